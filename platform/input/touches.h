@@ -1,0 +1,76 @@
+#pragma once
+
+#include "platform/core/event.h"
+#include "platform/core/layer_mask.h"
+#include "platform/scene/scene_object.h"
+
+/// One finger's gesture, as it stands in this frame.
+struct Touch {
+    int fingerIndex = 0;
+    int touchCount = 0;
+
+    Vec2 position{};  ///< A screen point.
+    Vec2 startPosition{};
+    Vec2 deltaPosition{};  ///< Pixels moved since the previous frame.
+    float actionTime = 0;  ///< Real seconds since it came down.
+
+    /// The object of the collider that it came down on.
+    Ref<SceneObject> pickedObject;
+    /// The UI element that it is over now.
+    Ref<SceneObject> pickedUiElement;
+
+    /// The position from (0, 0), bottom left, to (1, 1).
+    Vec2 normalizedPosition() const;
+    /// The position in the plane z = 0, as the main camera sees it.
+    Vec2 worldPosition() const;
+};
+
+/// Implement this in a component to hear of the gestures that begin on its object's colliders.
+class ITouchListener {
+public:
+    virtual void OnTouchStart(const Touch&) {}
+    virtual void OnTouchDown(const Touch&) {}
+    virtual void OnDragStart(const Touch&) {}
+    virtual void OnDrag(const Touch&) {}
+    virtual void OnDragEnd(const Touch&) {}
+    virtual void OnTap(const Touch&) {}
+    virtual void OnTouchUp(const Touch&) {}
+
+protected:
+    ~ITouchListener() = default;
+};
+
+/// Turns fingers into gestures on the world. Its events are raised before the frame's updates.
+class Touches {
+public:
+    using TouchEvent = Event<const Touch&>;
+
+    static inline TouchEvent onTouchStart;
+    /// In every frame between the start and the lift.
+    static inline TouchEvent onTouchDown;
+    /// For a finger that came down on a collider and has moved away from that spot.
+    static inline TouchEvent onDragStart, onDrag, onDragEnd;
+    /// For a finger that lifts where it came down, just before onTouchUp.
+    static inline TouchEvent onTap;
+    static inline TouchEvent onTouchUp;
+
+    /// In every frame that a finger is over a UI element, and when it lifts there.
+    static inline TouchEvent onOverUiElement, onUiElementTouchUp;
+
+    struct Settings {
+        bool enabled = true;
+        /// When on, a finger that comes down on the UI raises only the two UI element events.
+        /// When off it makes a gesture too, but still picks no collider through the UI.
+        bool uiCompatibility = true;
+        bool pickColliders = true;
+        /// Layers whose colliders can be picked. Triggers count.
+        LayerMask pickableLayers = LayerMask::All();
+    };
+    static Settings& settings();
+
+    /// The object that a finger at this screen point would pick: of the colliders there, the one
+    /// nearest the camera, and among those the smallest, so that a zone never hides what is in it.
+    static Ref<SceneObject> Pick(Vec2 screenPoint);
+
+    static void Dispatch();
+};

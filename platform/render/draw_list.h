@@ -1,0 +1,27 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/render/material.h"
+#include "platform/render/mesh.h"
+
+class Camera;
+
+/// What renderers draw into. Later meshes cover earlier ones.
+class DrawList {
+public:
+    virtual ~DrawList() = default;
+
+    /// The camera being drawn for. Null on the overlay, where world units are screen pixels.
+    virtual const Camera* camera() const = 0;
+
+    /// Without a texture the vertex colours are drawn as they are.
+    virtual void Add(const Mesh& mesh, const Mat4& toWorld, const std::shared_ptr<Texture>& texture,
+                     Color tint = {}, const Material* material = nullptr) = 0;
+
+    /// Until the matching PopMask, only what lies under the opaque part of this mesh shows.
+    /// Masks nest.
+    virtual void PushMask(const Mesh& mesh, const Mat4& toWorld,
+                          const std::shared_ptr<Texture>& texture) = 0;
+    virtual void PopMask() = 0;
+};

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/scene/component.h"
+
+class Camera;
+class DrawList;
+
+/// The base of everything that is drawn. A camera draws the enabled renderers on its layers by
+/// sorting layer, then sorting order, then from far to near, then in order of creation.
+class Renderer : public Component {
+public:
+    /// Names the sorting layers from back to front. "Default" must be among them.
+    static void SetSortingLayers(std::vector<std::string> names);
+
+    int sortingOrder = 0;
+
+    const std::string& sortingLayer() const { return sortingLayer_; }
+    /// Throws ArgumentError for a name that is no sorting layer.
+    void SetSortingLayer(std::string_view name);
+    /// The layer's place relative to "Default".
+    int sortingLayerValue() const { return sortingLayerValue_; }
+
+    /// What it covers in the world's xy plane.
+    virtual Rect bounds() const = 0;
+    virtual void Draw(DrawList& list) = 0;
+
+    /// Whether it is drawn over all cameras instead of by them, in screen pixels.
+    virtual bool isOverlay() const { return false; }
+    /// By default: whether the camera has its layer and can see its bounds.
+    virtual bool IsSeenBy(const Camera& camera) const;
+
+protected:
+    /// An override calls these too.
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    std::string sortingLayer_ = "Default";
+    int sortingLayerValue_ = 0;
+};

@@ -1,0 +1,29 @@
+if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang" OR CMAKE_CXX_COMPILER_VERSION VERSION_LESS 19)
+    message(FATAL_ERROR "Tumo needs clang 19 or later: g++ 12 miscompiles coroutines. Use a preset.")
+endif()
+
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
+set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/lib)
+
+# What is worth keeping between builds and checkouts lives outside the tree.
+if(DEFINED ENV{XDG_CACHE_HOME})
+    set(TUMO_CACHE $ENV{XDG_CACHE_HOME}/tumo)
+else()
+    set(TUMO_CACHE $ENV{HOME}/.cache/tumo)
+endif()
+
+# Fused multiply-add is off so that the same seed and touches give the same game on every machine.
+set(TUMO_LANGUAGE_OPTIONS -D_GLIBCXX_ASSERTIONS -ffp-contract=off -pthread -fPIE)
+add_compile_options(${TUMO_LANGUAGE_OPTIONS} -fdebug-compilation-dir=.
+    -Wall -Wextra -Werror -Wno-missing-designated-field-initializers)
+add_link_options(-fuse-ld=mold -pthread)
+include_directories(${PROJECT_SOURCE_DIR})
+
+find_program(CCACHE ccache)
+if(CCACHE)
+    set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE} base_dir=${PROJECT_SOURCE_DIR} hash_dir=false
+        depend_mode=true sloppiness=pch_defines,time_macros,include_file_mtime,include_file_ctime)
+endif()
