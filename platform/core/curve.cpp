@@ -2,8 +2,11 @@
 
 #include <algorithm>
 
-Curve::Curve(std::vector<Key> keys) : keys_(std::move(keys)) {
-    std::ranges::stable_sort(keys_, {}, &Key::time);
+Curve::Curve(std::vector<Key> keys) {
+    // Keys of one time keep their order: they make a step.
+    for (const Key& key : keys) {
+        keys_.insert(std::ranges::upper_bound(keys_, key.time, {}, &Key::time), key);
+    }
 }
 
 Curve Curve::Constant(float value) {
