@@ -1,0 +1,121 @@
+#include "platform/storage/json.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "platform/core/error.h"
+#include "platform/text/strings.h"
+#include "platform/text/unicode.h"
+
+namespace {
+
+/// Copying, printing and reading a tree all recurse, so depth is refused before there is one.
+void CheckDepth(std::string_view text) {
+    int depth = 0;
+    bool quoted = false;
+    for (std::size_t i = 0; i < text.size(); i++) {
+        const char c = text[i];
+        if (c == '"') quoted = !quoted;
+        if (quoted) {
+            i += c == '\\';
+        } else if (c == ']' || c == '}') {
+            depth--;
+        } else if ((c == '[' || c == '{') && ++depth > JsonOptions::maximumDepth) {
+            throw FormatError(fmt::format("line {}: nested too deeply",
+                                          std::ranges::count(text.substr(0, i), '\n') + 1));
+        }
+    }
+}
+
+/// The library's message, without its code and without its quotation, which may be a secret.
+std::string Explain(std::string_view message) {
+    message.remove_prefix(message.find("] ") + 2);
+    return Strings::Replace(message.substr(0, message.find("; last read")), "parse error at ", "");
+}
+
+std::string Plain(const Json& value) {
+    if (!value.is_number_float() || !std::isfinite(value.get<double>())) {
+        return value.dump(-1, ' ', false, Json::error_handler_t::replace);
+    }
+    std::string text = Strings::FromNumber(value.get<double>());
+    if (!Strings::Contains(text, ".")) text.insert(std::min(text.find('e'), text.size()), ".0");
+    return text;
+}
+
+void Print(const Json& value, bool indented, int depth, std::string& text) {
+    if (!value.is_structured() || value.empty()) {
+        text += Plain(value);
+        return;
+    }
+    const auto breakLine = [&](int level) {
+        if (indented) text.append("\n").append(2 * level, ' ');
+    };
+    text += value.is_object() ? '{' : '[';
+    for (auto item = value.begin(); item != value.end(); ++item) {
+        if (item != value.begin()) text += ',';
+        breakLine(depth + 1);
+        if (value.is_object()) text.append(Plain(item.key())).append(indented ? ": " : ":");
+        Print(*item, indented, depth + 1, text);
+    }
+    breakLine(depth);
+    text += value.is_object() ? '}' : ']';
+}
+
+}  // namespace
+
+Json ParseJson(std::string_view text) {
+    const std::string valid = Unicode::FromBytes(text);
+    if (Strings::IsBlank(valid)) return nullptr;
+    // The library would take a zero byte for the end, and overlook the damage after it.
+    if (valid.find('\0') != valid.npos) throw FormatError("the text holds a zero byte");
+    CheckDepth(valid);
+    try {
+        return Json::parse(valid);
+    } catch (const Json::exception& error) {
+        throw FormatError(Explain(error.what()));
+    }
+}
+
+std::string WriteJson(const Json& json, const JsonOptions& options) {
+    std::string text;
+    Print(json, options.indented, 0, text);
+    return text;
+}
+
+JsonFields::JsonFields(JsonWriter out) : out_(out) {
+    out_->BeginRecord();
+}
+
+JsonFields::JsonFields(const JsonReader& in)
+    : in_(&in), members_(in.Members()), taken_(members_.size()) {}
+
+const JsonReader* JsonFields::Find(std::string_view name) const {
+    auto found = std::ranges::find(members_, name, &JsonReader::name);
+    if (found == members_.end() && in_ && in_->options().ignoreCase) {
+        found = std::ranges::find_if(members_, [&](const JsonReader& member) {
+            return Strings::EqualsIgnoringCase(member.name(), name);
+        });
+    }
+    return found == members_.end() ? nullptr : &*found;
+}
+
+const JsonReader* JsonFields::Take(std::string_view name) {
+    const JsonReader* member = Find(name);
+    if (member) taken_[member - members_.data()] = true;
+    return member;
+}
+
+void JsonFields::Fail(std::string_view name, std::string_view problem) const {
+    if (const JsonReader* member = Find(name)) member->Fail(problem);
+    const std::string message = fmt::format("{}: {}", name, problem);
+    if (in_) in_->Fail(message);
+    throw FormatError(message);
+}
+
+void JsonFields::Finish() const {
+    for (std::size_t i = 0; i < members_.size(); i++) {
+        if (!taken_[i] && in_->options().rejectUnknown) members_[i].Fail("unknown key");
+    }
+}

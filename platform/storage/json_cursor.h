@@ -1,0 +1,88 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/storage/json_fwd.h"
+
+/// How JSON is written and read.
+struct JsonOptions {
+    /// Lists and records may nest this deep.
+    static constexpr int maximumDepth = 64;
+
+    /// Writing: two spaces a level and an item a line, instead of no white space at all.
+    bool indented = false;
+    /// Writing: an absent text is "", an absent list [] and an absent record a new one, not null.
+    bool absentAsEmpty = false;
+    /// Reading: a member whose name is not found exactly may differ in case.
+    bool ignoreCase = false;
+    /// Reading: a member that the record does not list is an error. For files that people write.
+    bool rejectUnknown = false;
+};
+
+/// The place in a document where one value is to be written. Only a JsonForm needs it.
+class JsonWriter {
+public:
+    JsonWriter(Json& target, const JsonOptions& options) : target_(target), options_(options) {}
+
+    const JsonOptions& options() const { return options_; }
+
+    void Bool(bool value);
+    void Integer(std::int64_t value);
+    void Number(float value);
+    void Number(double value);
+    void Text(std::string_view value);
+    void Tree(const Json& value);
+
+    void BeginList();
+    /// It is null until written, and must be written before the next is asked for.
+    JsonWriter NextElement();
+    void BeginRecord();
+    JsonWriter NextMember(std::string_view name);
+
+private:
+    JsonWriter Below(Json& target) const;
+
+    Json& target_;
+    const JsonOptions& options_;
+    int depth_ = 0;
+};
+
+/// One value of a document being read. Asked for what it is not, it throws a FormatError that says
+/// where it lies. Only a JsonForm needs it.
+class JsonReader {
+public:
+    JsonReader(const Json& value, const JsonOptions& options) : value_(value), options_(options) {}
+
+    const JsonOptions& options() const { return options_; }
+    bool isNull() const;
+    /// Its name within its record.
+    std::string_view name() const { return name_; }
+
+    bool Bool() const;
+    std::int64_t Integer(std::int64_t min, std::int64_t max) const;
+    double Number() const;
+    const std::string& Text() const;
+    const Json& Tree() const { return value_; }
+
+    /// These refer to this reader, and must not outlive it.
+    std::vector<JsonReader> Elements() const;
+    std::vector<JsonReader> Members() const;
+
+    [[noreturn]] void Fail(std::string_view problem) const;
+
+private:
+    JsonReader Below(const Json& value, std::string_view name, int index) const;
+    [[noreturn]] void Expected(std::string_view what) const;
+    std::string Path() const;
+
+    const Json& value_;
+    const JsonOptions& options_;
+    const JsonReader* parent_ = nullptr;
+    std::string_view name_;
+    int index_ = -1;
+};
