@@ -43,6 +43,9 @@ public:
     /// What it sees of the plane z = 0.
     Rect visibleRect() const;
 
+    /// Whether any of a rectangle in the plane at this z may be in view.
+    bool Sees(const Rect& rect, float z) const;
+
     Mat4 view() const;
     Mat4 projection() const;
 
@@ -55,6 +58,9 @@ public:
     Vec2 ScreenToPlane(Vec2 point, float z = 0) const;
 
 private:
+    /// Half of what it sees of a plane this far in front of it.
+    Vec2 ExtentsAt(float distance) const;
+
     void OnEnable() override;
     void OnDisable() override;
 };

@@ -15,6 +15,9 @@ public:
     /// The camera being drawn for. Null on the overlay, where world units are screen pixels.
     virtual const Camera* camera() const = 0;
 
+    /// How many world units a pixel spans at a point: the width over which to soften an edge.
+    float UnitsPerPixel(Vec3 point) const;
+
     /// Without a texture the vertex colours are drawn as they are.
     virtual void Add(const Mesh& mesh, const Mat4& toWorld, const std::shared_ptr<Texture>& texture,
                      Color tint = {}, const Material* material = nullptr) = 0;

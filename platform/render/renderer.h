@@ -1,21 +1,24 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "platform/scene/component.h"
+#include "platform/scene/behaviour.h"
 
 class Camera;
 class DrawList;
+class SortingGroup;
 
 /// The base of everything that is drawn. A camera draws the enabled renderers on its layers by
 /// sorting layer, then sorting order, then from far to near, then in order of creation.
-class Renderer : public Component {
+class Renderer : public Behaviour {
 public:
     /// Names the sorting layers from back to front. "Default" must be among them.
     static void SetSortingLayers(std::vector<std::string> names);
+
+    /// The enabled ones, in no order.
+    static const std::vector<Ref<Renderer>>& all();
 
     int sortingOrder = 0;
 
@@ -24,6 +27,9 @@ public:
     void SetSortingLayer(std::string_view name);
     /// The layer's place relative to "Default".
     int sortingLayerValue() const { return sortingLayerValue_; }
+
+    /// The nearest enabled group that it sorts within, if any.
+    const Ref<SortingGroup>& sortingGroup();
 
     /// What it covers in the world's xy plane.
     virtual Rect bounds() const = 0;
@@ -38,8 +44,15 @@ protected:
     /// An override calls these too.
     void OnEnable() override;
     void OnDisable() override;
+    void OnParentChanged() override;
+
+    /// Makes every renderer look for its group again.
+    static void ForgetGroups();
 
 private:
     std::string sortingLayer_ = "Default";
     int sortingLayerValue_ = 0;
+    std::size_t place_ = 0;  // In all().
+    Ref<SortingGroup> group_;
+    int groupVersion_ = -1;
 };

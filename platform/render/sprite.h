@@ -43,7 +43,10 @@ public:
     /// The margins that slicing does not stretch: left, bottom, right, top.
     Vec4 border() const;
 
+    /// Null for an empty sprite, whose size is zero.
     const std::shared_ptr<Texture>& texture() const;
+    /// Whether it has a texture of its own that wraps round: `data-repeat` in its file.
+    bool repeats() const;
     /// `min` is the picture's bottom left corner and `max` its top right.
     Rect uv() const;
 
@@ -63,6 +66,11 @@ public:
 
     /// These add the picture, covering `rect`, to a mesh. An empty sprite adds plain colour.
     void AddTo(Mesh& mesh, const Rect& rect, Color color) const;
+    /// The same with a sliver of its transparent surroundings, so that it has smooth edges when
+    /// turned.
+    void AddSmoothTo(Mesh& mesh, const Rect& rect, Color color) const;
+    /// Repeats it from the bottom left corner, each copy `tileSize` large.
+    void AddTiledTo(Mesh& mesh, const Rect& rect, Color color, Vec2 tileSize) const;
     /// `borderScale` turns the border's units into the rectangle's.
     void AddSlicedTo(Mesh& mesh, const Rect& rect, Color color, float borderScale) const;
     void AddFilledTo(Mesh& mesh, const Rect& rect, Color color, const Fill& fill) const;

@@ -1,10 +1,11 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <span>
 #include <string_view>
+
+#include "platform/core/color.h"
 
 /// Pixels to draw with. They reach the graphics card when first drawn, so a headless run can make
 /// and change textures freely. Rows run from the top, where v is 0.
@@ -28,6 +29,9 @@ public:
 
     /// Replaces a rectangle with tightly packed rows.
     void Write(int x, int y, int width, int height, std::span<const std::uint8_t> pixels);
+
+    /// What was written or decoded there; what a camera drew is not seen. Clear outside.
+    Color PixelAt(int x, int y) const;
 
     struct Data;
     explicit Texture(std::unique_ptr<Data> data);

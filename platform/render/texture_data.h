@@ -1,0 +1,46 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/render/texture.h"
+
+namespace gl {
+class GpuTexture;
+}
+
+/// The inside of a texture, for the renderer and the atlases. Colours are premultiplied by alpha
+/// from here on, so that filtering draws no dark fringes.
+struct Texture::Data {
+    int width = 0;
+    int height = 0;
+    Format format = Format::Rgba;
+    bool repeatsX = false;
+    bool repeatsY = false;
+    /// How many times it is halved for drawing small.
+    int mipLevels = 0;
+
+    /// Empty until something is written.
+    std::vector<std::uint8_t> pixels;
+    /// Gives the pixels of a texture that keeps no copy of them.
+    std::function<std::vector<std::uint8_t>()> load;
+    /// The rows that the graphics card has yet to get, the end excluded.
+    int staleFrom = 0;
+    int staleTo = 0;
+
+    /// Expires with the graphics device.
+    std::weak_ptr<gl::GpuTexture> gpu;
+
+    int bytesPerPixel() const { return format == Format::Rgba ? 4 : 1; }
+};
+
+/// The four channels of each pixel of an image file, as they are stored.
+struct DecodedImage {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> pixels;
+
+    /// Without pixels if the bytes are neither PNG nor JPEG.
+    static DecodedImage From(std::string_view bytes);
+};

@@ -1,0 +1,147 @@
+#include "tools/atlas/bake.h"
+
+#include <algorithm>
+#include <atomic>
+#include <fstream>
+#include <future>
+#include <map>
+#include <set>
+#include <thread>
+
+#include <glib.h>
+#include <stb_image_write.h>
+#include <stb_rect_pack.h>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int pageSide = 2048;
+/// Change it when the same drawing would be baked differently.
+constexpr const char* recipe = "1";
+
+std::string Digest(const Drawing& drawing) {
+    const std::string text = recipe + std::to_string(drawing.entry.width) + drawing.svg;
+    gchar* digest = g_compute_checksum_for_string(G_CHECKSUM_SHA1, text.data(), text.size());
+    std::string result = digest;
+    g_free(digest);
+    return result;
+}
+
+/// Red, green, blue and alpha bytes, premultiplied.
+std::vector<std::uint8_t> Rasterize(const Drawing& drawing) {
+    const int width = drawing.entry.width, height = drawing.entry.height;
+    std::vector<std::uint8_t> pixels(std::size_t{4} * width * height);
+    const std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface(
+        cairo_image_surface_create_for_data(pixels.data(), CAIRO_FORMAT_ARGB32, width, height,
+                                            width * 4),
+        cairo_surface_destroy);
+    const std::unique_ptr<cairo_t, decltype(&cairo_destroy)> canvas(cairo_create(surface.get()),
+                                                                    cairo_destroy);
+    drawing.Paint(canvas.get(), width, height);
+    cairo_surface_flush(surface.get());
+    for (std::uint8_t *pixel = pixels.data(), *end = pixel + pixels.size(); pixel != end;
+         pixel += 4) {
+        std::swap(pixel[0], pixel[2]);
+    }
+    return pixels;
+}
+
+bool HasSolidEdge(const std::vector<std::uint8_t>& pixels, int width, int height) {
+    const auto solid = [&](int first, int step, int count) {
+        for (int i = 0; i < count; ++i) {
+            if (pixels[(first + i * step) * 4 + 3] == 0) return false;
+        }
+        return true;
+    };
+    return solid(0, 1, width) || solid((height - 1) * width, 1, width) || solid(0, width, height) ||
+           solid(width - 1, width, height);
+}
+
+/// Names the drawing's picture in the cache, baking it if it is not there.
+void BakeOne(Drawing& drawing, const fs::path& cache) {
+    AtlasEntry& entry = drawing.entry;
+    const std::string digest = Digest(drawing);
+    // The name tells what only the pixels show, so that a cached picture need not be decoded.
+    const auto name = [&](bool solidEdge) {
+        entry.solidEdge = solidEdge;
+        entry.file = digest + (solidEdge ? "-solid.png" : ".png");
+        return cache / entry.file;
+    };
+    if (fs::exists(name(false)) || fs::exists(name(true))) return;
+
+    const std::vector<std::uint8_t> pixels = Rasterize(drawing);
+    const fs::path draft = cache / (digest + "." + std::to_string(gettid()));
+    if (!stbi_write_png(draft.c_str(), entry.width, entry.height, 4, pixels.data(), 0)) {
+        throw std::runtime_error(draft.string() + ": error: cannot be written");
+    }
+    fs::rename(draft, name(HasSolidEdge(pixels, entry.width, entry.height)));
+}
+
+/// Gives each entry its page and its place there.
+void Pack(const std::vector<AtlasEntry*>& entries) {
+    constexpr int padding = AtlasEntry::padding;
+    int page = 0;
+    std::vector<stbrp_rect> waiting;
+    for (int i = 0; i < std::ssize(entries); ++i) {
+        AtlasEntry& entry = *entries[i];
+        const stbrp_rect cell{
+            i, AtlasEntry::CellSize(entry.width), AtlasEntry::CellSize(entry.height), 0, 0, 0};
+        if (entry.repeats() || std::max(cell.w, cell.h) > pageSide) {
+            entry.page = page++;
+            entry.x = entry.y = entry.repeats() ? 0 : padding;
+        } else {
+            waiting.push_back(cell);
+        }
+    }
+    for (std::vector<stbrp_node> nodes(pageSide); !waiting.empty(); ++page) {
+        stbrp_context context;
+        stbrp_init_target(&context, pageSide, pageSide, nodes.data(), pageSide);
+        stbrp_pack_rects(&context, waiting.data(), static_cast<int>(waiting.size()));
+        for (const stbrp_rect& cell : waiting) {
+            AtlasEntry& entry = *entries[cell.id];
+            if (!cell.was_packed) continue;
+            entry.page = page;
+            entry.x = cell.x + padding;
+            entry.y = cell.y + padding;
+        }
+        std::erase_if(waiting, [](const stbrp_rect& cell) { return cell.was_packed; });
+    }
+}
+
+}  // namespace
+
+void Bake(std::vector<Drawing> drawings, const fs::path& output, const fs::path& cache) {
+    fs::create_directories(cache);
+    fs::create_directories(output);
+
+    std::atomic<std::size_t> next = 0;
+    std::vector<std::future<void>> workers(std::max(1u, std::thread::hardware_concurrency()));
+    for (std::future<void>& worker : workers) {
+        worker = std::async(std::launch::async, [&] {
+            for (std::size_t i; (i = next++) < drawings.size();) BakeOne(drawings[i], cache);
+        });
+    }
+    for (std::future<void>& worker : workers) worker.get();
+
+    std::set<fs::path> wanted;
+    std::map<std::string, std::vector<AtlasEntry*>> folders;
+    for (Drawing& drawing : drawings) {
+        AtlasEntry& entry = drawing.entry;
+        folders[entry.path.substr(0, entry.path.find('/'))].push_back(&entry);
+        fs::copy_file(cache / entry.file, output / entry.file, fs::copy_options::skip_existing);
+        wanted.insert(output / entry.file);
+    }
+    for (const auto& [folder, entries] : folders) {
+        Pack(entries);
+        std::ofstream index;
+        index.exceptions(std::ios::failbit | std::ios::badbit);
+        index.open(*wanted.insert(output / (folder + ".atlas")).first);
+        for (const AtlasEntry* entry : entries) index << *entry;
+        index.close();
+    }
+    for (const fs::path& file : fs::directory_iterator(output)) {
+        if (!wanted.contains(file)) fs::remove(file);
+    }
+}

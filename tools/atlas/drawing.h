@@ -1,0 +1,23 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <cairo.h>
+
+#include "platform/render/atlas_format.h"
+
+/// One sprite as the artist drew it: an SVG document that stands alone, and what its attributes
+/// say.
+struct Drawing {
+    std::filesystem::path source;
+    std::string svg;
+    AtlasEntry entry;
+
+    /// Every sprite in the sub-folders of `art`, sorted by path. Errors name the file.
+    static std::vector<Drawing> ReadAll(const std::filesystem::path& art);
+
+    /// Fills a rectangle of this size at the origin.
+    void Paint(cairo_t* canvas, double width, double height) const;
+};
