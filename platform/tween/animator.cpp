@@ -40,7 +40,9 @@ void Animator::SetBool(std::string_view name, bool value) {
     Set(name, value ? Value::On : Value::Off);
 }
 
-bool Animator::GetBool(std::string_view name) const { return ValueOf(name) != Value::Off; }
+bool Animator::GetBool(std::string_view name) const {
+    return ValueOf(name) != Value::Off;
+}
 
 void Animator::SetTrigger(std::string_view name) {
     if (ValueOf(name) == Value::Off) Set(name, Value::Triggered);

@@ -111,7 +111,8 @@ bool Playback::MoveTo(double position, Callbacks callbacks) {
         if (!notify(onLoop)) return false;
     }
 
-    const double time = atEnd ? duration_ : position - (loopIndex_ > 0 ? loopIndex_ * duration_ : 0);
+    const double time =
+        atEnd ? duration_ : position - (loopIndex_ > 0 ? loopIndex_ * duration_ : 0);
     Show(IsBackwards(loopIndex_) ? duration_ - time : time, callbacks);
     return notify(onUpdate) && (!atEnd || notify(onLoop));
 }

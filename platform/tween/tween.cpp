@@ -19,7 +19,9 @@ using Playbacks = std::vector<std::shared_ptr<Playback>>;
 /// In the order in which they were made. A sequence owns its parts itself.
 Static<Playbacks> playbacks;
 
-bool RunsByItself(const Playback& playback) { return playback.isActive() && !playback.nested; }
+bool RunsByItself(const Playback& playback) {
+    return playback.isActive() && !playback.nested;
+}
 
 bool IsPlaying(const Playback& playback) {
     return playback.isActive() && !playback.paused && !playback.isComplete();
@@ -69,9 +71,8 @@ Tween Tween::SetEase(Ease ease, float overshoot, float period) const {
 }
 
 Tween Tween::SetEase(const Curve& curve) const {
-    return With([&](Playback& it) {
-        it.ease = [curve](float time) { return curve.Evaluate(time); };
-    });
+    return With(
+        [&](Playback& it) { it.ease = [curve](float time) { return curve.Evaluate(time); }; });
 }
 
 Tween Tween::SetDelay(float seconds) const {
@@ -172,7 +173,9 @@ void Tween::Kill() const {
     With([](Playback& it) { it.Kill(Callbacks::Run); });
 }
 
-bool Tween::isActive() const { return playback() != nullptr; }
+bool Tween::isActive() const {
+    return playback() != nullptr;
+}
 
 bool Tween::isPlaying() const {
     const auto it = playback();

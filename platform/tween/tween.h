@@ -69,30 +69,35 @@ public:
 
     template <class T>
     static Tween Fade(const Ref<T>& target, float alpha, float seconds) {
-        return To(target, [target] { return target->alpha(); },
-                  [target](float value) { target->SetAlpha(value); }, alpha, seconds);
+        return To(
+            target, [target] { return target->alpha(); },
+            [target](float value) { target->SetAlpha(value); }, alpha, seconds);
     }
     template <class T>
     static Tween Tint(const Ref<T>& target, Color color, float seconds) {
-        return To(target, [target] { return target->color(); },
-                  [target](Color value) { target->SetColor(value); }, color, seconds);
+        return To(
+            target, [target] { return target->color(); },
+            [target](Color value) { target->SetColor(value); }, color, seconds);
     }
     template <class T>
     static Tween Volume(const Ref<T>& target, float volume, float seconds) {
-        return To(target, [target] { return target->volume(); },
-                  [target](float value) { target->SetVolume(value); }, volume, seconds);
+        return To(
+            target, [target] { return target->volume(); },
+            [target](float value) { target->SetVolume(value); }, volume, seconds);
     }
     template <class T>
     static Tween Value(const Ref<T>& target, float end, float seconds) {
-        return To(target, [target] { return target->value(); },
-                  [target](float value) { target->SetValue(value); }, end, seconds);
+        return To(
+            target, [target] { return target->value(); },
+            [target](float value) { target->SetValue(value); }, end, seconds);
     }
     /// Like the other moves it also counts among the tweens of the scene object.
     template <class T>
     static Tween AnchoredMove(const Ref<T>& target, Vec2 position, float seconds) {
         if (!target) return {};
-        return To(target, [target] { return target->anchoredPosition(); },
-                  [target](Vec2 value) { target->SetAnchoredPosition(value); }, position, seconds)
+        return To(
+                   target, [target] { return target->anchoredPosition(); },
+                   [target](Vec2 value) { target->SetAnchoredPosition(value); }, position, seconds)
             .SetTarget(target->sceneObject());
     }
 

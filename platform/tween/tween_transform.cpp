@@ -25,7 +25,9 @@ constexpr Property localScale{&Transform::localScale, &Transform::SetLocalScale}
 
 enum Axis { X, Y, Z };
 
-Vec3 Read(Tween::Subject object, Property property) { return ((*object).*property.get)(); }
+Vec3 Read(Tween::Subject object, Property property) {
+    return ((*object).*property.get)();
+}
 void Write(Tween::Subject object, Property property, Vec3 value) {
     ((*object).*property.set)(value);
 }
@@ -152,27 +154,36 @@ Tween Tween::ScaleY(Subject object, float y, float seconds) {
 }
 
 Tween Tween::PunchPosition(Subject object, Vec3 punch, float seconds, PunchOptions options) {
-    return Whole(object, localPosition, {}, seconds).Swinging(PunchOffsets(punch, seconds, options), true);
+    return Whole(object, localPosition, {}, seconds)
+        .Swinging(PunchOffsets(punch, seconds, options), true);
 }
 
 Tween Tween::PunchRotation(Subject object, Vec3 punch, float seconds, PunchOptions options) {
-    return Whole(object, localAngles, {}, seconds).Swinging(PunchOffsets(punch, seconds, options), true);
+    return Whole(object, localAngles, {}, seconds)
+        .Swinging(PunchOffsets(punch, seconds, options), true);
 }
 
 Tween Tween::PunchScale(Subject object, Vec3 punch, float seconds, PunchOptions options) {
-    return Whole(object, localScale, {}, seconds).Swinging(PunchOffsets(punch, seconds, options), true);
+    return Whole(object, localScale, {}, seconds)
+        .Swinging(PunchOffsets(punch, seconds, options), true);
 }
 
 Tween Tween::ShakePosition(Subject object, Vec3 strength, float seconds, ShakeOptions options) {
-    return Whole(object, localPosition, {}, seconds).Swinging(ShakeOffsets(strength, seconds, options), options.fadeOut).SetEase(Ease::Linear);
+    return Whole(object, localPosition, {}, seconds)
+        .Swinging(ShakeOffsets(strength, seconds, options), options.fadeOut)
+        .SetEase(Ease::Linear);
 }
 
 Tween Tween::ShakeRotation(Subject object, Vec3 strength, float seconds, ShakeOptions options) {
-    return Whole(object, localAngles, {}, seconds).Swinging(ShakeOffsets(strength, seconds, options), options.fadeOut).SetEase(Ease::Linear);
+    return Whole(object, localAngles, {}, seconds)
+        .Swinging(ShakeOffsets(strength, seconds, options), options.fadeOut)
+        .SetEase(Ease::Linear);
 }
 
 Tween Tween::ShakeScale(Subject object, Vec3 strength, float seconds, ShakeOptions options) {
-    return Whole(object, localScale, {}, seconds).Swinging(ShakeOffsets(strength, seconds, options), options.fadeOut).SetEase(Ease::Linear);
+    return Whole(object, localScale, {}, seconds)
+        .Swinging(ShakeOffsets(strength, seconds, options), options.fadeOut)
+        .SetEase(Ease::Linear);
 }
 
 Tween Tween::Spiral(Subject object, float radius, float turns, float seconds) {
@@ -223,7 +234,8 @@ Tween Tween::Swinging(std::vector<Vec3> offsets, bool slowing) const {
             std::size_t swing = 1;
             for (; swing < count && left > lengthOf(swing); ++swing) left -= lengthOf(swing);
             const float progress = ease(left / lengthOf(swing));
-            return start + Vec4(Math::LerpUnclamped(offsets[swing - 1], offsets[swing], progress), 0);
+            return start +
+                   Vec4(Math::LerpUnclamped(offsets[swing - 1], offsets[swing], progress), 0);
         };
     });
 }

@@ -1,0 +1,63 @@
+#include "platform/text/glyph_atlas.h"
+
+#include <algorithm>
+
+#include "platform/core/static.h"
+#include "platform/render/texture.h"
+
+namespace {
+
+constexpr int firstSide = 1024;
+constexpr int largestSide = 4096;
+/// Keeps filtering from reaching into a neighbour.
+constexpr int gap = 2;
+
+Static<GlyphAtlas> atlas;
+
+}  // namespace
+
+GlyphAtlas& GlyphAtlas::shared() {
+    return *atlas;
+}
+
+GlyphAtlas::GlyphAtlas() {
+    StartOver(firstSide);
+}
+
+GlyphAtlas::Slot GlyphAtlas::Find(Font font, char32_t character, float rim) {
+    const int rimPixels =
+        std::clamp(Math::RoundToInt(rim * Typeface::pixelsPerEm), 0, Typeface::widestRim);
+    const Key key{font.weight(), character, rimPixels};
+    if (const auto found = slots_.find(key); found != slots_.end()) return found->second;
+
+    const auto [field, isNew] = fields_.try_emplace(key);
+    if (isNew) field->second = Typeface::Render(font, character, rimPixels);
+    const Slot slot = Place(field->second);
+    return slots_[key] = slot;
+}
+
+void GlyphAtlas::StartOver(int side) {
+    texture_ = Texture::Create(side, side, Texture::Format::DistanceField);
+    slots_.clear();
+    cursor_ = {gap, gap};
+    shelfHeight_ = 0;
+}
+
+GlyphAtlas::Slot GlyphAtlas::Place(const Typeface::Field& field) {
+    if (field.pixels.empty()) return {};
+    if (cursor_.x + field.width + gap > texture_->width()) {
+        cursor_ = {gap, cursor_.y + shelfHeight_ + gap};
+        shelfHeight_ = 0;
+    }
+    if (cursor_.y + field.height + gap > texture_->height()) {
+        StartOver(std::min(2 * texture_->width(), largestSide));
+    }
+
+    texture_->Write(cursor_.x, cursor_.y, field.width, field.height, field.pixels);
+    const auto side = static_cast<float>(texture_->width());
+    const Rect uv{Vec2(cursor_.x, cursor_.y + field.height) / side,
+                  Vec2(cursor_.x + field.width, cursor_.y) / side};
+    cursor_.x += field.width + gap;
+    shelfHeight_ = std::max(shelfHeight_, field.height);
+    return {field.area, uv};
+}
