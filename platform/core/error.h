@@ -5,17 +5,21 @@
 #include <string>
 #include <typeinfo>
 
+#include "platform/core/call_stack.h"
+
 /// The base of our exceptions: a message, and the failure that caused this one, if any.
 class Error : public std::runtime_error {
 public:
-    explicit Error(const std::string& message, std::exception_ptr inner = nullptr)
-        : std::runtime_error(message), inner_(std::move(inner)) {}
+    explicit Error(const std::string& message, std::exception_ptr inner = nullptr);
 
     std::string message() const { return what(); }
     const std::exception_ptr& inner() const { return inner_; }
+    /// Where it was made.
+    const CallStack& callStack() const { return callStack_; }
 
 private:
     std::exception_ptr inner_;
+    CallStack callStack_;
 };
 
 /// A Ref was used while empty, or after its target was destroyed.

@@ -43,9 +43,6 @@ public:
     static void Error(fmt::format_string<First, Rest...> format, First&& first, Rest&&... rest) {
         Error(fmt::vformat(format, fmt::make_format_args(first, rest...)));
     }
-
-    /// The current call stack, a frame a line.
-    static std::string StackTrace();
 };
 
 /// Runs a callback on behalf of the frame loop: what it throws is logged, and the game goes on.

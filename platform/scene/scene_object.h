@@ -92,7 +92,8 @@ public:
 
     // Components
 
-    /// Outside assembly, and on an active object, its OnCreate and OnEnable run before this returns.
+    /// Outside assembly, and on an active object, its OnCreate and OnEnable run before this
+    /// returns.
     template <class T, class... Args>
     Ref<T> Add(Args&&... args) {
         auto component = std::make_shared<T>(std::forward<Args>(args)...);
@@ -165,6 +166,7 @@ public:
     }
 
 private:
+    friend class Template;
     friend class detail::LifeCycle;
 
     enum class Reach { Self, Down, Up };
@@ -188,6 +190,9 @@ private:
         return cast;
     }
 
+    static Ref<SceneObject> Place(std::shared_ptr<SceneObject> object,
+                                  const Ref<SceneObject>& parent, const Ref<LoadedScene>& scene);
+    std::shared_ptr<SceneObject> Detach();
     void Attach(std::shared_ptr<Component> component, CopyFunction copy);
     Ref<Object> First(Reach reach, Inactive inactive, Test test) const;
     Found All(Reach reach, Inactive inactive, Test test) const;

@@ -94,12 +94,16 @@ public:
 private:
     friend class Runtime;
     friend class SceneObject;
+    friend class Template;
 
     struct Request;
     struct State;
     static State& state();
 
     static Ref<LoadedScene> homeOfNewObjects();
+    static Ref<LoadedScene> homeOfPrototypes();
+    static std::shared_ptr<SceneOperation> Enqueue(std::function<void()> carryOut,
+                                                   int framesToWait);
     static void CarryOutRequests();
     static void CarryOutLoad(int buildIndex, Mode mode);
     static void CarryOutUnload(const Ref<LoadedScene>& scene);

@@ -19,11 +19,12 @@ endif()
 set(TUMO_LANGUAGE_OPTIONS -D_GLIBCXX_ASSERTIONS -ffp-contract=off -pthread -fPIE)
 add_compile_options(${TUMO_LANGUAGE_OPTIONS} -fdebug-compilation-dir=.
     -Wall -Wextra -Werror -Wno-missing-designated-field-initializers)
-add_link_options(-fuse-ld=mold -pthread)
+# -rdynamic gives logged call stacks their function names.
+add_link_options(-fuse-ld=mold -pthread -rdynamic)
 include_directories(${PROJECT_SOURCE_DIR})
 
 find_program(CCACHE ccache)
 if(CCACHE)
-    set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE} base_dir=${PROJECT_SOURCE_DIR} hash_dir=false
-        depend_mode=true sloppiness=pch_defines,time_macros,include_file_mtime,include_file_ctime)
+    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1
+        CCACHE_DEPEND=1 CCACHE_SLOPPINESS=pch_defines,time_macros ${CCACHE})
 endif()

@@ -1,0 +1,47 @@
+#include <cstdio>
+
+#include <fmt/format.h>
+
+#include "app/app.h"
+#include "app/command_line.h"
+#include "platform/core/error.h"
+#include "platform/core/log.h"
+
+namespace {
+
+constexpr int exitFailure = 1;
+constexpr int exitUsage = 2;
+
+void Play(const CommandLine& commandLine) {
+    Object terminal;
+    Log::onMessage.Subscribe(&terminal, [](const LogEntry& entry) {
+        if (entry.kind != LogKind::Log) fmt::print(stderr, "{}\n", entry.text);
+    });
+
+    App app(commandLine);
+    app.Launch();
+    app.runtime().Run();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        const CommandLine commandLine = CommandLine::Parse({argv + 1, argv + argc});
+        if (commandLine.help) {
+            fmt::print("Usage: tumo [OPTIONS] [LINK]\nA reading game for young children.\n\n{}",
+                       CommandLine::optionsHelp);
+        } else if (commandLine.version) {
+            fmt::print("Tumo {}\n", TUMO_VERSION);
+        } else {
+            Play(commandLine);
+        }
+        return 0;
+    } catch (const ArgumentError& error) {
+        fmt::print(stderr, "tumo: {}\n", error.what());
+        return exitUsage;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "tumo: {}\n", error.what());
+        return exitFailure;
+    }
+}

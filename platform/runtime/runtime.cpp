@@ -1,0 +1,89 @@
+#include "platform/runtime/runtime.h"
+
+#include <chrono>
+#include <thread>
+
+#include "platform/async/scheduler.h"
+#include "platform/async/task.h"
+#include "platform/core/log.h"
+#include "platform/core/static.h"
+#include "platform/core/time.h"
+#include "platform/input/input.h"
+#include "platform/input/touches.h"
+#include "platform/render/screen.h"
+#include "platform/runtime/application.h"
+#include "platform/scene/life_cycle.h"
+#include "platform/scene/scenes.h"
+
+using detail::LifeCycle;
+using detail::Scheduler;
+
+namespace {
+
+// One step of the frame. Whatever is new starts first, so that nothing acts before it has started.
+template <class Function>
+void Step(Function step) {
+    LifeCycle::RunStarts();
+    Guarded(step);
+}
+
+}  // namespace
+
+Runtime::Runtime(const RuntimeOptions& options) : options_(options) {
+    Time::SetSimulated(options.headless);
+    Screen::Resize(options.size.x, options.size.y);
+}
+
+Runtime::~Runtime() {
+    Application::Quit();
+    LifeCycle::AnnounceQuit();
+    Guarded([] { Application::onQuitting.Raise(); });
+
+    Scenes::DestroyEverything();
+    Scheduler::DropAll();
+    detail::TaskPromiseBase::DropAll();
+    detail::ResetStatics();
+}
+
+void Runtime::Run() {
+    using Clock = std::chrono::steady_clock;
+    auto previous = Clock::now();
+    while (!Application::isQuitting()) {
+        const auto now = Clock::now();
+        RunFrame(std::chrono::duration<double>(now - previous).count());
+        previous = now;
+        std::this_thread::sleep_until(
+            now + std::chrono::duration<double>(1.0 / Application::targetFrameRate()));
+    }
+}
+
+void Runtime::RunFrame(double seconds) {
+    Time::BeginFrame(seconds);
+
+    // The world outside.
+    Input::BeginFrame();
+
+    Scenes::CarryOutRequests();
+    LifeCycle::RunStarts();
+    LifeCycle::AdmitToUpdates();
+
+    while (Time::NextStep()) {
+        Step(LifeCycle::RunPhysicsSteps);
+
+        Step([] { Scheduler::Run(Wait::Moment::AfterPhysicsStep); });
+    }
+
+    // Touches, gestures and UI events.
+    Step(Touches::Dispatch);
+
+    Step(LifeCycle::RunUpdates);
+    Step([] { Scheduler::Run(Wait::Moment::AfterUpdates); });
+
+    // Late updates, cameras and layout.
+    Step(LifeCycle::RunLateUpdates);
+
+    // Drawing.
+
+    Step([] { Scheduler::Run(Wait::Moment::EndOfFrame); });
+    LifeCycle::RunDestruction();
+}

@@ -1,0 +1,163 @@
+// tumo-drive: the test harness for a person. It reads one command a line from standard input.
+
+#include <iomanip>
+#include <iostream>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "platform/scene/scenes.h"
+#include "tests/harness/harness.h"
+
+namespace {
+
+constexpr const char* usage =
+    "Usage: tumo-drive [OPTIONS] [LINK] < COMMANDS\n\n"
+    "{}"
+    "  --scene NAME    begin in this scene instead of the first\n"
+    "  --seed N        seed the random source (1 unless given)\n"
+    "  --verbose       print the whole log, not only what went wrong\n\n"
+    "Commands. A TARGET is an object's name (quoted if it has spaces), or X,Y in fractions of the\n"
+    "screen from its top left.\n"
+    "  wait SECONDS    tap TARGET    drag TARGET TARGET SECONDS    key NAME    type TEXT\n"
+    "  down TARGET     move TARGET   up\n"
+    "  scene           tree          shot FILE.png\n";
+
+KeyCode KeyNamed(const std::string& name) {
+    using enum KeyCode;
+    static const std::map<std::string, KeyCode> named{
+        {"Escape", Escape},       {"Return", Return},  {"Space", Space},      {"Tab", Tab},
+        {"Backspace", Backspace}, {"Delete", Delete},  {"Home", Home},        {"End", End},
+        {"BackQuote", BackQuote}, {"Left", LeftArrow}, {"Right", RightArrow}, {"Up", UpArrow},
+        {"Down", DownArrow}};
+    const auto after = [](KeyCode first, int steps) {
+        return KeyCode(static_cast<int>(first) + steps);
+    };
+
+    if (named.contains(name)) return named.at(name);
+    if (name.size() == 1 && name[0] >= 'A' && name[0] <= 'Z') return after(A, name[0] - 'A');
+    if (name.size() == 1 && name[0] >= '0' && name[0] <= '9') return after(Digit0, name[0] - '0');
+    for (int number = 1; number <= 12; ++number) {
+        if (name == fmt::format("F{}", number)) return after(F1, number - 1);
+    }
+    throw Error("there is no such key");
+}
+
+/// The words of one command.
+class Words {
+public:
+    explicit Words(const std::string& line) : stream_(line) {}
+
+    std::string Next() {
+        std::string word;
+        if (!(stream_ >> std::quoted(word))) throw Error("a word is missing");
+        return word;
+    }
+    double NextNumber() {
+        double number = 0;
+        if (!(stream_ >> number)) throw Error("a number is missing");
+        return number;
+    }
+    Target NextTarget() { return Target::Parse(Next()); }
+    std::string Rest() {
+        std::string rest;
+        std::getline(stream_ >> std::ws, rest);
+        return rest;
+    }
+
+private:
+    std::istringstream stream_;
+};
+
+void Execute(Harness& harness, const std::string& line) {
+    Words words(line);
+    const std::string command = words.Next();
+    if (command == "wait") {
+        harness.RunFor(words.NextNumber());
+    } else if (command == "tap") {
+        harness.Tap(words.NextTarget());
+    } else if (command == "drag") {
+        const Target from = words.NextTarget();
+        const Target to = words.NextTarget();
+        harness.Drag(from, to, words.NextNumber());
+    } else if (command == "down") {
+        harness.FingerDown(words.NextTarget());
+    } else if (command == "move") {
+        harness.FingerMove(words.NextTarget());
+    } else if (command == "up") {
+        harness.FingerUp();
+    } else if (command == "key") {
+        harness.PressKey(KeyNamed(words.Next()));
+    } else if (command == "type") {
+        harness.Type(words.Rest());
+    } else if (command == "scene") {
+        std::cout << Scenes::active()->name << std::endl;
+    } else if (command == "tree") {
+        std::cout << harness.DescribeTree() << std::flush;
+    } else {
+        throw Error("there is no such command");
+    }
+}
+
+/// Takes "NAME VALUE" out of the arguments and gives the value.
+std::optional<std::string> TakeOption(std::vector<std::string>& arguments,
+                                      const std::string& name) {
+    const auto option = std::ranges::find(arguments, name);
+    if (option == arguments.end()) return std::nullopt;
+    if (option + 1 == arguments.end()) throw ArgumentError(name + " needs a value");
+    const std::string value = option[1];
+    arguments.erase(option, option + 2);
+    return value;
+}
+
+int Drive(std::vector<std::string> arguments) {
+    const auto scene = TakeOption(arguments, "--scene");
+    const auto seed = TakeOption(arguments, "--seed");
+    const bool verbose = std::erase(arguments, "--verbose") > 0;
+    CommandLine commandLine = CommandLine::Parse(arguments);
+    if (commandLine.help) {
+        fmt::print(usage, CommandLine::optionsHelp);
+        return 0;
+    }
+
+    bool threw = false;
+    std::set<std::string> printed;
+    Object terminal;
+    Log::onMessage.Subscribe(&terminal, [&](const LogEntry& entry) {
+        threw |= entry.kind == LogKind::Exception;
+        if (verbose || (entry.kind != LogKind::Log && printed.insert(entry.text).second)) {
+            std::cerr << entry.text << '\n' << entry.stackTrace;
+        }
+    });
+
+    Harness harness;
+    if (commandLine.runtime.dataDir.empty())
+        commandLine.runtime.dataDir = harness.commandLine.runtime.dataDir;
+    commandLine.runtime.seed =
+        seed ? Math::RoundToInt(Words(*seed).NextNumber()) : harness.commandLine.runtime.seed;
+    harness.commandLine = commandLine;
+    harness.StartApp();
+    scene ? harness.OpenScene(*scene) : harness.Launch();
+
+    for (std::string line; std::getline(std::cin, line);) {
+        if (line.find_first_not_of(' ') == std::string::npos || line.starts_with('#')) continue;
+        try {
+            Execute(harness, line);
+        } catch (const std::exception& error) {
+            throw Error(fmt::format("{}: {}", line, error.what()));
+        }
+    }
+    harness.QuitApp();
+    return threw ? 1 : 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return Drive({argv + 1, argv + argc});
+    } catch (const std::exception& error) {
+        std::cerr << "tumo-drive: " << error.what() << '\n';
+        return dynamic_cast<const ArgumentError*>(&error) ? 2 : 1;
+    }
+}

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/command_line.h"
+#include "platform/async/task.h"
+#include "platform/core/log.h"
+#include "platform/input/input.h"
+#include "tests/harness/target.h"
+#include "tests/harness/temporary_folder.h"
+
+class App;
+
+/// Runs the real app without a window, on a simulated clock of 60 frames a second, and touches its
+/// screen as a finger does. What cannot be done throws.
+class Harness {
+public:
+    static constexpr double frameSeconds = 1.0 / 60;
+
+    Harness();
+    ~Harness();
+
+    /// How the next StartApp starts it. To begin with: seed 1, and a temporary data folder.
+    CommandLine commandLine;
+
+    /// Starts the app in an empty scene, quitting it first if it runs. Files stay as they are.
+    void StartApp();
+    void QuitApp();
+    /// Goes to the first scene, as the program does.
+    void Launch();
+    /// Loads a scene and runs its first frame.
+    void OpenScene(std::string_view name);
+    /// The same for a scene that is made on the spot.
+    void OpenScene(std::function<void()> build);
+
+    void RunFrames(int count = 1);
+    void RunFor(double seconds);
+    /// False if the time ran out first.
+    [[nodiscard]] bool RunUntil(const std::function<bool()>& condition, double limitSeconds = 30);
+
+    /// Runs frames until the task is done. Gives its value, or throws its failure.
+    template <class T>
+    T Await(Task<T> task, double limitSeconds = 60) {
+        if (!RunUntil([&] { return task.isDone(); }, limitSeconds))
+            throw Error("The task never ended");
+        return task.Result();
+    }
+
+    void Tap(const Target& target);
+    void Drag(const Target& from, const Target& to, double seconds = 0.5);
+    /// These three only post the change: the next frame sees it, so several fingers can act at
+    /// once.
+    void FingerDown(const Target& target, int finger = 0);
+    void FingerMove(const Target& target, int finger = 0);
+    void FingerUp(int finger = 0);
+
+    void PressKey(KeyCode key);
+    void Type(const std::string& text);
+
+    /// Every object, indented, with its components.
+    std::string DescribeTree() const;
+
+    /// All that has been logged, over every start of the app.
+    const std::vector<LogEntry>& log() const { return log_; }
+    bool Logged(std::string_view part) const;
+
+    /// A scratch folder. The data folder is "data" inside it.
+    const std::filesystem::path& temporaryFolder() const { return folder_.path(); }
+
+private:
+    TemporaryFolder folder_;
+    Object listener_;
+    std::vector<LogEntry> log_;
+    std::map<int, Vec2> fingers_;
+    int madeScenes_ = 0;
+    std::unique_ptr<App> app_;
+};
+
+/// Errors, failed assertions and exceptions.
+bool IsSerious(const LogEntry& entry);

@@ -1,0 +1,7 @@
+#include "tests/harness/test_scene.h"
+
+namespace {
+
+const TestScene empty("Empty", [] {});
+
+}  // namespace
