@@ -14,6 +14,7 @@
 #include "platform/runtime/application.h"
 #include "platform/scene/life_cycle.h"
 #include "platform/scene/scenes.h"
+#include "platform/tween/tween.h"
 
 using detail::LifeCycle;
 using detail::Scheduler;
@@ -78,6 +79,7 @@ void Runtime::RunFrame(double seconds) {
 
     Step(LifeCycle::RunUpdates);
     Step([] { Scheduler::Run(Wait::Moment::AfterUpdates); });
+    Step(Tween::UpdateAll);
 
     // Late updates, cameras and layout.
     Step(LifeCycle::RunLateUpdates);
