@@ -182,21 +182,29 @@ void SequencePlayback::Show(double time, Callbacks callbacks) {
     }
 }
 
-// Both walk by index and hold on to the part, because a callback may add to the sequence.
+// These walk by index and hold on to the part, because a callback may add to the sequence.
 
 void SequencePlayback::ShowForwards(double time, Callbacks callbacks) {
     const unsigned move = currentMove();
-    shown_ = time;
-    for (std::size_t i = 0; i < entries_.size() && Continues(move); ++i) {
-        Entry& entry = entries_[i];
-        if (entry.time > time + timeTolerance) break;
-        const bool reachedBefore = std::exchange(entry.reached, true);
-        if (const std::shared_ptr<Playback> part = entry.part) {
-            part->PlayTo(std::max(time - entry.time, 0.0), callbacks);
-        } else if (!reachedBefore && callbacks == Callbacks::Run) {
-            Call(entry.call);
+    const auto playPartsTo = [&](double until) {
+        for (std::size_t i = 0; i < entries_.size() && Continues(move); ++i) {
+            const std::shared_ptr<Playback> part = entries_[i].reached ? entries_[i].part : nullptr;
+            if (part) part->PlayTo(std::max(until - entries_[i].time, 0.0), callbacks);
         }
+        return Continues(move);
+    };
+    const auto next = [&] { return std::ranges::find(entries_, false, &Entry::reached); };
+
+    // However long the frame, each entry finds things as they are at its own time.
+    shown_ = time;
+    while (next() != entries_.end() && next()->time <= time + timeTolerance) {
+        if (!playPartsTo(next()->time)) return;
+        Entry& entry = *next();
+        entry.reached = true;
+        if (callbacks == Callbacks::Run) Call(entry.call);
+        if (!Continues(move)) return;
     }
+    playPartsTo(time);
 }
 
 void SequencePlayback::ShowBackwards(double time) {

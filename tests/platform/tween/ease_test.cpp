@@ -23,12 +23,12 @@ TEST(EaseTest, MatchesKnownValues) {
         Ease ease;
         float time, progress;
     } cases[] = {
-        {Ease::InSine, 0.5f, 0.2929f},       {Ease::OutQuad, 0.5f, 0.75f},
-        {Ease::InOutCubic, 0.25f, 0.0625f},  {Ease::InQuart, 0.5f, 0.0625f},
-        {Ease::OutQuint, 0.5f, 0.96875f},    {Ease::OutExpo, 0.3f, 0.875f},
-        {Ease::InCirc, 0.6f, 0.2f},          {Ease::InBack, 0.5f, -0.0877f},
-        {Ease{27}, 0.5f, 1.0877f},           {Ease::InOutBack, 0.25f, -0.0997f},
-        {Ease::OutBounce, 0.5f, 0.7656f},    {Ease::InFlash, 0.5f, 0.25f},
+        {Ease::InSine, 0.5f, 0.2929f},      {Ease::OutQuad, 0.5f, 0.75f},
+        {Ease::InOutCubic, 0.25f, 0.0625f}, {Ease::InQuart, 0.5f, 0.0625f},
+        {Ease::OutQuint, 0.5f, 0.96875f},   {Ease::OutExpo, 0.3f, 0.875f},
+        {Ease::InCirc, 0.6f, 0.2f},         {Ease::InBack, 0.5f, -0.0877f},
+        {Ease{27}, 0.5f, 1.0877f},          {Ease::InOutBack, 0.25f, -0.0997f},
+        {Ease::OutBounce, 0.5f, 0.7656f},   {Ease::InFlash, 0.5f, 0.25f},
     };
     for (const auto& [ease, time, progress] : cases) {
         EXPECT_NEAR(Eased(ease, time), progress, 1e-4) << static_cast<int>(ease);
