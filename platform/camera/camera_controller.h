@@ -1,0 +1,108 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "platform/camera/camera_shake.h"
+#include "platform/scene/behaviour.h"
+#include "platform/tween/ease.h"
+
+class Camera;
+
+/// The edges of the world that the view stays within. Each may be absent.
+struct CameraLimits {
+    std::optional<float> left, right, bottom, top;
+};
+
+/// Moves and zooms the orthographic Camera of its object, in the late update, to follow targets.
+///
+/// On each axis it aims at the mean of its targets, weighted by their influence on that axis. With
+/// no influence on an axis it goes on to where it last aimed. A position or size written straight
+/// to the camera is taken over. Sizes are half the view's height.
+class CameraController final : public Behaviour {
+public:
+    struct Target {
+        Ref<SceneObject> object;
+        Vec2 influence{1, 1};
+        Vec2 offset{};
+    };
+
+    /// Widens the view while the camera travels fast.
+    struct SpeedZoom {
+        bool enabled = false;
+        float startSpeed = 6;
+        float fullSpeed = 25;
+        float fullFactor = 1.25f;
+        float smoothTime = 0.8f;
+    };
+
+    /// The one that was made last and is still there, or none. It is found before its hooks run.
+    static Ref<CameraController> current();
+
+    CameraController();
+
+    bool followHorizontal = true;
+    bool followVertical = true;
+    /// About how long it takes to catch up, on each axis.
+    Vec2 smoothTime{0.2f, 0.2f};
+    /// A view that is too large for two opposite limits is centred between them.
+    CameraLimits limits;
+    SpeedZoom speedZoom;
+
+    /// While false, AddTarget is ignored.
+    bool acceptNewTargets = true;
+    /// While true, RemoveTarget and RemoveAllTargets are ignored.
+    bool refuseRemovingTargets = false;
+
+    Ref<Camera> camera() const;
+
+    /// Those that still exist, in the order in which they were added.
+    std::vector<Target> targets() const;
+    /// Does nothing for an object that is a target already.
+    void AddTarget(const Ref<SceneObject>& object, Vec2 influence = {1, 1}, Vec2 offset = {});
+    void RemoveTarget(const Ref<SceneObject>& object);
+    void RemoveAllTargets();
+
+    /// Both keep to the limits.
+    void MoveInstantlyTo(Vec2 position);
+    void MoveInstantlyToTargets();
+
+    /// Without the speed zoom.
+    float size() const;
+    /// Replaces a change that is under way. With no duration it holds on return.
+    void SetSize(float size, float seconds = 0, Ease ease = Ease::InOutSine);
+    /// The view's width and height in the world now.
+    Vec2 visibleSize() const;
+
+    /// Replaces a shake that is under way. A shake may show what lies beyond the limits.
+    void Shake(const CameraShake::Settings& settings) { shake_.Start(settings); }
+    void StopShaking() { shake_.Stop(); }
+
+private:
+    struct SizeChange {
+        float from, to, seconds;
+        Ease ease;
+        float elapsed = 0;
+    };
+
+    void OnLateUpdate() override;
+
+    void AdoptOutsideChanges();
+    void Aim();
+    void Zoom(float deltaTime);
+    Vec2 WithinLimits(Vec2 position) const;
+    void ApplySize();
+    void ApplyPosition();
+
+    std::vector<Target> targets_;
+    Vec2 position_{};  // Without the shake.
+    Vec2 aim_{};
+    Vec2 velocity_{};
+    float size_ = 0;
+    std::optional<SizeChange> sizeChange_;
+    float zoomFactor_ = 1;
+    float zoomVelocity_ = 0;
+    CameraShake shake_;
+    std::optional<Vec2> appliedPosition_;
+    std::optional<float> appliedSize_;
+};
