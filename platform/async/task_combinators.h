@@ -5,6 +5,14 @@
 
 #include "platform/async/task.h"
 
+/// Succeeds when the task is done, however that ends.
+template <class T>
+Task<> EndOf(const Task<T>& task) {
+    const TaskSource<> done;
+    task.WhenDone([done] { done.Complete(); });
+    return done.task();
+}
+
 /// Waits for a task without throwing, and gives it back to be examined. This is the way to await
 /// something after a failure, which a catch block cannot:
 ///
@@ -12,16 +20,14 @@
 ///     if (upload.failed()) co_await Report(upload.error());
 template <class T>
 Task<Task<T>> Settled(Task<T> task) {
-    TaskSource<> done;
-    task.WhenDone([done] { done.Complete(); });
-    co_await done.task();
+    co_await EndOf(task);
     co_return task;
 }
 
 /// Waits for every task, however each ends, and gives them back in order.
 template <class T>
 Task<std::vector<Task<T>>> WhenAllSettled(std::vector<Task<T>> tasks) {
-    for (const Task<T>& task : tasks) co_await Settled(task);
+    for (const Task<T>& task : tasks) co_await EndOf(task);
     co_return tasks;
 }
 
@@ -34,13 +40,14 @@ Task<> WhenAll(const std::vector<Task<T>>& tasks) {
     const auto remaining = std::make_shared<std::size_t>(tasks.size());
     for (const Task<T>& task : tasks) {
         [](Task<T> task, TaskSource<> all, std::shared_ptr<std::size_t> remaining) -> Task<> {
-            co_await Settled(task);
+            co_await EndOf(task);
             if (!task.succeeded()) {
                 all.Fail(task.error());
             } else if (--*remaining == 0) {
                 all.Complete();
             }
-        }(task, all, remaining).Forget();
+        }(task, all, remaining)
+                                                                                          .Forget();
     }
     return all.task();
 }
@@ -59,7 +66,7 @@ Task<T> WithCancellation(Task<T> task, CancellationToken token) {
 /// Turns a cancellation into a result: true if the task was cancelled. Failures are still thrown.
 template <class T>
 Task<bool> WasCancelled(Task<T> task) {
-    co_await Settled(task);
+    co_await EndOf(task);
     if (task.isCancelled()) co_return true;
     task.Result();
     co_return false;
