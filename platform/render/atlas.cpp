@@ -22,18 +22,8 @@ std::filesystem::path ArtFile(const std::string& name) {
     return Resources::assetFolder() / "art" / name;
 }
 
-std::vector<std::uint8_t> ReadPixels(const AtlasEntry& entry) {
-    std::ostringstream bytes;
-    bytes << std::ifstream(ArtFile(entry.file), std::ios::binary).rdbuf();
-    DecodedImage image = DecodedImage::From(bytes.view());
-    if (image.width != entry.width || image.height != entry.height) {
-        throw FormatError("The picture of the sprite \"" + entry.path + "\" is damaged");
-    }
-    return std::move(image.pixels);
-}
-
 void Paste(const AtlasEntry& entry, std::uint8_t* page, int pageWidth) {
-    const std::vector<std::uint8_t> pixels = ReadPixels(entry);
+    const std::vector<std::uint8_t> pixels = Atlas::ReadPixels(entry);
     const int margin = entry.solidEdge ? AtlasEntry::padding : 0;
     for (int y = -margin; y < entry.height + margin; ++y) {
         const std::uint8_t* from = &pixels[std::clamp(y, 0, entry.height - 1) * entry.width * 4];
@@ -53,7 +43,7 @@ std::shared_ptr<Texture> MakePage(const std::vector<AtlasEntry>& entries) {
         texture->data().repeatsX = only.repeatsX;
         texture->data().repeatsY = only.repeatsY;
         texture->data().mipLevels = repeatingMipLevels;
-        texture->data().load = [only] { return ReadPixels(only); };
+        texture->data().load = [only] { return Atlas::ReadPixels(only); };
         return texture;
     }
 
@@ -104,8 +94,18 @@ std::shared_ptr<const Sprite::Data> Atlas::Find(std::string_view path) {
     return sprite == folder->second.end() ? nullptr : sprite->second;
 }
 
+std::vector<std::uint8_t> Atlas::ReadPixels(const AtlasEntry& entry) {
+    std::ostringstream bytes;
+    bytes << std::ifstream(ArtFile(entry.file), std::ios::binary).rdbuf();
+    DecodedImage image = DecodedImage::From(bytes.view());
+    if (image.width != entry.width || image.height != entry.height) {
+        throw FormatError("The picture of the sprite \"" + entry.path + "\" is damaged");
+    }
+    return std::move(image.pixels);
+}
+
 std::vector<std::uint8_t> Atlas::ReadAlpha(const AtlasEntry& entry) {
-    const std::vector<std::uint8_t> pixels = ReadPixels(entry);
+    const std::vector<std::uint8_t> pixels = Atlas::ReadPixels(entry);
     std::vector<std::uint8_t> alpha(pixels.size() / 4);
     for (std::size_t i = 0; i < alpha.size(); ++i) alpha[i] = pixels[i * 4 + 3];
     return alpha;

@@ -24,7 +24,9 @@ namespace Atlas {
 /// Null if there is no such sprite.
 std::shared_ptr<const Sprite::Data> Find(std::string_view path);
 
-/// A byte for each pixel of the sprite, in rows from the top.
+/// Four premultiplied bytes for each pixel of the sprite, in rows from the top.
+std::vector<std::uint8_t> ReadPixels(const AtlasEntry& entry);
+/// The last of each four alone.
 std::vector<std::uint8_t> ReadAlpha(const AtlasEntry& entry);
 
 }  // namespace Atlas

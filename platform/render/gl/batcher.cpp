@@ -1,0 +1,279 @@
+#include "platform/render/gl/batcher.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstddef>
+#include <utility>
+
+#include "platform/core/error.h"
+#include "platform/core/log.h"
+#include "platform/render/camera.h"
+#include "platform/render/gl/gpu_texture.h"
+#include "platform/render/screen.h"
+#include "platform/render/texture_data.h"
+
+namespace gl {
+namespace {
+
+constexpr std::size_t texturesPerBatch = 8;
+/// A mesh that covers more of the view than this shares its batch with no other texture: each
+/// texture in a batch adds to the cost of every pixel in it.
+constexpr float largeShare = 0.15f;
+
+std::uint8_t ToByte(float channel) {
+    return channel >= 1 ? 255 : channel > 0 ? static_cast<std::uint8_t>(channel * 255 + 0.5f) : 0;
+}
+
+template <class T>
+T* Extend(std::vector<T>& array, std::size_t& used, std::size_t more) {
+    if (array.size() < used + more) array.resize(2 * (used + more));
+    return array.data() + std::exchange(used, used + more);
+}
+
+template <class T>
+T ValueOr(const std::map<std::string, T>& values, const std::string& name, T otherwise) {
+    const auto found = values.find(name);
+    return found == values.end() ? otherwise : found->second;
+}
+
+}  // namespace
+
+Batcher::Batcher() : blank_(Texture::Create(1, 1)) {
+    glGenVertexArrays(1, &vertexArray_);
+    glBindVertexArray(vertexArray_);
+    glGenBuffers(2, buffers_);
+    glBindBuffer(GL_ARRAY_BUFFER, buffers_[0]);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers_[1]);
+    const auto attribute = [](GLuint index, int size, GLenum type, bool normalized,
+                              std::size_t offset) {
+        glEnableVertexAttribArray(index);
+        glVertexAttribPointer(index, size, type, normalized, sizeof(PackedVertex),
+                              reinterpret_cast<void*>(offset));
+    };
+    attribute(0, 3, GL_FLOAT, false, offsetof(PackedVertex, position));
+    attribute(1, 4, GL_FLOAT, false, offsetof(PackedVertex, uvAndSpot));
+    attribute(2, 4, GL_UNSIGNED_BYTE, true, offsetof(PackedVertex, color));
+    attribute(3, 2, GL_UNSIGNED_BYTE, false, offsetof(PackedVertex, source));
+
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glDisable(GL_DITHER);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+Batcher::~Batcher() {
+    glUseProgram(0);
+    glDeleteBuffers(2, buffers_);
+    glDeleteVertexArrays(1, &vertexArray_);
+}
+
+void Batcher::BeginFrame() {
+    drawCalls_ = 0;
+    target_ = nullptr;
+    std::erase_if(residents_, [](const Resident& resident) { return resident.texture.expired(); });
+}
+
+void Batcher::SetTarget(const std::shared_ptr<Texture>& target) {
+    target_ = target;
+    if (target) {
+        Bind(target, 0).BindAsTarget(target->data());
+        glViewport(0, 0, target->width(), target->height());
+    } else {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, Screen::width(), Screen::height());
+    }
+    glClear(GL_STENCIL_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+void Batcher::Clear(Color color) {
+    glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void Batcher::BeginView(const Camera* camera, const Mat4& projection) {
+    camera_ = camera;
+    worldToClip_ = camera ? projection * camera->view() : projection;
+    viewSharePerArea_ = std::abs(projection[0].x * projection[1].y) / 4;
+    if (!target_) return;
+    // A texture's first row is its top; a window's is its bottom.
+    for (int column = 0; column < 4; ++column) worldToClip_[column].y *= -1;
+}
+
+void Batcher::EndView() {
+    // Masks are left over only when a renderer has thrown.
+    while (!masks_.empty()) PopMask();
+    Flush();
+    camera_ = nullptr;
+}
+
+std::vector<std::uint8_t> Batcher::ReadTarget() const {
+    std::vector<std::uint8_t> pixels(std::size_t{4} * target_->width() * target_->height());
+    glReadPixels(0, 0, target_->width(), target_->height(), GL_RGBA, GL_UNSIGNED_BYTE,
+                 pixels.data());
+    return pixels;
+}
+
+bool Batcher::IsLarge(const Rect& bounds, const Mat4& toWorld) const {
+    const float *m = &toWorld[0].x, *clip = &worldToClip_[0].x;
+    const float area = bounds.width() * bounds.height() * std::abs(m[0] * m[5] - m[1] * m[4]);
+    const float w = clip[3] * m[12] + clip[7] * m[13] + clip[11] * m[14] + clip[15];
+    return area * viewSharePerArea_ > largeShare * w * w;
+}
+
+int Batcher::MakeRoom(const std::shared_ptr<Texture>& texture, bool large) {
+    std::size_t unit = 0;
+    while (unit < textures_.size() && textures_[unit] != texture) ++unit;
+    const bool isNew = texture && unit == textures_.size();
+    const std::size_t limit = large || holdsLarge_ ? 1 : texturesPerBatch;
+    if (textures_.size() + isNew > limit) {
+        Flush();
+        return MakeRoom(texture, large);
+    }
+    if (isNew) textures_.push_back(texture);
+    holdsLarge_ |= large;
+    return texture ? static_cast<int>(unit) + 1 : 0;
+}
+
+void Batcher::Add(const Mesh& mesh, const Mat4& toWorld, const std::shared_ptr<Texture>& ownTexture,
+                  Color tint, const Material* material) {
+    if (mesh.indices.empty() || tint.a <= 0) return;
+    const std::size_t vertexCount = mesh.vertices.size();
+    const std::size_t indexCount = mesh.indices.size() / 3 * 3;
+    const std::uint32_t* index = mesh.indices.data();
+    for (std::size_t i = 0; i < indexCount; ++i) {
+        if (index[i] >= vertexCount) throw ArgumentError("A mesh names a vertex that it lacks");
+    }
+    const bool mayReplace = material && !material->textures.empty();
+    const auto texture =
+        mayReplace ? ValueOr(material->textures, "_MainTex", ownTexture) : ownTexture;
+    if (texture && texture == target_) return;
+
+    const bool shaded = material && !material->shader.empty();
+    if (shaded ? *material != material_ : !material_.shader.empty()) {
+        Flush();
+        material_ = shaded ? *material : Material();
+    }
+    const Rect bounds = mesh.bounds();
+    const auto unit = static_cast<std::uint8_t>(MakeRoom(texture, IsLarge(bounds, toWorld)));
+    const bool isField = texture && texture->format() == Texture::Format::DistanceField;
+    // With premultiplied colours, light that covers nothing is added to what lies behind.
+    const float cover = material && material->additive ? 0 : 1;
+    const float perWidth = bounds.width() > 0 ? 1 / bounds.width() : 0;
+    const float perHeight = bounds.height() > 0 ? 1 / bounds.height() : 0;
+
+    std::uint32_t* toIndex = Extend(indices_, indexCount_, indexCount);
+    for (std::size_t i = 0; i < indexCount; ++i) toIndex[i] = index[i] + vertexCount_;
+
+    // Every vertex of the frame passes through here, so this is plain arithmetic that stays quick
+    // in a build without optimization.
+    const float* m = &toWorld[0].x;
+    PackedVertex* to = Extend(vertices_, vertexCount_, vertexCount);
+    for (const Vertex *from = mesh.vertices.data(), *end = from + vertexCount; from != end;
+         ++from) {
+        const float x = from->position.x, y = from->position.y, z = from->position.z;
+        const Color& color = from->color;
+        const float alpha = color.a * tint.a;
+        *to++ = {
+            {m[0] * x + m[4] * y + m[8] * z + m[12], m[1] * x + m[5] * y + m[9] * z + m[13],
+             m[2] * x + m[6] * y + m[10] * z + m[14]},
+            {from->uv.x, from->uv.y, (x - bounds.min.x) * perWidth, (y - bounds.min.y) * perHeight},
+            {ToByte(color.r * tint.r * alpha), ToByte(color.g * tint.g * alpha),
+             ToByte(color.b * tint.b * alpha), ToByte(alpha * cover)},
+            {unit, isField, 0, 0}};
+    }
+}
+
+void Batcher::PushMask(const Mesh& mesh, const Mat4& toWorld,
+                       const std::shared_ptr<Texture>& texture) {
+    Flush();
+    const int level = static_cast<int>(masks_.size());
+    glEnable(GL_STENCIL_TEST);
+    glStencilFunc(GL_EQUAL, level, 0xff);
+    masks_.push_back({mesh, toWorld, texture});
+    DrawMask(masks_.back(), GL_INCR, level + 1);
+}
+
+void Batcher::PopMask() {
+    if (masks_.empty()) return;
+    Flush();
+    DrawMask(masks_.back(), GL_DECR, static_cast<int>(masks_.size()) - 1);
+    masks_.pop_back();
+    if (masks_.empty()) glDisable(GL_STENCIL_TEST);
+}
+
+void Batcher::DrawMask(const Mask& mask, GLenum operation, int levelAfter) {
+    glColorMask(false, false, false, false);
+    glStencilOp(GL_KEEP, GL_KEEP, operation);
+    drawingMask_ = true;
+    Guarded([&] { Add(mask.mesh, mask.toWorld, mask.texture, Color::white, nullptr); });
+    Flush();
+    drawingMask_ = false;
+    glColorMask(true, true, true, true);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    glStencilFunc(GL_EQUAL, levelAfter, 0xff);
+}
+
+void Batcher::Flush() {
+    if (indexCount_ > 0) {
+        // Rounded up, so that few variants are ever compiled.
+        const int units = textures_.empty() ? 0 : static_cast<int>(std::bit_ceil(textures_.size()));
+        bool distanceFields = false;
+        for (int unit = 0; unit < units; ++unit) {
+            const auto& texture = unit < std::ssize(textures_) ? textures_[unit] : blank_;
+            distanceFields |= texture->format() == Texture::Format::DistanceField;
+            Bind(texture, unit);
+        }
+        const Program& program =
+            ProgramFor({material_.shader, units, distanceFields, drawingMask_});
+        program.Use(worldToClip_);
+        SetUniforms(program, units);
+
+        glBufferData(GL_ARRAY_BUFFER, vertexCount_ * sizeof(PackedVertex), vertices_.data(),
+                     GL_STREAM_DRAW);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, indexCount_ * sizeof(std::uint32_t), indices_.data(),
+                     GL_STREAM_DRAW);
+        glDrawElements(GL_TRIANGLES, indexCount_, GL_UNSIGNED_INT, nullptr);
+        ++drawCalls_;
+    }
+    vertexCount_ = indexCount_ = 0;
+    textures_.clear();
+    holdsLarge_ = false;
+}
+
+const Program& Batcher::ProgramFor(Program::Variant variant) {
+    const auto [entry, isNew] = programs_.try_emplace(variant);
+    if (isNew) Guarded([&] { entry->second = std::make_unique<Program>(variant); });
+    if (entry->second) return *entry->second;
+    if (variant.shader.empty()) throw Error("The graphics driver cannot run the plain shader");
+    variant.shader.clear();
+    return ProgramFor(variant);
+}
+
+void Batcher::SetUniforms(const Program& program, int firstFreeUnit) {
+    for (const Program::Uniform& uniform : program.uniforms()) {
+        if (uniform.type == GL_FLOAT) {
+            glUniform1f(uniform.location, ValueOr(material_.floats, uniform.name, 0.f));
+        } else if (uniform.type == GL_FLOAT_VEC4) {
+            const Color color = ValueOr(material_.colors, uniform.name, Color::white);
+            glUniform4f(uniform.location, color.r, color.g, color.b, color.a);
+        } else if (uniform.type == GL_SAMPLER_2D) {
+            const auto texture = ValueOr(material_.textures, uniform.name, blank_);
+            Bind(texture && texture != target_ ? texture : blank_, firstFreeUnit);
+            glUniform1i(uniform.location, firstFreeUnit++);
+        }
+    }
+}
+
+GpuTexture& Batcher::Bind(const std::shared_ptr<Texture>& texture, int unit) {
+    glActiveTexture(GL_TEXTURE0 + unit);
+    Texture::Data& data = texture->data();
+    std::shared_ptr<GpuTexture> copy = data.gpu.lock();
+    if (!copy) {
+        data.gpu = copy = std::make_shared<GpuTexture>(data);
+        residents_.push_back({texture, copy});
+    }
+    copy->Bind(data);
+    return *copy;
+}
+
+}  // namespace gl

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "platform/render/draw_list.h"
+#include "platform/render/gl/program.h"
+
+namespace gl {
+
+class GpuTexture;
+
+/// Gathers meshes into as few draw calls as their order allows, and owns all that the app keeps on
+/// the graphics card. A batch holds several textures; only a shader or a mask must end it.
+class Batcher final : public DrawList {
+public:
+    /// A context must be current for as long as it lives.
+    Batcher();
+    ~Batcher() override;
+    Batcher(const Batcher&) = delete;
+    Batcher& operator=(const Batcher&) = delete;
+
+    void BeginFrame();
+    /// Null for the window.
+    void SetTarget(const std::shared_ptr<Texture>& target);
+    void Clear(Color color);
+    void BeginView(const Camera* camera, const Mat4& projection);
+    void EndView();
+    /// The target texture's pixels, in rows from the top.
+    std::vector<std::uint8_t> ReadTarget() const;
+
+    int drawCalls() const { return drawCalls_; }
+
+    const Camera* camera() const override { return camera_; }
+    void Add(const Mesh& mesh, const Mat4& toWorld, const std::shared_ptr<Texture>& texture,
+             Color tint, const Material* material) override;
+    void PushMask(const Mesh& mesh, const Mat4& toWorld,
+                  const std::shared_ptr<Texture>& texture) override;
+    void PopMask() override;
+
+private:
+    struct PackedVertex {
+        float position[3];
+        float uvAndSpot[4];
+        std::uint8_t color[4];   // Premultiplied.
+        std::uint8_t source[4];  // The texture unit plus one; whether it is a distance field.
+    };
+    struct Mask {
+        Mesh mesh;
+        Mat4 toWorld;
+        std::shared_ptr<Texture> texture;
+    };
+    struct Resident {
+        std::weak_ptr<Texture> texture;
+        std::shared_ptr<GpuTexture> copy;
+    };
+
+    bool IsLarge(const Rect& bounds, const Mat4& toWorld) const;
+    /// Ends the batch if it must. Returns the texture's unit plus one, or 0 for no texture.
+    int MakeRoom(const std::shared_ptr<Texture>& texture, bool large);
+    void Flush();
+    void DrawMask(const Mask& mask, GLenum operation, int levelAfter);
+
+    const Program& ProgramFor(Program::Variant variant);
+    void SetUniforms(const Program& program, int firstFreeUnit);
+    GpuTexture& Bind(const std::shared_ptr<Texture>& texture, int unit);
+
+    GLuint vertexArray_ = 0;
+    GLuint buffers_[2] = {};
+    std::map<Program::Variant, std::unique_ptr<Program>> programs_;  // Null for a faulty one.
+    std::vector<Resident> residents_;
+    std::shared_ptr<Texture> blank_;
+
+    std::shared_ptr<Texture> target_;
+    const Camera* camera_ = nullptr;
+    Mat4 worldToClip_{1};
+    float viewSharePerArea_ = 0;
+    std::vector<Mask> masks_;
+    int drawCalls_ = 0;
+
+    // The batch being gathered. The two arrays only grow; the counts say how much is in use.
+    std::vector<PackedVertex> vertices_;
+    std::vector<std::uint32_t> indices_;
+    std::size_t vertexCount_ = 0;
+    std::size_t indexCount_ = 0;
+    std::vector<std::shared_ptr<Texture>> textures_;
+    Material material_;
+    bool holdsLarge_ = false;
+    bool drawingMask_ = false;
+};
+
+}  // namespace gl

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <GLES3/gl3.h>
+
+#include "platform/core/math.h"
+
+namespace gl {
+
+/// One build of the batcher's shader. It holds only what a batch needs, because a software
+/// renderer pays for every branch, taken or not.
+class Program {
+public:
+    struct Variant {
+        std::string shader;  ///< A material's; empty for the plain one.
+        int textures = 0;    ///< On the units from 0.
+        bool distanceFields = false;
+        bool mask = false;
+
+        auto operator<=>(const Variant&) const = default;
+    };
+
+    /// One that the material's shader declares.
+    struct Uniform {
+        std::string name;
+        GLenum type;
+        GLint location;
+    };
+
+    /// Throws Error for a shader that is missing or does not compile.
+    explicit Program(const Variant& variant);
+    ~Program();
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    void Use(const Mat4& worldToClip) const;
+    const std::vector<Uniform>& uniforms() const { return uniforms_; }
+
+private:
+    GLuint name_;
+    GLint worldToClip_ = -1;
+    GLint time_ = -1;
+    std::vector<Uniform> uniforms_;
+};
+
+}  // namespace gl

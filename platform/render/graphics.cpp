@@ -1,0 +1,150 @@
+#include "platform/render/graphics.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <stb_image_write.h>
+
+#include "platform/core/error.h"
+#include "platform/core/log.h"
+#include "platform/core/static.h"
+#include "platform/render/camera.h"
+#include "platform/render/gl/batcher.h"
+#include "platform/render/gl/context.h"
+#include "platform/render/screen.h"
+#include "platform/render/sorting_group.h"
+#include "platform/render/texture_data.h"
+
+namespace {
+
+/// How far a turned thing on the overlay may reach out of the screen's plane, in pixels.
+constexpr float overlayDepth = 100000;
+
+Static<std::unique_ptr<gl::Batcher>> device;
+
+gl::Batcher& Device() {
+    if (!*device) {
+        gl::EnsureContext();
+        *device = std::make_unique<gl::Batcher>();
+    }
+    return **device;
+}
+
+/// What one camera sees, or what lies on the overlay, in the order in which it is drawn.
+class Pass {
+public:
+    explicit Pass(const Camera* camera) {
+        const Mat4 view = camera ? camera->view() : Mat4(1);
+        const Vec4 ahead(view[0].z, view[1].z, view[2].z, view[3].z);
+        // A snapshot: working out bounds may lay things out, and so switch renderers on or off.
+        for (const Ref<Renderer>& ref : std::vector(Renderer::all())) {
+            Renderer* renderer = ref.Get();
+            if (!renderer || renderer->isOverlay() != !camera) continue;
+            Guarded([&] {
+                if (camera && !renderer->IsSeenBy(*camera)) return;
+                const Vec4& at = renderer->sceneObject()->localToWorld()[3];
+                const float distance = ahead.x * at.x + ahead.y * at.y + ahead.z * at.z + ahead.w;
+                const SortingGroup* group = camera ? renderer->sortingGroup().Get() : nullptr;
+                members_[group].push_back({renderer, renderer->sortingLayerValue(),
+                                           renderer->sortingOrder, camera ? distance : 0,
+                                           renderer->id()});
+            });
+        }
+    }
+
+    void Draw(DrawList& list, const Renderer* group = nullptr) {
+        std::vector<Item>& items = members_[group];
+        std::sort(items.data(), items.data() + items.size());
+        for (const Item& item : items) {
+            if (!item.renderer->isActiveAndEnabled()) continue;
+            Guarded([&] { item.renderer->Draw(list); });
+            if (auto* inner = dynamic_cast<SortingGroup*>(item.renderer)) {
+                Draw(list, inner);
+                inner->Finish(list);
+            }
+        }
+    }
+
+private:
+    struct Item {
+        Renderer* renderer;  // Its memory lasts until the frame's end.
+        int layer;
+        int order;
+        float distance;
+        std::uint64_t id;
+
+        bool operator<(const Item& other) const {
+            if (layer != other.layer) return layer < other.layer;
+            if (order != other.order) return order < other.order;
+            if (distance != other.distance) return distance > other.distance;
+            return id < other.id;
+        }
+    };
+
+    std::unordered_map<const Renderer*, std::vector<Item>> members_;
+};
+
+void DrawView(gl::Batcher& batcher, const Camera* camera) {
+    const Vec2 size = Screen::size();
+    batcher.BeginView(
+        camera, camera ? camera->projection()
+                       : glm::orthoLH_NO(0.f, size.x, 0.f, size.y, -overlayDepth, overlayDepth));
+    Pass(camera).Draw(batcher);
+    batcher.EndView();
+}
+
+/// Without a texture to stand for the screen it draws to the window.
+void DrawFrame(const std::shared_ptr<Texture>& screen) {
+    gl::Batcher& batcher = Device();
+    batcher.BeginFrame();
+    const std::vector<Ref<Camera>> cameras = Camera::all();
+    for (const Ref<Camera>& camera : cameras) {
+        if (!camera || !camera->targetTexture) continue;
+        batcher.SetTarget(camera->targetTexture);
+        if (camera->backgroundColor) batcher.Clear(*camera->backgroundColor);
+        DrawView(batcher, camera.Get());
+    }
+
+    batcher.SetTarget(screen);
+    batcher.Clear(Color::black);
+    for (const Ref<Camera>& camera : cameras) {
+        if (!camera || camera->targetTexture) continue;
+        if (camera->backgroundColor) batcher.Clear(camera->backgroundColor->WithAlpha(1));
+        DrawView(batcher, camera.Get());
+    }
+    DrawView(batcher, nullptr);
+}
+
+}  // namespace
+
+void Graphics::DrawToWindow() {
+    DrawFrame(nullptr);
+}
+void Graphics::Release() {
+    if (device.exists()) device->reset();
+}
+
+std::shared_ptr<Texture> Graphics::Capture() {
+    const auto target = Texture::Create(Screen::width(), Screen::height());
+    DrawFrame(target);
+    const auto picture = Texture::Create(target->width(), target->height());
+    picture->data().pixels = Device().ReadTarget();
+    return picture;
+}
+
+void Graphics::Screenshot(const std::filesystem::path& file) {
+    const std::shared_ptr<Texture> picture = Capture();
+    if (!stbi_write_png(file.c_str(), picture->width(), picture->height(), 4,
+                        picture->data().pixels.data(), 0)) {
+        throw Error("Cannot write " + file.string());
+    }
+}
+
+int Graphics::drawCalls() {
+    return *device ? (*device)->drawCalls() : 0;
+}
+
+std::string Graphics::description() {
+    return *device ? reinterpret_cast<const char*>(glGetString(GL_RENDERER)) : "";
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+class Texture;
+
+/// Draws the frame: the cameras that have a target texture, then the others, then the overlay.
+class Graphics {
+public:
+    /// Draws the scenes as they are now, at the screen's size, for `PixelAt` to look at. It needs
+    /// neither a window nor a display; it throws Error where there is no OpenGL ES 3 at all.
+    static std::shared_ptr<Texture> Capture();
+    /// The same, into a PNG file.
+    static void Screenshot(const std::filesystem::path& file);
+
+    /// How many the latest frame or capture took.
+    static int drawCalls();
+    /// The graphics card's name. Empty until something has been drawn.
+    static std::string description();
+
+    /// For the window, whose context is current.
+    static void DrawToWindow();
+    /// Gives up all that lives in the context, before that goes.
+    static void Release();
+};
