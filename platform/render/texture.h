@@ -16,6 +16,9 @@ public:
         DistanceField,  ///< One byte a pixel: the distance to a shape's edge, which lies at 128.
     };
 
+    /// How many pixels outside the edge a distance field falls to 0.
+    static constexpr int fieldReach = 8;
+
     /// Transparent to begin with.
     static std::shared_ptr<Texture> Create(int width, int height, Format format = Format::Rgba);
     /// From the bytes of a PNG or JPEG file; null if they are neither.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <unordered_map>
 
 #include <ft2build.h>
@@ -10,6 +11,7 @@
 
 #include "platform/core/error.h"
 #include "platform/core/static.h"
+#include "platform/render/texture.h"
 #include "platform/scene/resources.h"
 
 namespace Typeface {
@@ -17,8 +19,7 @@ namespace {
 
 /// Andika has no light weight, so the thin one is the normal one with this much shaved off.
 constexpr float thinning = 0.015f;
-/// How many pixels from the edge a field reaches.
-constexpr int reach = 8;
+constexpr int reach = Texture::fieldReach;
 constexpr float edgeValue = 128;
 
 struct Face {
@@ -69,6 +70,43 @@ Metrics Read(Font font, FT_Face face, char32_t character) {
             .ink = units.width > 0 ? ink.Grown(-ShavedOff(font)) : Rect{}};
 }
 
+/// How far inside a glyph's edge each pixel lies, as one of FreeType's two methods has it.
+class Distances {
+public:
+    enum class From { Bitmap, Outline };
+
+    Distances(FT_Face face, char32_t character, From from, FT_Int spread) : spread_(spread) {
+        const bool fromBitmap = from == From::Bitmap;
+        FT_Property_Set(library->handle, fromBitmap ? "bsdf" : "sdf", "spread", &spread);
+        const FT_Int32 flags = FT_LOAD_NO_HINTING | (fromBitmap ? FT_LOAD_RENDER : 0);
+        if (FT_Load_Char(face, character, flags) != 0 ||
+            FT_Render_Glyph(face->glyph, FT_RENDER_MODE_SDF) != 0) {
+            return;
+        }
+        const FT_Bitmap& bitmap = face->glyph->bitmap;
+        left = face->glyph->bitmap_left;
+        top = face->glyph->bitmap_top;
+        width = static_cast<int>(bitmap.width);
+        height = static_cast<int>(bitmap.rows);
+        pitch_ = bitmap.pitch;
+        values_.assign(bitmap.buffer, bitmap.buffer + pitch_ * height);
+    }
+
+    /// In pixels from the pen, y being up.
+    float At(int x, int y) const {
+        const int column = x - left, row = top - y;
+        const bool isWithin = column >= 0 && column < width && row >= 0 && row < height;
+        return ((isWithin ? values_[row * pitch_ + column] : 0) / edgeValue - 1) * spread_;
+    }
+
+    int left = 0, top = 0, width = 0, height = 0;
+
+private:
+    float spread_;
+    int pitch_ = 0;
+    std::vector<std::uint8_t> values_;
+};
+
 }  // namespace
 
 const Metrics& Measure(Font font, char32_t character) {
@@ -81,22 +119,23 @@ const Metrics& Measure(Font font, char32_t character) {
 Field Render(Font font, char32_t character, int rim) {
     const FT_Face face = FaceOf(font).handle;
     const float growth = static_cast<float>(rim) - ShavedOff(font) * pixelsPerEm;
-    const FT_Int spread = reach + rim;
-    FT_Property_Set(library->handle, "sdf", "spread", &spread);
-    if (FT_Load_Char(face, character, FT_LOAD_NO_HINTING) != 0 ||
-        FT_Render_Glyph(face->glyph, FT_RENDER_MODE_SDF) != 0) {
-        return {};
-    }
 
-    const FT_Bitmap& bitmap = face->glyph->bitmap;
-    Field field{.width = static_cast<int>(bitmap.width), .height = static_cast<int>(bitmap.rows)};
-    const Vec2 corner(face->glyph->bitmap_left, face->glyph->bitmap_top - field.height);
-    field.area = Rect::FromCorner(corner / float{pixelsPerEm},
-                                  Vec2(field.width, field.height) / float{pixelsPerEm});
+    // Distances from the bitmap are sound but a little rough, which shows in a huge letter. Those
+    // from the outline are exact, but slow far from it and wrong where strokes overlap.
+    constexpr int exactReach = 3;
+    constexpr float roughness = 0.3f;
+    const Distances rough(face, character, Distances::From::Bitmap, reach + rim);
+    std::optional<Distances> exact;
+    if (rim < exactReach) exact.emplace(face, character, Distances::From::Outline, exactReach);
+
+    Field field{.width = rough.width, .height = rough.height};
+    field.area = Rect::FromCorner(Vec2(rough.left, rough.top - rough.height) / float{pixelsPerEm},
+                                  Vec2(rough.width, rough.height) / float{pixelsPerEm});
     field.pixels.reserve(static_cast<std::size_t>(field.width) * field.height);
-    for (int y = 0; y < field.height; ++y) {
-        for (int x = 0; x < field.width; ++x) {
-            const float inside = (bitmap.buffer[y * bitmap.pitch + x] / edgeValue - 1) * spread;
+    for (int y = rough.top; y > rough.top - rough.height; --y) {
+        for (int x = rough.left; x < rough.left + rough.width; ++x) {
+            float inside = rough.At(x, y);
+            if (exact && std::abs(exact->At(x, y) - inside) < roughness) inside = exact->At(x, y);
             const float value = ((inside + growth) / reach + 1) * edgeValue;
             field.pixels.push_back(std::clamp(std::lround(value), 0L, 255L));
         }

@@ -46,7 +46,7 @@ void BuildSpecimen() {
     golden.gradient = {light, light, dark, dark};
     golden.outline = {.color = ink, .width = 0.03f};
 
-    AddText("kg", {-1.2f, -0.2f}, 90).outline = TextStyle::Outline{};
+    AddText("kg", {1.2f, -0.6f}, 70).outline = TextStyle::Outline{};
 }
 
 const TestScene specimen("Text", BuildSpecimen);

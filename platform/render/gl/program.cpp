@@ -6,6 +6,7 @@
 
 #include "platform/core/error.h"
 #include "platform/core/time.h"
+#include "platform/render/texture.h"
 #include "platform/scene/resources.h"
 
 namespace gl {
@@ -66,10 +67,20 @@ std::string SampleFunction(const Program::Variant& variant) {
                             unit + 1, unit);
     }
     if (variant.distanceFields) {
-        body += R"(
-            float perPixel = max(length(vec2(dFdx(texel.r), dFdy(texel.r))), 0.001);
+        // The edge is blurred over one screen pixel. That is measured from the coordinates: the
+        // field's own slope vanishes across a thin stroke, which would make small print ragged.
+        body += "vec2 size = vec2(1.0);\n";
+        for (int unit = 0; unit < variant.textures; ++unit) {
+            body +=
+                fmt::format("if (source.x == {}.0) size = vec2(textureSize(tumoTexture{}, 0));\n",
+                            unit + 1, unit);
+        }
+        body += fmt::format(R"(
+            float texels = length(vec4(dFdx(uv) * size, dFdy(uv) * size)) * sqrt(0.5);
+            float perPixel = clamp(texels / {}.0, 0.001, 1.0);
             if (source.y > 0.0) texel = vec4(clamp((texel.r - 0.502) / perPixel + 0.5, 0.0, 1.0));
-        )";
+        )",
+                            2 * Texture::fieldReach);
     }
     return declarations + "vec4 Sample(vec2 uv) {\nvec4 texel = vec4(1.0);\n" + body +
            "return texel;\n}\n";

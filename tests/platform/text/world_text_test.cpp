@@ -1,0 +1,94 @@
+#include "platform/text/world_text.h"
+
+#include "platform/render/camera.h"
+#include "platform/render/graphics.h"
+#include "platform/render/texture.h"
+#include "platform/scene/template.h"
+#include "platform/text/glyph_atlas.h"
+#include "tests/harness/app_test.h"
+
+namespace {
+
+class WorldTextTest : public AppTest {
+protected:
+    WorldTextTest() {
+        camera->sceneObject()->SetPosition(Vec3(0, 0, -10));
+        camera->backgroundColor = Color::black;
+    }
+
+    /// Round the red pixels of the screen, in the world.
+    Rect DrawnBounds() const {
+        const std::shared_ptr<Texture> shot = Graphics::Capture();
+        std::optional<Rect> bounds;
+        for (int y = 0; y < shot->height(); ++y) {
+            for (int x = 0; x < shot->width(); ++x) {
+                if (shot->PixelAt(x, y).r < 0.5f) continue;
+                const Vec2 point(x + 0.5f, shot->height() - y - 0.5f);
+                bounds = bounds.value_or(Rect{point, point}).Including(point);
+            }
+        }
+        return {camera->ScreenToPlane(bounds.value().min), camera->ScreenToPlane(bounds->max)};
+    }
+
+    void ExpectDrawnIn(const Rect& expected) const {
+        constexpr float twoPixels = 0.03f;
+        const Rect drawn = DrawnBounds();
+        EXPECT_LT(glm::distance(drawn.min, expected.min), twoPixels);
+        EXPECT_LT(glm::distance(drawn.max, expected.max), twoPixels);
+    }
+
+    Ref<Camera> camera = SceneObject::Create("Camera")->Add<Camera>();
+};
+
+TEST_F(WorldTextTest, IsDrawnWhereItIsMeasured) {
+    const Ref<SceneObject> word = SceneObject::Create("Word");
+    word->SetPosition(2, 1);
+    word->SetLocalScale(2);
+    const Ref<WorldText> text = word->Add<WorldText>("Åg", 15);
+    EXPECT_NEAR(text->localBounds().width(), Font::normal.Advance("Åg", 1.5f), 1e-4);
+    ExpectDrawnIn(text->bounds());
+
+    text->SetFont(Font::thin);
+    text->style().outline = {.width = 0.1f};
+    ExpectDrawnIn(text->bounds());
+}
+
+TEST_F(WorldTextTest, StrokesThatCrossLeaveNoHole) {
+    // The font draws the bar of a "t" across its stem, and this column runs through both.
+    const Typeface::Field field = Typeface::Render(Font::bold, 't', 0);
+    const auto isInk = [&](int x, int y) { return field.pixels[y * field.width + x] >= 128; };
+    int top = 0, stem = 0;
+    while (!isInk(stem, top)) {
+        stem = (stem + 1) % field.width;
+        top += stem == 0;
+    }
+    constexpr int inwards = 5;
+    for (int y = top + inwards; y < field.height / 2; ++y)
+        EXPECT_TRUE(isInk(stem + inwards, y)) << y;
+}
+
+TEST_F(WorldTextTest, SurvivesTheAtlasGrowing) {
+    const Ref<WorldText> text = SceneObject::Create("Word")->Add<WorldText>("Tj", 30);
+    const auto first = text->block().picture().texture;
+    for (char32_t letter = 'A'; GlyphAtlas::shared().texture() == first; ++letter) {
+        GlyphAtlas::shared().Find(Font::bold, letter, 0.2f);
+    }
+    ExpectDrawnIn(text->bounds());
+    EXPECT_NE(text->block().picture().texture, first);
+}
+
+TEST_F(WorldTextTest, AThousandLettersTakeOneDrawCall) {
+    const Ref<SceneObject> original = SceneObject::Create("Letter");
+    original->Add<WorldText>("a", 3)->style().outline = TextStyle::Outline{};
+    for (int i = 1; i < 1000; ++i) {
+        const Ref<WorldText> copy = Clone(original)->Get<WorldText>();
+        copy->sceneObject()->SetPosition(i % 40 * 0.2f, i / 40 * 0.15f);
+        copy->SetText(std::string(1, 'a' + i % 5));
+        copy->SetFont(i % 2 ? Font::bold : Font::thin);
+        copy->SetColor(Color::Rgb(0xff0000 + i));
+    }
+    EXPECT_GT(DrawnBounds().width(), 7);
+    EXPECT_EQ(Graphics::drawCalls(), 1);
+}
+
+}  // namespace
