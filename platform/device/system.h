@@ -1,0 +1,24 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "platform/device/device_facts.h"
+
+/// What Device needs of an operating system. A port implements it in a folder beside this file.
+namespace detail::System {
+
+/// All but the graphics and the locale.
+DeviceFacts ReadFacts();
+std::string ReadLocale();
+
+/// Where all apps keep theirs.
+std::filesystem::path DataHome();
+std::filesystem::path ConfigHome();
+
+bool OpenUrl(const std::string& url);
+bool IsAppInstalled(const std::string& identifier);
+void SetKeepsAwake(bool awake);
+void MoveToBackground();
+
+}  // namespace detail::System

@@ -1,0 +1,227 @@
+#include "platform/storage/files.h"
+
+#include <algorithm>
+#include <cerrno>
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/storage/file_faults.h"
+#include "platform/text/unicode.h"
+
+FileError::FileError(std::string_view action, const std::filesystem::path& path,
+                     std::error_code code)
+    : Error(fmt::format("Cannot {} {}: {}", action, path.string(), code.message())), code_(code) {}
+
+namespace Files {
+namespace {
+
+namespace fs = std::filesystem;
+using Kind = FileOperation::Kind;
+
+/// One operation on one path: it meets the fault that a test has planned, and words its failures.
+class Step {
+public:
+    Step(Kind kind, std::string_view action, Path path)
+        : action_(action), path_(std::move(path)), fault_(FileFaults::For(kind, path_)) {
+        const bool writes = kind == Kind::Write || kind == Kind::Append;
+        if (fault_ == FileFault::Fail) Fail(EIO);
+        if (!writes) CheckSpace();
+    }
+
+    [[noreturn]] void Fail(int code = errno) const {
+        throw FileError(action_, path_, {code, std::generic_category()});
+    }
+    void Check(std::error_code code) const {
+        if (code) Fail(code.value());
+    }
+    void CheckSpace() const {
+        if (fault_ == FileFault::DiskFull) Fail(ENOSPC);
+    }
+
+    /// The bytes as the planned fault leaves them.
+    std::string Spoil(std::string bytes) const {
+        if (fault_ == FileFault::None || bytes.empty()) return bytes;
+        if (fault_ != FileFault::Corrupt) return bytes.substr(0, bytes.size() / 2);
+        bytes[bytes.size() / 2] ^= 1;
+        return bytes;
+    }
+
+private:
+    std::string_view action_;
+    Path path_;
+    FileFault fault_;
+};
+
+class OpenFile {
+public:
+    OpenFile(const Path& path, int flags) : id(::open(path.c_str(), flags | O_CLOEXEC, 0600)) {}
+    ~OpenFile() {
+        if (id >= 0) ::close(id);
+    }
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+
+    const int id;
+};
+
+void Store(Kind kind, const Path& path, std::string_view bytes) {
+    const Step step(kind, "write", path);
+    const OpenFile file(path, O_WRONLY | O_CREAT | (kind == Kind::Append ? O_APPEND : O_TRUNC));
+    if (file.id < 0) step.Fail();
+    const std::string stored = step.Spoil(std::string(bytes));
+    for (std::string_view rest = stored; !rest.empty();) {
+        const auto count = TEMP_FAILURE_RETRY(::write(file.id, rest.data(), rest.size()));
+        if (count < 0) step.Fail();
+        rest.remove_prefix(count);
+    }
+    step.CheckSpace();
+    if (kind == Kind::Write && ::fsync(file.id) != 0) step.Fail();
+}
+
+struct stat Inspect(const Path& path) {
+    const Step step(Kind::Inspect, "inspect", path);
+    struct stat status;
+    if (::stat(path.c_str(), &status) != 0) step.Fail();
+    return status;
+}
+
+template <class Iterator>
+std::vector<Path> Walk(const Path& folder) {
+    const Step step(Kind::List, "list", folder);
+    std::vector<Path> paths;
+    std::error_code code;
+    for (Iterator entry(folder, code); !code && entry != Iterator(); entry.increment(code)) {
+        paths.push_back(entry->path());
+    }
+    step.Check(code);
+    std::ranges::sort(paths);
+    return paths;
+}
+
+Path FolderOf(const Path& path) {
+    return path.has_parent_path() ? path.parent_path() : ".";
+}
+
+}  // namespace
+
+bool Exists(const Path& file) {
+    std::error_code ignored;
+    return fs::is_regular_file(file, ignored);
+}
+
+bool FolderExists(const Path& folder) {
+    std::error_code ignored;
+    return fs::is_directory(folder, ignored);
+}
+
+bool IsPlainName(std::string_view name) {
+    return !name.empty() && name != "." && name != ".." &&
+           std::ranges::none_of(name, [](char c) { return c == '/' || c == '\\' || c == '\0'; });
+}
+
+std::string ReadBytes(const Path& path) {
+    const Step step(Kind::Read, "read", path);
+    const OpenFile file(path, O_RDONLY);
+    if (file.id < 0) step.Fail();
+    std::string bytes;
+    char block[1 << 16];
+    while (const auto count = TEMP_FAILURE_RETRY(::read(file.id, block, sizeof block))) {
+        if (count < 0) step.Fail();
+        bytes.append(block, count);
+    }
+    return step.Spoil(std::move(bytes));
+}
+
+std::string ReadText(const Path& file) {
+    return Unicode::FromBytes(ReadBytes(file));
+}
+
+std::int64_t Size(const Path& file) {
+    return Inspect(file).st_size;
+}
+
+DateTime WriteTime(const Path& file) {
+    const auto time = Inspect(file).st_mtim;
+    return DateTime::FromUnixMilliseconds(time.tv_sec * 1000 + time.tv_nsec / 1'000'000);
+}
+
+void Replace(const Path& file, std::string_view bytes) {
+    // The draft's name is fixed, so crashes leave no growing litter. The lock keeps a second
+    // process from writing the same draft.
+    const Path folder = FolderOf(file);
+    const Path draft = folder / fmt::format(".{}.draft", file.filename().string());
+    const OpenFile lock(folder, O_RDONLY | O_DIRECTORY);
+    if (lock.id >= 0) TEMP_FAILURE_RETRY(::flock(lock.id, LOCK_EX));
+    try {
+        Write(draft, bytes);
+        Move(draft, file);
+    } catch (const FileError&) {
+        ::unlink(draft.c_str());
+        throw;
+    }
+    FlushFolder(folder);
+}
+
+void Write(const Path& file, std::string_view bytes) {
+    Store(Kind::Write, file, bytes);
+}
+
+void Append(const Path& file, std::string_view bytes) {
+    Store(Kind::Append, file, bytes);
+}
+
+void Move(const Path& from, const Path& to) {
+    const std::string action = fmt::format("move {} to", from.string());
+    const Step step(Kind::Move, action, to);
+    if (::rename(from.c_str(), to.c_str()) == 0) return;
+    if (errno != EXDEV) step.Fail();
+    Copy(from, to);
+    Delete(from);
+}
+
+void Copy(const Path& from, const Path& to) {
+    Replace(to, ReadBytes(from));
+}
+
+void Delete(const Path& file) {
+    const Step step(Kind::Delete, "delete", file);
+    if (::unlink(file.c_str()) != 0 && errno != ENOENT) step.Fail();
+}
+
+void CreateFolder(const Path& folder) {
+    if (FolderExists(folder)) return;
+    if (folder.has_parent_path() && folder.has_relative_path()) CreateFolder(folder.parent_path());
+    const Step step(Kind::CreateFolder, "create the folder", folder);
+    if (::mkdir(folder.c_str(), 0700) == 0) return;
+    if (const int code = errno; !FolderExists(folder)) step.Fail(code);
+}
+
+void DeleteFolder(const Path& folder) {
+    const Step step(Kind::Delete, "delete", folder);
+    std::error_code code;
+    fs::remove_all(folder, code);
+    step.Check(code);
+}
+
+void FlushFolder(const Path& folder) {
+    const Step step(Kind::Flush, "flush", folder);
+    const OpenFile file(folder, O_RDONLY | O_DIRECTORY);
+    // Some file systems have no such thing, and say that the request is invalid.
+    if (file.id < 0 || (::fsync(file.id) != 0 && errno != EINVAL)) step.Fail();
+}
+
+std::vector<Path> List(const Path& folder) {
+    auto paths = Walk<fs::directory_iterator>(folder);
+    std::erase_if(paths, [](const Path& path) { return !Exists(path); });
+    return paths;
+}
+
+std::vector<Path> ListAll(const Path& folder) {
+    return Walk<fs::recursive_directory_iterator>(folder);
+}
+
+}  // namespace Files

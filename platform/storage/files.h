@@ -1,0 +1,71 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <vector>
+
+#include "platform/core/date_time.h"
+#include "platform/core/error.h"
+
+/// A file operation failed. The message names the operation, the path and the reason.
+class FileError final : public Error {
+public:
+    FileError(std::string_view action, const std::filesystem::path& path, std::error_code code);
+
+    std::error_code code() const { return code_; }
+    bool isNotFound() const { return code_ == std::errc::no_such_file_or_directory; }
+    bool isDiskFull() const { return code_ == std::errc::no_space_on_device; }
+
+private:
+    std::error_code code_;
+};
+
+/// Whole files. Every failure is a FileError, and a test can cause one through FileFaults.
+/// What is created here only its owner can read. No folder is made unless it is asked for.
+namespace Files {
+
+using Path = std::filesystem::path;
+
+/// Whether there is a file, as opposed to a folder or nothing.
+bool Exists(const Path& file);
+bool FolderExists(const Path& folder);
+/// Whether a name from outside, joined to a folder, names something directly within it.
+bool IsPlainName(std::string_view name);
+
+std::string ReadBytes(const Path& file);
+/// As UTF-8, without a byte-order mark.
+std::string ReadText(const Path& file);
+std::int64_t Size(const Path& file);
+/// In UTC.
+DateTime WriteTime(const Path& file);
+
+/// Creates or replaces a file so that, whenever the process or the power fails, it is either whole
+/// and old or whole and new. This is the way to store anything that matters.
+void Replace(const Path& file, std::string_view bytes);
+/// Writes in place and waits for the disk. A failure can leave a part.
+void Write(const Path& file, std::string_view bytes);
+/// Creates the file if need be. It is meant for logs, and does not wait for the disk.
+void Append(const Path& file, std::string_view bytes);
+
+/// Both replace what is there in one step.
+void Move(const Path& from, const Path& to);
+void Copy(const Path& from, const Path& to);
+/// A missing file is no failure.
+void Delete(const Path& file);
+
+/// With the folders above it.
+void CreateFolder(const Path& folder);
+/// With all that it holds. A missing folder is no failure.
+void DeleteFolder(const Path& folder);
+/// Waits until the folder's list of names, after a Move or Delete, is on the disk.
+void FlushFolder(const Path& folder);
+
+/// The files directly within a folder, sorted.
+std::vector<Path> List(const Path& folder);
+/// The files and folders at any depth, sorted. Links to folders are not followed.
+std::vector<Path> ListAll(const Path& folder);
+
+}  // namespace Files

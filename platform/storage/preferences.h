@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+/// Small values that last from run to run, by key. Setting one is cheap, and it reaches the disk
+/// by itself within a moment, and at once when the app pauses or quits.
+///
+/// A key that is missing, or that holds another type, gives the fallback. The file is kept twice,
+/// so damage to it loses nothing.
+class Preferences {
+public:
+    static int GetInt(std::string_view key, int fallback = 0);
+    static float GetFloat(std::string_view key, float fallback = 0);
+    static std::string GetString(std::string_view key, std::string_view fallback = "");
+
+    static void SetInt(std::string_view key, int value);
+    static void SetFloat(std::string_view key, float value);
+    /// Text only; encode bytes first.
+    static void SetString(std::string_view key, std::string_view value);
+
+    static bool Has(std::string_view key);
+    /// Sorted.
+    static std::vector<std::string> Keys();
+    static void Delete(std::string_view key);
+    static void DeleteAll();
+
+    /// Writes any changes now, and waits for the disk. A failure is logged and gives false; the
+    /// values stay, and writing is tried again.
+    static bool Save();
+
+    /// For the runtime, once a frame: starts a write if one is due. It never waits for the disk.
+    static void Update();
+};
