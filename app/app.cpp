@@ -3,7 +3,18 @@
 #include "app/scene_list.h"
 #include "platform/scene/scenes.h"
 
-App::App(const CommandLine& commandLine) : runtime_(commandLine.runtime) {
+namespace {
+
+Settings SettingsFor(const CommandLine& commandLine) {
+    if (!commandLine.configFile.empty()) return Settings::Read(commandLine.configFile);
+    // A test must never reach the back end that this user has set up.
+    return commandLine.runtime.headless ? Settings() : Settings::ReadUsers();
+}
+
+}  // namespace
+
+App::App(const CommandLine& commandLine)
+    : settings_(SettingsFor(commandLine)), runtime_(commandLine.runtime) {
     AddScenes();
 }
 

@@ -6,6 +6,7 @@
 #include "app/command_line.h"
 #include "platform/core/error.h"
 #include "platform/core/log.h"
+#include "platform/device/device.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ int main(int argc, char** argv) {
             fmt::print("Usage: tumo [OPTIONS] [LINK]\nA reading game for young children.\n\n{}",
                        CommandLine::optionsHelp);
         } else if (commandLine.version) {
-            fmt::print("Tumo {}\n", TUMO_VERSION);
+            fmt::print("Tumo {}\n", Device::app().version);
         } else {
             Play(commandLine);
         }

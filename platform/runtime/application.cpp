@@ -3,6 +3,7 @@
 #include "platform/core/log.h"
 #include "platform/core/static.h"
 #include "platform/scene/life_cycle.h"
+#include "platform/storage/preferences.h"
 
 namespace {
 
@@ -34,6 +35,8 @@ void Application::SetPaused(bool paused) {
     if (std::exchange(state->paused, paused) == paused) return;
     detail::LifeCycle::AnnouncePause(paused);
     Guarded([&] { onPause.Raise(paused); });
+    // After everybody has had their say: an app in the background may be ended without warning.
+    if (paused) Guarded(Preferences::Save);
 }
 
 void Application::SetFocused(bool focused) {

@@ -6,14 +6,18 @@
 #include "platform/async/scheduler.h"
 #include "platform/async/task.h"
 #include "platform/core/log.h"
+#include "platform/core/random.h"
 #include "platform/core/static.h"
 #include "platform/core/time.h"
+#include "platform/device/device.h"
 #include "platform/input/input.h"
 #include "platform/input/touches.h"
 #include "platform/render/screen.h"
 #include "platform/runtime/application.h"
 #include "platform/scene/life_cycle.h"
 #include "platform/scene/scenes.h"
+#include "platform/storage/folders.h"
+#include "platform/storage/preferences.h"
 #include "platform/tween/tween.h"
 
 using detail::LifeCycle;
@@ -31,7 +35,11 @@ void Step(Function step) {
 }  // namespace
 
 Runtime::Runtime(const RuntimeOptions& options) : options_(options) {
+    Folders::Open(options.dataDir);
     Time::SetSimulated(options.headless);
+    Device::Start(options.headless, options.launchUrl);
+    if (options.seed) Random::SeedRun(*options.seed);
+    if (options.now) Calendar::SetNow(*options.now);
     Screen::Resize(options.size.x, options.size.y);
 }
 
@@ -43,6 +51,7 @@ Runtime::~Runtime() {
     Scenes::DestroyEverything();
     Scheduler::DropAll();
     detail::TaskPromiseBase::DropAll();
+    Guarded(Preferences::Save);
     detail::ResetStatics();
 }
 
@@ -88,4 +97,5 @@ void Runtime::RunFrame(double seconds) {
 
     Step([] { Scheduler::Run(Wait::Moment::EndOfFrame); });
     LifeCycle::RunDestruction();
+    Guarded(Preferences::Update);
 }

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/core/date_time.h"
 #include "platform/core/math.h"
 
 struct RuntimeOptions {
@@ -17,6 +18,8 @@ struct RuntimeOptions {
     std::string launchUrl;
     /// For the shared random source. Without one it is seeded unpredictably.
     std::optional<int> seed;
+    /// What the calendar reads at the start. Without it, the system's clock.
+    std::optional<DateTime> now;
 };
 
 /// One run of the app: starts the platform, runs its frames and shuts it down, leaving no static

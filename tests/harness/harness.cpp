@@ -40,12 +40,15 @@ Harness::~Harness() = default;
 void Harness::StartApp() {
     QuitApp();
     commandLine.runtime.headless = true;
+    commandLine.runtime.now = startTime;
+    Calendar::SetUtcOffset(TimeSpan::FromHours(1));
     app_ = std::make_unique<App>(commandLine);
     TestScene::AddAll();
     RunFrames();
 }
 
 void Harness::QuitApp() {
+    if (app_) startTime = DateTime::UtcNow();
     app_.reset();
     fingers_.clear();
 }

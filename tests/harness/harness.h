@@ -25,6 +25,9 @@ public:
 
     /// How the next StartApp starts it. To begin with: seed 1, and a temporary data folder.
     CommandLine commandLine;
+    /// What the calendar reads at the next StartApp. Quitting sets it, so time never runs back.
+    /// Local time is an hour ahead of UTC.
+    DateTime startTime{2025, 9, 10, 9, 0, 0, DateTimeKind::Utc};
 
     /// Starts the app in an empty scene, quitting it first if it runs. Files stay as they are.
     void StartApp();

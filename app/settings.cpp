@@ -1,0 +1,25 @@
+#include "app/settings.h"
+
+#include <fmt/format.h>
+
+#include "platform/core/error.h"
+#include "platform/device/device.h"
+#include "platform/storage/files.h"
+#include "platform/storage/json.h"
+
+void Settings::Describe(JsonFields&) {}
+
+Settings Settings::Read(const std::filesystem::path& file) {
+    try {
+        return ReadJson<Settings>(Files::ReadBytes(file), {.rejectUnknown = true});
+    } catch (const FileError& error) {
+        throw ArgumentError(error.what());
+    } catch (const FormatError& error) {
+        throw ArgumentError(fmt::format("{}: {}", file.string(), error.what()));
+    }
+}
+
+Settings Settings::ReadUsers() {
+    const auto file = Device::UserConfigFolder() / "settings.json";
+    return Files::Exists(file) ? Read(file) : Settings();
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <filesystem>
+
+#include "platform/storage/json_fwd.h"
+
+/// The one settings file, a JSON object. Every key is optional, and with none the app needs no
+/// account and no network. A setting is a member here, with the value that ships, and a line in
+/// Describe; App hands it to the feature that needs it.
+struct Settings {
+    /// Throws ArgumentError, with one line for the user, if the file cannot be read, is malformed,
+    /// or has an unknown key or a value of the wrong type.
+    static Settings Read(const std::filesystem::path& file);
+
+    /// From "settings.json" in the user's config folder, if it is there.
+    static Settings ReadUsers();
+
+    void Describe(JsonFields& f);
+};

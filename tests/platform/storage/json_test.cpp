@@ -1,0 +1,171 @@
+#include "platform/storage/json.h"
+
+#include <cmath>
+
+#include <gmock/gmock.h>
+
+#include "platform/core/date_time.h"
+
+namespace {
+
+enum class Season { Spring, Winter = 3 };
+
+struct Flower {
+    std::optional<std::string> finder;
+    int node = -1;
+
+    void Describe(JsonFields& f) {
+        f("finder", finder);
+        f("node", node);
+    }
+};
+
+struct Garden {
+    std::string name;
+    Season season = Season::Spring;
+    std::int64_t ticks = 0;
+    Vec3 position{};
+    std::array<bool, 2> gates{true, false};
+    std::vector<std::shared_ptr<Flower>> flowers;
+    std::optional<std::vector<int>> visits;
+    OrderedMap<char32_t, int> letters;
+    Flower favourite{"Dora", 4};
+    DateTime planted;
+
+    void Describe(JsonFields& f) {
+        f("name", name);
+        f("season", season);
+        f("ticks", ticks);
+        f("position", position);
+        f("gates", gates);
+        f("flowers", flowers);
+        f("visits", visits);
+        f("letters", letters);
+        f("favourite", favourite);
+        f("planted", planted);
+        f.WrittenOnly("count", [&] { return std::ssize(flowers); });
+    }
+};
+
+struct Link {
+    std::optional<std::string> text;
+    std::shared_ptr<Flower> flower;
+    void Describe(JsonFields& f) {
+        f("text", text);
+        f("flower", flower);
+    }
+};
+
+struct Chain {
+    std::shared_ptr<Chain> next;
+    void Describe(JsonFields& f) { f("next", next); }
+};
+
+struct Choice {
+    Season season = Season::Spring;
+    void Describe(JsonFields& f) { f.ByName("season", season); }
+};
+
+template <class T = Garden>
+std::string Complaint(std::string_view text, JsonOptions options = {}) {
+    try {
+        ReadJson<T>(text, options);
+        return "none";
+    } catch (const FormatError& error) {
+        return error.what();
+    }
+}
+
+}  // namespace
+
+TEST(Json, WritesMembersInOrderAndReadsThemBack) {
+    const Garden garden{.name = "Blå \"hage\"\n",
+                        .season = Season::Winter,
+                        .ticks = 638162785891234567,
+                        .position = {0.1f, 1, 1e20f},
+                        .flowers = {std::make_shared<Flower>("", 2), nullptr},
+                        .letters = {{U'ø', 2}, {U'a', 1}}};
+    const std::string text = WriteJson(garden);
+    EXPECT_EQ(text, R"({"name":"Blå \"hage\"\n","season":3,"ticks":638162785891234567,)"
+                    R"("position":{"x":0.1,"y":1.0,"z":1.0e+20},"gates":[true,false],)"
+                    R"("flowers":[{"finder":"","node":2},null],"visits":null,)"
+                    R"("letters":{"ø":2,"a":1},"favourite":{"finder":"Dora","node":4},)"
+                    R"("planted":"0001-01-01T00:00:00","count":2})");
+    EXPECT_EQ(WriteJson(ReadJson<Garden>("\xEF\xBB\xBF" + text)), text);
+}
+
+TEST(Json, Indents) {
+    EXPECT_EQ(WriteJson(ParseJson(R"({"a":[1,{}],"b":[]})"), {.indented = true}),
+              "{\n  \"a\": [\n    1,\n    {}\n  ],\n  \"b\": []\n}");
+}
+
+TEST(Json, MissingMembersKeepTheirValuesAndFoundOnesAreReplacedWhole) {
+    const auto garden = ReadJson<Garden>(R"({"count":"any","new":[1],"name":null,"visits":[],
+        "gates":[false,true,true],"position":{"x":2,"magnitude":2},"favourite":{"finder":null}})");
+    EXPECT_EQ(garden.visits, std::vector<int>());
+    EXPECT_THAT(garden.gates, testing::ElementsAre(false, true));
+    EXPECT_EQ(garden.position, Vec3(2, 0, 0));
+    EXPECT_EQ(garden.favourite.finder, std::nullopt);
+    EXPECT_EQ(garden.favourite.node, -1);
+    EXPECT_EQ(ReadJson<Garden>("{}").favourite.node, 4);
+    EXPECT_FALSE(ReadJson<std::optional<Garden>>(" "));
+
+    Flower flower{"Dora", 4};
+    ReadJsonInto(R"({"NODE":5})", flower);
+    EXPECT_EQ(flower.node, 4);
+    ReadJsonInto(R"({"NODE":5})", flower, {.ignoreCase = true});
+    EXPECT_EQ(WriteJson(flower), R"({"finder":"Dora","node":5})");
+}
+
+TEST(Json, WritesWhatIsAbsentAsNullOrAsEmpty) {
+    EXPECT_EQ(WriteJson(Link()), R"({"text":null,"flower":null})");
+    EXPECT_EQ(WriteJson(Link(), {.absentAsEmpty = true}),
+              R"({"text":"","flower":{"finder":"","node":-1}})");
+}
+
+TEST(Json, OddValuesNeverMakeAFileUnreadable) {
+    const auto garden = ReadJson<Garden>(
+        WriteJson(Garden{.name = "a\xFF", .season = Season(9), .position = {NAN, -INFINITY, 0}}));
+    EXPECT_EQ(garden.name, "a\uFFFD");
+    EXPECT_EQ(garden.season, Season(9));
+    EXPECT_TRUE(std::isnan(garden.position.x));
+    EXPECT_EQ(garden.position.y, -INFINITY);
+}
+
+TEST(Json, ErrorsSayWhere) {
+    const std::pair<std::string, std::string> cases[] = {
+        {R"({"flowers":[{},{"node":"1"}]})", "flowers[1].node: expected a whole number"},
+        {R"({"favourite":{"node":2147483648}})", "favourite.node: 2147483648 is out of range"},
+        {R"({"ticks":9223372036854775808})", "out of range"},
+        {R"({"ticks":1.5})", "ticks: expected a whole number"},
+        {R"({"letters":{"ab":1}})", "letters.ab: expected a single character"},
+        {R"({"planted":"then"})", "planted: expected a date"},
+        {"{\n\"name\": }", "line 2, column 9"},
+        {"", "expected an object"},
+        {std::string("{}\0x", 4), "zero byte"},
+        {std::string(100'000, '['), "nested too deeply"},
+        {R"({"name":"\")" + std::string(100, '[') + "\"}", "none"},
+    };
+    for (const auto& [text, complaint] : cases) {
+        EXPECT_THAT(Complaint(text), testing::HasSubstr(complaint));
+    }
+    EXPECT_THAT(Complaint(R"({"name":"secret)"), testing::Not(testing::HasSubstr("secret")));
+    EXPECT_EQ(Complaint(R"({"favourite":{"nod":1}})", {.rejectUnknown = true}),
+              "favourite.nod: unknown key");
+    EXPECT_THROW(WriteJson(Chain(), {.absentAsEmpty = true}), FormatError);
+}
+
+TEST(Json, NamesEnumeratorsWhereAsked) {
+    EXPECT_EQ(WriteJson(ReadJson<Choice>(R"({"season":"winter"})")), R"({"season":"Winter"})");
+    EXPECT_THAT(Complaint<Choice>(R"({"season":"Wet"})"), testing::StartsWith("season: \"Wet\""));
+}
+
+TEST(OrderedMap, KeepsItsOrderThroughChanges) {
+    OrderedMap<std::string, int> map{{"c", 1}, {"a", 2}, {"b", 3}};
+    map.Set("a", 4);
+    EXPECT_TRUE(map.Remove("c"));
+    map.GetOrAdd("c") += 5;
+    EXPECT_EQ(map.At("b"), 3);
+    EXPECT_EQ(map.Find("d"), nullptr);
+    EXPECT_EQ(WriteJson(map), R"({"a":4,"b":3,"c":5})");
+}

@@ -1,0 +1,92 @@
+#include "platform/storage/preferences.h"
+
+#include "platform/runtime/application.h"
+#include "platform/storage/file_faults.h"
+#include "platform/storage/files.h"
+#include "platform/storage/folders.h"
+#include "tests/harness/app_test.h"
+
+using testing::HasSubstr;
+
+namespace {
+
+class PreferencesTest : public AppTest {
+protected:
+    const Files::Path file = Folders::platform() / "preferences.json";
+    const Files::Path spare = Folders::platform() / "preferences.spare.json";
+};
+
+}  // namespace
+
+TEST_F(PreferencesTest, OutliveTheRunWithTheirTypesAndStayPrivate) {
+    Preferences::SetInt("stars", 3);
+    Preferences::SetFloat("volume", 1);
+    Preferences::SetString("gone", "x");
+    Preferences::Delete("gone");
+    Application::onQuitting.Subscribe(AppLifetime(), [] { Preferences::SetString("name", "Åse"); });
+    StartApp();
+
+    EXPECT_EQ(Preferences::GetInt("stars"), 3);
+    EXPECT_EQ(Preferences::GetFloat("volume"), 1);
+    EXPECT_EQ(Preferences::GetString("name"), "Åse");
+    EXPECT_EQ(Preferences::GetString("stars", "none"), "none");
+    EXPECT_FALSE(Preferences::Has("gone"));
+    using std::filesystem::perms;
+    for (const auto& path : {file, spare}) {
+        EXPECT_EQ(status(path).permissions(), perms::owner_read | perms::owner_write);
+    }
+
+    Preferences::DeleteAll();
+    EXPECT_TRUE(Preferences::Save());
+    EXPECT_EQ(Files::ReadText(file) + Files::ReadText(spare), "{}{}");
+}
+
+TEST_F(PreferencesTest, ReachTheDiskUnaskedWithoutAWriteForEveryChange) {
+    int writes = 0;
+    FileFaults::Set([&](const FileOperation& operation) {
+        writes += operation.kind == FileOperation::Kind::Move && operation.path == file;
+        return FileFault::None;
+    });
+    for (int frame = 1; frame <= 60; frame++) {
+        Preferences::SetInt("frame", frame);
+        RunFrames();
+    }
+    RunFor(5);
+    EXPECT_THAT(Files::ReadText(file), HasSubstr("60"));
+    EXPECT_LE(writes, 3);
+
+    Preferences::SetInt("frame", 61);
+    Application::SetPaused(true);
+    EXPECT_THAT(Files::ReadText(file), HasSubstr("61"));
+    FileFaults::Clear();
+}
+
+TEST_F(PreferencesTest, AFailedWriteIsTriedAgain) {
+    ExpectError("The preferences are not saved");
+    FileFaults::Set([](const FileOperation&) { return FileFault::DiskFull; });
+    Preferences::SetInt("stars", 3);
+    EXPECT_FALSE(Preferences::Save());
+    RunFor(2);
+    FileFaults::Clear();
+    RunFor(1);
+    EXPECT_THAT(Files::ReadText(file), HasSubstr("stars"));
+}
+
+TEST_F(PreferencesTest, SurviveADamagedFile) {
+    Preferences::SetString("Profiles", "Åse");
+    for (auto damage : {"", "{\"Profiles\": \"Å", "[1]", "{\"Profiles\": {}}"}) {
+        QuitApp();
+        Files::Write(file, damage);
+        StartApp();
+        EXPECT_EQ(Preferences::GetString("Profiles"), "Åse") << damage;
+        RunFrames();
+        EXPECT_EQ(Files::ReadText(file), Files::ReadText(spare));
+    }
+
+    QuitApp();
+    Files::Write(file, "?");
+    Files::Write(spare, "?");
+    StartApp();
+    EXPECT_FALSE(Preferences::Has("Profiles"));
+    EXPECT_TRUE(Logged("damaged"));
+}
