@@ -42,6 +42,7 @@ struct AppFacts {
     std::string installMode;
 };
 
+/// Known once something has been drawn.
 struct GraphicsFacts {
     std::string api = "None";
     std::string version;

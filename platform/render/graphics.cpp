@@ -144,7 +144,3 @@ void Graphics::Screenshot(const std::filesystem::path& file) {
 int Graphics::drawCalls() {
     return *device ? (*device)->drawCalls() : 0;
 }
-
-std::string Graphics::description() {
-    return *device ? reinterpret_cast<const char*>(glGetString(GL_RENDERER)) : "";
-}

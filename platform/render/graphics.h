@@ -17,8 +17,6 @@ public:
 
     /// How many the latest frame or capture took.
     static int drawCalls();
-    /// The graphics card's name. Empty until something has been drawn.
-    static std::string description();
 
     /// For the window, whose context is current.
     static void DrawToWindow();

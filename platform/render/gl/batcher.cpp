@@ -7,6 +7,7 @@
 
 #include "platform/core/error.h"
 #include "platform/core/log.h"
+#include "platform/device/device.h"
 #include "platform/render/camera.h"
 #include "platform/render/gl/gpu_texture.h"
 #include "platform/render/screen.h"
@@ -39,6 +40,10 @@ T ValueOr(const std::map<std::string, T>& values, const std::string& name, T oth
 }  // namespace
 
 Batcher::Batcher() : blank_(Texture::Create(1, 1)) {
+    const auto told = [](GLenum name) { return reinterpret_cast<const char*>(glGetString(name)); };
+    Device::EditFacts().graphics = {"OpenGLES3", told(GL_VERSION), told(GL_RENDERER),
+                                    told(GL_VENDOR)};
+
     glGenVertexArrays(1, &vertexArray_);
     glBindVertexArray(vertexArray_);
     glGenBuffers(2, buffers_);
