@@ -12,6 +12,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/gl/batcher.h"
 #include "platform/render/gl/context.h"
+#include "platform/render/parallax.h"
 #include "platform/render/screen.h"
 #include "platform/render/sorting_group.h"
 #include "platform/render/texture_data.h"
@@ -98,6 +99,7 @@ void DrawView(gl::Batcher& batcher, const Camera* camera) {
 void DrawFrame(const std::shared_ptr<Texture>& screen) {
     gl::Batcher& batcher = Device();
     batcher.BeginFrame();
+    Parallax::PlaceAll();
     const std::vector<Ref<Camera>> cameras = Camera::all();
     for (const Ref<Camera>& camera : cameras) {
         if (!camera || !camera->targetTexture) continue;

@@ -1,7 +1,6 @@
 #include "platform/runtime/runtime.h"
 
 #include <chrono>
-#include <thread>
 
 #include "platform/async/scheduler.h"
 #include "platform/async/task.h"
@@ -18,6 +17,7 @@
 #include "platform/scene/scenes.h"
 #include "platform/storage/folders.h"
 #include "platform/storage/preferences.h"
+#include "platform/window/window.h"
 #include "platform/tween/tween.h"
 
 using detail::LifeCycle;
@@ -41,6 +41,7 @@ Runtime::Runtime(const RuntimeOptions& options) : options_(options) {
     if (options.seed) Random::SeedRun(*options.seed);
     if (options.now) Calendar::SetNow(*options.now);
     Screen::Resize(options.size.x, options.size.y);
+    if (!options.headless) window_ = std::make_unique<Window>(options.title, options.size, options.fullscreen);
 }
 
 Runtime::~Runtime() {
@@ -52,6 +53,7 @@ Runtime::~Runtime() {
     Scheduler::DropAll();
     detail::TaskPromiseBase::DropAll();
     Guarded(Preferences::Save);
+    window_.reset();
     detail::ResetStatics();
 }
 
@@ -62,8 +64,7 @@ void Runtime::Run() {
         const auto now = Clock::now();
         RunFrame(std::chrono::duration<double>(now - previous).count());
         previous = now;
-        std::this_thread::sleep_until(
-            now + std::chrono::duration<double>(1.0 / Application::targetFrameRate()));
+        if (window_) window_->AwaitNextFrame();
     }
 }
 
@@ -71,6 +72,7 @@ void Runtime::RunFrame(double seconds) {
     Time::BeginFrame(seconds);
 
     // The world outside.
+    if (window_) Guarded([&] { window_->PollEvents(); });
     Input::BeginFrame();
 
     Scenes::CarryOutRequests();
@@ -93,7 +95,7 @@ void Runtime::RunFrame(double seconds) {
     // Late updates, cameras and layout.
     Step(LifeCycle::RunLateUpdates);
 
-    // Drawing.
+    if (window_) Guarded([&] { window_->Draw(); });
 
     Step([] { Scheduler::Run(Wait::Moment::EndOfFrame); });
     LifeCycle::RunDestruction();

@@ -1,15 +1,19 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "platform/core/date_time.h"
 #include "platform/core/math.h"
 
+class Window;
+
 struct RuntimeOptions {
     /// Everything that the app stores goes below this folder. Empty: the user's data folder.
     std::filesystem::path dataDir;
+    std::string title = "Tumo";
     glm::ivec2 size{1280, 720};
     bool fullscreen = false;
     /// No window and no sound device; the caller runs the frames, on a simulated clock.
@@ -39,4 +43,5 @@ public:
 
 private:
     RuntimeOptions options_;
+    std::unique_ptr<Window> window_;
 };
