@@ -6,8 +6,12 @@
 
 namespace {
 
-ImVec2 ToGui(Vec2 point) { return {point.x, point.y}; }
-ImU32 ToGui(Color color) { return ImGui::GetColorU32(ImVec4(color.r, color.g, color.b, color.a)); }
+ImVec2 ToGui(Vec2 point) {
+    return {point.x, point.y};
+}
+ImU32 ToGui(Color color) {
+    return ImGui::GetColorU32(ImVec4(color.r, color.g, color.b, color.a));
+}
 
 void Explain(const std::string& tooltip) {
     if (!tooltip.empty() && ImGui::IsItemHovered()) ImGui::SetTooltip("%s", tooltip.c_str());
@@ -32,7 +36,8 @@ void Gui::Window(const std::string& title, Rect& rect, const Content& content) {
     // The library has moved the window already if it is being dragged.
     if (!ImGui::IsMouseDragging(ImGuiMouseButton_Left, 0)) Place(rect);
     ImGui::SetNextWindowSize(ToGui(rect.size()));
-    if (ImGui::Begin(title.empty() ? " " : title.c_str(), nullptr, ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoCollapse)) {
+    if (ImGui::Begin(title.empty() ? " " : title.c_str(), nullptr,
+                     ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoCollapse)) {
         Guarded(content);
     }
     rect = Rect::FromCorner({ImGui::GetWindowPos().x, ImGui::GetWindowPos().y}, rect.size());
@@ -41,7 +46,8 @@ void Gui::Window(const std::string& title, Rect& rect, const Content& content) {
 
 void Gui::Area(const Rect& rect, const Content& content) {
     Place(rect);
-    const int flags = ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoMove;
+    const int flags =
+        ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoMove;
     if (ImGui::Begin(std::to_string(++unnamed_).c_str(), nullptr, flags)) Guarded(content);
     ImGui::End();
 }
@@ -74,4 +80,6 @@ void Gui::Toggle(const std::string& label, bool& value, const std::string& toolt
     Explain(tooltip);
 }
 
-void Gui::SameRow() { ImGui::SameLine(); }
+void Gui::SameRow() {
+    ImGui::SameLine();
+}

@@ -26,9 +26,13 @@ Color ToColor(ImU32 packed) {
 
 }  // namespace
 
-GuiOverlay::GuiOverlay() : context_(nullptr, ImGui::DestroyContext) { sortingOrder = overlayOrder; }
+GuiOverlay::GuiOverlay() : context_(nullptr, ImGui::DestroyContext) {
+    sortingOrder = overlayOrder;
+}
 
-Rect GuiOverlay::bounds() const { return {{}, Screen::size()}; }
+Rect GuiOverlay::bounds() const {
+    return {{}, Screen::size()};
+}
 
 void GuiOverlay::MakeContext() {
     context_.reset(ImGui::CreateContext());
@@ -81,8 +85,11 @@ void GuiOverlay::Draw(DrawList& list) {
         for (const ImDrawCmd& command : source->CmdBuffer) {
             mesh.Clear();
             for (unsigned i = 0; i < command.ElemCount; ++i) {
-                const ImDrawVert& vertex = source->VtxBuffer[command.VtxOffset + source->IdxBuffer[command.IdxOffset + i]];
-                mesh.vertices.push_back({{vertex.pos.x, vertex.pos.y, 0}, {vertex.uv.x, vertex.uv.y}, ToColor(vertex.col)});
+                const ImDrawVert& vertex =
+                    source->VtxBuffer[command.VtxOffset + source->IdxBuffer[command.IdxOffset + i]];
+                mesh.vertices.push_back({{vertex.pos.x, vertex.pos.y, 0},
+                                         {vertex.uv.x, vertex.uv.y},
+                                         ToColor(vertex.col)});
                 mesh.indices.push_back(i);
             }
             const ImVec4& rect = command.ClipRect;

@@ -9,8 +9,12 @@ namespace {
 Static<std::vector<Ref<Parallax>>> layers;
 }
 
-void Parallax::OnEnable() { layers->push_back(this); }
-void Parallax::OnDisable() { std::erase(*layers, Ref<Parallax>(this)); }
+void Parallax::OnEnable() {
+    layers->push_back(this);
+}
+void Parallax::OnDisable() {
+    std::erase(*layers, Ref<Parallax>(this));
+}
 
 void Parallax::PlaceAll() {
     const Ref<Camera> camera = Camera::main();

@@ -17,8 +17,8 @@
 #include "platform/scene/scenes.h"
 #include "platform/storage/folders.h"
 #include "platform/storage/preferences.h"
-#include "platform/window/window.h"
 #include "platform/tween/tween.h"
+#include "platform/window/window.h"
 
 using detail::LifeCycle;
 using detail::Scheduler;
@@ -41,7 +41,8 @@ Runtime::Runtime(const RuntimeOptions& options) : options_(options) {
     if (options.seed) Random::SeedRun(*options.seed);
     if (options.now) Calendar::SetNow(*options.now);
     Screen::Resize(options.size.x, options.size.y);
-    if (!options.headless) window_ = std::make_unique<Window>(options.title, options.size, options.fullscreen);
+    if (!options.headless)
+        window_ = std::make_unique<Window>(options.title, options.size, options.fullscreen);
 }
 
 Runtime::~Runtime() {

@@ -6,6 +6,7 @@
 #include <set>
 #include <sstream>
 
+#include "platform/render/graphics.h"
 #include "platform/scene/scenes.h"
 #include "tests/harness/harness.h"
 
@@ -92,6 +93,8 @@ void Execute(Harness& harness, const std::string& line) {
         harness.Type(words.Rest());
     } else if (command == "scene") {
         std::cout << Scenes::active()->name << std::endl;
+    } else if (command == "shot") {
+        Graphics::Screenshot(words.Next());
     } else if (command == "tree") {
         std::cout << harness.DescribeTree() << std::flush;
     } else {

@@ -25,7 +25,8 @@ ParticleEmitter::ParticleEmitter(ParticleSettings settings)
 std::vector<ParticleEmitter*> ParticleEmitter::Reached(Children children) {
     std::vector<ParticleEmitter*> reached{this};
     if (children == Children::Skip) return reached;
-    for (const Ref<ParticleEmitter>& emitter : emitterObject().GetAllInChildren<ParticleEmitter>()) {
+    for (const Ref<ParticleEmitter>& emitter :
+         emitterObject().GetAllInChildren<ParticleEmitter>()) {
         if (emitter.Get() != this) reached.push_back(emitter.Get());
     }
     return reached;
@@ -91,16 +92,20 @@ void ParticleEmitter::AdvanceFrame() {
 void ParticleEmitter::Advance(float seconds) {
     if (playing_ || !particles_.empty()) {
         seconds = std::max(seconds * settings.simulationSpeed, 0.f);
-        if (settings.prewarm && settings.loop && playing_ && !lastPosition_) seconds += settings.lifetime.max;
-        const int steps = static_cast<int>(std::clamp(std::ceil(seconds / longestStep), 1.f, mostSteps));
+        if (settings.prewarm && settings.loop && playing_ && !lastPosition_)
+            seconds += settings.lifetime.max;
+        const int steps =
+            static_cast<int>(std::clamp(std::ceil(seconds / longestStep), 1.f, mostSteps));
         for (int i = 0; i < steps; ++i) Step(seconds / steps);
     }
-    if (settings.destroyWhenDone && used_ && !playing_ && particles_.empty()) emitterObject().Destroy();
+    if (settings.destroyWhenDone && used_ && !playing_ && particles_.empty())
+        emitterObject().Destroy();
 }
 
 void ParticleEmitter::Step(float seconds) {
     for (Particle& particle : particles_) Move(particle, seconds);
-    std::erase_if(particles_, [](const Particle& particle) { return particle.age >= particle.lifetime; });
+    std::erase_if(particles_,
+                  [](const Particle& particle) { return particle.age >= particle.lifetime; });
     if (!playing_) return;
 
     const Vec2 position = emitterObject().position2D();
@@ -108,7 +113,8 @@ void ParticleEmitter::Step(float seconds) {
     lastPosition_ = position;
     if (std::exchange(burstDue_, false) && settings.emitting) Emit(settings.burst);
     if (settings.emitting && !isSpent()) {
-        const float active = settings.loop ? seconds : std::min(seconds, settings.duration - elapsed_);
+        const float active =
+            settings.loop ? seconds : std::min(seconds, settings.duration - elapsed_);
         owed_ += settings.rate * active + settings.rateOverDistance * glm::length(moved);
         const int count = static_cast<int>(std::min<float>(owed_, settings.maxParticles));
         owed_ -= std::floor(owed_);
@@ -152,16 +158,17 @@ void ParticleEmitter::Spawn(Vec2 lag) {
         direction += around;
     }
 
-    Particle particle{.position = place * settings.shapeSize / 2.f,
-                      .velocity = Math::Rotated({Draw(settings.speed), 0}, direction),
-                      .scale = 1,
-                      .size = Draw(settings.size),
-                      .angle = Draw(settings.angle),
-                      .spin = Draw(settings.spin),
-                      .age = 0,
-                      .lifetime = Draw(settings.lifetime),
-                      .phase = Draw({0, 2 * Math::pi}),
-                      .color = settings.colors.empty() ? Color::white : random_.Pick(settings.colors)};
+    Particle particle{
+        .position = place * settings.shapeSize / 2.f,
+        .velocity = Math::Rotated({Draw(settings.speed), 0}, direction),
+        .scale = 1,
+        .size = Draw(settings.size),
+        .angle = Draw(settings.angle),
+        .spin = Draw(settings.spin),
+        .age = 0,
+        .lifetime = Draw(settings.lifetime),
+        .phase = Draw({0, 2 * Math::pi}),
+        .color = settings.colors.empty() ? Color::white : random_.Pick(settings.colors)};
     if (settings.worldSpace) {
         const SceneObject& object = emitterObject();
         particle.position = Vec2(object.TransformPoint({particle.position, 0})) - lag;
@@ -181,10 +188,13 @@ void ParticleEmitter::AddParticlesTo(Mesh& mesh) const {
         Color color = settings.endColor ? Math::Lerp(p.color, *settings.endColor, life) : p.color;
         color.a *= settings.alphaOverLife.Evaluate(life);
         const float size = p.size * p.scale * settings.sizeOverLife.Evaluate(life);
-        const float angle = glm::radians(p.angle + (settings.faceVelocity ? Math::AngleOf(p.velocity) : 0));
+        const float angle =
+            glm::radians(p.angle + (settings.faceVelocity ? Math::AngleOf(p.velocity) : 0));
         const float cos = std::cos(angle) * size, sin = std::sin(angle) * size;
         const auto corner = [&](float x, float y, float u, float v) {
-            return Vertex{{p.position.x + x * cos - y * sin, p.position.y + x * sin + y * cos, 0}, {u, v}, color};
+            return Vertex{{p.position.x + x * cos - y * sin, p.position.y + x * sin + y * cos, 0},
+                          {u, v},
+                          color};
         };
         mesh.AddQuad(corner(shape.min.x, shape.min.y, uv.min.x, uv.min.y),
                      corner(shape.min.x, shape.max.y, uv.min.x, uv.max.y),
@@ -202,6 +212,7 @@ Rect ParticleEmitter::particleBounds() const {
         size = std::max(size, particle.size * particle.scale);
     }
     for (const Curve::Key& key : settings.sizeOverLife.keys()) growth = std::max(growth, key.value);
-    const Vec2 proportions = settings.sprite ? settings.sprite.size() / settings.sprite.size().x : Vec2(1);
+    const Vec2 proportions =
+        settings.sprite ? settings.sprite.size() / settings.sprite.size().x : Vec2(1);
     return bounds.Grown(size * growth * glm::length(proportions));
 }

@@ -4,7 +4,8 @@
 
 #include "platform/render/draw_list.h"
 
-ParticleSystem::ParticleSystem(ParticleSettings settings, int order) : ParticleEmitter(std::move(settings)) {
+ParticleSystem::ParticleSystem(ParticleSettings settings, int order)
+    : ParticleEmitter(std::move(settings)) {
     sortingOrder = order;
 }
 
@@ -23,7 +24,9 @@ Mat4 ParticleSystem::ParticlesToWorld() const {
     return glm::translate(Mat4(1), {0, 0, sceneObject()->position().z});
 }
 
-Rect ParticleSystem::bounds() const { return particleBounds().Transformed(ParticlesToWorld()); }
+Rect ParticleSystem::bounds() const {
+    return particleBounds().Transformed(ParticlesToWorld());
+}
 
 bool ParticleSystem::IsSeenBy(const Camera& camera) const {
     return particleCount() > 0 && Renderer::IsSeenBy(camera);

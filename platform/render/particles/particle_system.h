@@ -5,7 +5,8 @@
 
 /// An effect in the world: sparks, rain, crumbs. It runs whether or not anything is drawn.
 ///
-///     smoke->Add<ParticleSystem>(ParticleSettings{.sprite = "basic/shapes/glow", .direction = 90});
+///     smoke->Add<ParticleSystem>(ParticleSettings{.sprite = "basic/shapes/glow", .direction =
+///     90});
 class ParticleSystem final : public TintedRenderer, public ParticleEmitter {
 public:
     explicit ParticleSystem(ParticleSettings settings = {}, int order = 0);

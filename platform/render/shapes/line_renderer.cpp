@@ -7,7 +7,7 @@
 namespace {
 /// A trail's points lie at least this far apart.
 constexpr float trailSpacing = 0.08f;
-}
+}  // namespace
 
 LineRenderer::LineRenderer(float width, Color color) {
     stroke.SetWidth(width);
@@ -32,7 +32,8 @@ void LineRenderer::Draw(DrawList& list) {
     const Vec3 position = sceneObject()->position();
     mesh_.Clear();
     stroke.AddTo(mesh_, WorldPoints(), list.UnitsPerPixel(position));
-    list.Add(mesh_, glm::translate(Mat4(1), {0, 0, position.z}), stroke.sprite.texture(), color(), &material);
+    list.Add(mesh_, glm::translate(Mat4(1), {0, 0, position.z}), stroke.sprite.texture(), color(),
+             &material);
 }
 
 TrailRenderer::TrailRenderer(float width, Color color) : LineRenderer(width, color) {

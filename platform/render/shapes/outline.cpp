@@ -33,9 +33,11 @@ std::vector<Vec2> Outlines::Rounded(std::span<const Vec2> points, float reach) {
     const std::size_t count = points.size();
     for (std::size_t i = 0; i < count; ++i) {
         const Vec2 corner = points[i];
-        const Vec2 back = Math::ClampLength((points[(i + count - 1) % count] - corner) / 2.f, reach);
+        const Vec2 back =
+            Math::ClampLength((points[(i + count - 1) % count] - corner) / 2.f, reach);
         const Vec2 ahead = Math::ClampLength((points[(i + 1) % count] - corner) / 2.f, reach);
-        const int facets = std::max(1, static_cast<int>(std::ceil(Math::Angle(-back, ahead) / facetAngle)));
+        const int facets =
+            std::max(1, static_cast<int>(std::ceil(Math::Angle(-back, ahead) / facetAngle)));
         for (int step = 0; step <= facets; ++step) {
             const float t = static_cast<float>(step) / facets;
             rounded.push_back(corner + back * (1 - t) * (1 - t) + ahead * t * t);
@@ -51,7 +53,8 @@ std::vector<std::uint32_t> Outlines::Triangulate(std::span<const Vec2> points) {
     for (std::size_t at = 0, misses = 0; left.size() >= 3;) {
         const std::size_t count = left.size();
         at %= count;
-        const std::uint32_t a = left[(at + count - 1) % count], b = left[at], c = left[(at + 1) % count];
+        const std::uint32_t a = left[(at + count - 1) % count], b = left[at],
+                            c = left[(at + 1) % count];
         const auto intrudes = [&](std::uint32_t i) {
             return i != a && i != b && i != c && Turn(p[c], p[a], p[i]) >= 0 &&
                    Turn(p[a], p[b], p[i]) >= 0 && Turn(p[b], p[c], p[i]) >= 0;

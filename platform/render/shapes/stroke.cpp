@@ -12,13 +12,19 @@ constexpr float facetAngle = 15;
 constexpr float greatestMitre = 35;
 constexpr float shortestSegment = 1e-5f;
 
-Vec2 LeftOf(Vec2 direction) { return {-direction.y, direction.x}; }
+Vec2 LeftOf(Vec2 direction) {
+    return {-direction.y, direction.x};
+}
 
 /// Builds a band from rungs across it. Each has four vertices: clear, solid, solid, clear.
 class Ladder {
 public:
     Ladder(Mesh& mesh, const Stroke& stroke, float length, float feather)
-        : mesh_(mesh), stroke_(stroke), uv_(stroke.sprite.uv()), length_(length), feather_(feather) {}
+        : mesh_(mesh),
+          stroke_(stroke),
+          uv_(stroke.sprite.uv()),
+          length_(length),
+          feather_(feather) {}
 
     void MoveTo(Vec2 center, float distance) {
         const float share = distance / length_;
@@ -32,7 +38,8 @@ public:
         center_ = center;
 
         float along = share;
-        if (const Sprite& sprite = stroke_.sprite; sprite.repeats() && stroke_.greatestWidth() > 0) {
+        if (const Sprite& sprite = stroke_.sprite;
+            sprite.repeats() && stroke_.greatestWidth() > 0) {
             along = distance * sprite.size().y / (sprite.size().x * stroke_.greatestWidth());
         }
         u_ = Math::LerpUnclamped(uv_.min.x, uv_.max.x, along);
@@ -42,11 +49,14 @@ public:
     void AddRung(Vec2 left, Vec2 right) {
         const auto first = static_cast<std::uint32_t>(mesh_.vertices.size());
         const auto at = [&](Vec2 side, float reach, float v, float alpha) {
-            return Vertex{{center_.x + side.x * reach, center_.y + side.y * reach, 0}, {u_, v}, color_.WithAlpha(alpha)};
+            return Vertex{{center_.x + side.x * reach, center_.y + side.y * reach, 0},
+                          {u_, v},
+                          color_.WithAlpha(alpha)};
         };
-        mesh_.vertices.insert(mesh_.vertices.end(),
-                              {at(left, solid_ + feather_, uv_.max.y, 0), at(left, solid_, uv_.max.y, color_.a),
-                               at(right, solid_, uv_.min.y, color_.a), at(right, solid_ + feather_, uv_.min.y, 0)});
+        mesh_.vertices.insert(
+            mesh_.vertices.end(),
+            {at(left, solid_ + feather_, uv_.max.y, 0), at(left, solid_, uv_.max.y, color_.a),
+             at(right, solid_, uv_.min.y, color_.a), at(right, solid_ + feather_, uv_.min.y, 0)});
         if (!std::exchange(started_, true)) return;
         for (std::uint32_t i = first; i < first + 3; ++i) {
             mesh_.indices.insert(mesh_.indices.end(), {i - 4, i, i + 1, i + 1, i - 3, i - 4});
@@ -55,19 +65,22 @@ public:
 
     void AddRung(Vec2 left) { AddRung(left, -left); }
 
-    /// Rungs whose rims swing from one angle off the line's normal to another; 90 is straight ahead.
+    /// Rungs whose rims swing from one angle off the line's normal to another; 90 is straight
+    /// ahead.
     void AddCap(Vec2 direction, float from, float to) {
         const int facets = static_cast<int>(90 / facetAngle);
         for (int i = 0; i <= facets; ++i) {
             const float angle = glm::radians(from + (to - from) * i / facets);
-            const Vec2 ahead = direction * std::sin(angle), side = LeftOf(direction) * std::cos(angle);
+            const Vec2 ahead = direction * std::sin(angle),
+                       side = LeftOf(direction) * std::cos(angle);
             AddRung(ahead + side, ahead - side);
         }
     }
 
     void AddJoin(Vec2 in, Vec2 out) {
         const float turn = Math::SignedAngle(in, out);
-        if (std::abs(turn) <= greatestMitre) return AddRung(LeftOf(in + out) / (1 + glm::dot(in, out)));
+        if (std::abs(turn) <= greatestMitre)
+            return AddRung(LeftOf(in + out) / (1 + glm::dot(in, out)));
         const int facets = static_cast<int>(std::ceil(std::abs(turn) / facetAngle));
         for (int i = 0; i <= facets; ++i) AddRung(Math::Rotated(LeftOf(in), turn * i / facets));
     }

@@ -16,12 +16,15 @@ constexpr float featherTolerance = 1.3f;
 /// Keeps the bands from shooting out at a needle-sharp corner.
 constexpr float longestMitre = 2;
 
-Vec2 Outward(Vec2 from, Vec2 to) { return Math::Normalized(Vec2(to.y - from.y, from.x - to.x)); }
+Vec2 Outward(Vec2 from, Vec2 to) {
+    return Math::Normalized(Vec2(to.y - from.y, from.x - to.x));
+}
 
 }  // namespace
 
 TerrainRenderer::TerrainRenderer(std::span<const Vec2> corners, TerrainStyle style)
-    : style_(std::move(style)), outline_(Outlines::Rounded(Outlines::Tidied(corners), style_.rounding)) {
+    : style_(std::move(style)),
+      outline_(Outlines::Rounded(Outlines::Tidied(corners), style_.rounding)) {
     for (const Sprite& sprite : {style_.fill, style_.edge}) {
         if (sprite && !sprite.repeats()) {
             throw ArgumentError("The terrain sprite \"" + sprite.path() + "\" needs data-repeat");
@@ -34,13 +37,16 @@ TerrainRenderer::TerrainRenderer(std::span<const Vec2> corners, TerrainStyle sty
     for (std::size_t i = 0; i < count; ++i) {
         const Vec2 before = Outward(outline_[(i + count - 1) % count], outline_[i]);
         const Vec2 after = Outward(outline_[i], outline_[(i + 1) % count]);
-        normals_.push_back(Math::ClampLength((before + after) / std::max(1 + glm::dot(before, after), 0.01f), longestMitre));
+        normals_.push_back(Math::ClampLength(
+            (before + after) / std::max(1 + glm::dot(before, after), 0.01f), longestMitre));
         localBounds_ = localBounds_.Including(outline_[i]);
     }
     localBounds_ = localBounds_.Grown(std::max(style_.shadowWidth, style_.edge.bounds().max.y));
 }
 
-Rect TerrainRenderer::bounds() const { return localBounds_.Transformed(sceneObject()->localToWorld()); }
+Rect TerrainRenderer::bounds() const {
+    return localBounds_.Transformed(sceneObject()->localToWorld());
+}
 
 void TerrainRenderer::Draw(DrawList& list) {
     const SceneObject& object = *sceneObject();
@@ -51,7 +57,8 @@ void TerrainRenderer::Draw(DrawList& list) {
         BuildEdge();
     }
     const float feather = list.UnitsPerPixel(object.position()) / scale;
-    if (feather > feather_ * featherTolerance || feather < feather_ / featherTolerance) BuildBody(feather);
+    if (feather > feather_ * featherTolerance || feather < feather_ / featherTolerance)
+        BuildBody(feather);
 
     list.Add(body_, object.localToWorld(), style_.fill.texture(), color(), &material);
     list.Add(shading_, object.localToWorld(), nullptr, color(), &material);
@@ -63,7 +70,8 @@ Vertex TerrainRenderer::GroundVertex(Vec2 point, Color color) const {
     return {{point, 0}, Vec2(point.x, -point.y) / tile, color};
 }
 
-void TerrainRenderer::AddBand(Mesh& mesh, float inner, Color innerColor, float outer, Color outerColor) const {
+void TerrainRenderer::AddBand(Mesh& mesh, float inner, Color innerColor, float outer,
+                              Color outerColor) const {
     if (innerColor.a <= 0 && outerColor.a <= 0) return;
     const auto first = static_cast<std::uint32_t>(mesh.vertices.size());
     const auto count = static_cast<std::uint32_t>(outline_.size());
@@ -78,7 +86,8 @@ void TerrainRenderer::AddBand(Mesh& mesh, float inner, Color innerColor, float o
 void TerrainRenderer::BuildBody(float feather) {
     feather_ = feather;
     body_.Clear();
-    for (const Vec2& point : outline_) body_.vertices.push_back(GroundVertex(point, style_.fillColor));
+    for (const Vec2& point : outline_)
+        body_.vertices.push_back(GroundVertex(point, style_.fillColor));
     body_.indices = triangles_;
     AddBand(body_, 0, style_.fillColor, feather, style_.fillColor.WithAlpha(0));
 
@@ -112,7 +121,8 @@ void TerrainRenderer::BuildEdge() {
 void TerrainRenderer::AddEdgeRun(const std::vector<std::size_t>& run) {
     std::vector<float> distances{0};
     for (std::size_t i = 1; i < run.size(); ++i) {
-        distances.push_back(distances.back() + glm::distance(outline_[run[i - 1]], outline_[run[i]]));
+        distances.push_back(distances.back() +
+                            glm::distance(outline_[run[i - 1]], outline_[run[i]]));
     }
     const float length = distances.back(), taper = std::min(taperLength, length / 2);
     std::vector<float> stops = distances;
@@ -140,6 +150,7 @@ void TerrainRenderer::AddEdgeRun(const std::vector<std::size_t>& run) {
         edge_.vertices.push_back({{point + up * strip.max.y * height, 0}, {u, 0}, Color::white});
         edge_.vertices.push_back({{point + up * strip.min.y * height, 0}, {u, 1}, Color::white});
         if (i == 0) continue;
-        edge_.indices.insert(edge_.indices.end(), {first - 2, first, first + 1, first + 1, first - 1, first - 2});
+        edge_.indices.insert(edge_.indices.end(),
+                             {first - 2, first, first + 1, first + 1, first - 1, first - 2});
     }
 }

@@ -1,6 +1,8 @@
 #include "platform/ui/graphics/ui_particles.h"
 
-UiParticles::UiParticles(ParticleSettings settings) : ParticleEmitter(std::move(settings)) { pickable = false; }
+UiParticles::UiParticles(ParticleSettings settings) : ParticleEmitter(std::move(settings)) {
+    pickable = false;
+}
 
 void UiParticles::OnEnable() {
     Graphic::OnEnable();
@@ -23,6 +25,7 @@ void UiParticles::BuildMesh(Mesh& mesh, const Rect&) {
     if (!settings.worldSpace) return;
     const SceneObject& object = *sceneObject();
     for (Vertex& vertex : mesh.vertices) {
-        vertex.position = object.InverseTransformPoint({Vec2(vertex.position), object.position().z});
+        vertex.position =
+            object.InverseTransformPoint({Vec2(vertex.position), object.position().z});
     }
 }

@@ -1,0 +1,155 @@
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/parallax.h"
+#include "platform/render/sorting_group.h"
+#include "platform/text/world_text.h"
+#include "tests/platform/render/picture_test.h"
+
+namespace {
+
+using GraphicsTest = PictureTest;
+
+TEST_F(GraphicsTest, SortsByLayerThenOrderThenDistanceThenAge) {
+    Renderer::SetSortingLayers({"Back", "Default", "Front"});
+    const auto older = AddSquare(red), newer = AddSquare(green);
+    EXPECT_THAT(Seen(), Looks(green));
+    older->sceneObject()->SetPosition({0, 0, -1});
+    EXPECT_THAT(Seen(), Looks(red));
+    newer->sortingOrder = 1;
+    EXPECT_THAT(Seen(), Looks(green));
+    newer->SetSortingLayer("Back");
+    EXPECT_THAT(Seen(), Looks(red));
+    older->SetEnabled(false);
+    EXPECT_THAT(Seen(), Looks(green));
+    EXPECT_THROW(newer->SetSortingLayer("Middle"), ArgumentError);
+}
+
+TEST_F(GraphicsTest, AGroupSortsAsOne) {
+    const auto creature = SceneObject::Create("Creature");
+    const auto eye = AddSquare(red, 2, creature);
+    eye->sortingOrder = 10;
+    AddSquare(green)->sortingOrder = 5;
+    EXPECT_THAT(Seen(), Looks(red));
+    const auto group = creature->Add<SortingGroup>();
+    EXPECT_THAT(Seen(), Looks(green));
+    eye->sceneObject()->SetParent({});
+    EXPECT_THAT(Seen(), Looks(red));
+    eye->sceneObject()->SetParent(creature);
+    EXPECT_THAT(Seen(), Looks(green));
+    group->DestroyComponentNow();
+    EXPECT_THAT(Seen(), Looks(red));
+}
+
+TEST_F(GraphicsTest, MasksNestAndEnd) {
+    const auto outer = SceneObject::Create("Outer");
+    outer->SetLocalScale(4);
+    outer->Add<SpriteMask>("basic/shapes/circle");
+    AddSquare(red, 10, outer);
+    const auto inner = outer->AddChild("Inner", {0.5f, 0});
+    inner->Add<SpriteMask>("basic/shapes/square")->sortingOrder = 1;
+    AddSquare(green, 10, inner);
+    AddSquare(blue, 1)->sceneObject()->SetPosition(4, 4);
+
+    EXPECT_THAT(Seen(-1, 0), Looks(red));
+    EXPECT_THAT(Seen(1, 0), Looks(green));
+    EXPECT_THAT(Seen(3, 0), Looks(Color::black));
+    EXPECT_THAT(Seen(-1.8f, 1.8f), Looks(Color::black));
+    EXPECT_THAT(Seen(4, 4), Looks(blue));
+}
+
+TEST_F(GraphicsTest, BlendsAndAddsLight) {
+    AddSquare(red);
+    const auto top = AddSquare(blue.WithAlpha(0.5f));
+    EXPECT_THAT(Seen(), Looks(Color{0.5f, 0, 0.5f}));
+    top->material.additive = true;
+    EXPECT_THAT(Seen(), Looks(Color{1, 0, 0.5f}));
+}
+
+TEST_F(GraphicsTest, EachMaterialHasItsOwnValues) {
+    const auto open = AddSquare(red), closed = AddSquare(green);
+    open->material = {.shader = "Curtain", .floats = {{"_Cutoff", 2}, {"_Sharpness", 200}}};
+    closed->material = {.shader = "Curtain"};
+    closed->sceneObject()->SetPosition(3, 0);
+    EXPECT_THAT(Seen(0.9f, 0.9f), Looks(Color::black));
+    EXPECT_THAT(Seen(3, 0), Looks(green));
+
+    open->material = {.shader = "Sway", .floats = {{"_Speed", Math::pi / 2}}};
+    RunFor(1);
+    EXPECT_THAT(Seen(1.15f, 0.9f), Looks(red));
+    EXPECT_THAT(Seen(1.15f, -0.9f), Looks(Color::black));
+
+    ExpectError("Misspelt");
+    open->material.shader = "Misspelt";
+    EXPECT_THAT(Seen(), Looks(red));
+}
+
+TEST_F(GraphicsTest, ACameraDrawsItsLayersIntoATextureTheRightWayUp) {
+    const auto hidden = AddSquare(red)->sceneObject();
+    hidden->SetLayer(7);
+    hidden->SetPosition(4, 4);
+    const auto second = AddCamera();
+    second->cullingMask = LayerMask::Of(7);
+    second->backgroundColor = blue;
+    second->targetTexture = Texture::Create(100, 100);
+    camera->cullingMask = ~second->cullingMask;
+    SceneObject::Create("Monitor")
+        ->Add<SpriteRenderer>(Sprite::FromTexture(second->targetTexture))
+        ->SetSize({5, 5});
+
+    EXPECT_THAT(Seen(2, 2), Looks(red));
+    EXPECT_THAT(Seen(2, -2), Looks(blue));
+    EXPECT_THAT(Seen(4, 4), Looks(Color::black));
+}
+
+TEST_F(GraphicsTest, WritingToATextureShowsInTheNextPicture) {
+    const auto quad = SceneObject::Create("Quad")->Add<MeshRenderer>();
+    quad->texture = Texture::Create(1, 2);
+    quad->mesh.AddQuad({{-2, -2}, {2, 2}}, {{0, 1}, {1, 0}});
+    EXPECT_THAT(Seen(0, -1.5f), Looks(Color::black));
+    quad->texture->Write(0, 1, 1, 1, std::array<std::uint8_t, 4>{0, 255, 0, 128});
+    EXPECT_THAT(Seen(0, -1.5f), Looks(Color{0, 0.5f, 0}));
+    EXPECT_THAT(Seen(0, 1.5f), Looks(Color::black));
+}
+
+TEST_F(GraphicsTest, PerspectiveAgreesWithTheCamerasConversions) {
+    camera->orthographic = false;
+    camera->sceneObject()->SetEulerAngles({5, -10, 0});
+    AddSquare(red, 0.6f)->sceneObject()->SetPosition(2, 1);
+    EXPECT_THAT(Seen(2, 1), Looks(red));
+    EXPECT_THAT(Seen(2.6f, 1), Looks(Color::black));
+    const Vec2 back = camera->ScreenToPlane(camera->WorldToScreen({2, 1, 0}));
+    EXPECT_LT(glm::distance(back, Vec2(2, 1)), 1e-3f);
+}
+
+TEST_F(GraphicsTest, ParallaxFollowsTheCameraInPart) {
+    AddSquare(red, 1)->sceneObject()->Add<Parallax>(Vec2(0.75f, 0));
+    camera->sceneObject()->SetPosition(8, 2);
+    EXPECT_THAT(Seen(6, 0), Looks(red));
+    camera->sceneObject()->SetPosition(0, 0);
+    EXPECT_THAT(Seen(0, 0), Looks(red));
+}
+
+TEST_F(GraphicsTest, AThousandSpritesAndLettersTakeAHandfulOfDrawCalls) {
+    for (int i = 0; i < 1000; ++i) {
+        const auto object = SceneObject::Create("Letter");
+        object->SetPosition(i % 10 - 4.5f, i / 100 - 4.5f);
+        object->Add<SpriteRenderer>(i % 2 ? "basic/shapes/circle" : "basic/terrain/grass");
+        object->Add<WorldText>(std::string(1, 'a' + i % 26));
+    }
+    Graphics::Capture();
+    EXPECT_THAT(Graphics::drawCalls(), testing::AllOf(testing::Ge(1), testing::Le(3)));
+
+    camera->sceneObject()->SetPosition(100, 0);
+    Graphics::Capture();
+    EXPECT_EQ(Graphics::drawCalls(), 0);
+}
+
+TEST_F(GraphicsTest, DrawsAgainAfterARestart) {
+    AddSquare(red);
+    EXPECT_THAT(Seen(), Looks(red));
+    StartApp();
+    camera = AddCamera();
+    AddSquare(green);
+    EXPECT_THAT(Seen(), Looks(green));
+}
+
+}  // namespace

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "platform/render/camera.h"
+#include "platform/render/graphics.h"
+#include "platform/render/screen.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/render/texture.h"
+#include "tests/harness/app_test.h"
+
+/// For tests that look at what is drawn: a camera that sees ten by ten units, on black.
+class PictureTest : public AppTest {
+protected:
+    static constexpr Color red{1, 0, 0}, green{0, 1, 0}, blue{0, 0, 1};
+
+    PictureTest() {
+        Screen::Resize(200, 200);
+        camera = AddCamera();
+        camera->sceneObject()->tag = Camera::mainTag;
+        camera->backgroundColor = Color::black;
+    }
+
+    static Ref<Camera> AddCamera() {
+        const auto eye = SceneObject::Create("Camera");
+        eye->SetPosition({0, 0, -10});
+        return eye->Add<Camera>();
+    }
+
+    static Ref<SpriteRenderer> AddSquare(Color color, float size = 2,
+                                         const Ref<SceneObject>& parent = {}) {
+        const auto object = parent ? parent->AddChild("Square") : SceneObject::Create("Square");
+        const auto square = object->Add<SpriteRenderer>("basic/shapes/square");
+        square->SetColor(color);
+        square->SetSize(Vec2(size));
+        return square;
+    }
+
+    /// Draws, and gives the colour at a point of the world.
+    Color Seen(float x = 0, float y = 0) const {
+        const Vec3 point = camera->WorldToScreen({x, y, 0});
+        return Graphics::Capture()->PixelAt(point.x, Screen::height() - point.y);
+    }
+
+    Ref<Camera> camera;
+};
+
+MATCHER_P(Looks, expected, "looks " + expected.ToHex()) {
+    *result_listener << "it is " << arg.ToHex();
+    const Color error = arg - expected;
+    return std::max({std::abs(error.r), std::abs(error.g), std::abs(error.b)}) < 0.03f;
+}
