@@ -11,6 +11,7 @@
 #include "platform/device/device.h"
 #include "platform/input/input.h"
 #include "platform/input/touches.h"
+#include "platform/net/http.h"
 #include "platform/render/screen.h"
 #include "platform/runtime/application.h"
 #include "platform/scene/life_cycle.h"
@@ -75,6 +76,7 @@ void Runtime::RunFrame(double seconds) {
     // The world outside.
     if (window_) Guarded([&] { window_->PollEvents(); });
     Input::BeginFrame();
+    Guarded(Http::Poll);
 
     Scenes::CarryOutRequests();
     LifeCycle::RunStarts();

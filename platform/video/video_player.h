@@ -18,8 +18,8 @@ public:
 
     /// A file's path, or an http or https address. It is read by Play.
     std::string url;
-    /// Takes the pictures, scaled to its size. If there is none when the first picture comes, one
-    /// of the video's own size is made.
+    /// Takes the pictures, scaled to its size. Play reads it too; if there is none, then one
+    /// of the video's own size is there by onStarted.
     std::shared_ptr<Texture> targetTexture;
 
     /// The first picture is in the texture.

@@ -6,6 +6,7 @@
 #include <set>
 #include <sstream>
 
+#include "platform/audio/audio_output.h"
 #include "platform/render/graphics.h"
 #include "platform/scene/scenes.h"
 #include "tests/harness/harness.h"
@@ -22,7 +23,8 @@ constexpr const char* usage =
     "screen from its top left.\n"
     "  wait SECONDS    tap TARGET    drag TARGET TARGET SECONDS    key NAME    type TEXT\n"
     "  down TARGET     move TARGET   up\n"
-    "  scene           tree          shot FILE.png\n";
+    "  scene           tree          shot FILE.png\n"
+    "  heard           the clips that have started since the last time, and when\n";
 
 KeyCode KeyNamed(const std::string& name) {
     using enum KeyCode;
@@ -95,6 +97,11 @@ void Execute(Harness& harness, const std::string& line) {
         std::cout << Scenes::active()->name << std::endl;
     } else if (command == "shot") {
         Graphics::Screenshot(words.Next());
+    } else if (command == "heard") {
+        for (const PlayedSound& sound : AudioOutput::history()) {
+            std::cout << fmt::format("{:.2f} {}", sound.realTime, sound.clip) << std::endl;
+        }
+        AudioOutput::ClearHistory();
     } else if (command == "tree") {
         std::cout << harness.DescribeTree() << std::flush;
     } else {

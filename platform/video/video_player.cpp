@@ -1,0 +1,162 @@
+#include "platform/video/video_player.h"
+
+#include <filesystem>
+
+#include <dlfcn.h>
+
+#include "platform/audio/sound_device.h"
+#include "platform/core/error.h"
+#include "platform/net/web_address.h"
+#include "platform/render/texture.h"
+#include "platform/runtime/application.h"
+#include "platform/video/video_decoder.h"
+
+using detail::SoundDevice;
+using detail::VideoDecoder;
+using namespace std::chrono_literals;
+
+namespace {
+
+// Simulated frames would outrun the decoder, so they wait for it: for a file as long as it takes,
+// and for a server, which may be stalling on purpose, only a little.
+constexpr std::chrono::milliseconds simulatedFileWait = 30s;
+constexpr std::chrono::milliseconds simulatedStreamWait = 5ms;
+
+std::unique_ptr<VideoDecoder> OpenDecoder(const VideoDecoder::Settings& settings) {
+    const auto program = std::filesystem::read_symlink("/proc/self/exe");
+    const auto file = program.parent_path().parent_path() / "lib/libtumo-video.so";
+    // It is never unloaded: its threads outlive their decoders for a moment.
+    void* module = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
+    void* open = module ? dlsym(module, "TumoOpenVideo") : nullptr;
+    if (!open) throw Error(std::string("The video module cannot be loaded: ") + dlerror());
+    return std::unique_ptr<VideoDecoder>(
+        reinterpret_cast<decltype(&TumoOpenVideo)>(open)(settings));
+}
+
+}  // namespace
+
+struct VideoPlayer::Playback {
+    std::unique_ptr<VideoDecoder> decoder;
+    /// Why there is no decoder.
+    std::string refusal;
+    std::chrono::milliseconds simulatedWait{};
+    std::shared_ptr<Texture> texture;
+    detail::VoiceId voice{};
+    bool started = false;
+    /// When the picture that is showing has had its time.
+    double shownUntil = 0;
+
+    ~Playback() {
+        if (SoundDevice* device = SoundDevice::IfOpen()) device->Stop(voice);
+    }
+
+    VideoDecoder::Status status() const {
+        if (Time::isSimulated()) decoder->AwaitNews(simulatedWait);
+        return decoder->status();
+    }
+
+    void FeedSound(bool paused) const {
+        SoundDevice* device = SoundDevice::IfOpen();
+        if (!device) return;
+        const Samples sound{VideoDecoder::soundRate, VideoDecoder::soundChannels,
+                            decoder->TakeSound()};
+        if (!sound.values.empty()) device->Queue(voice, sound);
+        device->SetPaused(voice, paused);
+    }
+};
+
+VideoPlayer::VideoPlayer() = default;
+VideoPlayer::~VideoPlayer() = default;
+
+void VideoPlayer::Play() {
+    playback_ = std::make_unique<Playback>();
+    time_ = length_ = 0;
+
+    const std::optional<WebAddress> remote = WebAddress::Parse(url);
+    SoundDevice* device = SoundDevice::Open();
+    playback_->simulatedWait = remote ? simulatedStreamWait : simulatedFileWait;
+    playback_->texture = targetTexture;
+    if (device) playback_->voice = device->StartStream();
+    try {
+        playback_->decoder = OpenDecoder({.address = url,
+                                          .isRemote = remote.has_value(),
+                                          .bypassProxy = remote && remote->isLoopback(),
+                                          .wantsSound = device != nullptr,
+                                          .width = targetTexture ? targetTexture->width() : 0,
+                                          .height = targetTexture ? targetTexture->height() : 0});
+    } catch (const Error& error) {
+        playback_->refusal = error.message();
+    }
+}
+
+void VideoPlayer::Stop() {
+    playback_.reset();
+}
+
+bool VideoPlayer::isPlaying() const {
+    return playback_ && playback_->started;
+}
+
+void VideoPlayer::SetSpeed(float speed) {
+    held_ = speed == 0;
+}
+
+void VideoPlayer::StepForward() {
+    if (!isPlaying()) return;
+    if (const std::optional<double> next = playback_->status().nextPicture) {
+        time_ = std::max(time_, *next);
+        ShowPicturesUpTo(time_);
+    }
+}
+
+void VideoPlayer::OnUpdate() {
+    if (!playback_) return;
+    if (!playback_->decoder) return Fail(playback_->refusal);
+
+    const VideoDecoder::Status status = playback_->status();
+    length_ = status.length;
+    if (status.isOver && time_ >= playback_->shownUntil) {
+        if (!status.error.empty()) return Fail(status.error);
+        Stop();
+        onEnded.Raise();
+    } else if (playback_->started) {
+        Advance();
+    } else if (status.nextPicture) {
+        ShowPicturesUpTo(*status.nextPicture);
+        playback_->started = true;
+        onStarted.Raise();
+    }
+}
+
+void VideoPlayer::Advance() {
+    bool waiting = held_ || Application::isPaused();
+    if (!waiting) {
+        time_ += Time::unscaledDeltaTime();
+        if (!ShowPicturesUpTo(time_) && time_ > playback_->shownUntil) {
+            time_ = playback_->shownUntil;
+            waiting = true;
+        }
+    }
+    playback_->FeedSound(waiting);
+}
+
+// Tells whether a later picture is ready.
+bool VideoPlayer::ShowPicturesUpTo(double time) {
+    std::optional<VideoDecoder::Picture> latest;
+    std::optional<double> next;
+    while ((next = playback_->status().nextPicture) && *next <= time) {
+        latest = playback_->decoder->TakePicture();
+    }
+    if (latest) {
+        auto& texture = playback_->texture;
+        if (!texture) targetTexture = texture = Texture::Create(latest->width, latest->height);
+        texture->Write(0, 0, latest->width, latest->height, latest->rgba);
+        playback_->shownUntil = latest->end;
+    }
+    return next.has_value();
+}
+
+void VideoPlayer::Fail(std::string message) {
+    Stop();
+    onError.Raise(message);
+}

@@ -1,0 +1,55 @@
+#include <charconv>
+#include <csignal>
+#include <iostream>
+
+#include "tests/backend/backend.h"
+
+namespace {
+
+constexpr const char* usage =
+    "tumo-backend [--port N] [--files FOLDER]\n"
+    "Serves the stand-in services, and the folder below /files, until it is interrupted.\n";
+
+void AddServices(Backend& backend) {
+    backend.Route("GET", "/", {.body = "tumo-backend\n"});
+}
+
+bool ParsePort(std::string_view text, std::uint16_t& port) {
+    const auto [end, error] = std::from_chars(text.begin(), text.end(), port);
+    return error == std::errc() && end == text.end();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+    std::uint16_t port = 0;
+    std::string folder;
+    for (int i = 1; i < argc; i += 2) {
+        const std::string_view option = argv[i];
+        if (option == "--files" && i + 1 < argc) {
+            folder = argv[i + 1];
+        } else if (option != "--port" || i + 1 == argc || !ParsePort(argv[i + 1], port)) {
+            std::cerr << usage;
+            return option == "--help" ? 0 : 2;
+        }
+    }
+
+    // Blocked before the server's threads start, so that they come to this one.
+    sigset_t endings;
+    sigemptyset(&endings);
+    sigaddset(&endings, SIGINT);
+    sigaddset(&endings, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &endings, nullptr);
+
+    Backend backend(port);
+    AddServices(backend);
+    if (!folder.empty()) backend.ServeFolder("/files", folder);
+    std::cout << backend.url() << std::endl;
+
+    int signal = 0;
+    sigwait(&endings, &signal);
+    return 0;
+} catch (const std::exception& error) {
+    std::cerr << error.what() << '\n';
+    return 1;
+}
