@@ -6,8 +6,8 @@
 namespace {
 
 constexpr float samePoint = 1e-3f;
-/// The greatest turn, in degrees, between two facets of a rounded corner.
-constexpr float facetAngle = 9;
+/// How far a rounded corner's facets may stray from the true curve.
+constexpr float facetError = 0.003f;
 
 /// Positive if the way from a over b to c turns left.
 float Turn(const Vec2& a, const Vec2& b, const Vec2& c) {
@@ -36,8 +36,8 @@ std::vector<Vec2> Outlines::Rounded(std::span<const Vec2> points, float reach) {
         const Vec2 back =
             Math::ClampLength((points[(i + count - 1) % count] - corner) / 2.f, reach);
         const Vec2 ahead = Math::ClampLength((points[(i + 1) % count] - corner) / 2.f, reach);
-        const int facets =
-            std::max(1, static_cast<int>(std::ceil(Math::Angle(-back, ahead) / facetAngle)));
+        const float bulge = glm::length(back + ahead) / 4;
+        const int facets = 1 + static_cast<int>(std::sqrt(bulge / facetError));
         for (int step = 0; step <= facets; ++step) {
             const float t = static_cast<float>(step) / facets;
             rounded.push_back(corner + back * (1 - t) * (1 - t) + ahead * t * t);

@@ -11,6 +11,7 @@ namespace {
 /// Over this length the edge strip rounds off at each end, in so many steps.
 constexpr float taperLength = 0.3f;
 constexpr int taperSteps = 5;
+constexpr float edgeUprightness = 6;
 /// The soft rim is rebuilt when the view's scale has changed by this factor.
 constexpr float featherTolerance = 1.3f;
 /// Keeps the bands from shooting out at a needle-sharp corner.
@@ -92,7 +93,8 @@ void TerrainRenderer::BuildBody(float feather) {
     AddBand(body_, 0, style_.fillColor, feather, style_.fillColor.WithAlpha(0));
 
     shading_.Clear();
-    const Color rim = style_.rimColor, shadow = style_.shadowColor;
+    const Color rim = style_.rimWidth > 0 ? style_.rimColor : Color::clear;
+    const Color shadow = style_.shadowWidth > 0 ? style_.shadowColor : Color::clear;
     AddBand(shading_, -style_.rimWidth - feather, rim.WithAlpha(0), -style_.rimWidth, rim);
     AddBand(shading_, -style_.rimWidth, rim, 0, rim);
     // In two steps, so that it falls off quickly and then lingers.
@@ -141,7 +143,7 @@ void TerrainRenderer::AddEdgeRun(const std::vector<std::size_t>& run) {
         const Vec2 point = Math::Lerp(outline_[run[side]], outline_[run[side + 1]], t);
         const Vec2 normal = Math::Lerp(normals_[run[side]], normals_[run[side + 1]], t);
         // Leaning towards the vertical keeps the strip from folding over itself in a tight bend.
-        const Vec2 up = Math::Normalized(normal + Vec2(0, 2));
+        const Vec2 up = Math::Normalized(normal + Vec2(0, edgeUprightness));
         const float fromTip = 1 - Math::Clamp01(std::min(at, length - at) / taper);
         const float height = std::sqrt(1 - fromTip * fromTip);
 
