@@ -7,9 +7,11 @@
 #include <sstream>
 
 #include "platform/audio/audio_output.h"
+#include "app/app.h"
 #include "platform/render/graphics.h"
 #include "platform/scene/scenes.h"
 #include "tests/harness/harness.h"
+#include "tests/harness/test_scene.h"
 
 namespace {
 
@@ -18,6 +20,7 @@ constexpr const char* usage =
     "{}"
     "  --scene NAME    begin in this scene instead of the first\n"
     "  --seed N        seed the random source (1 unless given)\n"
+    "  --window        play it by hand in a window, and read no commands\n"
     "  --verbose       print the whole log, not only what went wrong\n\n"
     "Commands. A TARGET is an object's name (quoted if it has spaces), or X,Y in fractions of the\n"
     "screen from its top left.\n"
@@ -120,9 +123,21 @@ std::optional<std::string> TakeOption(std::vector<std::string>& arguments,
     return value;
 }
 
+void PlayInWindow(const CommandLine& commandLine, const std::optional<std::string>& scene) {
+    App app(commandLine);
+    TestScene::AddAll();
+    if (scene) {
+        Scenes::Load(*scene);
+    } else {
+        app.Launch();
+    }
+    app.runtime().Run();
+}
+
 int Drive(std::vector<std::string> arguments) {
     const auto scene = TakeOption(arguments, "--scene");
     const auto seed = TakeOption(arguments, "--seed");
+    const bool window = std::erase(arguments, "--window") > 0;
     const bool verbose = std::erase(arguments, "--verbose") > 0;
     CommandLine commandLine = CommandLine::Parse(arguments);
     if (commandLine.help) {
@@ -145,6 +160,10 @@ int Drive(std::vector<std::string> arguments) {
         commandLine.runtime.dataDir = harness.commandLine.runtime.dataDir;
     commandLine.runtime.seed =
         seed ? Math::RoundToInt(Words(*seed).NextNumber()) : harness.commandLine.runtime.seed;
+    if (window) {
+        PlayInWindow(commandLine, scene);
+        return threw ? 1 : 0;
+    }
     harness.commandLine = commandLine;
     harness.StartApp();
     scene ? harness.OpenScene(*scene) : harness.Launch();
