@@ -6,8 +6,8 @@
 #include <set>
 #include <sstream>
 
-#include "platform/audio/audio_output.h"
 #include "app/app.h"
+#include "platform/audio/audio_output.h"
 #include "platform/render/graphics.h"
 #include "platform/scene/scenes.h"
 #include "tests/harness/harness.h"

@@ -15,7 +15,8 @@ protected:
         fs::create_directories(root / "art/forest");
         std::ofstream(root / "art/forest/tree.svg") << svg;
         const fs::path tool = fs::read_symlink("/proc/self/exe").replace_filename("tumo-atlas");
-        const std::string command = fmt::format("cd '{}' && '{}' bake art out cache 2>log", root.string(), tool.string());
+        const std::string command =
+            fmt::format("cd '{}' && '{}' bake art out cache 2>log", root.string(), tool.string());
         if (std::system(command.c_str()) == 0) return {};
         std::ostringstream log;
         log << std::ifstream(root / "log").rdbuf();
@@ -36,7 +37,8 @@ TEST_F(ArtBuildTest, AFaultyFileFailsWithItsName) {
         {"<svg viewBox='0 0 9 9'><svg id='a'/><svg id='a'/></svg>", "two sprites"},
     };
     for (const auto& [svg, complaint] : cases) {
-        EXPECT_THAT(Bake(svg), testing::AllOf(testing::HasSubstr("forest/tree.svg"), testing::HasSubstr(complaint)));
+        EXPECT_THAT(Bake(svg), testing::AllOf(testing::HasSubstr("forest/tree.svg"),
+                                              testing::HasSubstr(complaint)));
     }
 }
 
