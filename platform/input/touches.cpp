@@ -1,11 +1,13 @@
 #include "platform/input/touches.h"
 
+#include <algorithm>
 #include <map>
 
 #include "platform/core/log.h"
 #include "platform/core/static.h"
 #include "platform/core/time.h"
 #include "platform/input/input.h"
+#include "platform/physics/physics.h"
 #include "platform/render/camera.h"
 #include "platform/render/screen.h"
 #include "platform/scene/component.h"
@@ -110,8 +112,17 @@ Touches::Settings& Touches::settings() {
     return *currentSettings;
 }
 
-Ref<SceneObject> Touches::Pick([[maybe_unused]] Vec2 screenPoint) {
-    return {};
+Ref<SceneObject> Touches::Pick(Vec2 screenPoint) {
+    const Ref<Camera> camera = Camera::main();
+    if (!camera) return {};
+
+    const auto colliders = Physics::OverlapAll(
+        QueryShape::Point(camera->ScreenToPlane(screenPoint)), settings().pickableLayers);
+    const auto best = std::ranges::min_element(colliders, {}, [](const Ref<Collider>& collider) {
+        const Rect bounds = collider->bounds();
+        return std::pair(collider->sceneObject()->position().z, bounds.width() * bounds.height());
+    });
+    return best == colliders.end() ? nullptr : (*best)->sceneObject();
 }
 
 void Touches::Dispatch() {

@@ -85,6 +85,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void OnParentChanged() override;
+    void OnMoved() override;
 
     template <class T>
     void Change(T& setting, T value);

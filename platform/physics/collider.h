@@ -64,6 +64,7 @@ private:
     void OnDisable() override;
     void OnDestroy() override;
     void OnParentChanged() override;
+    void OnMoved() override;
     void OnLayerChanged() override;
 
     Vec2 offset_;

@@ -25,8 +25,9 @@ struct Collision {
 /// after the solver, oldest collider first, and may change anything. No entry or stay reaches an
 /// inactive object.
 ///
-/// Whoever has heard an entry hears its exit, unless it is being destroyed itself. When a collider
-/// is disabled, deactivated or destroyed the exit comes at once, while `other` can still be used.
+/// Whoever has heard an entry hears its exit, unless its whole scene is going away. When a
+/// collider is disabled, deactivated or destroyed the exit comes at once, while `other` can
+/// still be used.
 class IContactListener {
 public:
     virtual void OnTriggerEnter(const Ref<Collider>& /*other*/) {}

@@ -83,7 +83,6 @@ private:
     virtual void ForgetMeasurements() {}
 
     void OnEnable() override;
-    void OnDisable() override;
     void Changed();
     void Reconfigure();
 

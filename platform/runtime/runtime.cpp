@@ -12,6 +12,7 @@
 #include "platform/input/input.h"
 #include "platform/input/touches.h"
 #include "platform/net/http.h"
+#include "platform/physics/physics.h"
 #include "platform/render/screen.h"
 #include "platform/runtime/application.h"
 #include "platform/scene/life_cycle.h"
@@ -84,7 +85,7 @@ void Runtime::RunFrame(double seconds) {
 
     while (Time::NextStep()) {
         Step(LifeCycle::RunPhysicsSteps);
-
+        Step(Physics::Step);
         Step([] { Scheduler::Run(Wait::Moment::AfterPhysicsStep); });
     }
 
@@ -96,10 +97,12 @@ void Runtime::RunFrame(double seconds) {
     Step(Tween::UpdateAll);
 
     // Late updates, cameras and layout.
+    Step([] { Physics::BeginInterpolation(Time::stepFraction()); });
     Step(LifeCycle::RunLateUpdates);
 
     if (window_) Guarded([&] { window_->Draw(); });
 
+    Physics::EndInterpolation();
     Step([] { Scheduler::Run(Wait::Moment::EndOfFrame); });
     LifeCycle::RunDestruction();
     Guarded(Preferences::Update);

@@ -45,12 +45,15 @@ protected:
     /// Once, if OnCreate has run. Whatever is destroyed along with it can still be reached.
     virtual void OnDestroy() {}
 
-    // These three also run during assembly and on inactive objects, and are meant for the platform.
+    // These also run during assembly and on inactive objects, and are meant for the platform.
     /// The object or one of its ancestors has another parent.
     virtual void OnParentChanged() {}
     /// A child of the object has come, gone, changed places or been switched on or off.
     virtual void OnChildrenChanged() {}
     virtual void OnLayerChanged() {}
+    /// The object's world pose has changed for the first time since it was read. Only take a note:
+    /// the change is still under way.
+    virtual void OnMoved() {}
 
 private:
     friend class SceneObject;

@@ -87,6 +87,7 @@ std::vector<std::shared_ptr<SceneObject>>& SceneObject::siblings() const {
 }
 
 void SceneObject::InvalidateChildren() {
+    for (const auto& component : components_) component->OnMoved();
     for (const auto& child : children_) child->Invalidate();
 }
 

@@ -1,0 +1,170 @@
+#include "platform/camera/camera_controller.h"
+
+#include <algorithm>
+
+#include "platform/core/static.h"
+#include "platform/render/camera.h"
+
+namespace {
+
+Static<std::vector<Ref<CameraController>>> controllers;
+
+float Confined(float center, float halfView, std::optional<float> low, std::optional<float> high) {
+    if (low && high && *high - *low < 2 * halfView) return (*low + *high) / 2;
+    if (low) center = std::max(center, *low + halfView);
+    if (high) center = std::min(center, *high - halfView);
+    return center;
+}
+
+}  // namespace
+
+Ref<CameraController> CameraController::current() {
+    for (auto at = controllers->rbegin(); at != controllers->rend(); ++at) {
+        if (*at && (*at)->sceneObject() && (*at)->sceneObject()->scene()) return *at;
+    }
+    return {};
+}
+
+CameraController::CameraController() {
+    std::erase_if(*controllers, [](const auto& controller) { return !controller; });
+    controllers->push_back(this);
+}
+
+Ref<Camera> CameraController::camera() const {
+    return Get<Camera>();
+}
+
+std::vector<CameraController::Target> CameraController::targets() const {
+    std::vector<Target> alive = targets_;
+    std::erase_if(alive, [](const Target& target) { return !target.object; });
+    return alive;
+}
+
+void CameraController::AddTarget(const Ref<SceneObject>& object, Vec2 influence, Vec2 offset) {
+    if (!acceptNewTargets || std::ranges::count(targets_, object, &Target::object) > 0) return;
+    targets_.push_back({object, influence, offset});
+}
+
+void CameraController::RemoveTarget(const Ref<SceneObject>& object) {
+    if (refuseRemovingTargets) return;
+    std::erase_if(targets_, [&](const Target& target) { return target.object == object; });
+}
+
+void CameraController::RemoveAllTargets() {
+    if (!refuseRemovingTargets) targets_.clear();
+}
+
+void CameraController::MoveInstantlyTo(Vec2 position) {
+    position_ = aim_ = WithinLimits(position);
+    velocity_ = {};
+    ApplyPosition();
+}
+
+void CameraController::MoveInstantlyToTargets() {
+    AdoptOutsideChanges();
+    Aim();
+    MoveInstantlyTo(aim_);
+}
+
+float CameraController::size() const {
+    const float actual = camera()->orthographicSize;
+    return actual == appliedSize_ ? size_ : actual / zoomFactor_;
+}
+
+void CameraController::SetSize(float size, float seconds, Ease ease) {
+    AdoptOutsideChanges();
+    if (seconds > 0) {
+        sizeChange_ = SizeChange{size_, size, seconds, ease};
+        return;
+    }
+    sizeChange_.reset();
+    size_ = size;
+    ApplySize();
+}
+
+Vec2 CameraController::visibleSize() const {
+    const Ref<Camera> view = camera();
+    return 2 * view->orthographicSize * Vec2(view->aspect(), 1);
+}
+
+void CameraController::OnLateUpdate() {
+    const float deltaTime = Time::deltaTime();
+    AdoptOutsideChanges();
+    Zoom(deltaTime);
+    Aim();
+
+    // Aiming within the limits makes it ease up to them instead of bumping into them.
+    const Vec2 goal = WithinLimits(aim_);
+    for (const int axis : {0, 1}) {
+        position_[axis] = Math::SmoothDamp(position_[axis], goal[axis], velocity_[axis],
+                                           smoothTime[axis], deltaTime);
+    }
+    const Vec2 confined = WithinLimits(position_);
+    velocity_ *= Vec2(glm::equal(confined, position_));
+    position_ = confined;
+    shake_.Advance(deltaTime);
+    ApplyPosition();
+}
+
+void CameraController::AdoptOutsideChanges() {
+    size_ = size();
+    appliedSize_ = camera()->orthographicSize;
+
+    const Vec2 actual = sceneObject()->position2D();
+    if (actual != appliedPosition_) position_ = aim_ = actual - shake_.offset();
+    appliedPosition_ = actual;
+}
+
+void CameraController::Aim() {
+    std::erase_if(targets_, [](const Target& target) { return !target.object; });
+    Vec2 sum{};
+    Vec2 influence{};
+    for (const Target& target : targets_) {
+        sum += target.influence * (target.object->position2D() + target.offset);
+        influence += target.influence;
+    }
+    for (const int axis : {0, 1}) {
+        if (!(axis == 0 ? followHorizontal : followVertical)) {
+            aim_[axis] = position_[axis];
+            velocity_[axis] = 0;
+        } else if (influence[axis] > 0) {
+            aim_[axis] = sum[axis] / influence[axis];
+        }
+    }
+}
+
+void CameraController::Zoom(float deltaTime) {
+    if (sizeChange_) {
+        SizeChange& change = *sizeChange_;
+        change.elapsed += deltaTime;
+        if (change.elapsed < change.seconds) {
+            const float progress = Eased(change.ease, change.elapsed / change.seconds);
+            size_ = Math::LerpUnclamped(change.from, change.to, progress);
+        } else {
+            size_ = change.to;
+            sizeChange_.reset();
+        }
+    }
+
+    const float haste =
+        Math::InverseLerp(speedZoom.startSpeed, speedZoom.fullSpeed, glm::length(velocity_));
+    const float wanted = speedZoom.enabled ? Math::Lerp(1.f, speedZoom.fullFactor, haste) : 1;
+    zoomFactor_ =
+        Math::SmoothDamp(zoomFactor_, wanted, zoomVelocity_, speedZoom.smoothTime, deltaTime);
+    ApplySize();
+}
+
+Vec2 CameraController::WithinLimits(Vec2 position) const {
+    const Vec2 half = visibleSize() / 2.f;
+    return {Confined(position.x, half.x, limits.left, limits.right),
+            Confined(position.y, half.y, limits.bottom, limits.top)};
+}
+
+void CameraController::ApplySize() {
+    appliedSize_ = camera()->orthographicSize = size_ * zoomFactor_;
+}
+
+void CameraController::ApplyPosition() {
+    sceneObject()->SetPosition(position_ + shake_.offset());
+    appliedPosition_ = sceneObject()->position2D();
+}

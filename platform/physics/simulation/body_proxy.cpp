@@ -1,0 +1,278 @@
+#include "platform/physics/simulation/body_proxy.h"
+
+#include <utility>
+
+#include <box2d/box2d.h>
+
+#include "platform/physics/simulation/collider_proxy.h"
+#include "platform/physics/simulation/convert.h"
+#include "platform/physics/simulation/planar_pose.h"
+#include "platform/physics/simulation/world.h"
+
+namespace detail {
+namespace {
+
+/// Keeps a body's inertia from vanishing, also in the rounding of a far-off centre of mass.
+constexpr float leastGyration = 1e-4f;
+
+b2BodyType SolverType(BodyType type) {
+    if (type == BodyType::Dynamic) return b2_dynamicBody;
+    return type == BodyType::Kinematic ? b2_kinematicBody : b2_staticBody;
+}
+
+Vec3 PoseOf(const b2Body& body) {
+    return {FromSolver(body.GetPosition()), body.GetAngle()};
+}
+
+}  // namespace
+
+BodyProxy::LocalPose BodyProxy::LocalPose::Of(const SceneObject& object) {
+    return {object.localPosition(), object.localAngle()};
+}
+
+std::shared_ptr<BodyProxy> BodyProxy::For(Body& body) {
+    auto proxy = std::make_shared<BodyProxy>(body);
+    proxy->Queue();
+    return proxy;
+}
+
+BodyProxy* BodyProxy::Above(const SceneObject& object) {
+    for (const SceneObject* at = &object; at; at = at->parent().Get()) {
+        const Ref<Body> body = at->Get<Body>();
+        if (body && body->isEnabled()) return body->proxy_.get();
+    }
+    return nullptr;
+}
+
+b2Body* BodyProxy::ReadyForForces() {
+    if (!solverBody_ || massStale_) World::Get().Sync();
+    if (solverBody_) UpdateMass();
+    return solverBody_;
+}
+
+Vec2 BodyProxy::velocity() const {
+    return solverBody_ ? FromSolver(solverBody_->GetLinearVelocity()) : velocity_;
+}
+
+void BodyProxy::SetVelocity(Vec2 velocity) {
+    velocity_ = velocity;
+    if (solverBody_) solverBody_->SetLinearVelocity(ToSolver{velocity});
+}
+
+float BodyProxy::spin() const {
+    return solverBody_ ? solverBody_->GetAngularVelocity() : spin_;
+}
+
+void BodyProxy::SetSpin(float spin) {
+    spin_ = spin;
+    if (solverBody_) solverBody_->SetAngularVelocity(spin);
+}
+
+void BodyProxy::ApplySettings() {
+    if (!solverBody_) return;
+    const Body::Settings& settings = body_->settings_;
+    const b2Vec2 velocity = solverBody_->GetLinearVelocity();
+
+    const bool retyped = solverBody_->GetType() != SolverType(settings.type);
+    // The solver drops a retyped body's contacts, and only new fixtures get theirs back in time.
+    if (retyped) {
+        for (ColliderProxy* collider : colliders_) collider->QueueRebuild();
+    }
+    massStale_ |= retyped || solverBody_->IsFixedRotation() != settings.rotationFrozen ||
+                  solverBody_->GetMass() != settings.mass;
+
+    solverBody_->SetType(SolverType(settings.type));
+    solverBody_->SetFixedRotation(settings.rotationFrozen);
+    solverBody_->SetGravityScale(settings.gravityScale);
+    solverBody_->SetLinearDamping(settings.drag);
+    solverBody_->SetAngularDamping(settings.angularDrag);
+    solverBody_->SetBullet(settings.continuous);
+    solverBody_->SetLinearVelocity(velocity);
+    solverBody_->SetAwake(true);
+}
+
+void BodyProxy::Attach(ColliderProxy& collider) {
+    colliders_.push_back(&collider);
+    massStale_ = true;
+    solverBody_->SetAwake(true);
+}
+
+void BodyProxy::Detach(ColliderProxy& collider) {
+    std::erase(colliders_, &collider);
+    massStale_ = true;
+    solverBody_->SetAwake(true);
+}
+
+void BodyProxy::UpdateMass() {
+    if (!std::exchange(massStale_, false)) return;
+
+    // The mass is spread evenly over the solid shapes.
+    float area = 0;
+    float inertia = 0;
+    Vec2 moment{};
+    for (b2Fixture* fixture = solverBody_->GetFixtureList(); fixture;
+         fixture = fixture->GetNext()) {
+        if (fixture->IsSensor()) continue;
+        b2MassData part;
+        fixture->GetShape()->ComputeMass(&part, 1);
+        area += part.mass;
+        inertia += part.I;
+        moment += part.mass * FromSolver(part.center);
+    }
+    const Vec2 center = area > 0 ? moment / area : Vec2{};
+    const float offCenter = glm::dot(center, center);
+    const float gyration =
+        glm::max(area > 0 ? inertia / area - offCenter : 1, leastGyration * (1 + offCenter));
+
+    const float mass = body_->mass();
+    const b2MassData data{mass, ToSolver{center}, mass * (gyration + offCenter)};
+    const b2Vec2 velocity = solverBody_->GetLinearVelocity();
+    solverBody_->SetMassData(&data);
+    solverBody_->SetLinearVelocity(velocity);
+}
+
+void BodyProxy::Queue() {
+    if (!std::exchange(queued_, true)) World::Get().Queue(shared_from_this());
+}
+
+void BodyProxy::Dequeue() {
+    queued_ = false;
+    // An object tells of a move only if its pose has been read since the last one.
+    if (body_ && body_->sceneObject()) body_->sceneObject()->localToWorld();
+}
+
+void BodyProxy::Sync() {
+    Dequeue();
+    const SceneObject* object = body_ ? body_->sceneObject().Get() : nullptr;
+    const bool running = object && body_->isActiveAndEnabled();
+    const bool early = object && !running && body_->isEnabled() && IsInPlay(*object);
+    if (early) Queue();  // No hook would tell if it went away again.
+
+    if (!(running || early) || IsFlat(*object)) return Leave();
+
+    int depth = 0;
+    for (const SceneObject* at = object; at; at = at->parent().Get()) ++depth;
+    if (std::exchange(depth_, depth) != depth) World::Get().BodiesRearranged();
+
+    if (solverBody_) {
+        FollowObject();
+    } else {
+        Enter();
+    }
+}
+
+void BodyProxy::Enter() {
+    const SceneObject& object = *body_->sceneObject();
+    b2BodyDef definition;
+    definition.type = SolverType(body_->type());
+    definition.position = ToSolver{object.position2D()};
+    definition.angle = glm::radians(Math::DeltaAngle(0, PlanarAngle(object)));
+    solverBody_ = World::Get().solver().CreateBody(&definition);
+    massStale_ = true;
+    SetVelocity(velocity_);
+    SetSpin(spin_);
+    ApplySettings();
+    NoteAgreement();
+    beforeStep_ = afterStep_;
+
+    if (!std::exchange(listed_, true)) World::Get().Add(shared_from_this());
+    for (const Ref<Collider>& collider : object.GetAllInChildren<Collider>()) {
+        ColliderProxy::Of(*collider).QueueRebuild();
+    }
+}
+
+void BodyProxy::Leave() {
+    if (!solverBody_) return;
+    velocity_ = velocity();
+    spin_ = spin();
+    while (!colliders_.empty()) {
+        colliders_.back()->QueueRebuild();
+        colliders_.back()->Leave();
+    }
+    World::Get().solver().DestroyBody(std::exchange(solverBody_, nullptr));
+    World::Get().BodiesRearranged();
+}
+
+bool BodyProxy::Unlist() {
+    listed_ = solverBody_ != nullptr;
+    return !listed_;
+}
+
+void BodyProxy::FollowObject() {
+    const SceneObject& object = *body_->sceneObject();
+    const Vec2 position = object.position2D();
+    const float angle = PlanarAngle(object);
+    if (position == position_ && angle == angle_) return;
+
+    // The solver's angle counts whole turns, and joints rely on that.
+    const float turn = glm::radians(Math::DeltaAngle(angle_, angle));
+    solverBody_->SetTransform(ToSolver{position}, solverBody_->GetAngle() + turn);
+    solverBody_->SetAwake(true);
+    if (position != position_) ++teleports_;
+    NoteAgreement();
+    for (ColliderProxy* collider : colliders_) collider->OnTeleported();
+}
+
+void BodyProxy::NoteAgreement() {
+    position_ = body_->sceneObject()->position2D();
+    angle_ = PlanarAngle(*body_->sceneObject());
+    solverPose_ = PoseOf(*solverBody_);
+}
+
+void BodyProxy::AfterStep() {
+    const Vec3 pose = PoseOf(*solverBody_);
+    const bool carried = queued_;  // An ancestor's body has just moved its object.
+    beforeStep_ = afterStep_;
+    if (pose == solverPose_ && !carried) return;
+
+    SceneObject& object = *body_->sceneObject();
+    beforeStep_ = LocalPose::Of(object);
+    if (body_->type() == BodyType::Dynamic || !carried) {
+        object.SetPosition(Vec2(pose));
+        if (pose.z != solverPose_.z || carried) SetPlanarAngle(object, glm::degrees(pose.z));
+    } else {
+        // It rides along, and adds its own movement.
+        const Vec3 moved = pose - solverPose_;
+        if (moved != Vec3{}) {
+            object.Translate({Vec2(moved), 0});
+            SetPlanarAngle(object, PlanarAngle(object) + glm::degrees(moved.z));
+        }
+        angle_ = glm::degrees(pose.z);
+        position_ = Vec2(pose);
+        FollowObject();
+    }
+    afterStep_ = LocalPose::Of(object);
+    NoteAgreement();
+    for (ColliderProxy* collider : colliders_) collider->Stir();
+}
+
+void BodyProxy::ShowBetweenSteps(float fraction) {
+    if (beforeStep_ == afterStep_) return;
+
+    // A position or an angle that the game has set since the step is shown as it is.
+    SceneObject& object = *body_->sceneObject();
+    const LocalPose now = LocalPose::Of(object);
+    if (now.position != afterStep_.position)
+        beforeStep_.position = afterStep_.position = now.position;
+    if (now.angle != afterStep_.angle) beforeStep_.angle = afterStep_.angle = now.angle;
+
+    object.SetLocalPosition(Math::Lerp(beforeStep_.position, afterStep_.position, fraction));
+    if (beforeStep_.angle != afterStep_.angle) {
+        object.SetLocalAngle(Math::LerpAngle(beforeStep_.angle, afterStep_.angle, fraction));
+    }
+    shown_ = LocalPose::Of(object);
+}
+
+void BodyProxy::ShowLatestStep() {
+    const std::optional<LocalPose> shown = std::exchange(shown_, std::nullopt);
+    if (!shown || !body_) return;
+
+    SceneObject& object = *body_->sceneObject();
+    const LocalPose now = LocalPose::Of(object);
+    if (now.position == shown->position) object.SetLocalPosition(afterStep_.position);
+    if (now.angle == shown->angle && now.angle != afterStep_.angle) {
+        object.SetLocalAngle(afterStep_.angle);
+    }
+}
+
+}  // namespace detail

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "platform/physics/body.h"
+
+class b2Body;
+
+namespace detail {
+
+class ColliderProxy;
+
+/// A Body's counterpart in the solver. It carries poses both ways, and outlives the component for
+/// as long as the world needs to take that counterpart away.
+class BodyProxy : public std::enable_shared_from_this<BodyProxy> {
+public:
+    static std::shared_ptr<BodyProxy> For(Body& body);
+    /// Of the nearest enabled Body on the object or above it; null if there is none.
+    static BodyProxy* Above(const SceneObject& object);
+    static BodyProxy& Of(const Body& body) { return *body.proxy_; }
+
+    explicit BodyProxy(Body& body) : body_(&body) {}
+
+    const Ref<Body>& body() const { return body_; }
+    /// Null while it is out of the world, as of the latest Sync.
+    b2Body* solverBody() const { return solverBody_; }
+    /// The same, but brought into the world now if it is due, and with its mass up to date.
+    b2Body* ReadyForForces();
+    int depth() const { return depth_; }
+    /// Goes up whenever the game moves it.
+    unsigned teleports() const { return teleports_; }
+    /// Where the object stood when the solver and the scene last agreed.
+    Vec2 position() const { return position_; }
+    float angle() const { return angle_; }
+
+    Vec2 velocity() const;
+    void SetVelocity(Vec2 velocity);
+    /// In radians a second.
+    float spin() const;
+    void SetSpin(float spin);
+    void ApplySettings();
+
+    void Attach(ColliderProxy& collider);
+    void Detach(ColliderProxy& collider);
+
+    void Queue();
+    void Dequeue();
+    void Sync();
+    /// Whether it is out of the world, and so to be dropped from the world's list.
+    bool Unlist();
+
+    void BeforeStep() { UpdateMass(); }
+    void AfterStep();
+    void ShowBetweenSteps(float fraction);
+    void ShowLatestStep();
+
+private:
+    struct LocalPose {
+        Vec3 position{};
+        float angle = 0;
+
+        static LocalPose Of(const SceneObject& object);
+        bool operator==(const LocalPose&) const = default;
+    };
+
+    void Enter();
+    void Leave();
+    void FollowObject();
+    void NoteAgreement();
+    void UpdateMass();
+
+    Ref<Body> body_;
+    b2Body* solverBody_ = nullptr;
+    std::vector<ColliderProxy*> colliders_;
+    bool queued_ = false;
+    bool listed_ = false;
+    bool massStale_ = true;
+    int depth_ = 0;
+    unsigned teleports_ = 0;
+
+    Vec2 position_{};
+    float angle_ = 0;
+    Vec3 solverPose_{};  // x, y and radians, at the same moment.
+    Vec2 velocity_{};    // These two wait here while it is out of the world.
+    float spin_ = 0;
+
+    LocalPose beforeStep_, afterStep_;
+    std::optional<LocalPose> shown_;
+};
+
+}  // namespace detail

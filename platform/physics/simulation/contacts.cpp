@@ -1,0 +1,235 @@
+#include "platform/physics/simulation/contacts.h"
+
+#include <algorithm>
+
+#include <box2d/box2d.h>
+
+#include "platform/core/log.h"
+#include "platform/physics/simulation/body_proxy.h"
+#include "platform/physics/simulation/collider_proxy.h"
+#include "platform/physics/simulation/convert.h"
+#include "platform/physics/simulation/world.h"
+#include "platform/scene/scenes.h"
+
+namespace detail {
+namespace {
+
+b2AABB BoundsOf(const b2Fixture& fixture) {
+    b2AABB bounds;
+    fixture.GetShape()->ComputeAABB(&bounds, fixture.GetBody()->GetTransform(), 0);
+    return bounds;
+}
+
+bool CanTrigger(const b2Fixture& a, const b2Fixture& b) {
+    return (a.IsSensor() || b.IsSensor()) && a.GetBody() != b.GetBody() &&
+           (a.GetBody()->GetType() != b2_staticBody || b.GetBody()->GetType() != b2_staticBody);
+}
+
+std::vector<Ref<IContactListener>> ListenersOf(const Collider& collider) {
+    auto listeners = collider.sceneObject()->GetAll<IContactListener>();
+    const Ref<Body> body = collider.body();
+    if (body && body->sceneObject() != collider.sceneObject()) {
+        for (auto& listener : body->sceneObject()->GetAll<IContactListener>()) {
+            listeners.push_back(std::move(listener));
+        }
+    }
+    return listeners;
+}
+
+bool IsActive(const Ref<IContactListener>& listener) {
+    return listener && listener.As<Component>()->sceneObject()->activeInHierarchy();
+}
+
+bool IsInLastingScene(const Ref<IContactListener>& listener) {
+    if (!listener) return false;
+    const SceneObject& object = *listener.As<Component>()->sceneObject();
+    if (!object.isDoomed()) return true;
+    return object.scene() && !std::ranges::all_of(object.scene()->roots(), &SceneObject::isDoomed);
+}
+
+}  // namespace
+
+std::pair<Contacts::Pair*, bool> Contacts::See(ColliderProxy& a, ColliderProxy& b, bool trigger) {
+    if (a.id() > b.id()) return See(b, a, trigger);
+
+    const Key key{a.id(), b.id()};
+    auto known = pairs_.find(key);
+    if (known != pairs_.end() && known->second->trigger == trigger) {
+        known->second->lastSeen = step_;
+        return {known->second.get(), false};
+    }
+    if (known != pairs_.end()) End(std::shared_ptr(known->second));
+
+    const auto pair = std::make_shared<Pair>(Pair{
+        .key = key,
+        .sides = {{.view = {b.collider(), a.collider()}}, {.view = {a.collider(), b.collider()}}},
+        .proxies = {&a, &b},
+        .trigger = trigger,
+        .lastSeen = step_});
+    pairs_[key] = pairsByYounger_[{key.second, key.first}] = pair;
+    return {pair.get(), true};
+}
+
+void Contacts::NoteImpact(b2Contact& contact) {
+    b2Fixture& a = *contact.GetFixtureA();
+    b2Fixture& b = *contact.GetFixtureB();
+    const auto [pair, isNew] = See(ColliderProxy::Of(a), ColliderProxy::Of(b), false);
+    if (!isNew) return;
+
+    b2WorldManifold manifold;
+    contact.GetWorldManifold(&manifold);
+    const b2Vec2 point = manifold.points[0];
+    const b2Vec2 approach = b.GetBody()->GetLinearVelocityFromWorldPoint(point) -
+                            a.GetBody()->GetLinearVelocityFromWorldPoint(point);
+    for (Side& side : pair->sides) {
+        const float sign = side.view.own == ColliderProxy::Of(a).collider() ? 1 : -1;
+        side.view.point = FromSolver(point);
+        side.view.normal = -sign * FromSolver(manifold.normal);
+        side.view.relativeVelocity = sign * FromSolver(approach);
+    }
+}
+
+void Contacts::NoteStirred(std::shared_ptr<ColliderProxy> collider) {
+    stirred_.push_back(std::move(collider));
+}
+
+void Contacts::FindTriggers(ColliderProxy& collider) {
+    for (const b2Fixture* own : collider.fixtures()) {
+        const b2AABB bounds = BoundsOf(*own);
+        const Rect area{FromSolver(bounds.lowerBound), FromSolver(bounds.upperBound)};
+        World::Get().ForFixturesNear(area, [&](b2Fixture& near) {
+            if (!CanTrigger(*own, near)) return;
+            ColliderProxy& other = ColliderProxy::Of(near);
+            const bool othersTurn = other.isStirred() && other.id() < collider.id();
+            if (!othersTurn && collider.Meets(other) && b2TestOverlap(bounds, BoundsOf(near)) &&
+                b2TestOverlap(own->GetShape(), 0, near.GetShape(), 0,
+                              own->GetBody()->GetTransform(), near.GetBody()->GetTransform())) {
+                See(collider, other, true);
+            }
+        });
+    }
+}
+
+void Contacts::Report() {
+    // A step made by a listener is reported along with the next one.
+    if (reporting_) return;
+
+    for (b2Contact* contact = World::Get().solver().GetContactList(); contact;
+         contact = contact->GetNext()) {
+        if (contact->IsTouching()) NoteImpact(*contact);
+    }
+    for (const auto& collider : stirred_) FindTriggers(*collider);
+
+    std::vector<std::shared_ptr<Pair>> parted, touching;
+    for (const auto& [key, pair] : pairs_) {
+        const bool unmoved =
+            pair->trigger && !pair->proxies[0]->isStirred() && !pair->proxies[1]->isStirred();
+        if (pair->lastSeen != step_ && !unmoved) {
+            parted.push_back(pair);
+        } else if (!pair->entered || pair->wantsStay) {
+            touching.push_back(pair);
+        }
+    }
+    for (const auto& collider : std::exchange(stirred_, {})) collider->Settle();
+    ++step_;
+
+    reporting_ = true;
+    for (const auto& pair : parted) End(pair);
+    TellExits();
+    for (const auto& pair : touching) {
+        if (pair->ended) continue;
+        if (std::exchange(pair->entered, true)) {
+            TellStay(*pair);
+        } else {
+            TellEntry(*pair);
+            if (pair->ended) exits_.push_back(pair);  // For those told after it had ended.
+        }
+        TellExits();
+    }
+    reporting_ = false;
+}
+
+void Contacts::End(const std::shared_ptr<Pair>& pair) {
+    pair->ended = true;
+    exits_.push_back(pair);
+    pairs_.erase(pair->key);
+    pairsByYounger_.erase({pair->key.second, pair->key.first});
+}
+
+void Contacts::Withdraw(const Collider& collider, bool destroyed) {
+    for (const auto* index : {&pairsByYounger_, &pairs_}) {
+        auto next = index->lower_bound({collider.id(), 0});
+        while (next != index->end() && next->first.first == collider.id()) {
+            End(std::shared_ptr((next++)->second));
+        }
+    }
+    if (destroyed || !reporting_) TellExits();
+}
+
+bool Contacts::AnyTouches(const Collider& collider,
+                          const std::function<bool(const Collider&)>& matches) const {
+    for (const auto* index : {&pairsByYounger_, &pairs_}) {
+        for (auto at = index->lower_bound({collider.id(), 0});
+             at != index->end() && at->first.first == collider.id(); ++at) {
+            const Collision& view = at->second->sides[index == &pairs_ ? 0 : 1].view;
+            if (view.other && matches(*view.other)) return true;
+        }
+    }
+    return false;
+}
+
+void Contacts::TellEntry(Pair& pair) {
+    for (Side& side : pair.sides) {
+        if (!side.view.own) return;
+        for (const Ref<IContactListener>& listener : ListenersOf(*side.view.own)) {
+            if (!side.view.own || !side.view.other) return;
+            if (!IsActive(listener)) continue;
+            side.told.push_back(listener);
+            Guarded([&] {
+                if (pair.trigger) return listener->OnTriggerEnter(side.view.other);
+                listener->OnCollisionEnter(side.view);
+            });
+        }
+    }
+}
+
+void Contacts::TellStay(Pair& pair) {
+    pair.wantsStay = false;
+    for (Side& side : pair.sides) {
+        // By index, since an exit empties the list.
+        for (std::size_t i = 0; i < side.told.size() && !pair.ended; ++i) {
+            IContactListener* listener = side.told[i].Get();
+            if (!listener) continue;
+            if (!(pair.trigger ? listener->hearsTriggerStay_ : listener->hearsCollisionStay_))
+                continue;
+            pair.wantsStay = true;
+            if (!IsActive(side.told[i])) continue;
+            Guarded([&] {
+                if (pair.trigger) return listener->OnTriggerStay(side.view.other);
+                listener->OnCollisionStay(side.view);
+            });
+        }
+    }
+}
+
+void Contacts::TellExits() {
+    // One call at a time: a listener that destroys a collider comes back here to have the rest
+    // made.
+    while (!exits_.empty()) {
+        const std::shared_ptr<Pair> pair = exits_.front();
+        Side& side = pair->sides[pair->sides[0].told.empty() ? 1 : 0];
+        if (side.told.empty()) {
+            exits_.pop_front();
+            continue;
+        }
+        const Ref<IContactListener> listener = side.told.front();
+        side.told.erase(side.told.begin());
+        if (!IsInLastingScene(listener)) continue;
+        Guarded([&] {
+            if (pair->trigger) return listener->OnTriggerExit(side.view.other);
+            listener->OnCollisionExit(side.view);
+        });
+    }
+}
+
+}  // namespace detail

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "platform/physics/contact_listener.h"
+
+class b2Contact;
+
+namespace detail {
+
+class ColliderProxy;
+
+/// Knows which colliders touch, and tells listeners when that changes.
+///
+/// It compares pairs of colliders from step to step, so that neither the pieces of a concave shape
+/// nor fixtures that are made anew show as entries and exits.
+class Contacts {
+public:
+    /// For the solver, while it runs.
+    void NoteImpact(b2Contact& contact);
+    void NoteStirred(std::shared_ptr<ColliderProxy> collider);
+
+    /// After a step: finds what touches now, and calls the listeners.
+    void Report();
+
+    /// Ends a collider's pairs. If an entry is being told, the exits wait until both sides have
+    /// heard it, unless the collider will be gone by then.
+    void Withdraw(const Collider& collider, bool destroyed);
+
+    bool AnyTouches(const Collider& collider,
+                    const std::function<bool(const Collider&)>& matches) const;
+
+private:
+    using Key = std::pair<std::uint64_t, std::uint64_t>;
+
+    struct Side {
+        Collision view;
+        std::vector<Ref<IContactListener>> told;
+    };
+
+    struct Pair {
+        Key key;  // The older collider's id, then the younger's.
+        Side sides[2];
+        ColliderProxy* proxies[2];  // Valid until it has ended.
+        bool trigger = false;
+        bool entered = false;
+        bool ended = false;
+        bool wantsStay = true;
+        std::uint64_t lastSeen = 0;
+    };
+
+    /// Marks them as touching in this step. Also says whether the pair is new.
+    std::pair<Pair*, bool> See(ColliderProxy& a, ColliderProxy& b, bool trigger);
+    void FindTriggers(ColliderProxy& collider);
+    void End(const std::shared_ptr<Pair>& pair);
+
+    void TellEntry(Pair& pair);
+    void TellStay(Pair& pair);
+    void TellExits();
+
+    std::map<Key, std::shared_ptr<Pair>> pairs_;
+    std::map<Key, std::shared_ptr<Pair>> pairsByYounger_;
+    std::deque<std::shared_ptr<Pair>> exits_;
+    std::vector<std::shared_ptr<ColliderProxy>> stirred_;
+    std::uint64_t step_ = 1;
+    bool reporting_ = false;
+};
+
+}  // namespace detail

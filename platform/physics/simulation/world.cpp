@@ -1,0 +1,156 @@
+#include "platform/physics/simulation/world.h"
+
+#include <algorithm>
+#include <utility>
+
+#include <box2d/box2d.h>
+
+#include "platform/core/static.h"
+#include "platform/core/time.h"
+#include "platform/physics/simulation/body_proxy.h"
+#include "platform/physics/simulation/collider_proxy.h"
+#include "platform/physics/simulation/convert.h"
+#include "platform/physics/simulation/joint_proxy.h"
+
+namespace detail {
+namespace {
+
+constexpr float earthGravity = -9.81f;
+constexpr int velocityIterations = 8;
+constexpr int positionIterations = 3;
+
+Static<World> world;
+
+}  // namespace
+
+/// What the solver asks and tells while it runs. None of it reaches the game.
+class World::Callbacks final : public b2ContactFilter,
+                               public b2ContactListener,
+                               public b2DestructionListener {
+public:
+    bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
+        // The solver would miss triggers between kinematic and static bodies, so Contacts finds
+        // all.
+        return !a->IsSensor() && !b->IsSensor() &&
+               ColliderProxy::Of(*a).Meets(ColliderProxy::Of(*b));
+    }
+
+    void BeginContact(b2Contact* contact) override { world->contacts().NoteImpact(*contact); }
+
+    void SayGoodbye(b2Joint* joint) override { JointProxy::Of(*joint).OnJointLost(); }
+    void SayGoodbye(b2Fixture*) override {}
+};
+
+World& World::Get() {
+    return *world;
+}
+
+World::World()
+    : callbacks_(std::make_unique<Callbacks>()),
+      solver_(std::make_unique<b2World>(b2Vec2(0, earthGravity))) {
+    solver_->SetContactFilter(callbacks_.get());
+    solver_->SetContactListener(callbacks_.get());
+    solver_->SetDestructionListener(callbacks_.get());
+    const b2BodyDef fixed;
+    ground_ = solver_->CreateBody(&fixed);
+}
+
+World::~World() = default;
+
+void World::Add(std::shared_ptr<BodyProxy> body) {
+    bodies_.push_back(std::move(body));
+    BodiesRearranged();
+}
+
+void World::Sync() {
+    if (changedBodies_.empty() && changedColliders_.empty()) return;
+
+    const std::optional<float> interpolation = interpolation_;
+    EndInterpolation();
+    SyncChanged();
+    if (interpolation) BeginInterpolation(*interpolation);
+}
+
+void World::SyncChanged() {
+    // Bodies go first: one that comes or goes queues the colliders that this concerns.
+    const auto bodies = std::exchange(changedBodies_, {});
+    for (const auto& body : bodies) body->Sync();
+    for (const auto& collider : std::exchange(changedColliders_, {})) collider->Sync();
+}
+
+void World::PutBodiesInOrder() {
+    if (std::exchange(bodiesInOrder_, true)) return;
+    std::erase_if(bodies_, [](const auto& body) { return body->Unlist(); });
+    std::ranges::sort(
+        bodies_, {}, [](const auto& body) { return std::pair(body->depth(), body->body()->id()); });
+}
+
+void World::Step() {
+    const std::optional<float> interpolation = interpolation_;
+    EndInterpolation();
+    SyncChanged();
+    PutBodiesInOrder();
+    for (const auto& body : bodies_) body->BeforeStep();
+    std::erase_if(joints_, [](const auto& joint) { return !joint->Sync(); });
+
+    solver_->Step(Time::fixedDeltaTime, velocityIterations, positionIterations);
+
+    for (const auto& body : bodies_) body->AfterStep();
+    contacts_.Report();
+    if (interpolation) BeginInterpolation(*interpolation);
+}
+
+void World::BeginInterpolation(float stepFraction) {
+    EndInterpolation();
+    SyncChanged();
+    PutBodiesInOrder();
+    interpolation_ = stepFraction;
+
+    // What is still queued now is waiting for its hooks. What gets queued below has not really
+    // moved.
+    const std::size_t bodies = changedBodies_.size();
+    const std::size_t colliders = changedColliders_.size();
+    for (const auto& body : bodies_) body->ShowBetweenSteps(stepFraction);
+    for (; changedBodies_.size() > bodies; changedBodies_.pop_back()) {
+        changedBodies_.back()->Dequeue();
+    }
+    for (; changedColliders_.size() > colliders; changedColliders_.pop_back()) {
+        changedColliders_.back()->Dequeue();
+    }
+}
+
+void World::EndInterpolation() {
+    if (!std::exchange(interpolation_, std::nullopt)) return;
+    for (const auto& body : bodies_) body->ShowLatestStep();
+}
+
+void World::IgnoreLayers(LayerMask these, LayerMask those, bool ignore) {
+    const auto before = ignoredLayers_;
+    for (std::size_t layer = 0; layer < ignoredLayers_.size(); ++layer) {
+        const LayerMask others =
+            (these.Has(layer) ? those : LayerMask{}) | (those.Has(layer) ? these : LayerMask{});
+        ignoredLayers_[layer] = ignore ? before[layer] | others : before[layer] & ~others;
+    }
+    if (ignoredLayers_ == before) return;
+
+    for (b2Body* body = solver_->GetBodyList(); body; body = body->GetNext()) {
+        for (b2Fixture* fixture = body->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
+            ColliderProxy& collider = ColliderProxy::Of(*fixture);
+            if (these.Has(collider.layer())) collider.QueueRebuild();
+        }
+    }
+}
+
+void World::ForFixturesNear(const Rect& area, const std::function<void(b2Fixture&)>& visit) {
+    struct Visitor final : b2QueryCallback {
+        explicit Visitor(const std::function<void(b2Fixture&)>& visit) : visit(visit) {}
+        bool ReportFixture(b2Fixture* fixture) override {
+            visit(*fixture);
+            return true;
+        }
+        const std::function<void(b2Fixture&)>& visit;
+    } visitor(visit);
+    solver_->QueryAABB(&visitor, {ToSolver{area.min}, ToSolver{area.max}});
+}
+
+}  // namespace detail

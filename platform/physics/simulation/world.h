@@ -1,0 +1,80 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "platform/core/layer_mask.h"
+#include "platform/physics/simulation/contacts.h"
+
+class b2Body;
+class b2Fixture;
+class b2World;
+
+namespace detail {
+
+class BodyProxy;
+class ColliderProxy;
+class JointProxy;
+
+/// The solver's world, and what keeps it in step with the scene.
+///
+/// Each component has a proxy that holds its counterpart in the solver. A component that changes
+/// only puts its proxy on a list; Sync, before each step and query, makes the solver match. So the
+/// order of hooks does not matter, what stands still costs nothing, and the solver is never changed
+/// while it runs.
+class World {
+public:
+    static World& Get();
+
+    World();
+    ~World();
+
+    b2World& solver() { return *solver_; }
+    /// What joints to the world hold on to.
+    b2Body& ground() { return *ground_; }
+    Contacts& contacts() { return contacts_; }
+
+    void Queue(std::shared_ptr<BodyProxy> body) { changedBodies_.push_back(std::move(body)); }
+    void Queue(std::shared_ptr<ColliderProxy> collider) {
+        changedColliders_.push_back(std::move(collider));
+    }
+    void Add(std::shared_ptr<BodyProxy> body);
+    void Add(std::shared_ptr<JointProxy> joint) { joints_.push_back(std::move(joint)); }
+    /// A body has come, gone or moved in the hierarchy.
+    void BodiesRearranged() { bodiesInOrder_ = false; }
+
+    void Sync();
+    void Step();
+    void BeginInterpolation(float stepFraction);
+    void EndInterpolation();
+
+    bool LayersMeet(int a, int b) const { return !ignoredLayers_[a].Has(b); }
+    void IgnoreLayers(LayerMask these, LayerMask those, bool ignore);
+
+    /// Visits the fixtures that may reach into an area, in no particular order.
+    void ForFixturesNear(const Rect& area, const std::function<void(b2Fixture&)>& visit);
+
+private:
+    class Callbacks;
+
+    void SyncChanged();
+    void PutBodiesInOrder();
+
+    std::unique_ptr<Callbacks> callbacks_;
+    std::unique_ptr<b2World> solver_;
+    b2Body* ground_;
+    Contacts contacts_;
+    std::array<LayerMask, 32> ignoredLayers_{};
+
+    std::vector<std::shared_ptr<BodyProxy>> changedBodies_;
+    std::vector<std::shared_ptr<ColliderProxy>> changedColliders_;
+    std::vector<std::shared_ptr<BodyProxy>> bodies_;  // Ancestors first.
+    bool bodiesInOrder_ = true;
+    std::vector<std::shared_ptr<JointProxy>> joints_;
+    std::optional<float> interpolation_;
+};
+
+}  // namespace detail

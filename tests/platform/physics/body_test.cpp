@@ -1,0 +1,210 @@
+#include "platform/physics/body.h"
+
+#include "platform/core/random.h"
+#include "platform/input/touches.h"
+#include "platform/render/camera.h"
+#include "platform/scene/behaviour.h"
+#include "platform/scene/template.h"
+#include "tests/platform/physics/physics_fixture.h"
+
+namespace {
+
+using BodyTest = PhysicsFixture;
+
+TEST_F(BodyTest, FallsSleepsAndWakesWhenTheGroundGoes) {
+    const auto ground = Ground();
+    const auto crate = Crate({0, 3});
+    RunFor(3);
+    EXPECT_THAT(PositionOf(crate), IsNear(0, 0.5, 0.03));
+    EXPECT_TRUE(crate->isSleeping());
+    EXPECT_TRUE(crate->Get<Collider>()->IsTouching(ground));
+
+    ground->sceneObject()->Translate({0, -2, 0});
+    RunFor(2);
+    EXPECT_THAT(PositionOf(crate), IsNear(0, -1.5, 0.03));
+}
+
+TEST_F(BodyTest, MassIsWhatWasSetWhateverTheShape) {
+    Physics::SetGravity({});
+    const auto crate = Crate({});
+    crate->SetMass(4);
+    crate->AddImpulse({8, 0});
+    crate->Get<BoxCollider>()->SetSize({5, 5});
+    crate->Get<BoxCollider>()->SetOffset({3, 0});
+    crate->AddForce({0, 200});
+    Physics::Step();
+    Physics::Step();
+    EXPECT_THAT(crate->velocity(), IsNear(2, 1, 1e-4));
+
+    crate->SetMass(0);
+    crate->AddTorqueImpulse(1);
+    RunFor(1);
+    EXPECT_GT(crate->angularVelocity(), 0);
+    EXPECT_THROW(crate->SetVelocity({NAN, 0}), ArgumentError);
+}
+
+TEST_F(BodyTest, HoldsStillWhileKinematicInactiveOrScaledToZero) {
+    Ground();
+    const std::function<void(Body&, bool)> ways[] = {
+        [](Body& body, bool hold) { body.SetKinematic(hold); },
+        [](Body& body, bool hold) { body.SetEnabled(!hold); },
+        [](Body& body, bool hold) { body.sceneObject()->SetActive(!hold); },
+        [](Body& body, bool hold) { body.sceneObject()->SetLocalScale(hold ? 0.f : -1.f); },
+    };
+    for (const auto& hold : ways) {
+        const auto crate = Crate({0, 3});
+        Physics::Step();
+        crate->Stop();
+        hold(*crate, true);
+        RunFor(1);
+        EXPECT_THAT(PositionOf(crate), IsNear(0, 3, 0.01));
+        hold(*crate, false);
+        RunFor(2);
+        EXPECT_THAT(PositionOf(crate), IsNear(0, 0.5, 0.03));
+        crate->sceneObject()->Destroy();
+        RunFrames();
+    }
+}
+
+TEST_F(BodyTest, ChildCollidersFollowTheNearestBodyThroughChanges) {
+    Ground();
+    const auto stool = At({0, 5})->Add<Body>();
+    const auto leg = stool->sceneObject()->AddChild("Leg", {0, -2})->Add<BoxCollider>(Vec2(4, 1));
+    RunFor(2);
+    EXPECT_THAT(PositionOf(stool), IsNear(0, 2.5, 0.03));
+
+    const auto copy = Clone(stool->sceneObject());
+    copy->SetPosition(10, 5);
+    copy->SetLocalScale(-0.5f, 0.5f);
+    leg->sceneObject()->SetParent({});
+    RunFor(2);
+    EXPECT_FALSE(leg->body());
+    EXPECT_LT(PositionOf(stool).y, -5);
+    EXPECT_THAT(copy->position2D(), IsNear(10, 1.25, 0.03));
+}
+
+TEST_F(BodyTest, KinematicChildrenRideAlongAndDynamicOnesDoNot) {
+    Physics::SetGravity({});
+    const auto cart = At({})->Add<Body>();
+    const auto rider =
+        cart->sceneObject()->AddChild("Rider", {0, 2})->Add<Body>(BodyType::Kinematic);
+    const auto hat = rider->sceneObject()->Add<CircleCollider>();
+    const auto loose = cart->sceneObject()->AddChild("Loose", {0, -2})->Add<Body>();
+    cart->SetVelocity({5, 0});
+    cart->SetAngularDrag(0);
+    cart->SetAngularVelocity(45);
+    RunFor(2.01);
+
+    EXPECT_THAT(PositionOf(rider), IsNear(8, 0, 0.15));
+    EXPECT_EQ(rider->sceneObject()->localPosition(), Vec3(0, 2, 0));
+    EXPECT_EQ(Physics::Overlap(QueryShape::Point({8, 0})), hat);
+    EXPECT_THAT(PositionOf(loose), IsNear(0, -2, 0.001));
+}
+
+TEST_F(BodyTest, TurnsTheWayItIsSpunUnderAMirroredParent) {
+    const auto mirror = At({});
+    mirror->SetLocalScale(-1, 1);
+    const auto arm = mirror->AddChild("Arm")->Add<Body>(BodyType::Kinematic);
+    const auto hand = arm->sceneObject()->AddChild("Hand", {3, 0})->Add<CircleCollider>();
+    arm->SetAngularVelocity(90);
+    for (int i = 0; i < 50; ++i) Physics::Step();
+    EXPECT_THAT(PositionOf(hand), IsNear(0, -3, 0.01));
+    EXPECT_EQ(Physics::Overlap(QueryShape::Point({0, -3})), hand);
+}
+
+class LateWatcher final : public Behaviour {
+public:
+    std::vector<float> xs;
+
+private:
+    void OnLateUpdate() override {
+        sceneObject()->SetLocalScale(1 + 0.01f * static_cast<float>(xs.size()));
+        Physics::Overlap(QueryShape::Point({}));
+        xs.push_back(sceneObject()->position().x);
+    }
+};
+
+TEST_F(BodyTest, IsDrawnAtAnEvenPaceWithoutThatReachingTheSimulation) {
+    Physics::SetGravity({});
+    const auto watched = Crate({0, 0});
+    const auto plain = Crate({0, 10});
+    const auto watcher = watched->sceneObject()->Add<LateWatcher>();
+    watched->SetVelocity({6, 0});
+    plain->SetVelocity({6, 0});
+    RunFrames(60);
+
+    for (std::size_t i = 4; i < watcher->xs.size(); ++i) {
+        EXPECT_NEAR(watcher->xs[i] - watcher->xs[i - 1], 0.1, 0.001) << "frame " << i;
+    }
+    EXPECT_EQ(PositionOf(watched).x, PositionOf(plain).x);
+}
+
+class Draggable final : public Behaviour, public ITouchListener {
+    void OnTouchDown(const Touch& touch) override {
+        Get<Body>()->SetVelocity((touch.worldPosition() - sceneObject()->position2D()) * 10.f);
+    }
+};
+
+void AddCamera() {
+    const auto object = SceneObject::Create("Camera");
+    object->tag = Camera::mainTag;
+    object->SetPosition({0, 0, -10});
+    object->Add<Camera>()->orthographicSize = 10;
+}
+
+TEST_F(BodyTest, TwoFingersDragTwoThingsOutOfOneZone) {
+    AddCamera();
+    Physics::SetGravity({});
+    At({}, "Zone")->Add<CircleCollider>(8.f)->SetTrigger(true);
+    const Ref<Body> crates[] = {Crate({-3, 0}), Crate({3, 0})};
+    for (const int finger : {0, 1}) {
+        crates[finger]->sceneObject()->Add<Draggable>();
+        FingerDown(crates[finger], finger);
+    }
+    RunFrames(2);
+    FingerMove(Target::AtWorldPoint({-9, 5}), 0);
+    FingerMove(Target::AtWorldPoint({9, -5}), 1);
+    RunFor(1.5);
+    EXPECT_THAT(PositionOf(crates[0]), IsNear(-9, 5, 0.05));
+    EXPECT_THAT(PositionOf(crates[1]), IsNear(9, -5, 0.05));
+}
+
+TEST_F(BodyTest, TheSameSeedAndTouchesGiveTheSamePosesAfterAMinute) {
+    const auto play = [&](int seed, Vec2 throwTo) {
+        commandLine.runtime.seed = seed;
+        StartApp();
+        AddCamera();
+        At({})->Add<PolygonCollider>(PolygonCollider::Path{{-15, 30},
+                                                           {-15, -9},
+                                                           {15, -9},
+                                                           {15, 30},
+                                                           {12, 30},
+                                                           {8, -5},
+                                                           {0, -7},
+                                                           {-8, -5},
+                                                           {-12, 30}});
+        std::vector<Ref<Body>> crates;
+        for (int i = 0; i < 30; ++i) {
+            crates.push_back(Crate({Random::Range(-7.f, 7.f), Random::Range(-3.f, 9.f)}));
+            crates.back()->Get<Collider>()->SetBounciness(0.4f);
+            crates.back()->sceneObject()->Add<Draggable>();
+        }
+        for (std::size_t round = 0; round < 20; ++round) {
+            RunFor(2.5);
+            FingerDown(Target::AtWorldPoint(glm::clamp(PositionOf(crates[round]), -9.f, 9.f)));
+            RunFrames(2);
+            FingerMove(Target::AtWorldPoint(throwTo));
+            RunFor(0.5);
+            FingerUp();
+        }
+        std::vector<Mat4> poses;
+        for (const auto& crate : crates) poses.push_back(crate->sceneObject()->localToWorld());
+        return poses;
+    };
+    const auto first = play(7, {1, 6});
+    EXPECT_TRUE(play(7, {1, 6}) == first);
+    EXPECT_FALSE(play(7, {2, 6}) == first);
+    EXPECT_FALSE(play(8, {1, 6}) == first);
+}
+
+}  // namespace
