@@ -92,12 +92,16 @@ void GuiOverlay::Draw(DrawList& list) {
                                          ToColor(vertex.col)});
                 mesh.indices.push_back(i);
             }
-            const ImVec4& rect = command.ClipRect;
-            clip.Clear();
-            clip.AddQuad({{rect.x, rect.y}, {rect.z, rect.w}}, {});
-            list.PushMask(clip, toScreen, nullptr);
+            const ImVec4& limits = command.ClipRect;
+            const Rect allowed{{limits.x, limits.y}, {limits.z, limits.w}};
+            const bool overflows = allowed.Including(mesh.bounds()) != allowed;
+            if (overflows) {
+                clip.Clear();
+                clip.AddQuad(allowed, {});
+                list.PushMask(clip, toScreen, nullptr);
+            }
             list.Add(mesh, toScreen, font_);
-            list.PopMask();
+            if (overflows) list.PopMask();
         }
     }
 }
