@@ -11,6 +11,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/screen.h"
 #include "platform/scene/component.h"
+#include "platform/ui/ui.h"
 
 namespace {
 
@@ -27,10 +28,6 @@ struct Gesture {
 
 Static<Touches::Settings> currentSettings;
 Static<std::map<int, Gesture>> gestures;
-
-Ref<SceneObject> UiElementAt([[maybe_unused]] Vec2 screenPoint) {
-    return {};
-}
 
 // One failing handler must not keep the later events of a gesture from their subscribers.
 void Tell(const Touches::TouchEvent& event, void (ITouchListener::*method)(const Touch&),
@@ -80,7 +77,7 @@ void Follow(Gesture& gesture, const Finger& finger) {
     touch.touchCount = Input::touchCount();
     touch.position = finger.position;
     touch.deltaPosition = finger.delta;
-    touch.pickedUiElement = UiElementAt(finger.position);
+    touch.pickedUiElement = Ui::Pick(finger.position);
 
     const bool lifted = finger.phase == Finger::Phase::Ended;
     if (finger.phase == Finger::Phase::Began) {

@@ -17,6 +17,7 @@
 #include "platform/runtime/application.h"
 #include "platform/scene/life_cycle.h"
 #include "platform/scene/scenes.h"
+#include "platform/ui/ui.h"
 #include "platform/storage/folders.h"
 #include "platform/storage/preferences.h"
 #include "platform/tween/tween.h"
@@ -91,6 +92,7 @@ void Runtime::RunFrame(double seconds) {
 
     // Touches, gestures and UI events.
     Step(Touches::Dispatch);
+    Step(Ui::Dispatch);
 
     Step(LifeCycle::RunUpdates);
     Step([] { Scheduler::Run(Wait::Moment::AfterUpdates); });
@@ -99,6 +101,7 @@ void Runtime::RunFrame(double seconds) {
     // Late updates, cameras and layout.
     Step([] { Physics::BeginInterpolation(Time::stepFraction()); });
     Step(LifeCycle::RunLateUpdates);
+    Step(Ui::UpdateLayout);
 
     if (window_) Guarded([&] { window_->Draw(); });
 

@@ -46,6 +46,8 @@ protected:
     virtual void OnDestroy() {}
 
     // These also run during assembly and on inactive objects, and are meant for the platform.
+    /// The object itself has been given another parent. It comes before OnParentChanged.
+    virtual void OnReparented(SceneObject::Keep) {}
     /// The object or one of its ancestors has another parent.
     virtual void OnParentChanged() {}
     /// A child of the object has come, gone, changed places or been switched on or off.

@@ -151,6 +151,9 @@ void SceneObject::SetParent(const Ref<SceneObject>& parent, Keep keep) {
     siblings().push_back(self);
     AttachTo(newParent.Get(), keep == Keep::WorldPose);
 
+    for (const auto& component : std::vector(components_)) {
+        if (component->isAlive()) component->OnReparented(keep);
+    }
     LifeCycle::ParentChanged(*this);
     LifeCycle::ChildrenChanged(oldParent);
     LifeCycle::ChildrenChanged(newParent);

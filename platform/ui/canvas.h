@@ -50,11 +50,9 @@ public:
     /// happens by itself before each frame is drawn.
     void Fit();
 
-    Vec2 WorldToScreen(Vec3 point) const;
-
     Rect bounds() const override { return uiRect()->worldBounds(); }
     void Draw(DrawList& list) override;
-    bool isOverlay() const override { return !camera(); }
+    bool isOverlay() const override;
     bool IsSeenBy(const Camera& camera) const override;
 
 private:
@@ -68,6 +66,8 @@ private:
     void OnDisable() override;
     void OnDestroy() override;
     void OnParentChanged() override;
+
+    void PlaceInWorld(Vec3 position, const Quat& rotation, float scale);
 
     Mode mode_;
     Ref<Camera> camera_;

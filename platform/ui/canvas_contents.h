@@ -6,6 +6,7 @@
 #include "platform/core/math.h"
 #include "platform/core/ref.h"
 
+class Camera;
 class Canvas;
 class CanvasGroup;
 class Control;
@@ -42,7 +43,7 @@ private:
         Ref<Mask> mask;
     };
     struct Step {
-        enum class Kind { Draw, BeginMask, EndMask };
+        enum class Kind { Draw, DrawShape, BeginMask, EndMask };
         Kind kind;
         int scope;
         Ref<Graphic> graphic;
@@ -52,11 +53,13 @@ private:
         std::vector<Scope> scopes;
         std::vector<Step> steps;
 
-        void Add(const Ref<SceneObject>& object, int scope);
+        int AddScope(const SceneObject& object, int outer);
+        int AddScopesOfAncestors(const SceneObject& object);
+        void Add(const SceneObject& object, int scope);
     };
 
     const Gathered& Gather(const Canvas& canvas) const;
-    bool LetsThrough(int scope, Vec2 screenPoint) const;
+    bool Reaches(int scope, Vec2 screenPoint, const Ref<Camera>& camera) const;
 
     mutable Gathered gathered_;
 };

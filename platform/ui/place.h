@@ -20,6 +20,9 @@ struct Margins {
     Rect Inside(const Rect& rect) const {
         return {rect.min + Vec2(left, bottom), rect.max - Vec2(right, top)};
     }
+    Rect Outside(const Rect& rect) const {
+        return {rect.min - Vec2(left, bottom), rect.max + Vec2(right, top)};
+    }
     bool operator==(const Margins&) const = default;
 };
 
@@ -66,6 +69,8 @@ struct Place {
     static Place Wide(float height = 0);
     static Place Rest();
 
+    /// With this size along each axis that has none and is not stretched.
+    Place OrSized(Vec2 size) const;
     Place Moved(Vec2 offset) const;
     /// The same rectangle, turning and growing about another point.
     Place Pivoted(Vec2 pivot) const;

@@ -7,12 +7,17 @@
 #include "platform/scene/component.h"
 #include "platform/ui/place.h"
 
+class Camera;
+
 /// The rectangle of a UI object, tied by anchors to its parent's. Every object on a canvas has one.
 ///
 /// The anchors are two points of the parent's rectangle, as fractions of it. The size is the span
 /// between them plus the size delta. The pivot lies at the object's position, so moving the object
 /// moves the rectangle and changes the anchored position. Children follow every change at once,
 /// during assembly too. It begins 100 by 100, anchored and pivoted at the centre.
+///
+/// Re-parenting that keeps the world pose keeps the size; otherwise the anchored position and the
+/// size delta are kept.
 class UiRect final : public Component {
 public:
     static constexpr bool copyable = true;
@@ -68,6 +73,8 @@ public:
     /// Where the ray through a screen point meets this rectangle's plane, as its canvas is seen.
     /// Nothing if the plane is edge-on, behind the camera or scaled to zero.
     std::optional<Vec2> ScreenToLocal(Vec2 screenPoint) const;
+    /// The same through a camera that is given; an empty one means the overlay.
+    std::optional<Vec2> ScreenToLocal(Vec2 screenPoint, const Ref<Camera>& camera) const;
     std::optional<Vec3> ScreenToWorld(Vec2 screenPoint) const;
     Vec2 LocalToScreen(Vec2 point) const;
     bool ContainsScreenPoint(Vec2 screenPoint) const;
@@ -75,12 +82,15 @@ public:
 
 private:
     void OnCreate() override { Bind(); }
-    void OnParentChanged() override;
+    void OnReparented(SceneObject::Keep keep) override;
     void OnChildrenChanged() override;
 
-    /// Takes up with the parent on first use: a component has no hook for being added.
+    /// Takes up with the parent on first use: there is no hook for being added or copied.
     void Bind() const;
+    void TakeUpWithParent();
+    Vec2 anchorSpan() const;
     Vec2 anchorPoint() const;
+    Vec2 CurrentAnchoredPosition() const;
     /// Applies the fields, with the pivot this far from the anchors.
     void Apply(Vec2 anchoredPosition);
     void Follow(const Rect& parentRect);

@@ -8,6 +8,8 @@
 #include "platform/render/camera.h"
 #include "platform/render/screen.h"
 #include "platform/scene/scenes.h"
+#include "platform/ui/pointer/pointer_listeners.h"
+#include "platform/ui/ui.h"
 
 namespace {
 
@@ -24,12 +26,14 @@ Ref<SceneObject> FindBelow(const std::vector<Ref<SceneObject>>& objects, std::st
 }
 
 Vec2 ScreenPointOf(const Ref<SceneObject>& object) {
+    if (const std::optional<Vec2> point = Ui::ScreenPointOf(object)) return *point;
     return Vec2(Camera::main()->WorldToScreen(object->position()));
 }
 
 // What a finger at this point would touch.
 Ref<SceneObject> TouchedAt(Vec2 point) {
-    return Touches::Pick(point);
+    const Ref<SceneObject> element = Ui::Pick(point);
+    return element ? element : Touches::Pick(point);
 }
 
 }  // namespace
@@ -79,7 +83,9 @@ Vec2 Target::ReachablePoint() const {
 
     const Ref<SceneObject> touched = TouchedAt(point);
     if (!touched) throw Error(name + " takes no touch");
-    if (!touched->IsWithin(object()) && !object()->IsWithin(touched)) {
+    // A panel behind a control holds it too, but does not pass a touch on to it.
+    const bool holdsIt = object()->IsWithin(touched) && !object()->Get<IPressListener>();
+    if (!touched->IsWithin(object()) && !holdsIt) {
         throw Error(fmt::format("{} is covered by \"{}\"", name, touched->path()));
     }
     return point;

@@ -64,6 +64,7 @@ private:
     void OnPointerEnter(const PointerEvent& event) final;
     void OnPointerExit(const PointerEvent& event) final;
 
+    void LetGo();
     void SetPressed(bool pressed);
     /// 0 at rest and 1 when pressed; it dips below 0 as the control springs back.
     float pressDepth() const;
@@ -71,6 +72,6 @@ private:
     bool interactable_ = true;
     bool pressed_ = false;
     std::optional<int> heldBy_;
-    std::optional<int> releasedBy_;
+    bool liftedByHolder_ = false;
     std::optional<double> changedAt_;
 };

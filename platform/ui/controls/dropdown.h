@@ -5,6 +5,7 @@
 
 #include "platform/ui/controls/control.h"
 
+class Canvas;
 class Label;
 
 /// A choice of one among several texts. A tap opens their list over everything else on its canvas.
@@ -39,6 +40,8 @@ private:
     void OnCreate() override { SetValueWithoutNotify(value_); }
     void OnDisable() override;
     void OnClicked() override { Open(); }
+
+    void BuildList(const Ref<Canvas>& canvas);
 
     std::vector<std::string> options_;
     int value_ = 0;

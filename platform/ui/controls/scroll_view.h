@@ -54,7 +54,10 @@ protected:
     /// Moves the content for a frame in which no finger has it, and updates `velocity`.
     virtual Vec2 Coast(Vec2 position, Vec2& velocity, float deltaTime);
     /// The content's local positions between which it shows no gap.
-    Rect travel() const;
+    virtual Rect travel() const;
+    Vec2 contentPosition() const;
+    /// Along the axes that scroll.
+    void MoveContent(Vec2 position);
 
 private:
     struct Drag {
@@ -65,9 +68,6 @@ private:
     void OnPointerEnter(const PointerEvent& event) override;
     void OnLateUpdate() override;
 
-    Vec2 contentPosition() const;
-    /// Along the axes that scroll.
-    void MoveContent(Vec2 position);
     void SetPositionAlong(int axis, float position);
     void ShowThumb();
 

@@ -36,6 +36,7 @@ public:
 private:
     void OnCreate() override { SetValueWithoutNotify(value_); }
     void OnPointerDown(const PointerEvent& event) override;
+    void OnBeginDrag(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
 
     SliderRange range_;

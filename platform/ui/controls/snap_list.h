@@ -21,6 +21,7 @@ private:
     void OnEndDrag(const PointerEvent& event) override;
     void OnScroll(const PointerEvent& event) override;
     Vec2 Coast(Vec2 position, Vec2& velocity, float deltaTime) override;
+    Rect travel() const override;
 
     /// The content's x that puts the entry in the middle.
     float RestFor(const UiRect& entry) const;

@@ -49,14 +49,14 @@ public:
 
 private:
     void OnEnable() override;
-    void OnDisable() override;
     void OnUpdate() override;
     void OnDeselected() override { EndEditing(); }
     void OnPointerDown(const PointerEvent& event) override;
 
-    void ReadKeys();
+    void ReadEdits();
+    void ReadCaretKeys();
     /// Replaces the characters from `from` up to `to`, and puts the caret after the new ones.
-    void Replace(int from, int to, const std::string& text);
+    void Splice(int from, int to, const std::string& text);
     void Show();
 
     std::string text_;

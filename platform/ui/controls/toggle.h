@@ -14,7 +14,7 @@ public:
     /// Only on a change, be it by a tap or by SetOn.
     Event<bool> onValueChanged;
 
-    /// Shown while it is on. Optional.
+    /// Optional: its object is active while the toggle is on.
     Ref<Graphic> checkMark;
 
     bool isOn() const { return isOn_; }

@@ -11,7 +11,7 @@
 class DrawList;
 class Texture;
 
-/// The base of everything that a canvas draws and a finger can pick.
+/// The base of everything that a canvas draws and a finger can pick. An object has one.
 ///
 /// For a picture of your own, override BuildMesh. The mesh is kept until the rectangle changes or
 /// Redraw is called; moving and recolouring need no new one.
@@ -31,13 +31,15 @@ public:
     void Redraw() { builtFor_.reset(); }
     /// Up to date, in the object's own space.
     const Mesh& mesh();
-    Rect meshBounds();
 
     /// What the mesh's texture coordinates refer to. Without one its colours are drawn plain.
     virtual std::shared_ptr<Texture> texture() const { return nullptr; }
 
     /// Whether a finger at this point of the object's own space is on it.
     virtual bool IsHitAt(Vec2 point) const { return uiRect()->rect().Contains(point); }
+
+    /// False if all that it draws lies outside these world bounds. By default it goes by the mesh.
+    virtual bool MayShowWithin(const Rect& bounds);
 
     /// For the canvas. The tint is the effect of groups and controls, without its own colour.
     virtual void Draw(DrawList& list, const Mat4& toWorld, Color tint);

@@ -40,6 +40,9 @@ public:
     float borderScale() const { return borderScale_; }
     void SetBorderScale(float scale);
 
+    /// How far the picture reaches beyond the rectangle, for a sprite that has a shadow round it.
+    void SetOverhang(const Margins& overhang);
+
     /// Gives the rectangle the sprite's own size.
     void SetNativeSize();
 
@@ -48,11 +51,12 @@ public:
 
 private:
     void BuildMesh(Mesh& mesh, const Rect& rect) override;
-    Rect PictureRect(const Rect& rect) const;
+    Rect PictureRect(Rect rect) const;
 
     Sprite sprite_;
     Type type_ = Type::Simple;
     Sprite::Fill fill_;
     bool preservesAspect_ = false;
     float borderScale_ = 1;
+    Margins overhang_;
 };

@@ -11,6 +11,8 @@ public:
 
     explicit ContentFitter(Fit fit = Fit::Both) : fit_(fit) {}
 
+    bool Fits(LayoutAxis axis) const { return fit_ != (axis == Across ? Fit::Height : Fit::Width); }
+
 private:
     void Arrange(LayoutAxis axis) override;
 

@@ -13,6 +13,9 @@ public:
     Vec2 alignment() const { return alignment_; }
     void SetAlignment(Vec2 alignment);
 
+    /// Whether it sets its children's sizes along an axis, as well as their places.
+    virtual bool ControlsSize(LayoutAxis) const { return true; }
+
 protected:
     LayoutGroup(const Margins& padding, Vec2 alignment)
         : padding_(padding), alignment_(alignment) {}

@@ -21,6 +21,7 @@ public:
     float spacing() const { return spacing_; }
     void SetSpacing(float spacing);
 
+    bool ControlsSize(LayoutAxis axis) const override { return controls_[axis]; }
     LayoutSize Measure(LayoutAxis axis) override;
 
 protected:

@@ -13,7 +13,8 @@
 #include "platform/ui/widgets/theme.h"
 
 // The plain pieces of a screen. Each Add function makes a named last child of its parent, puts it
-// in its place, and returns its main component, which can be the next one's parent.
+// in its place, and returns its main component, which can be the next one's parent. Where the
+// place gives no width or height, a label, row, column or grid has that of its content.
 
 /// An object to build in, or any component of it.
 struct UiParent {
@@ -38,6 +39,8 @@ Ref<Canvas> CreateCanvas(std::string name, const CanvasOptions& options = {});
 
 /// An empty rectangle. In a row or column it asks for the place's size.
 Ref<UiRect> AddRect(const UiParent& parent, std::string name, const Place& place = Place::Fill());
+/// Places an object that exists already, such as a template's root, as AddRect would.
+void SetPlace(const Ref<SceneObject>& object, const Place& place);
 Ref<CanvasGroup> AddGroup(const UiParent& parent, std::string name,
                           const Place& place = Place::Fill());
 Ref<HitArea> AddHitArea(const UiParent& parent, std::string name,

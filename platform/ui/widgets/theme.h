@@ -13,6 +13,8 @@ inline constexpr Color leaf = Color::Rgb(0x5FA55A);
 inline constexpr Color teal = Color::Rgb(0x2F7F86);
 inline constexpr Color sunny = Color::Rgb(0xF6B93B);
 inline constexpr Color coral = Color::Rgb(0xE8674A);
+/// The empty part of a slider or a bar.
+inline constexpr Color track = Color::Rgb(0xE6CD9E);
 /// Over a screen, behind a dialog.
 inline constexpr Color dimmer = ink.WithAlpha(0.55f);
 

@@ -34,7 +34,7 @@ Ref<Image> AddDimmer(const UiParent& parent, std::string name);
 Ref<Label> AddTitle(const UiParent& parent, std::string name, const Place& place, std::string text);
 
 struct RoundButtonOptions {
-    /// There are plain ones in "ui/icons/".
+    /// The plain ones in "ui/icons/" take the colour that text would have on the disc.
     Sprite icon;
     Color color = Theme::sunny;
 };
