@@ -47,7 +47,7 @@ public:
                 const Vec4& at = renderer->sceneObject()->localToWorld()[3];
                 const float distance = ahead.x * at.x + ahead.y * at.y + ahead.z * at.z + ahead.w;
                 const SortingGroup* group = camera ? renderer->sortingGroup().Get() : nullptr;
-                members_[group].push_back({renderer, renderer->sortingLayerValue(),
+                members_[group].push_back({renderer, camera ? renderer->sortingLayerValue() : 0,
                                            renderer->sortingOrder, camera ? distance : 0,
                                            renderer->id()});
             });

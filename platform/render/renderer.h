@@ -35,7 +35,8 @@ public:
     virtual Rect bounds() const = 0;
     virtual void Draw(DrawList& list) = 0;
 
-    /// Whether it is drawn over all cameras instead of by them, in screen pixels.
+    /// Whether it is drawn over all cameras instead of by them: in screen pixels, and by its
+    /// sorting order alone.
     virtual bool isOverlay() const { return false; }
     /// By default: whether the camera has its layer and can see its bounds.
     virtual bool IsSeenBy(const Camera& camera) const;

@@ -17,10 +17,10 @@
 #include "platform/runtime/application.h"
 #include "platform/scene/life_cycle.h"
 #include "platform/scene/scenes.h"
-#include "platform/ui/ui.h"
 #include "platform/storage/folders.h"
 #include "platform/storage/preferences.h"
 #include "platform/tween/tween.h"
+#include "platform/ui/ui.h"
 #include "platform/window/window.h"
 
 using detail::LifeCycle;

@@ -19,7 +19,9 @@ Vec2 PixelSize(const Ref<Camera>& camera) {
 
 Canvas::Canvas(Mode mode, Ref<Camera> camera) : mode_(mode), camera_(std::move(camera)) {}
 
-std::vector<Ref<Canvas>>& Canvas::all() { return *canvases; }
+std::vector<Ref<Canvas>>& Canvas::all() {
+    return *canvases;
+}
 
 Ref<Canvas> Canvas::Of(const Ref<SceneObject>& object) {
     return object ? object->GetInParents<Canvas>() : Ref<Canvas>();
@@ -90,9 +92,13 @@ void Canvas::PlaceInWorld(Vec3 position, const Quat& rotation, float scale) {
     if (object.localScale() != localScale) object.SetLocalScale(localScale);
 }
 
-void Canvas::Draw(DrawList& list) { contents_.Draw(*this, list); }
+void Canvas::Draw(DrawList& list) {
+    contents_.Draw(*this, list);
+}
 
-bool Canvas::isOverlay() const { return mode() != Mode::World && !camera(); }
+bool Canvas::isOverlay() const {
+    return mode() != Mode::World && !camera();
+}
 
 bool Canvas::IsSeenBy(const Camera& viewer) const {
     if (contents_.IsEmpty(*this)) return false;
@@ -124,4 +130,6 @@ void Canvas::OnDestroy() {
     detail::CanvasContents::Invalidate();
 }
 
-void Canvas::OnParentChanged() { detail::CanvasContents::Invalidate(); }
+void Canvas::OnParentChanged() {
+    detail::CanvasContents::Invalidate();
+}

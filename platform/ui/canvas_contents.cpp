@@ -78,7 +78,9 @@ struct Effect {
 
 }  // namespace
 
-void CanvasContents::Invalidate() { ++*structureVersion; }
+void CanvasContents::Invalidate() {
+    ++*structureVersion;
+}
 
 int CanvasContents::Gathered::AddScope(const SceneObject& object, int outer) {
     Scope scope{outer, Running<CanvasGroup>(object), Running<Control>(object), {}};
@@ -120,7 +122,9 @@ const CanvasContents::Gathered& CanvasContents::Gather(const Canvas& canvas) con
     return gathered_;
 }
 
-bool CanvasContents::IsEmpty(const Canvas& canvas) const { return Gather(canvas).steps.empty(); }
+bool CanvasContents::IsEmpty(const Canvas& canvas) const {
+    return Gather(canvas).steps.empty();
+}
 
 void CanvasContents::Draw(const Canvas& canvas, DrawList& list) const {
     const Gathered& gathered = Gather(canvas);

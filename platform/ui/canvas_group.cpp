@@ -11,6 +11,10 @@ bool CanvasGroup::AllowsInteraction(const Ref<SceneObject>& object) {
     return true;
 }
 
-void CanvasGroup::OnEnable() { detail::CanvasContents::Invalidate(); }
+void CanvasGroup::OnEnable() {
+    detail::CanvasContents::Invalidate();
+}
 
-void CanvasGroup::OnDisable() { detail::CanvasContents::Invalidate(); }
+void CanvasGroup::OnDisable() {
+    detail::CanvasContents::Invalidate();
+}

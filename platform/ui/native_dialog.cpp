@@ -29,8 +29,8 @@ Ref<Label> Plain(Ref<Label> label) {
 void AddChoice(const UiParent& row, std::string name,
                const std::optional<NativeDialog::Choice>& choice, Color color) {
     if (!choice) return;
-    const auto button = AddTextButton(row, std::move(name), {},
-                                      {.text = choice->caption, .color = color, .textSize = textSize});
+    const auto button = AddTextButton(
+        row, std::move(name), {}, {.text = choice->caption, .color = color, .textSize = textSize});
     button->onClick.Subscribe(button, [action = choice->action] {
         NativeDialog::Dismiss();
         if (action) action();
@@ -38,18 +38,21 @@ void AddChoice(const UiParent& row, std::string name,
 }
 
 void Build(const NativeDialog::Content& content) {
-    const auto canvas = CreateCanvas("Native Dialog", {.sortingOrder = std::numeric_limits<int>::max(),
-                                                       .scaler = {.turnsWithScreen = true}});
+    const auto canvas = CreateCanvas(
+        "Native Dialog",
+        {.sortingOrder = std::numeric_limits<int>::max(), .scaler = {.turnsWithScreen = true}});
     dialog = canvas->sceneObject();
     dialog->KeepAcrossLoads();
     AddDimmer(canvas, "Dimmer");
     const auto box = AddColumnPanel(canvas, "Box", Place::Center({boxWidth, 0}), Color::white);
     if (!content.title.empty()) {
-        Plain(AddLabel(box, "Title", Place::Wide(),
-                       {.text = content.title, .size = titleSize, .bold = true, .alignment = Anchors::left}));
+        Plain(AddLabel(
+            box, "Title", Place::Wide(),
+            {.text = content.title, .size = titleSize, .bold = true, .alignment = Anchors::left}));
     }
-    const auto message = Plain(AddLabel(box, "Message", Place::Wide(),
-                                        {.text = content.message, .size = textSize, .alignment = Anchors::left}));
+    const auto message =
+        Plain(AddLabel(box, "Message", Place::Wide(),
+                       {.text = content.message, .size = textSize, .alignment = Anchors::left}));
     if (message->block().PreferredHeight(boxWidth - box->padding().total().x) > tallestMessage) {
         SetPlace(message->sceneObject(), Place::Wide(tallestMessage));
     }
@@ -78,4 +81,6 @@ void NativeDialog::Dismiss() {
     }
 }
 
-const std::optional<NativeDialog::Content>& NativeDialog::current() { return *shown; }
+const std::optional<NativeDialog::Content>& NativeDialog::current() {
+    return *shown;
+}

@@ -32,23 +32,41 @@ Place Place::At(Vec2 anchor, Vec2 size, Vec2 offset) {
     return {anchor, anchor, Anchors::center, offset, size};
 }
 
-Place Place::Center(Vec2 size, Vec2 offset) { return At(Anchors::center, size, offset); }
+Place Place::Center(Vec2 size, Vec2 offset) {
+    return At(Anchors::center, size, offset);
+}
 
-Place Place::Top(Vec2 size, float margin) { return Against(Anchors::top, size, Vec2(margin)); }
+Place Place::Top(Vec2 size, float margin) {
+    return Against(Anchors::top, size, Vec2(margin));
+}
 
-Place Place::Bottom(Vec2 size, float margin) { return Against(Anchors::bottom, size, Vec2(margin)); }
+Place Place::Bottom(Vec2 size, float margin) {
+    return Against(Anchors::bottom, size, Vec2(margin));
+}
 
-Place Place::Left(Vec2 size, float margin) { return Against(Anchors::left, size, Vec2(margin)); }
+Place Place::Left(Vec2 size, float margin) {
+    return Against(Anchors::left, size, Vec2(margin));
+}
 
-Place Place::Right(Vec2 size, float margin) { return Against(Anchors::right, size, Vec2(margin)); }
+Place Place::Right(Vec2 size, float margin) {
+    return Against(Anchors::right, size, Vec2(margin));
+}
 
-Place Place::TopLeft(Vec2 size, Vec2 margin) { return Against(Anchors::topLeft, size, margin); }
+Place Place::TopLeft(Vec2 size, Vec2 margin) {
+    return Against(Anchors::topLeft, size, margin);
+}
 
-Place Place::TopRight(Vec2 size, Vec2 margin) { return Against(Anchors::topRight, size, margin); }
+Place Place::TopRight(Vec2 size, Vec2 margin) {
+    return Against(Anchors::topRight, size, margin);
+}
 
-Place Place::BottomLeft(Vec2 size, Vec2 margin) { return Against(Anchors::bottomLeft, size, margin); }
+Place Place::BottomLeft(Vec2 size, Vec2 margin) {
+    return Against(Anchors::bottomLeft, size, margin);
+}
 
-Place Place::BottomRight(Vec2 size, Vec2 margin) { return Against(Anchors::bottomRight, size, margin); }
+Place Place::BottomRight(Vec2 size, Vec2 margin) {
+    return Against(Anchors::bottomRight, size, margin);
+}
 
 Place Place::TopStrip(float height, Margins margins) {
     return Strip(Anchors::topLeft, Anchors::topRight, Anchors::top, height, margins);
@@ -66,16 +84,23 @@ Place Place::RightStrip(float width, Margins margins) {
     return Strip(Anchors::bottomRight, Anchors::topRight, Anchors::right, width, margins);
 }
 
-Place Place::Sized(float width, float height) { return {.sizeDelta = {width, height}}; }
+Place Place::Sized(float width, float height) {
+    return {.sizeDelta = {width, height}};
+}
 
-Place Place::Wide(float height) { return {.sizeDelta = {0, height}, .flexible = {1, 0}}; }
+Place Place::Wide(float height) {
+    return {.sizeDelta = {0, height}, .flexible = {1, 0}};
+}
 
-Place Place::Rest() { return {.flexible = {1, 1}}; }
+Place Place::Rest() {
+    return {.flexible = {1, 1}};
+}
 
 Place Place::OrSized(Vec2 size) const {
     Place place = *this;
     for (const int axis : {0, 1}) {
-        if (sizeDelta[axis] == 0 && anchorMin[axis] == anchorMax[axis]) place.sizeDelta[axis] = size[axis];
+        if (sizeDelta[axis] == 0 && anchorMin[axis] == anchorMax[axis])
+            place.sizeDelta[axis] = size[axis];
     }
     return place;
 }

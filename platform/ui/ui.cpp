@@ -12,11 +12,12 @@
 namespace {
 
 /// Greater for a canvas that is drawn later.
-auto DrawingRank(const Canvas& canvas) {
+std::tuple<bool, float, int, int, float, std::uint64_t> DrawingRank(const Canvas& canvas) {
     const Ref<Camera> camera = canvas.camera();
-    const float distance = camera ? camera->WorldToScreen(canvas.sceneObject()->position()).z : 0;
-    return std::tuple(!camera, camera ? camera->depth : 0, canvas.sortingLayerValue(),
-                      canvas.sortingOrder, -distance, canvas.id());
+    if (!camera) return {true, 0, 0, canvas.sortingOrder, 0, canvas.id()};
+    const float distance = camera->WorldToScreen(canvas.sceneObject()->position()).z;
+    return {false,     camera->depth, canvas.sortingLayerValue(), canvas.sortingOrder,
+            -distance, canvas.id()};
 }
 
 bool IsOnScreen(const Canvas& canvas) {
@@ -56,4 +57,6 @@ void Ui::UpdateLayout() {
     Layout::RebuildDirty();
 }
 
-void Ui::Dispatch() { PointerDispatcher::Dispatch(); }
+void Ui::Dispatch() {
+    PointerDispatcher::Dispatch();
+}

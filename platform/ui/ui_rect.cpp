@@ -120,7 +120,9 @@ std::array<Vec3, 4> UiRect::worldCorners() const {
             corner(own.max.x, own.max.y), corner(own.max.x, own.min.y)};
 }
 
-Rect UiRect::worldBounds() const { return rect().Transformed(sceneObject()->localToWorld()); }
+Rect UiRect::worldBounds() const {
+    return rect().Transformed(sceneObject()->localToWorld());
+}
 
 std::optional<Vec2> UiRect::ScreenToLocal(Vec2 screenPoint) const {
     Bind();
@@ -169,7 +171,9 @@ void UiRect::OnReparented(SceneObject::Keep keep) {
     detail::CanvasContents::Invalidate();
 }
 
-void UiRect::OnChildrenChanged() { detail::CanvasContents::Invalidate(); }
+void UiRect::OnChildrenChanged() {
+    detail::CanvasContents::Invalidate();
+}
 
 void UiRect::Bind() const {
     if (bound_ && boundParent_ == sceneObject()->parent()) return;
@@ -193,7 +197,9 @@ void UiRect::TakeUpWithParent() {
     boundParent_ = sceneObject()->parent();
 }
 
-Vec2 UiRect::anchorSpan() const { return parentRect_.size() * (anchorMax_ - anchorMin_); }
+Vec2 UiRect::anchorSpan() const {
+    return parentRect_.size() * (anchorMax_ - anchorMin_);
+}
 
 Vec2 UiRect::anchorPoint() const {
     return parentRect_.min + parentRect_.size() * anchorMin_ + anchorSpan() * pivot_;

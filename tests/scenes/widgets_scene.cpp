@@ -34,16 +34,20 @@ void AddForm(const UiParent& parent) {
     form->SetSpacing(14);
     AddTitle(form, "Title", {}, "Who is reading?");
     AddTextField(form, "Name", Place::Wide(), {.placeholder = "Nickname", .characterLimit = 40});
-    AddDropdown(form, "Language", Place::Wide(),
-                {"English", "Norsk", "Svenska", "Dansk", "Suomi", "Deutsch", "Français", "Español"});
+    AddDropdown(
+        form, "Language", Place::Wide(),
+        {"English", "Norsk", "Svenska", "Dansk", "Suomi", "Deutsch", "Français", "Español"});
     const auto toggles = AddRow(form, "Toggles", Place::Wide(), {.expandsWidth = true});
     AddToggle(toggles, "Music", {}, {.text = "Music", .isOn = true});
     AddToggle(toggles, "Capitals", {}, {.text = "Capitals"});
     const auto volume = AddRow(form, "Volume Row", Place::Wide(), {.spacing = 16});
-    AddImage(volume, "Speaker", Place::Sized(52, 52), {.sprite = "ui/icons/sound", .color = Theme::teal});
+    AddImage(volume, "Speaker", Place::Sized(52, 52),
+             {.sprite = "ui/icons/sound", .color = Theme::teal});
     AddSlider(volume, "Volume", Place::Wide(), {.value = 0.6f});
-    const auto buttons = AddRow(form, "Buttons", Place::Wide(), {.spacing = 20, .expandsWidth = true});
-    AddTextButton(buttons, "Remove", {}, {.text = "Remove", .color = Theme::coral})->SetInteractable(false);
+    const auto buttons =
+        AddRow(form, "Buttons", Place::Wide(), {.spacing = 20, .expandsWidth = true});
+    AddTextButton(buttons, "Remove", {}, {.text = "Remove", .color = Theme::coral})
+        ->SetInteractable(false);
     const auto save = AddTextButton(buttons, "Save", {}, {.text = "Save"});
     save->onClick.Subscribe(save, ShowDialog);
 }
@@ -53,13 +57,16 @@ void AddWordList(const UiParent& parent) {
     panel->SetPadding({24, 36, 24, 24});
     panel->SetSpacing(12);
     AddTitle(panel, "Title", {}, "My words");
-    AddProgressBar(panel, "Progress", Place::Sized(328, 0), {.value = 0.35f, .color = Theme::sunny});
+    AddProgressBar(panel, "Progress", Place::Sized(328, 0),
+                   {.value = 0.35f, .color = Theme::sunny});
     const auto list = AddScrollList(panel, "List", Place::Wide(392));
     int index = 0;
-    for (const char* word : {"sun", "cat", "apple", "boat", "moon", "frog", "tree", "house", "snow"}) {
+    for (const char* word :
+         {"sun", "cat", "apple", "boat", "moon", "frog", "tree", "house", "snow"}) {
         const auto row = AddImage(list->content, fmt::format("Word {}", index), Place::Wide(68),
                                   {.sprite = "ui/widgets/row", .color = Theme::sand});
-        AddLabel(row, "Label", Place::Fill(Margins::Sides(22)), {.text = word, .size = 36, .alignment = Anchors::left});
+        AddLabel(row, "Label", Place::Fill(Margins::Sides(22)),
+                 {.text = word, .size = 36, .alignment = Anchors::left});
         AddImage(row, "Star", Place::Right({44, 44}, 14),
                  {.sprite = "ui/icons/star", .color = index++ < 3 ? Theme::sunny : Theme::paper});
     }
@@ -69,7 +76,8 @@ void BuildWidgets() {
     const auto canvas = CreateCanvas("Canvas");
     AddBackdrop(canvas);
     AddRoundButton(canvas, "Back", Place::TopLeft({}, {20, 20}), {.icon = "ui/icons/back"});
-    AddRoundButton(canvas, "Close", Place::TopRight({}, {20, 20}), {.icon = "ui/icons/close", .color = Theme::coral});
+    AddRoundButton(canvas, "Close", Place::TopRight({}, {20, 20}),
+                   {.icon = "ui/icons/close", .color = Theme::coral});
 
     const auto panels = AddRow(canvas, "Panels", Place::Center({}, {0, 50}), {.spacing = 28});
     AddForm(panels);
@@ -78,8 +86,8 @@ void BuildWidgets() {
     const auto row = AddRow(canvas, "Round Buttons", Place::Bottom({}, 18), {.spacing = 12});
     const Color colors[] = {Theme::leaf, Theme::teal, Theme::sunny, Theme::coral};
     int index = 0;
-    for (const std::string icon : {"play", "pause", "replay", "home", "map", "book", "settings", "lock",
-                                   "question", "person", "plus"}) {
+    for (const std::string icon : {"play", "pause", "replay", "home", "map", "book", "settings",
+                                   "lock", "question", "person", "plus"}) {
         AddRoundButton(row, icon, {}, {.icon = "ui/icons/" + icon, .color = colors[index++ % 4]});
     }
 }

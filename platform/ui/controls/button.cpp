@@ -8,7 +8,9 @@ void Button::Click() {
 
 void Button::OnStateChanged() {
     if (!image) return;
-    const Sprite standIn = !interactable() ? disabledSprite : isPressed() ? pressedSprite : Sprite();
+    const Sprite standIn = !interactable() ? disabledSprite
+                           : isPressed()   ? pressedSprite
+                                           : Sprite();
     if (standIn) {
         if (!ownSprite_) ownSprite_ = image->sprite();
         image->SetSprite(standIn);

@@ -17,7 +17,9 @@ Ref<Control> selectedControl;
 
 }  // namespace
 
-Ref<Control> Control::selected() { return selectedControl; }
+Ref<Control> Control::selected() {
+    return selectedControl;
+}
 
 void Control::SetSelected(const Ref<Control>& control) {
     if (control == selectedControl) return;

@@ -56,9 +56,13 @@ void Dropdown::SetValueWithoutNotify(int index) {
     if (caption) caption->SetText(chosenText());
 }
 
-std::string Dropdown::chosenText() const { return options_.empty() ? "" : options_[value_]; }
+std::string Dropdown::chosenText() const {
+    return options_.empty() ? "" : options_[value_];
+}
 
-bool Dropdown::isOpen() const { return static_cast<bool>(list_); }
+bool Dropdown::isOpen() const {
+    return static_cast<bool>(list_);
+}
 
 void Dropdown::Open() {
     const Ref<Canvas> canvas = Canvas::Of(sceneObject());

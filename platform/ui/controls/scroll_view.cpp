@@ -29,7 +29,9 @@ float Stretched(float overshoot, float viewLength) {
 
 }  // namespace
 
-Vec2 ScrollView::contentPosition() const { return Vec2(content->sceneObject()->localPosition()); }
+Vec2 ScrollView::contentPosition() const {
+    return Vec2(content->sceneObject()->localPosition());
+}
 
 Rect ScrollView::travel() const {
     const Rect view = content->parent()->rect();
@@ -58,9 +60,13 @@ void ScrollView::SetNormalizedPosition(Vec2 position) {
     SetVerticalPosition(position.y);
 }
 
-void ScrollView::SetHorizontalPosition(float position) { SetPositionAlong(0, position); }
+void ScrollView::SetHorizontalPosition(float position) {
+    SetPositionAlong(0, position);
+}
 
-void ScrollView::SetVerticalPosition(float position) { SetPositionAlong(1, position); }
+void ScrollView::SetVerticalPosition(float position) {
+    SetPositionAlong(1, position);
+}
 
 void ScrollView::SetPositionAlong(int axis, float position) {
     if (!content) return;

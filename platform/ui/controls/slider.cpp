@@ -21,7 +21,9 @@ void Slider::SetValueWithoutNotify(float value) {
     if (handle) handle->SetAnchors({x, handle->anchorMin().y}, {x, handle->anchorMax().y});
 }
 
-float Slider::normalizedValue() const { return Math::InverseLerp(range_.min, range_.max, value_); }
+float Slider::normalizedValue() const {
+    return Math::InverseLerp(range_.min, range_.max, value_);
+}
 
 void Slider::SetNormalizedValue(float fraction) {
     SetValue(Math::Lerp(range_.min, range_.max, fraction));

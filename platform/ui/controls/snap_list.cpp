@@ -25,9 +25,13 @@ Ref<UiRect> SnapList::AddEntry(Vec2 size, float startMargin, float endMargin) {
     return entry;
 }
 
-Ref<UiRect> SnapList::nearestEntry() const { return EntryNearest(contentPosition().x); }
+Ref<UiRect> SnapList::nearestEntry() const {
+    return EntryNearest(contentPosition().x);
+}
 
-void SnapList::SnapTo(const Ref<UiRect>& entry) { target_ = entry; }
+void SnapList::SnapTo(const Ref<UiRect>& entry) {
+    target_ = entry;
+}
 
 void SnapList::JumpTo(const Ref<UiRect>& entry) {
     target_ = entry;

@@ -13,7 +13,9 @@ namespace {
 constexpr double blinkSeconds = 1.1;
 constexpr float caretWidth = 3;
 
-int CharacterCount(const std::string& text) { return static_cast<int>(Unicode::Decode(text).size()); }
+int CharacterCount(const std::string& text) {
+    return static_cast<int>(Unicode::Decode(text).size());
+}
 
 /// What a field can hold of a text. In a single line, a pasted line break parts words.
 std::u32string Typable(const std::string& text, bool multiLine) {
@@ -117,7 +119,8 @@ void TextInput::OnUpdate() {
 
 void TextInput::ReadEdits() {
     if (!Input::typedText().empty()) Splice(caret_, caret_, Input::typedText());
-    const bool control = Input::IsHeld(KeyCode::LeftControl) || Input::IsHeld(KeyCode::RightControl);
+    const bool control =
+        Input::IsHeld(KeyCode::LeftControl) || Input::IsHeld(KeyCode::RightControl);
     if (control && Input::WasTyped(KeyCode::V)) Splice(caret_, caret_, Input::clipboard());
     if (Input::WasTyped(KeyCode::Backspace) && caret_ > 0) Splice(caret_ - 1, caret_, {});
     if (Input::WasTyped(KeyCode::Delete)) Splice(caret_, caret_ + 1, {});
@@ -157,10 +160,12 @@ void TextInput::Show() {
     const Rect end = label->block().CaretAt(CharacterCount(text_));
     Vec2 shift{};
     if (multiLine) {
-        shift.y = Math::Clamp(holder->anchoredPosition().y, view.min.y - at.min.y, view.max.y - at.max.y);
+        shift.y =
+            Math::Clamp(holder->anchoredPosition().y, view.min.y - at.min.y, view.max.y - at.max.y);
         shift.y = std::max(std::min(shift.y, view.min.y - end.min.y), 0.f);
     } else {
-        shift.x = Math::Clamp(holder->anchoredPosition().x, view.min.x - at.min.x, view.max.x - at.max.x);
+        shift.x =
+            Math::Clamp(holder->anchoredPosition().x, view.min.x - at.min.x, view.max.x - at.max.x);
         shift.x = std::min(std::max(shift.x, view.max.x - end.max.x), 0.f);
     }
     holder->SetAnchoredPosition(shift);

@@ -18,7 +18,9 @@ void Image::SetTexture(std::shared_ptr<Texture> texture) {
     SetSprite(texture ? Sprite::FromTexture(std::move(texture)) : Sprite());
 }
 
-std::shared_ptr<Texture> Image::texture() const { return sprite_ ? sprite_.texture() : nullptr; }
+std::shared_ptr<Texture> Image::texture() const {
+    return sprite_ ? sprite_.texture() : nullptr;
+}
 
 void Image::SetType(Type type) {
     type_ = type;

@@ -7,4 +7,6 @@ void Mask::OnEnable() {
     detail::CanvasContents::Invalidate();
 }
 
-void Mask::OnDisable() { detail::CanvasContents::Invalidate(); }
+void Mask::OnDisable() {
+    detail::CanvasContents::Invalidate();
+}

@@ -34,7 +34,9 @@ Static<State> state;
 Rebuilding::Rebuilding(Ref<SceneObject> root)
     : root(std::move(root)), outer(std::exchange(state->rebuilding, this)) {}
 
-Rebuilding::~Rebuilding() { state->rebuilding = outer; }
+Rebuilding::~Rebuilding() {
+    state->rebuilding = outer;
+}
 
 Ref<LayoutGroup> EnabledGroup(const Ref<SceneObject>& object) {
     Ref<LayoutGroup> group = object ? object->Get<LayoutGroup>() : Ref<LayoutGroup>();
@@ -43,7 +45,9 @@ Ref<LayoutGroup> EnabledGroup(const Ref<SceneObject>& object) {
 
 }  // namespace
 
-void LayoutController::MarkDirty() { Layout::MarkDirty(sceneObject()); }
+void LayoutController::MarkDirty() {
+    Layout::MarkDirty(sceneObject());
+}
 
 void Layout::Rebuild(const Ref<SceneObject>& object) {
     std::erase(state->dirty, object);
@@ -64,7 +68,8 @@ void Layout::Arrange(const Ref<SceneObject>& object, LayoutAxis axis) {
     for (const bool groups : {false, true}) {
         for (const Ref<LayoutController>& controller : controllers) {
             const bool isGroup = static_cast<bool>(controller.As<LayoutGroup>());
-            if (controller && controller->isEnabled() && isGroup == groups) controller->Arrange(axis);
+            if (controller && controller->isEnabled() && isGroup == groups)
+                controller->Arrange(axis);
         }
     }
     if (!object) return;

@@ -24,4 +24,6 @@ LayoutSize LayoutElement::Override(LayoutSize measured, LayoutAxis axis) const {
     };
 }
 
-void LayoutElement::MarkDirty() { Layout::MarkDirty(sceneObject()); }
+void LayoutElement::MarkDirty() {
+    Layout::MarkDirty(sceneObject());
+}

@@ -26,8 +26,10 @@ LayoutElement::Options Wishes(const Place& place) {
         if (IsOpen(place, axis) && place.flexible[axis] == 0) return std::nullopt;
         return place.flexible[axis];
     };
-    return {.preferredWidth = preferred(Across), .preferredHeight = preferred(Down),
-            .flexibleWidth = flexible(Across), .flexibleHeight = flexible(Down)};
+    return {.preferredWidth = preferred(Across),
+            .preferredHeight = preferred(Down),
+            .flexibleWidth = flexible(Across),
+            .flexibleHeight = flexible(Down)};
 }
 
 /// An object that has the size of its content where neither its place nor its parent sets one.
@@ -99,8 +101,12 @@ Ref<Label> AddLabel(const UiParent& parent, std::string name, const Place& place
     TextStyle style{
         .font = options.bold ? Font::bold : Font::normal,
         .size = options.size,
-        .horizontal = side.x == 0 ? Left : side.x == 1 ? Right : Center,
-        .vertical = side.y == 0 ? Bottom : side.y == 1 ? Top : Middle,
+        .horizontal = side.x == 0   ? Left
+                      : side.x == 1 ? Right
+                                    : Center,
+        .vertical = side.y == 0   ? Bottom
+                    : side.y == 1 ? Top
+                                  : Middle,
         .wrap = options.wrap,
         .color = options.color,
     };

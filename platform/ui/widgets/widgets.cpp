@@ -41,17 +41,22 @@ void ShadeDisc(Image& disc, float size) {
                       discShadow.bottom * scale});
 }
 
-Place Inset(float share) { return Place::Between(Vec2(share), Vec2(1 - share)); }
+Place Inset(float share) {
+    return Place::Between(Vec2(share), Vec2(1 - share));
+}
 
 Ref<Slider> AddTrack(const UiParent& parent, std::string name, const Place& place,
                      const SliderOptions& options, float height) {
     const auto area = AddHitArea(parent, std::move(name), place.OrSized({controlWidth, height}));
     const auto slider = area->sceneObject()->Add<Slider>(options.range);
-    const auto track = AddTrim(area, "Track", {Anchors::left, Anchors::right, Anchors::center, {}, {0, trackHeight}},
-                               "ui/widgets/bar", Theme::track);
+    const auto track = AddTrim(
+        area, "Track", {Anchors::left, Anchors::right, Anchors::center, {}, {0, trackHeight}},
+        "ui/widgets/bar", Theme::track);
     // The fill is as wide as it is high at the least, so that it keeps its round ends.
     const auto span = AddRect(track, "Span", Place::Fill({.left = trackHeight}));
-    slider->fill = AddTrim(span, "Fill", Place::Fill({.left = -trackHeight}), "ui/widgets/bar", options.color)->uiRect();
+    slider->fill =
+        AddTrim(span, "Fill", Place::Fill({.left = -trackHeight}), "ui/widgets/bar", options.color)
+            ->uiRect();
     slider->SetValueWithoutNotify(options.value);
     return slider;
 }
@@ -77,7 +82,8 @@ Ref<Image> AddDimmer(const UiParent& parent, std::string name) {
     return AddImage(parent, std::move(name), Place::Fill(), {.color = Theme::dimmer});
 }
 
-Ref<Label> AddTitle(const UiParent& parent, std::string name, const Place& place, std::string text) {
+Ref<Label> AddTitle(const UiParent& parent, std::string name, const Place& place,
+                    std::string text) {
     return AddLabel(parent, std::move(name), place,
                     {.text = std::move(text), .size = Theme::titleSize, .bold = true});
 }
@@ -92,7 +98,8 @@ Ref<Button> AddRoundButton(const UiParent& parent, std::string name, const Place
     button->image = AddTrim(rim, "Face", Inset(0.065f), "ui/widgets/face", options.color);
     if (options.icon) {
         const bool plain = options.icon.path().starts_with("ui/icons/");
-        AddTrim(rim, "Icon", Inset(0.2f), options.icon, plain ? TextColorOn(options.color) : Color())
+        AddTrim(rim, "Icon", Inset(0.2f), options.icon,
+                plain ? TextColorOn(options.color) : Color())
             ->SetPreservesAspect(true);
     }
     return button;
@@ -112,8 +119,11 @@ Ref<Button> AddTextButton(const UiParent& parent, std::string name, const Place&
     const auto button = object->Add<Button>();
     button->image = object->Add<Image>("ui/widgets/button", options.color);
     button->image->SetOverhang(buttonShadow);
-    AddLabel(row, "Label", {}, {.text = options.text, .size = options.textSize,
-                                .color = TextColorOn(options.color), .bold = true});
+    AddLabel(row, "Label", {},
+             {.text = options.text,
+              .size = options.textSize,
+              .color = TextColorOn(options.color),
+              .bold = true});
     return button;
 }
 
@@ -128,8 +138,9 @@ Ref<Button> AddImageButton(const UiParent& parent, std::string name, const Place
 
 Ref<Toggle> AddToggle(const UiParent& parent, std::string name, const Place& place,
                       const ToggleOptions& options) {
-    const auto row = AddRow(parent, std::move(name), place,
-                            {.spacing = 16, .padding = Margins::Sides(0, 4), .alignment = Anchors::left});
+    const auto row =
+        AddRow(parent, std::move(name), place,
+               {.spacing = 16, .padding = Margins::Sides(0, 4), .alignment = Anchors::left});
     row->sceneObject()->Add<HitArea>();
     const auto toggle = row->sceneObject()->Add<Toggle>();
     toggle->feedback.pressedScale = 0.98f;
@@ -172,12 +183,14 @@ Ref<Slider> AddProgressBar(const UiParent& parent, std::string name, const Place
 Ref<Dropdown> AddDropdown(const UiParent& parent, std::string name, const Place& place,
                           std::vector<std::string> options) {
     constexpr float arrowSize = 36;
-    const auto box = AddImage(parent, std::move(name), place.OrSized({controlWidth, Theme::controlHeight}),
-                              {.sprite = "ui/widgets/field"});
+    const auto box =
+        AddImage(parent, std::move(name), place.OrSized({controlWidth, Theme::controlHeight}),
+                 {.sprite = "ui/widgets/field"});
     const auto dropdown = box->sceneObject()->Add<Dropdown>();
     dropdown->feedback.pressedScale = 0.98f;
-    dropdown->caption = AddLabel(box, "Label", Place::Fill({.left = fieldPadding, .right = fieldPadding + arrowSize}),
-                                 {.alignment = Anchors::left, .wrap = false});
+    dropdown->caption = AddLabel(
+        box, "Label", Place::Fill({.left = fieldPadding, .right = fieldPadding + arrowSize}),
+        {.alignment = Anchors::left, .wrap = false});
     AddTrim(box, "Arrow", Place::Right(Vec2(arrowSize), 18), "ui/icons/down", Theme::teal);
     dropdown->SetOptions(std::move(options));
     return dropdown;
@@ -193,18 +206,26 @@ Ref<TextInput> AddTextField(const UiParent& parent, std::string name, const Plac
     input->multiLine = options.multiLine;
     input->characterLimit = options.characterLimit;
 
-    const auto window = AddRect(box, "Window", Place::Fill(Margins::Sides(fieldPadding - caretRoom, options.multiLine ? 14 : 4)));
+    const auto window =
+        AddRect(box, "Window",
+                Place::Fill(Margins::Sides(fieldPadding - caretRoom, options.multiLine ? 14 : 4)));
     window->sceneObject()->Add<Mask>();
     const Place inside = Place::Fill(Margins::Sides(caretRoom));
     const Vec2 alignment = options.multiLine ? Anchors::topLeft : Anchors::left;
-    input->label = AddLabel(window, "Text", inside, {.size = options.textSize, .alignment = alignment,
-                                                     .wrap = options.multiLine, .shrinks = false});
+    input->label = AddLabel(window, "Text", inside,
+                            {.size = options.textSize,
+                             .alignment = alignment,
+                             .wrap = options.multiLine,
+                             .shrinks = false});
     TextStyle style = input->label->style();
     style.richText = false;
     input->label->SetStyle(style);
     input->placeholder = AddLabel(window, "Placeholder", inside,
-                                  {.text = options.placeholder, .size = options.textSize, .color = Theme::softInk,
-                                   .alignment = alignment, .wrap = options.multiLine});
+                                  {.text = options.placeholder,
+                                   .size = options.textSize,
+                                   .color = Theme::softInk,
+                                   .alignment = alignment,
+                                   .wrap = options.multiLine});
     input->caret = AddTrim(input->label, "Caret", {}, {}, Theme::teal);
     input->caret->SetEnabled(false);
     return input;
@@ -226,6 +247,8 @@ Ref<ScrollView> AddScrollList(const UiParent& parent, std::string name, const Pl
     }
     view->content = AddColumn(viewport, "Content", Place::TopStrip(0), line)->uiRect();
     const auto rail = AddRect(area, "Rail", Place::RightStrip(thumbWidth, Margins::Sides(0, 12)));
-    view->thumb = AddTrim(rail, "Thumb", Place::Fill(), "ui/widgets/bar", Theme::ink.WithAlpha(0.22f))->uiRect();
+    view->thumb =
+        AddTrim(rail, "Thumb", Place::Fill(), "ui/widgets/bar", Theme::ink.WithAlpha(0.22f))
+            ->uiRect();
     return view;
 }
