@@ -23,7 +23,7 @@ public:
     float gravityScale = 1;
     float drag = 0;
     /// Of the springs, in swings a second.
-    float stiffness = 4;
+    float stiffness = 6;
     float dampingRatio = 0.4f;
     /// Adds components to each point of the ring, before any of their hooks run. The point has a
     /// Body, a CircleCollider and SpringJoints, of which the first draws it to its resting place.
