@@ -90,6 +90,7 @@ void Collider::OnDestroy() {
 
 void Collider::OnParentChanged() {
     proxy_->QueueRebuild();
+    World::Get().contacts().OnParentChanged(*this);
 }
 void Collider::OnLayerChanged() {
     proxy_->QueueRebuild();

@@ -40,6 +40,10 @@ bool IsActive(const Ref<IContactListener>& listener) {
     return listener && listener.As<Component>()->sceneObject()->activeInHierarchy();
 }
 
+bool IsAtOrAbove(const Ref<IContactListener>& listener, const Collider& collider) {
+    return listener && collider.sceneObject()->IsWithin(listener.As<Component>()->sceneObject());
+}
+
 bool IsInLastingScene(const Ref<IContactListener>& listener) {
     if (!listener) return false;
     const SceneObject& object = *listener.As<Component>()->sceneObject();
@@ -156,26 +160,44 @@ void Contacts::End(const std::shared_ptr<Pair>& pair) {
     pairsByYounger_.erase({pair->key.second, pair->key.first});
 }
 
-void Contacts::Withdraw(const Collider& collider, bool destroyed) {
+std::vector<std::shared_ptr<Contacts::Pair>> Contacts::PairsOf(const Collider& collider) const {
+    std::vector<std::shared_ptr<Pair>> found;
     for (const auto* index : {&pairsByYounger_, &pairs_}) {
-        auto next = index->lower_bound({collider.id(), 0});
-        while (next != index->end() && next->first.first == collider.id()) {
-            End(std::shared_ptr((next++)->second));
+        for (auto at = index->lower_bound({collider.id(), 0});
+             at != index->end() && at->first.first == collider.id(); ++at) {
+            found.push_back(at->second);
         }
     }
+    return found;
+}
+
+void Contacts::Withdraw(const Collider& collider, bool destroyed) {
+    for (const auto& pair : PairsOf(collider)) End(pair);
     if (destroyed || !reporting_) TellExits();
+}
+
+void Contacts::OnParentChanged(const Collider& collider) {
+    for (const auto& pair : PairsOf(collider)) {
+        Side& side = pair->sides[pair->key.first == collider.id() ? 0 : 1];
+        Side parting{.view = side.view};
+        std::erase_if(side.told, [&](const Ref<IContactListener>& listener) {
+            if (IsAtOrAbove(listener, collider)) return false;
+            parting.told.push_back(listener);
+            return true;
+        });
+        if (parting.told.empty()) continue;
+        exits_.push_back(
+            std::make_shared<Pair>(Pair{.sides = {parting}, .trigger = pair->trigger}));
+    }
+    if (!reporting_) TellExits();
 }
 
 bool Contacts::AnyTouches(const Collider& collider,
                           const std::function<bool(const Collider&)>& matches) const {
-    for (const auto* index : {&pairsByYounger_, &pairs_}) {
-        for (auto at = index->lower_bound({collider.id(), 0});
-             at != index->end() && at->first.first == collider.id(); ++at) {
-            const Collision& view = at->second->sides[index == &pairs_ ? 0 : 1].view;
-            if (view.other && matches(*view.other)) return true;
-        }
-    }
-    return false;
+    return std::ranges::any_of(PairsOf(collider), [&](const auto& pair) {
+        const Collision& view = pair->sides[pair->key.first == collider.id() ? 0 : 1].view;
+        return view.other && matches(*view.other);
+    });
 }
 
 void Contacts::TellEntry(Pair& pair) {
@@ -183,7 +205,7 @@ void Contacts::TellEntry(Pair& pair) {
         if (!side.view.own) return;
         for (const Ref<IContactListener>& listener : ListenersOf(*side.view.own)) {
             if (!side.view.own || !side.view.other) return;
-            if (!IsActive(listener)) continue;
+            if (!IsActive(listener) || !IsAtOrAbove(listener, *side.view.own)) continue;
             side.told.push_back(listener);
             Guarded([&] {
                 if (pair.trigger) return listener->OnTriggerEnter(side.view.other);

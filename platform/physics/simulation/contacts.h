@@ -33,6 +33,9 @@ public:
     /// heard it, unless the collider will be gone by then.
     void Withdraw(const Collider& collider, bool destroyed);
 
+    /// Gives their exits to the listeners of a body that the collider has been taken away from.
+    void OnParentChanged(const Collider& collider);
+
     bool AnyTouches(const Collider& collider,
                     const std::function<bool(const Collider&)>& matches) const;
 
@@ -57,6 +60,7 @@ private:
 
     /// Marks them as touching in this step. Also says whether the pair is new.
     std::pair<Pair*, bool> See(ColliderProxy& a, ColliderProxy& b, bool trigger);
+    std::vector<std::shared_ptr<Pair>> PairsOf(const Collider& collider) const;
     void FindTriggers(ColliderProxy& collider);
     void End(const std::shared_ptr<Pair>& pair);
 

@@ -119,6 +119,18 @@ TEST_F(ContactTest, EveryWayOfLeavingGivesOneExit) {
     }
 }
 
+TEST_F(ContactTest, ABodyHearsTheExitOfAColliderThatIsTakenFromIt) {
+    const auto zone = Zone();
+    const auto carrier = At({})->Add<Body>(BodyType::Kinematic)->sceneObject()->Add<Recorder>();
+    const auto load = carrier->sceneObject()->AddChild("Load");
+    load->Add<BoxCollider>();
+    RunFrames(3);
+    load->SetParent(At({})->Add<Body>(BodyType::Kinematic)->sceneObject());
+    RunFrames(3);
+    EXPECT_THAT(carrier->heard, ElementsAre("enter Zone", "exit Zone"));
+    EXPECT_THAT(zone->heard, ElementsAre("enter Load"));
+}
+
 TEST_F(ContactTest, WhatIsEatenIsNotReportedToTheNextEater) {
     const auto first = Zone("First");
     const auto second = Zone("Second");
