@@ -5,7 +5,7 @@
 #include <string>
 
 /// The device's own alert: a plain box above everything, which outlasts scene loads. The app runs
-/// on behind it, but takes no touches. There is one at a time; a new one replaces it.
+/// on behind it, out of reach of fingers. There is one at a time; a new one replaces it.
 ///
 ///     NativeDialog::Show({.title = title, .message = message, .positive = {{"Retry", retry}}});
 class NativeDialog {

@@ -1,21 +1,22 @@
 #include <fmt/format.h>
 
+#include "platform/ui/layout/fitters.h"
 #include "platform/ui/native_dialog.h"
 #include "platform/ui/widgets/widgets.h"
 #include "tests/harness/test_scene.h"
 
 namespace {
 
-constexpr Color sky = Color::Rgb(0xBFE0DA);
-constexpr Color farHill = Color::Rgb(0xA9D2B0);
-constexpr Color nearHill = Color::Rgb(0x8DC088);
+constexpr float panelHeight = 548;
 
 void AddBackdrop(const UiParent& canvas) {
-    AddImage(canvas, "Sky", Place::Fill(), {.color = sky, .pickable = false});
-    AddImage(canvas, "Far Hill", Place::Between({-0.3f, -0.5f}, {0.7f, 0.42f}),
-             {.sprite = "basic/shapes/circle", .color = farHill, .pickable = false});
-    AddImage(canvas, "Near Hill", Place::Between({0.2f, -0.6f}, {1.4f, 0.32f}),
-             {.sprite = "basic/shapes/circle", .color = nearHill, .pickable = false});
+    for (const std::string layer : {"sky", "far", "middle", "near"}) {
+        const auto image = AddImage(canvas, layer, Place::Fill().Pivoted(Anchors::bottom),
+                                    {.sprite = "forest/backdrop/" + layer, .pickable = false});
+        if (layer == "sky") continue;
+        const Vec2 size = image->sprite().size();
+        image->sceneObject()->Add<AspectFitter>(size.x / size.y, AspectFitter::Mode::CoverParent);
+    }
 }
 
 void ShowDialog() {
@@ -30,7 +31,7 @@ void ShowDialog() {
 }
 
 void AddForm(const UiParent& parent) {
-    const auto form = AddColumnPanel(parent, "Form", Place::Sized(580, 0));
+    const auto form = AddColumnPanel(parent, "Form", Place::Sized(580, panelHeight));
     form->SetSpacing(14);
     AddTitle(form, "Title", {}, "Who is reading?");
     AddTextField(form, "Name", Place::Wide(), {.placeholder = "Nickname", .characterLimit = 40});
@@ -53,13 +54,13 @@ void AddForm(const UiParent& parent) {
 }
 
 void AddWordList(const UiParent& parent) {
-    const auto panel = AddColumnPanel(parent, "Words", Place::Sized(400, 554));
+    const auto panel = AddColumnPanel(parent, "Words", Place::Sized(400, panelHeight));
     panel->SetPadding({24, 36, 24, 24});
     panel->SetSpacing(12);
     AddTitle(panel, "Title", {}, "My words");
     AddProgressBar(panel, "Progress", Place::Sized(328, 0),
                    {.value = 0.35f, .color = Theme::sunny});
-    const auto list = AddScrollList(panel, "List", Place::Wide(392));
+    const auto list = AddScrollList(panel, "List", Place::Wide(381));
     int index = 0;
     for (const char* word :
          {"sun", "cat", "apple", "boat", "moon", "frog", "tree", "house", "snow"}) {

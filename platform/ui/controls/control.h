@@ -13,7 +13,7 @@ struct ControlFeedback {
     float pressedScale = 0.93f;
     Color normalTint;
     Color pressedTint{0.93f, 0.91f, 0.88f};
-    Color disabledTint{0.9f, 0.9f, 0.9f, 0.5f};
+    Color disabledTint{1, 1, 1, 0.55f};
 
     /// For a backdrop, or a control with an animation of its own.
     static constexpr ControlFeedback None() { return {1, {}, {}, {}}; }

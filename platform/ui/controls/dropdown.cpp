@@ -86,8 +86,9 @@ void Dropdown::BuildList(const Ref<Canvas>& canvas) {
     const Rect rect = ListRect(*uiRect(), *root->uiRect(), count);
     const Vec2 offset = rect.center() - root->uiRect()->rect().center();
     const auto panel = AddPanel(list_, "Panel", Place::Center(rect.size(), offset), Color::white);
-    const auto view = AddScrollList(panel, "Options", Place::Fill(Margins::All(padding)),
-                                    {.spacing = 0, .padding = {}});
+    const auto view =
+        AddScrollList(panel, "Options", Place::Fill(Margins::All(padding)),
+                      {.spacing = 0, .padding = {.right = count > mostRowsInView ? 14.f : 0}});
     for (int i = 0; i < count; ++i) {
         AddOption(view->content, options_[i], i == value_)->onClick.Subscribe(this, [this, i] {
             Close();

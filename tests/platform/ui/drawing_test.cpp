@@ -1,4 +1,6 @@
 #include "platform/render/draw_list.h"
+#include "platform/render/graphics.h"
+#include "platform/render/texture.h"
 #include "platform/ui/graphics/mask.h"
 #include "tests/platform/ui/ui_test.h"
 
@@ -76,6 +78,29 @@ TEST_F(UiDrawingTest, AMaskSkipsWhatLiesOutsideIt) {
     EXPECT_THAT(Drawn(canvas), ElementsAre("100 1", "[", "1 1", "]"));
     mask->showsGraphic = false;
     EXPECT_THAT(Drawn(canvas), ElementsAre("[", "1 1", "]"));
+}
+
+TEST_F(UiDrawingTest, WhatIsPickedIsWhatIsSeenThroughACamera) {
+    const Ref<Camera> camera = AddCamera({50, 0, -10});
+    camera->orthographic = false;
+    camera->backgroundColor = Color::black;
+    const auto card =
+        AddRect(CreateCanvas("Table", {.camera = camera}), "Card", Place::Center({500, 400}));
+    card->sceneObject()->Add<Mask>();
+    card->sceneObject()->SetLocalEulerAngles({30, 50, 10});
+    AddImage(card, "Face", Place::Fill({.left = 100, .right = -300}));
+
+    const auto picture = Graphics::Capture();
+    int seen = 0, disagreeing = 0;
+    for (int y = 10; y < 720; y += 20) {
+        for (int x = 10; x < 1280; x += 20) {
+            const bool white = picture->PixelAt(x, y).r > 0.5f;
+            seen += white;
+            disagreeing += white != static_cast<bool>(Ui::Pick({x + 0.5f, 719.5f - y}));
+        }
+    }
+    EXPECT_GT(seen, 100);
+    EXPECT_LE(disagreeing, 2);  // On the very edge.
 }
 
 TEST_F(UiDrawingTest, APressSquashesAllOfAButton) {

@@ -1,5 +1,6 @@
 #include "platform/render/screen.h"
 #include "platform/scene/template.h"
+#include "platform/tween/tween.h"
 #include "tests/platform/ui/ui_test.h"
 
 namespace {
@@ -97,6 +98,17 @@ TEST_F(UiRectTest, ACameraCanvasFollowsItsCameraInWorldUnits) {
     EXPECT_THAT(corner->LocalToScreen({-10, -20}), IsAbout(1270, 700));
     EXPECT_TRUE(corner->ContainsWorldPoint({108.5f, 4.5f, 3}));
     EXPECT_FALSE(corner->ContainsScreenPoint({1200, 700}));
+}
+
+TEST_F(UiRectTest, AnAnchoredMoveEndsRightAlthoughTheScreenChangesOnTheWay) {
+    const auto label = AddLabel(canvas, "Label", Place::TopRight({100, 50}));
+    Tween::AnchoredMove(label->uiRect(), {-20, -20}, 1);
+    Tween::Fade(label, 0, 1);
+    RunFor(0.5);
+    Screen::Resize(1680, 720);
+    RunFor(0.6);
+    EXPECT_THAT(label->sceneObject()->position(), IsAbout(1660, 700));
+    EXPECT_EQ(label->style().color, Theme::ink.WithAlpha(0));
 }
 
 TEST_F(UiRectTest, AStillScreenMovesNothing) {
