@@ -1,6 +1,7 @@
 #include "app/app.h"
 
 #include "app/scene_list.h"
+#include "game/foundation/foundation_resources.h"
 #include "platform/scene/scenes.h"
 
 namespace {
@@ -15,6 +16,7 @@ Settings SettingsFor(const CommandLine& commandLine) {
 
 App::App(const CommandLine& commandLine)
     : settings_(SettingsFor(commandLine)), runtime_(commandLine.runtime) {
+    AddFoundationResources(settings_.game);
     AddScenes();
 }
 

@@ -7,7 +7,9 @@
 #include "platform/storage/files.h"
 #include "platform/storage/json.h"
 
-void Settings::Describe(JsonFields&) {}
+void Settings::Describe(JsonFields& f) {
+    f("game", game);
+}
 
 Settings Settings::Read(const std::filesystem::path& file) {
     try {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "game/foundation/config/service_settings.h"
 #include "platform/storage/json_fwd.h"
 
 /// The one settings file, a JSON object. Every key is optional, and with none the app needs no
@@ -14,6 +15,8 @@ struct Settings {
 
     /// From "settings.json" in the user's config folder, if it is there.
     static Settings ReadUsers();
+
+    ServiceSettings game;
 
     void Describe(JsonFields& f);
 };

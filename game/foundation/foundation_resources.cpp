@@ -1,0 +1,28 @@
+#include "game/foundation/foundation_resources.h"
+
+#include "game/foundation/config/build_parameter_cache.h"
+#include "game/foundation/config/globals.h"
+#include "game/foundation/config/service_settings.h"
+#include "game/foundation/layers.h"
+#include "platform/scene/resources.h"
+#include "platform/scene/scenes.h"
+
+namespace {
+
+void CheckConfigurationAfterFirstScene() {
+    auto subscription = std::make_shared<SubscriptionId>();
+    *subscription = Scenes::onLoaded.Subscribe(AppLifetime(), [subscription] {
+        Scenes::onLoaded.Unsubscribe(*subscription);
+        OnApplicationLaunched();
+    });
+}
+
+}  // namespace
+
+void AddFoundationResources(const ServiceSettings& services) {
+    ServiceSettings::current() = services;
+    Layers::Install();
+    Resources::AddAsset(Globals::resourceName, Globals::Read);
+    Resources::AddAsset(BuildParameterCache::resourceName, BuildParameterCache::Read);
+    CheckConfigurationAfterFirstScene();
+}

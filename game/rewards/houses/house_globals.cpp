@@ -1,0 +1,47 @@
+#include "game/rewards/houses/house_globals.h"
+
+#include <algorithm>
+
+#include "platform/core/log.h"
+#include "platform/storage/json.h"
+
+int HouseInfo::GetStarRequirement(Language language) const {
+    switch (language) {
+        case Language::Norwegian: return norwegianStarRequirement;
+        case Language::Swedish: return swedishStarRequirement;
+        case Language::UK_English:
+        case Language::US_English: return ukEnglishStarRequirement;
+        case Language::LatAm_Spanish: return latamSpanishStarRequirement;
+        case Language::Canadian_French: return canFrenchStarRequirement;
+        case Language::German: return germanStarRequirement;
+        case Language::Italian: return italianStarRequirement;
+        case Language::Brazilian_Portuguese: return br_portugueseStarRequirement;
+        case Language::French: return frenchStarRequirement;
+    }
+    Log::Error("{} not Implemented!", EnumName(language));
+    return 0;
+}
+
+void HouseInfo::Describe(JsonFields& f) {
+    f.ByName("owner", owner);
+    f("houseIndex", houseIndex);
+    f("norwegianStarRequirement", norwegianStarRequirement);
+    f("swedishStarRequirement", swedishStarRequirement);
+    f("ukEnglishStarRequirement", ukEnglishStarRequirement);
+    f("latamSpanishStarRequirement", latamSpanishStarRequirement);
+    f("canFrenchStarRequirement", canFrenchStarRequirement);
+    f("germanStarRequirement", germanStarRequirement);
+    f("italianStarRequirement", italianStarRequirement);
+    f("br_portugueseStarRequirement", br_portugueseStarRequirement);
+    f("frenchStarRequirement", frenchStarRequirement);
+}
+
+HouseInfo HouseGlobals::GetHouseInfo(ActorIndex owner) const {
+    const auto found = std::ranges::find(houseInfo, owner, &HouseInfo::owner);
+    return found == houseInfo.end() ? HouseInfo() : *found;
+}
+
+void HouseGlobals::Describe(JsonFields& f) {
+    f.ByName("houseStateOverride", houseStateOverride);
+    f("houseInfo", houseInfo);
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <vector>
+
+#include "game/foundation/actor_index.h"
+#include "game/foundation/language.h"
+#include "platform/storage/json_fwd.h"
+
+/// One Verozero's house, and the stars that unlock it in each language. With -1 it never shows.
+struct HouseInfo {
+    ActorIndex owner = ActorIndex::none;
+    int houseIndex = 0;
+    int norwegianStarRequirement = 0;
+    int swedishStarRequirement = 0;
+    int ukEnglishStarRequirement = 0;  ///< For US English too.
+    int latamSpanishStarRequirement = 0;
+    int canFrenchStarRequirement = 0;
+    int germanStarRequirement = 0;
+    int italianStarRequirement = 0;
+    int br_portugueseStarRequirement = 0;
+    int frenchStarRequirement = 0;
+
+    int GetStarRequirement(Language language) const;
+
+    void Describe(JsonFields& f);
+};
+
+/// The houses' block of the Globals.
+struct HouseGlobals {
+    enum class ForceState { Normal = 0, Hidden = 1, Locked = 2, Opened = 3, Wrapped = 4 };
+
+    ForceState houseStateOverride = ForceState::Normal;
+    std::vector<HouseInfo> houseInfo;
+
+    /// A record of zeros if there is no such house.
+    HouseInfo GetHouseInfo(ActorIndex owner) const;
+
+    void Describe(JsonFields& f);
+};
