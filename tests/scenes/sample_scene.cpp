@@ -25,12 +25,13 @@ class Throwable final : public Behaviour, public ITouchListener {
         Get<Body>()->SetVelocity((touch.worldPosition() - sceneObject()->position2D()) * chase);
     }
     void OnTouchUp(const Touch&) override {
-        Log::Info("Threw {} at {:.0f} units a second", sceneObject()->name, glm::length(Get<Body>()->velocity()));
+        Log::Info("Threw {} at {:.0f} units a second", sceneObject()->name,
+                  glm::length(Get<Body>()->velocity()));
     }
 };
 
-Ref<SpriteRenderer> AddPicture(const Ref<SceneObject>& parent, const std::string& sprite, Vec2 position,
-                               int order, float scale = 1) {
+Ref<SpriteRenderer> AddPicture(const Ref<SceneObject>& parent, const std::string& sprite,
+                               Vec2 position, int order, float scale = 1) {
     const auto object = parent->AddChild(sprite, position);
     object->SetLocalScale(scale);
     return object->Add<SpriteRenderer>(sprite, order);
@@ -38,29 +39,34 @@ Ref<SpriteRenderer> AddPicture(const Ref<SceneObject>& parent, const std::string
 
 void AddBackdrop(const Ref<SceneObject>& root) {
     AddPicture(root, "forest/backdrop/sky", {}, -100)->SetSize({48, 10});
-    AddPicture(root, "forest/backdrop/sun", {-6.2f, 3.3f}, -99);
-    AddPicture(root, "forest/backdrop/cloud", {-4.2f, 2.8f}, -98, 0.8f);
-    AddPicture(root, "forest/backdrop/cloud", {0.6f, 3.9f}, -98, 0.6f);
+    AddPicture(root, "forest/backdrop/sun", {-2.2f, 3.4f}, -99);
+    AddPicture(root, "forest/backdrop/cloud", {-3.4f, 2.7f}, -98, 0.8f);
+    AddPicture(root, "forest/backdrop/cloud", {1.2f, 3.9f}, -98, 0.6f);
     int order = -90;
-    for (const auto& [band, y, follow] : {std::tuple{"far", -2.6f, 0.9f}, {"middle", -2.9f, 0.75f}, {"near", -3.0f, 0.6f}}) {
-        const auto picture = AddPicture(root, fmt::format("forest/backdrop/{}", band), {0, y}, order++);
+    for (const auto& [band, y, follow] :
+         {std::tuple{"far", -2.6f, 0.9f}, {"middle", -2.9f, 0.75f}, {"near", -3.0f, 0.6f}}) {
+        const auto picture =
+            AddPicture(root, fmt::format("forest/backdrop/{}", band), {0, y}, order++);
         picture->SetSize({48, 6}, SpriteRenderer::Mode::Tiled);
         picture->sceneObject()->Add<Parallax>(Vec2(follow));
     }
 }
 
 void AddGround(const Ref<SceneObject>& root) {
-    const TerrainStyle meadow{.fill = "forest/ground/fill", .edge = "forest/ground/edge", .rounding = 1.2f};
-    const std::vector<Vec2> hills{{-14, -7}, {-14, -1.2f}, {-8, -2},     {-4.5f, -2}, {-2.5f, -3},
-                                  {3, -3},   {6, -2.4f},   {14, -2.8f},  {14, -7}};
+    const TerrainStyle meadow{
+        .fill = "forest/ground/fill", .edge = "forest/ground/edge", .rounding = 1.2f};
+    const std::vector<Vec2> hills{{-14, -7}, {-14, -1.2f}, {-8, -2},    {-4.5f, -2}, {-2.5f, -3},
+                                  {3, -3},   {6, -2.4f},   {14, -2.8f}, {14, -7}};
     const auto ground = root->AddChild("Ground");
     ground->Add<PolygonCollider>(ground->Add<TerrainRenderer>(hills, meadow)->outline());
 
     const std::pair<const char*, Vec2> plants[]{
-        {"fir", {-10.4f, -1.7f}},    {"tree", {-7.2f, -2.1f}}, {"bush", {4.6f, -2.8f}},  {"fern", {-5.9f, -2}},
-        {"mushroom", {-8.3f, -2}},   {"daisy", {-3.2f, -2.7f}}, {"poppy", {-2.6f, -2.9f}}, {"daisy", {2.8f, -3}},
-        {"stone", {7.4f, -2.5f}},    {"fern", {8.4f, -2.5f}},  {"tree", {10.6f, -2.7f}}};
-    for (const auto& [plant, position] : plants) AddPicture(root, fmt::format("forest/plants/{}", plant), position, -10);
+        {"fir", {-10.4f, -1.7f}},  {"tree", {-7.2f, -2.1f}},  {"bush", {4.6f, -2.8f}},
+        {"fern", {-5.9f, -2}},     {"mushroom", {-8.3f, -2}}, {"daisy", {-3.2f, -2.7f}},
+        {"poppy", {-2.6f, -2.9f}}, {"daisy", {2.8f, -3}},     {"stone", {7.4f, -2.5f}},
+        {"fern", {8.4f, -2.5f}},   {"tree", {10.6f, -2.7f}}};
+    for (const auto& [plant, position] : plants)
+        AddPicture(root, fmt::format("forest/plants/{}", plant), position, -10);
 }
 
 Ref<SceneObject> AddThrowable(const Ref<SceneObject>& root, const char* name, Vec2 position) {
@@ -72,8 +78,8 @@ Ref<SceneObject> AddThrowable(const Ref<SceneObject>& root, const char* name, Ve
     return object;
 }
 
-void AddVerozero(const Ref<SceneObject>& root, const char* name, const char* body, const char* mouth,
-                 Vec2 position, Vec2 look) {
+void AddVerozero(const Ref<SceneObject>& root, const char* name, const char* body,
+                 const char* mouth, Vec2 position, Vec2 look) {
     const auto creature = AddThrowable(root, name, position);
     creature->Add<CircleCollider>(0.82f);
     AddPicture(creature, body, {}, 0);
@@ -87,7 +93,7 @@ void AddVerozero(const Ref<SceneObject>& root, const char* name, const char* bod
 void AddLetter(const Ref<SceneObject>& root, const char* letter, Vec2 position) {
     const auto object = AddThrowable(root, letter, position);
     const auto text = object->Add<WorldText>(letter, 22);
-    text->SetFont(Font::Bold);
+    text->SetFont(Font::bold);
     text->SetColor(Theme::ink);
     text->style().outline = TextStyle::Outline{Theme::paper};
     const Rect ink = text->localInkBounds().Grown(0.1f);
@@ -103,8 +109,10 @@ void AddNamePanel() {
     for (const char* friendsName : {"Dora", "Dovo", "Duvu", "Zivu", "Zedor", "Zevo", "Tumo"}) {
         AddLabel(list->content, friendsName, Place::Wide(40), {.text = friendsName});
     }
-    AddRoundButton(canvas, "Greet", Place::BottomRight({120, 120}, {28, 20}), {.icon = "ui/icons/play"})
-        ->onClick.Subscribe(title, [=] { title->SetText(fmt::format("Hello, {}!", field->text())); });
+    AddRoundButton(canvas, "Greet", Place::BottomRight({120, 120}, {28, 20}),
+                   {.icon = "ui/icons/play"})
+        ->onClick.Subscribe(title,
+                            [=] { title->SetText(fmt::format("Hello, {}!", field->text())); });
 }
 
 const TestScene sample("Sample", [] {
@@ -116,8 +124,10 @@ const TestScene sample("Sample", [] {
     const auto page = SceneObject::Create("Page");
     AddBackdrop(page);
     AddGround(page);
-    AddVerozero(page, "Orange", "verozeros/bodies/dora", "verozeros/face/open", {-1.5f, -2}, {0.07f, -0.02f});
-    AddVerozero(page, "Red", "verozeros/bodies/zedor", "verozeros/face/smile", {-4.9f, -1}, {0.07f, -0.05f});
+    AddVerozero(page, "Orange", "verozeros/bodies/dora", "verozeros/face/open", {-1.5f, -2},
+                {0.07f, -0.02f});
+    AddVerozero(page, "Red", "verozeros/bodies/zedor", "verozeros/face/smile", {-4.9f, -1},
+                {0.07f, -0.05f});
     AddLetter(page, "o", {0.3f, -2});
     AddLetter(page, "u", {1.8f, -2});
     AddNamePanel();
