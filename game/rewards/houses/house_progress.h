@@ -1,0 +1,50 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/core/math.h"
+#include "platform/core/ordered_map.h"
+#include "platform/storage/json_fwd.h"
+
+/// A piece of furniture where the child left it.
+struct OwnedFurniture {
+    /// Of its template.
+    std::string prefabUniqueId;
+    Vec3 position{};
+    /// 1, or -1 when it is mirrored.
+    int orientation = 0;
+
+    void Describe(JsonFields& f);
+};
+
+/// A piece of furniture as older versions stored it, by its place in the house's list.
+struct FurnitureState {
+    float xPos = 0;
+    float yPos = 0;
+    float zPos = 0;
+    int index = 0;
+    int orientation = 0;
+
+    void Describe(JsonFields& f);
+};
+
+struct PresentState {
+    bool opened = false;
+
+    void Describe(JsonFields& f);
+};
+
+/// What a child has done with one house.
+struct HouseProgress {
+    bool houseUnlocked = false;
+    std::vector<OwnedFurniture> ownedFurniture;
+    /// These two are from older versions.
+    int furnitureCount = 0;
+    std::vector<FurnitureState> furnitureData;
+    /// Seasonal presents, by their unique ids.
+    OrderedMap<std::string, PresentState> specialPresents;
+    int boughtFurnitureCount = 0;
+
+    void Describe(JsonFields& f);
+};

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "game/foundation/language.h"
+#include "game/save/profile_fwd.h"
+#include "game/save/records/game_data.h"
+#include "game/save/simple_date.h"
+#include "platform/storage/json_fwd.h"
+
+struct BookData;
+struct CurriculumData;
+struct HouseData;
+struct MapData;
+
+namespace Tumo::SaveManagment::v3 {
+
+struct AchievementProgression;
+
+/// One child's saved game. The one that SaveManager has loaded is the state of the game: play
+/// changes its members directly, and calls Save after each change that must last.
+class Profile final {
+    struct Records;
+    std::unique_ptr<Records> records_;
+
+public:
+    Profile();
+    ~Profile();
+
+    /// Names the file.
+    std::string fileId;
+    std::string name;
+    /// -1 when it is not known.
+    int birthYear = 0;
+    Language language{};
+    int dataGeneration = 0;
+    int dataFormatInt = 0;
+    std::string profileFirstCreatedVersion;
+    GameData game;
+    // These are references only to keep this header light; they are always there.
+    MapData& map;                          // records/map_data.h
+    BookData& book;                        // records/book_data.h
+    CurriculumData& curriculum;            // curriculum/curriculum_data.h
+    HouseData& houses;                     // records/house_data.h
+    AchievementProgression& achievements;  // records/achievement_progression.h
+    HelperData help;
+    SimpleDate creationDate = SimpleDate::Today();
+
+    /// Seconds played. They change all the time, so they are kept in a preference of the file id.
+    int playTime() const;
+    void SetPlayTime(int seconds);
+    int GetPlaytimeInMinutes() const;
+
+    /// By stars. The map has a measure of its own, the tutorial progress index.
+    bool IsTutorialComplete() const;
+
+    /// Fills a new profile, saves it and announces it. False if it could not be saved.
+    [[nodiscard]] bool InitProfile(const ProfileInfo& profileInfo, std::string_view reason);
+
+    /// Whether the file now holds this profile for good. A failure is logged.
+    bool Save() const;
+    /// What the file holds, and the cloud copy too.
+    std::string ToJson() const;
+    std::string ToBytes() const { return ToJson(); }
+
+    std::filesystem::path GetSaveFilePath() const { return GetSaveFilePath(fileId); }
+    /// Throws ArgumentError for an id that IsValidFileId refuses.
+    static std::filesystem::path GetSaveFilePath(std::string_view fileId);
+    /// Whether there is a file, whatever it holds.
+    static bool ProfileExsists(std::string_view fileId);
+    /// Ids come from servers and from inside files. One that cannot name a file is logged.
+    static bool IsValidFileId(std::string_view fileId);
+    static std::string PlayTimeKey(std::string_view fileId);
+
+    static constexpr std::string_view fileExtension = ".profile";
+
+    void Describe(JsonFields& f);
+    /// Stores the play time that was read, if any. Call it once the whole text has been read.
+    void AdoptReadPlayTime();
+};
+
+}  // namespace Tumo::SaveManagment::v3

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "game/flow/map/map_word.h"
+#include "game/flow/missions/missions_on_map.h"
+#include "platform/storage/json_fwd.h"
+
+/// What lies on a child's map.
+struct MapData {
+    MissionsOnMap missionsOnMap;
+    /// Words that were found and wait to be solved.
+    std::vector<std::shared_ptr<MapWord>> wordsOnMap;
+    std::array<int, 3> missionsCompletedInEachWorld{};
+    bool trophyGivenToTroll = false;
+    int levelsGeneratedSinceBonusLevel = 0;
+
+    void Describe(JsonFields& f);
+};
