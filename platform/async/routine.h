@@ -99,8 +99,8 @@ struct Routine::promise_type {
 
     detail::KeepAlive self;
     std::exception_ptr error;
-    Coroutine outer;             // The routine that awaits this one.
-    promise_type* root = this;   // The outermost one, which keeps the next two for all.
+    Coroutine outer;            // The routine that awaits this one.
+    promise_type* root = this;  // The outermost one, which keeps the next two for all.
     Coroutine innermost;
     Wait wait;
 };

@@ -107,7 +107,9 @@ private:
 template <class T>
 struct TaskReturn : TaskPromiseBase {
     using TaskPromiseBase::TaskPromiseBase;
-    void return_value(T value) { static_cast<TaskState<T>&>(*core_).value.emplace(std::move(value)); }
+    void return_value(T value) {
+        static_cast<TaskState<T>&>(*core_).value.emplace(std::move(value));
+    }
 };
 
 template <>

@@ -71,10 +71,9 @@ public:
     template <class Function>
         requires(!std::is_member_function_pointer_v<Function>)
     SubscriptionId Subscribe(Ref<Object> owner, Function function) {
-        return Add(std::move(owner),
-                   [function = std::move(function)](Object&, void* arguments) {
-                       Call(arguments, function);
-                   });
+        return Add(std::move(owner), [function = std::move(function)](Object&, void* arguments) {
+            Call(arguments, function);
+        });
     }
 
     using EventBase::Unsubscribe;

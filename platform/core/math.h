@@ -18,7 +18,9 @@ struct Rect {
     Vec2 min{};
     Vec2 max{};
 
-    static Rect FromCenter(Vec2 center, Vec2 size) { return {center - size / 2.f, center + size / 2.f}; }
+    static Rect FromCenter(Vec2 center, Vec2 size) {
+        return {center - size / 2.f, center + size / 2.f};
+    }
     static Rect FromCorner(Vec2 min, Vec2 size) { return {min, min + size}; }
 
     Vec2 center() const { return (min + max) / 2.f; }
@@ -45,7 +47,9 @@ namespace Math {
 inline constexpr float pi = std::numbers::pi_v<float>;
 inline const Quat noRotation{1, 0, 0, 0};
 
-inline float Clamp01(float value) { return value < 0 ? 0 : value > 1 ? 1 : value; }
+inline float Clamp01(float value) {
+    return value < 0 ? 0 : value > 1 ? 1 : value;
+}
 /// Unlike std::clamp it accepts crossed bounds: the lower is tested first.
 template <class T>
 T Clamp(T value, T low, T high) {
@@ -83,7 +87,9 @@ float PingPong(float value, float length);
 /// The shortest turn from one angle to another, from -180 to 180.
 float DeltaAngle(float from, float to);
 /// 1 for zero.
-inline float Sign(float value) { return value < 0 ? -1.f : 1.f; }
+inline float Sign(float value) {
+    return value < 0 ? -1.f : 1.f;
+}
 /// Halves go to the even neighbour.
 int RoundToInt(double value);
 bool Approximately(float a, float b);
