@@ -45,7 +45,8 @@ public:
     /// Switches a component on every player's object, adding it where it is missing.
     template <class T>
     void SetEffect(bool enabled) {
-        for (const auto& player : sources_) player->sceneObject()->GetOrAdd<T>()->SetEnabled(enabled);
+        for (const auto& player : sources_)
+            player->sceneObject()->GetOrAdd<T>()->SetEnabled(enabled);
         onEffectChanged.Raise(typeid(T), enabled);
     }
 

@@ -34,7 +34,8 @@ public:
     static void AllLaugh(const std::string& excludeVerozeroKey);
     static void Fart(const std::string& verozeroKey);
     /// One that would call itself is called by the narrator.
-    static void CallName(const std::string& sourceVerozeroKey, const std::string& targetVerozeroKey);
+    static void CallName(const std::string& sourceVerozeroKey,
+                         const std::string& targetVerozeroKey);
 
     static void TrollCallingVerozero(const std::string& verozeroKey);
     /// Gives the seconds that it takes.

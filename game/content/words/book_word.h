@@ -8,7 +8,8 @@
 
 /// A word of the story book, which the child finds in a level and solves in the book; or one that
 /// the game has made up for a child who has found them all. Its GUID is its identity.
-struct BookWord {
+class BookWord final {
+public:
     static constexpr int postBookPriority = std::numeric_limits<int>::max();
 
     std::string guid;

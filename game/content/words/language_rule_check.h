@@ -7,9 +7,9 @@
 /// Small rules of spelling and narration.
 namespace LanguageRuleCheck {
 
-inline constexpr std::array<std::string_view, 20> consonants{
-    "b", "c", "d", "f", "g", "h", "j", "k", "l", "m",
-    "n", "p", "q", "r", "s", "t", "v", "w", "x", "z"};
+inline constexpr std::array<std::string_view, 20> consonants{"b", "c", "d", "f", "g", "h", "j",
+                                                             "k", "l", "m", "n", "p", "q", "r",
+                                                             "s", "t", "v", "w", "x", "z"};
 
 /// Whether the word begins with one of `consonants`.
 bool IsConsonant(std::string_view followingWord);

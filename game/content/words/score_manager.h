@@ -8,7 +8,7 @@
 #include "platform/core/static.h"
 #include "platform/scene/behaviour.h"
 
-struct BookWord;
+class BookWord;
 
 /// The score of a level while it is played: the vowels that lie there and that have been eaten,
 /// the keywords still to find, and the gold that is not in the child's profile yet. The "percived"

@@ -1,0 +1,200 @@
+#include "game/content/localization/localization_manager.h"
+
+#include <map>
+
+#include "game/content/localization/translation_parser.h"
+#include "game/foundation/config/globals.h"
+#include "game/foundation/language.h"
+#include "game/foundation/verozero_helper.h"
+#include "game/save/profile.h"
+#include "game/save/save_manager.h"
+#include "platform/core/enum_names.h"
+#include "platform/core/log.h"
+#include "platform/core/static.h"
+#include "platform/device/device.h"
+#include "platform/text/unicode.h"
+
+namespace {
+
+struct Dictionary {
+    Language language;
+    LocalizationManager::Texts texts;
+    std::vector<std::string> keys;
+};
+
+Static<std::optional<Dictionary>> interfaceTexts;
+Static<std::optional<Dictionary>> furnitureTexts;
+Static<std::optional<std::vector<std::string>>> audioKeys;
+Static<std::map<Language, Alphabet>> alphabets;
+
+const Dictionary& InterfaceTexts() {
+    if (!*interfaceTexts)
+        LocalizationManager::LoadTextDictionary(LocalizationManager::GetLanguage());
+    return **interfaceTexts;
+}
+
+const Dictionary& FurnitureTexts() {
+    if (!*furnitureTexts) {
+        LocalizationManager::LoadFurnitureDictionary(LocalizationManager::GetLanguage());
+    }
+    return **furnitureTexts;
+}
+
+Language DeviceLanguage() {
+    switch (Device::language()) {
+        case SystemLanguage::French:
+            return Device::facts().locale == "fr-CA" ? Language::Canadian_French : Language::French;
+        case SystemLanguage::German: return Language::German;
+        case SystemLanguage::Italian: return Language::Italian;
+        case SystemLanguage::Norwegian: return Language::Norwegian;
+        case SystemLanguage::Swedish: return Language::Swedish;
+        case SystemLanguage::Portuguese: return Language::Brazilian_Portuguese;
+        default: return Language::US_English;
+    }
+}
+
+}  // namespace
+
+Language LocalizationManager::GetLanguage() {
+    const Language language = DeviceLanguage();
+    if (IsLanguageIsAvailable(language)) return language;
+    Log::Info("Language: {} not available. returning default language instead.",
+              EnumName(Device::language()));
+    return GetDefaultLanguage();
+}
+
+Language LocalizationManager::GetDefaultLanguage() {
+    const Language language = Globals::currentBuildVariation()->defaultLanguage;
+    if (!IsLanguageIsAvailable(language)) Log::Error("Default language not available!");
+    return language;
+}
+
+bool LocalizationManager::IsLanguageIsAvailable(Language language) {
+    return IsEnumerator(language) && Globals::currentBuildVariation()->LanguageEnabled(language);
+}
+
+std::string LocalizationManager::FolderName(Language language) {
+    const std::string name = EnumName(language);
+    return name.front() + Unicode::ToLower(name.substr(1));
+}
+
+std::string LocalizationManager::TextAssetPath(Language language, std::string_view name) {
+    return fmt::format("LanguagePacks/{}/TextAssets/{}", FolderName(language), name);
+}
+
+std::string LocalizationManager::GetTranslation(const std::string& key) {
+    if (const std::string* text = InterfaceTexts().texts.Find(key)) return *text;
+    Log::Error("{} not found in localizedText Dictionary!", key);
+    return key;
+}
+
+std::string LocalizationManager::GetTranslation(const std::string& key, Language language) {
+    const Texts texts = GetTextDictionary(language);
+    if (const std::string* text = texts.Find(key)) return *text;
+    Log::Error("{} not found in\u00A0{} localizedText Dictionary!", key, EnumName(language));
+    return key;
+}
+
+std::optional<std::string> LocalizationManager::TryGetTranslation(const std::string& key) {
+    const std::string* text = key.empty() ? nullptr : InterfaceTexts().texts.Find(key);
+    return text ? std::optional(*text) : std::nullopt;
+}
+
+LocalizationManager::Texts LocalizationManager::GetTextDictionary(Language language) {
+    return TranslationParser::Parse<Texts>(TextAssetPath(language, "localizedText"));
+}
+
+void LocalizationManager::LoadTextDictionary(Language language) {
+    Dictionary loaded{language, GetTextDictionary(language), {}};
+    for (const auto& [key, text] : loaded.texts) loaded.keys.push_back(key);
+    *interfaceTexts = std::move(loaded);
+}
+
+void LocalizationManager::ReloadTextDictionary(Language language) {
+    LoadTextDictionary(language);
+    On_RefreshLocalizationEvent.Raise();
+}
+
+std::optional<Language> LocalizationManager::GetLoadedDictionaryLanguage() {
+    return *interfaceTexts ? std::optional((*interfaceTexts)->language) : std::nullopt;
+}
+
+const std::vector<std::string>& LocalizationManager::TextKeys() {
+    return InterfaceTexts().keys;
+}
+
+std::string LocalizationManager::GetFurnitureTranslation(const std::string& key) {
+    if (const std::string* text = FurnitureTexts().texts.Find(key)) return *text;
+    throw ArgumentError("No furniture text has the key " + key);
+}
+
+void LocalizationManager::LoadFurnitureDictionary(Language language) {
+    Dictionary loaded{
+        language,
+        TranslationParser::Parse<Texts>(TextAssetPath(language, "localizedFurniture")),
+        {}};
+    for (const auto& [key, text] : loaded.texts) {
+        const std::size_t dot = key.rfind('.');
+        if (dot == std::string::npos) throw FormatError("A furniture key has no suffix: " + key);
+        loaded.keys.push_back(key.substr(0, dot));
+    }
+    *furnitureTexts = std::move(loaded);
+}
+
+void LocalizationManager::ReloadFurnitureDictionary(Language language) {
+    LoadFurnitureDictionary(language);
+    On_RefreshLocalizationEvent.Raise();
+}
+
+const std::vector<std::string>& LocalizationManager::FurnitureKeys() {
+    return FurnitureTexts().keys;
+}
+
+const std::vector<std::string>& LocalizationManager::AudioKeys() {
+    if (!*audioKeys) LoadAudioDictionary();
+    return **audioKeys;
+}
+
+void LocalizationManager::LoadAudioDictionary() {
+    std::vector<std::string> all;
+    for (const Language language : EnumValues<Language>()) {
+        const auto keys =
+            TranslationParser::Parse<decltype(all)>(TextAssetPath(language, "localizedAudio"));
+        all.insert(all.end(), keys.begin(), keys.end());
+    }
+    *audioKeys = std::move(all);
+}
+
+const Alphabet* LocalizationManager::GetAlphabet(Language language) {
+    if (const auto found = alphabets->find(language); found != alphabets->end()) {
+        return &found->second;
+    }
+    if (!IsEnumerator(language)) {
+        Log::Error("Alphabet not found");
+        return nullptr;
+    }
+    const auto text =
+        Resources::LoadText(TextAssetPath(language, FolderName(language) + "Alphabet"));
+    return text ? &alphabets->emplace(language, ReadJson<Alphabet>(*text)).first->second : nullptr;
+}
+
+const Alphabet& LocalizationManager::RequireAlphabet(Language language) {
+    if (const Alphabet* alphabet = GetAlphabet(language)) return *alphabet;
+    throw Error("There is no alphabet for " + EnumName(language));
+}
+
+std::vector<std::string> LocalizationManager::RemoveVowelVariants(
+    const std::vector<std::string>& vowels, Language language) {
+    std::vector<std::string> mainVowels;
+    for (const std::string& vowel : vowels) {
+        std::string main = VerozeroHelper::GetVowelByVariant(vowel, language);
+        if (!std::ranges::count(mainVowels, main)) mainVowels.push_back(std::move(main));
+    }
+    return mainVowels;
+}
+
+void LocalizationManager::Unload() {
+    interfaceTexts->reset();
+    furnitureTexts->reset();
+    audioKeys->reset();
+}
