@@ -3,6 +3,7 @@
 #include "app/scene_list.h"
 #include "game/foundation/foundation_resources.h"
 #include "platform/scene/scenes.h"
+#include "services/services_resources.h"
 
 namespace {
 
@@ -16,6 +17,7 @@ Settings SettingsFor(const CommandLine& commandLine) {
 
 App::App(const CommandLine& commandLine)
     : settings_(SettingsFor(commandLine)), runtime_(commandLine.runtime) {
+    AddServicesResources(settings_.services);
     AddFoundationResources(settings_.game);
     AddScenes();
 }

@@ -9,6 +9,7 @@
 
 void Settings::Describe(JsonFields& f) {
     f("game", game);
+    f("services", services);
 }
 
 Settings Settings::Read(const std::filesystem::path& file) {

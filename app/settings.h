@@ -4,6 +4,7 @@
 
 #include "game/foundation/config/service_settings.h"
 #include "platform/storage/json_fwd.h"
+#include "services/library_settings.h"
 
 /// The one settings file, a JSON object. Every key is optional, and with none the app needs no
 /// account and no network. A setting is a member here, with the value that ships, and a line in
@@ -17,6 +18,7 @@ struct Settings {
     static Settings ReadUsers();
 
     ServiceSettings game;
+    LibrarySettings services;
 
     void Describe(JsonFields& f);
 };
