@@ -1,6 +1,8 @@
 #include "platform/audio/asset_bundle.h"
 
 #include <cmath>
+#include <fstream>
+#include <sstream>
 
 #include "platform/core/error.h"
 #include "platform/core/static.h"
@@ -14,17 +16,21 @@ constexpr double microsecondsPerSecond = 1e6;
 
 Static<std::vector<std::shared_ptr<AssetBundle>>> bundles;
 
-/// Walks through a bundle's bytes, and throws FormatError rather than step outside them.
+/// Walks through a bundle's index, and throws FormatError rather than step outside the bundle.
 class Reader {
 public:
-    explicit Reader(std::string_view bytes) : rest_(bytes) {}
+    explicit Reader(std::istream& source) : source_(source) {
+        left_ = std::max<std::streamoff>(0, source.seekg(0, std::ios::end).tellg());
+        source.seekg(0);
+    }
 
-    bool isAtEnd() const { return rest_.empty(); }
+    std::int64_t bytesLeft() const { return left_; }
 
-    std::string_view Bytes(std::size_t count) {
-        if (count > rest_.size()) throw FormatError("The bundle is cut short");
-        const std::string_view bytes = rest_.substr(0, count);
-        rest_.remove_prefix(count);
+    std::string Bytes(std::uint32_t count) {
+        if (count > left_) throw FormatError("The bundle is cut short");
+        left_ -= count;
+        std::string bytes(count, 0);
+        if (!source_.read(bytes.data(), count)) throw FormatError("The bundle cannot be read");
         return bytes;
     }
 
@@ -34,11 +40,22 @@ public:
         return number;
     }
 
-    std::string_view Text() { return Bytes(Number()); }
+    std::string Text() { return Bytes(Number()); }
 
 private:
-    std::string_view rest_;
+    std::istream& source_;
+    std::int64_t left_;
 };
+
+/// Names are nearly always plain ASCII, and a bundle has thousands.
+std::string KeyOf(std::string_view assetName) {
+    std::string key(assetName);
+    for (char& c : key) {
+        if (c & 0x80) return Unicode::ToLower(assetName);
+        if (c >= 'A' && c <= 'Z') c += 'a' - 'A';
+    }
+    return key;
+}
 
 void AppendNumber(std::string& bytes, std::size_t number) {
     for (int shift = 0; shift < 32; shift += 8) bytes += static_cast<char>(number >> shift);
@@ -56,38 +73,41 @@ std::string ClipNameOf(std::string_view assetName) {
 
 }  // namespace
 
-AssetBundle::AssetBundle(std::string bytes) : bytes_(std::move(bytes)) {
-    Reader reader(bytes_);
+AssetBundle::AssetBundle(std::shared_ptr<std::istream> source) : source_(std::move(source)) {
+    Reader reader(*source_);
     if (reader.Bytes(signature.size()) != signature) throw FormatError("Not a bundle");
     name_ = reader.Text();
 
-    std::vector<std::pair<Entry*, std::uint32_t>> sizes;
+    std::int64_t soundBytes = 0;
     for (std::uint32_t count = reader.Number(); count > 0; --count) {
-        const std::string_view assetName = reader.Text();
-        Entry& entry = entries_[Unicode::ToLower(assetName)];
+        const std::string assetName = reader.Text();
+        Entry& entry = entries_[KeyOf(assetName)];
         entry.clipName = ClipNameOf(assetName);
         entry.length = static_cast<float>(reader.Number() / microsecondsPerSecond);
-        sizes.emplace_back(&entry, reader.Number());
+        entry.offset = soundBytes;
+        entry.size = reader.Number();
+        soundBytes += entry.size;
     }
-    for (const auto& [entry, size] : sizes) entry->file = reader.Bytes(size);
-    if (!reader.isAtEnd()) throw FormatError("The bundle is too long");
+    if (soundBytes != reader.bytesLeft()) throw FormatError("The bundle is not of its size");
+    soundsBegin_ = source_->tellg();
 }
 
-Ref<AssetBundle> AssetBundle::OpenFromMemory(std::string bytes) {
+Ref<AssetBundle> AssetBundle::Open(std::shared_ptr<std::istream> source) {
     try {
         return bundles->emplace_back(
-            std::shared_ptr<AssetBundle>(new AssetBundle(std::move(bytes))));
+            std::shared_ptr<AssetBundle>(new AssetBundle(std::move(source))));
     } catch (const FormatError&) {
         return {};
     }
 }
 
+Ref<AssetBundle> AssetBundle::OpenFromMemory(std::string bytes) {
+    return Open(std::make_shared<std::istringstream>(std::move(bytes)));
+}
+
 Ref<AssetBundle> AssetBundle::OpenFromFile(const std::filesystem::path& file) {
-    try {
-        return OpenFromMemory(Files::ReadBytes(file));
-    } catch (const FileError&) {
-        return {};
-    }
+    if (!Files::Exists(file)) return {};
+    return Open(std::make_shared<std::ifstream>(file, std::ios::binary));
 }
 
 std::vector<Ref<AssetBundle>> AssetBundle::openBundles() {
@@ -101,16 +121,22 @@ std::vector<std::string> AssetBundle::assetNames() const {
 }
 
 bool AssetBundle::Contains(std::string_view assetName) const {
-    return entries_.contains(Unicode::ToLower(assetName));
+    return entries_.contains(KeyOf(assetName));
 }
 
 Ref<AudioClip> AssetBundle::LoadClip(std::string_view assetName) {
-    const auto found = entries_.find(Unicode::ToLower(assetName));
+    const auto found = entries_.find(KeyOf(assetName));
     if (found == entries_.end()) return {};
     Entry& entry = found->second;
     if (!entry.clip) {
-        entry.clip = std::make_shared<AudioClip>(
-            entry.clipName, entry.length, [file = entry.file] { return Samples::Decode(file); });
+        const auto decode = [source = source_, at = soundsBegin_ + entry.offset,
+                             size = entry.size]() -> std::optional<Samples> {
+            std::string file(size, 0);
+            source->clear();
+            if (!source->seekg(at).read(file.data(), size)) return {};
+            return Samples::Decode(file);
+        };
+        entry.clip = std::make_shared<AudioClip>(entry.clipName, entry.length, decode);
     }
     return entry.clip;
 }
@@ -123,7 +149,7 @@ void AssetBundle::Close() {
 void AssetBundleWriter::AddClip(std::string assetName, std::string soundFile) {
     const std::optional<float> length = Samples::SecondsOf(soundFile);
     if (!length) throw ArgumentError("Not a sound file: " + assetName);
-    const auto [entry, isNew] = entries_.try_emplace(Unicode::ToLower(assetName));
+    const auto [entry, isNew] = entries_.try_emplace(KeyOf(assetName));
     if (!isNew) throw ArgumentError("The bundle has this clip already: " + assetName);
     entry->second = {std::move(assetName), *length, std::move(soundFile)};
 }

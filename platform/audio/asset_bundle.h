@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <iosfwd>
 #include <map>
 #include <memory>
 #include <string>
@@ -19,7 +20,8 @@ class AssetBundle final : public Object {
 public:
     /// Empty if the bytes are not a whole bundle.
     static Ref<AssetBundle> OpenFromMemory(std::string bytes);
-    /// Empty as well if the file cannot be read. The file may be replaced or deleted afterwards.
+    /// Empty as well if the file cannot be read. Only its index is read now, and a clip
+    /// when it is heard. The file may be deleted, or another moved into its place, meanwhile.
     static Ref<AssetBundle> OpenFromFile(const std::filesystem::path& file);
     /// In the order they were opened.
     static std::vector<Ref<AssetBundle>> openBundles();
@@ -39,13 +41,16 @@ private:
     struct Entry {
         std::string clipName;
         float length = 0;
-        std::string_view file;
+        std::int64_t offset = 0;
+        std::uint32_t size = 0;
         std::shared_ptr<AudioClip> clip;
     };
 
-    explicit AssetBundle(std::string bytes);
+    static Ref<AssetBundle> Open(std::shared_ptr<std::istream> source);
+    explicit AssetBundle(std::shared_ptr<std::istream> source);
 
-    std::string bytes_;
+    std::shared_ptr<std::istream> source_;
+    std::int64_t soundsBegin_ = 0;
     std::string name_;
     std::map<std::string, Entry> entries_;
 };

@@ -31,3 +31,8 @@ Ref<Audio::AudioPlayer> AudioClipManager::Play(Sounds sound) {
 void AudioClipManager::PlayAudioTimingTick() {
     if (Device::app().isDevelopment) Play(Sounds::TIMING_TICK);
 }
+
+Ref<AudioClip> AudioClipManager::GetMissingSoundPlaceholder() {
+    return Get(Device::app().isDevelopment ? Sounds::MISSING_FX : Sounds::Game_VerozeroFarts)
+        ->GetClip();
+}

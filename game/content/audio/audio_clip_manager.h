@@ -16,6 +16,8 @@ public:
     static Ref<Audio::AudioObjectBase> Get(Sounds sound);
     /// On the Default channel. An id that names no sound gives a silent player.
     static Ref<Audio::AudioPlayer> Play(Sounds sound);
+    /// What is heard in place of narration that is missing.
+    static Ref<AudioClip> GetMissingSoundPlaceholder();
     /// In development builds only.
     static void PlayAudioTimingTick();
 };

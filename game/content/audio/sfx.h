@@ -55,8 +55,6 @@ public:
     static void SetIsUnderwater(bool isUnderwater);
     /// The delay is in real time.
     static Routine PlayClipDelayed(Ref<AudioClip> clip, float volume, float delay);
-    /// What is heard in place of narration that is missing.
-    static Ref<AudioClip> GetMissingSoundPlaceholder();
 
 private:
     void OnCreate() override;

@@ -56,6 +56,7 @@ Language DeviceLanguage() {
 }  // namespace
 
 Language LocalizationManager::GetLanguage() {
+    if (SaveManager::ProfileLoaded()) return SaveManager::currentProfile()->language;
     const Language language = DeviceLanguage();
     if (IsLanguageIsAvailable(language)) return language;
     Log::Info("Language: {} not available. returning default language instead.",

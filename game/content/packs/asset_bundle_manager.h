@@ -18,6 +18,7 @@ enum class Language;
 struct LanguagePack {
     Ref<AssetBundle> assetBundle;
     std::shared_ptr<const AssetBundleMeta> meta;
+    Language language{};
 };
 
 /// Keeps the current child's language pack open, which holds all the narration. A pack is built in
@@ -30,6 +31,9 @@ public:
     static inline Ref<AssetBundleManager> instance;
 
     void LoadLanguagePack();
+    /// Makes this language's pack the open one; null if it has none. A download that is damaged or
+    /// half there is deleted, and the built-in pack is taken.
+    static const LanguagePack* GetAssetBundleForLanguage(Language language);
     /// Its clips end with it.
     static void UnloadLanguagePack();
 
@@ -46,6 +50,8 @@ public:
 
     // What is on the device
 
+    /// As in paths and addresses: "us_english".
+    static std::string BundleName(Language language);
     /// Null, and on the way to the download scene, if there is none.
     static std::shared_ptr<const AssetBundleMeta> GetAssetBundleMetaForLanguage(Language language);
     static std::vector<Language> GetLanguagesOnDisk();

@@ -5,9 +5,20 @@
 #include "platform/storage/json.h"
 #include "platform/text/unicode.h"
 
+namespace {
+
+std::string KeyOf(std::string_view path) {
+    return Unicode::ToLower(path) + (path.ends_with('/') ? "" : "/");
+}
+
+}  // namespace
+
+bool AssetBundleMeta::HasFolder(std::string_view path) const {
+    return manifest.contains(KeyOf(path));
+}
+
 std::vector<std::string> AssetBundleMeta::GetAllFilesAtPath(std::string_view path) const {
-    std::string key = Unicode::ToLower(path);
-    if (!key.ends_with('/')) key += '/';
+    const std::string key = KeyOf(path);
     if (const auto found = manifest.find(key); found != manifest.end()) return found->second;
     Log::Error("Path: {} not found in meta manifest (was looking in: {})", key, ToString());
     return {};

@@ -22,6 +22,7 @@ struct AssetBundleMeta {
     /// The full asset names in each folder. A folder is in lower case and ends with "/".
     std::map<std::string, std::vector<std::string>> manifest;
 
+    bool HasFolder(std::string_view path) const;
     /// Logs an error if the pack has no such folder.
     std::vector<std::string> GetAllFilesAtPath(std::string_view path) const;
     /// Whether these bytes are the pack that it describes.

@@ -120,8 +120,7 @@ bool BookWordManager::IsPostBookWord(const Profile& profile, const std::string& 
 }
 
 bool BookWordManager::ContainsPostBookWordGUID(const std::string& guid) {
-    return IsGiven(guid, emptyGuid) &&
-           IsPostBookWord(*Tumo::SaveManagment::v3::SaveManager::currentProfile(), guid);
+    return IsGiven(guid, emptyGuid) && IsPostBookWord(*SaveManager::currentProfile(), guid);
 }
 
 std::shared_ptr<BookProgress> BookWordManager::GetBookProgressByGUID(const std::string& guid,

@@ -5,20 +5,16 @@
 #include <vector>
 
 #include "game/content/words/book_word.h"
+#include "game/save/profile_fwd.h"
 #include "game/save/records/book_progress.h"
 #include "platform/core/ordered_map.h"
 
 enum class Language;
 
-namespace Tumo::SaveManagment::v3 {
-class Profile;
-}
-
 /// The words of each language's story book, and a child's progress on them. One language's are
 /// loaded at a time. A look-up that finds nothing logs an error and gives null.
 class BookWordManager final {
 public:
-    using Profile = Tumo::SaveManagment::v3::Profile;
     /// By GUID, in the order of the book.
     using Dictionary = OrderedMap<std::string, std::shared_ptr<BookWord>>;
 
