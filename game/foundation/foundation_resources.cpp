@@ -4,6 +4,7 @@
 #include "game/foundation/config/globals.h"
 #include "game/foundation/config/service_settings.h"
 #include "game/foundation/layers.h"
+#include "game/foundation/scenes/scene_manager.h"
 #include "platform/scene/resources.h"
 #include "platform/scene/scenes.h"
 
@@ -22,6 +23,7 @@ void CheckConfigurationAfterFirstScene() {
 void AddFoundationResources(const ServiceSettings& services) {
     ServiceSettings::current() = services;
     Layers::Install();
+    Tumo::SceneManagement::SceneManager::Install();
     Resources::AddAsset(Globals::resourceName, Globals::Read);
     Resources::AddAsset(BuildParameterCache::resourceName, BuildParameterCache::Read);
     CheckConfigurationAfterFirstScene();

@@ -1,0 +1,79 @@
+#include "game/foundation/scenes/transition_manager.h"
+
+#include "game/flow/map/map_manager.h"
+#include "game/level/builder/level_builder.h"
+#include "platform/ui/graphics/graphic.h"
+
+namespace {
+
+constexpr float sharpness = 200;
+/// Lets a new scene settle before it is seen.
+constexpr float coveredSeconds = 0.5f;
+constexpr float openingDuration = 1.5f;
+
+}  // namespace
+
+void TransitionManager::OnCreate() {
+    instance = this;
+    sheet_ = Get<Graphic>();
+    sheet_->material.floats["_Sharpness"] = sharpness;
+    if (!skipSmoothStart) {
+        alpha_ = covered;
+        active_ = true;
+    }
+    Show();
+}
+
+void TransitionManager::OnStart() {
+    if (!skipSmoothStart && !callback_) opening_ = StartRoutine(OpenOnNewScene());
+}
+
+Routine TransitionManager::OpenOnNewScene() {
+    co_await RealSeconds(coveredSeconds);
+    Open(openingDuration, [] {
+        if (LevelBuilder::instance) LevelBuilder::instance->TryStartIntroducingCharacters();
+    });
+}
+
+float TransitionManager::Close(float duration, std::function<void()> callback) {
+    // Opening now would replace the callback, and the load that waits for it would be lost.
+    if (callback) opening_.Stop();
+    Move(false, duration, std::move(callback));
+    if (MapManager::instance) MapManager::instance->DestroyMapImageObject();
+    return duration;
+}
+
+float TransitionManager::Open(float duration, std::function<void()> callback) {
+    Move(true, duration, std::move(callback));
+    return duration;
+}
+
+void TransitionManager::Move(bool open, float duration, std::function<void()> callback) {
+    active_ = true;
+    isOpen_ = open;
+    duration_ = duration;
+    if (callback) callback_ = std::move(callback);
+    if (duration <= 0) alpha_ = open ? clear : covered;
+}
+
+void TransitionManager::OnUpdate() {
+    if (!active_) return;
+    const bool arrived = isOpen_ ? alpha_ >= clear : alpha_ <= 0;
+    if (arrived) {
+        alpha_ = isOpen_ ? clear : covered;
+        active_ = !isOpen_;
+    } else {
+        alpha_ += (isOpen_ ? clear : -clear) * Time::deltaTime() / duration_;
+    }
+    Show();
+    if (arrived && callback_) std::exchange(callback_, nullptr)();
+}
+
+void TransitionManager::Show() {
+    sheet_->SetEnabled(active_);
+    SetAlpha(alpha_);
+}
+
+void TransitionManager::SetAlpha(float cutoff) {
+    sheet_->material.floats["_Cutoff"] = cutoff;
+}
