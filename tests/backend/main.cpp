@@ -3,6 +3,10 @@
 #include <iostream>
 
 #include "tests/backend/backend.h"
+#include "tests/backend/blob_store.h"
+#include "tests/backend/grant_service.h"
+#include "tests/backend/report_service.h"
+#include "tests/backend/storage_front_end.h"
 
 namespace {
 
@@ -12,6 +16,9 @@ constexpr const char* usage =
 
 void AddServices(Backend& backend) {
     backend.Route("GET", "/", {.body = "tumo-backend\n"});
+    backend.Add<GrantService>(backend.Add<BlobStore>());
+    backend.Add<StorageFrontEnd>();
+    backend.Add<ReportService>();
 }
 
 bool ParsePort(std::string_view text, std::uint16_t& port) {
