@@ -1,0 +1,227 @@
+#include "tools/languages/content.h"
+
+#include <algorithm>
+
+#include "game/foundation/language.h"
+#include "platform/core/enum_names.h"
+#include "platform/storage/json.h"
+#include "platform/text/strings.h"
+#include "platform/text/unicode.h"
+#include "tools/pipeline/build_files.h"
+
+namespace fs = std::filesystem;
+
+namespace Languages {
+namespace {
+
+/// Reads a language's files on top of those of its base.
+class Layers {
+public:
+    explicit Layers(const fs::path& folder) : folders_{folder} {
+        const Table own = Table::Read(folder / "language.txt");
+        if (const Text* base = own.Find("base")) {
+            folders_.insert(folders_.begin(), folder.parent_path() / base->value);
+            const Table inherited = Table::Read(folders_.front() / "language.txt");
+            if (inherited.entries.empty() || inherited.Find("base"))
+                base->Refuse("the base must be a language that has no base itself");
+        }
+        const Text* swaps = own.Find("replace");
+        for (const Text& swap : swaps ? swaps->Split() : std::vector<Text>()) {
+            const std::vector<Text> pair = swap.Split(":");
+            if (pair.size() != 2) swap.Refuse("expected \"old:new\", not " + Quoted(swap.value));
+            swaps_[pair[0].value] = pair[1].value;
+            swaps_.emplace(Capitalised(pair[0].value), Capitalised(pair[1].value));
+        }
+    }
+
+    /// Key by key. The name is that of a file, or of a folder of files.
+    Table Merged(const std::string& name) const {
+        Table merged;
+        for (const fs::path& folder : folders_) {
+            Table table = Table::Read(folder / (name + ".txt"));
+            if (fs::is_directory(folder / name)) {
+                table.origin.file = folder / name;
+                for (const fs::path& file :
+                     std::set<fs::path>(fs::directory_iterator(folder / name), {})) {
+                    if (file.extension() == ".txt") table.Add(ReadLines(file));
+                }
+            }
+            if (name != "sounds" && name != "pronounce") {
+                for (auto& [key, text] : table.entries) Adapt(text, folder);
+            }
+            merged.Override(table);
+        }
+        return merged;
+    }
+
+    /// The language's own file, or else its base's.
+    std::vector<Text> Whole(const std::string& name) const {
+        const fs::path& folder = fs::exists(folders_.back() / name) ? folders_.back() : folders_[0];
+        std::vector<Text> lines = ReadLines(folder / name);
+        if (lines.empty()) Text{.file = folder / name}.Refuse("this file is missing or empty");
+        for (Text& line : lines) {
+            const std::size_t start = line.value.starts_with('[') ? line.value.find(']') + 1 : 0;
+            Text rest = line.With(line.value.substr(start));
+            Adapt(rest, folder);
+            line.value = line.value.substr(0, start) + rest.value;
+        }
+        return lines;
+    }
+
+    /// The blank-separated items of both, once each. "-item" takes one of the base's away.
+    std::vector<Text> Items(const std::string& name) const {
+        std::vector<Text> items;
+        for (const fs::path& folder : folders_) {
+            for (Text& line : ReadLines(folder / name)) {
+                Adapt(line, folder);
+                for (const Text& item : line.Split()) {
+                    const bool isRemoval = item.value.starts_with('-');
+                    const auto known =
+                        std::ranges::find(items, item.value.substr(isRemoval), &Text::value);
+                    if (isRemoval && known == items.end())
+                        item.Refuse(Quoted(item.value) + " takes nothing away");
+                    if (isRemoval)
+                        items.erase(known);
+                    else if (known == items.end())
+                        items.push_back(item);
+                }
+            }
+        }
+        return items;
+    }
+
+private:
+    static std::string Capitalised(const std::string& word) {
+        return Unicode::ToUpper(Unicode::Substring(word, 0, 1)) + Unicode::Substring(word, 1);
+    }
+
+    void Adapt(Text& text, const fs::path& folder) const {
+        if (folder == folders_.back()) return;
+        text.value = MapWords(text.value, [&](const std::string& word) {
+            return swaps_.contains(word) ? swaps_.at(word) : word;
+        });
+    }
+
+    std::vector<fs::path> folders_;
+    std::map<std::string, std::string> swaps_;
+};
+
+std::vector<Verozero> ReadVerozeros(const fs::path& assets, const std::string& language) {
+    const std::string diet = language == "French" ? "Canadian_French" : language;
+    std::vector<Verozero> verozeros;
+    for (const Json& record : ParseJson(Pipeline::ReadFile(assets / "data/VerozeroData.json"))) {
+        verozeros.push_back({record.at("names").at(referenceLanguage),
+                             record.at("names").at(language), record.at("actorIndex"),
+                             record.at("verozeroKey") == "$",
+                             record.at("edibles").value(diet, std::vector<std::string>())});
+    }
+    return verozeros;
+}
+
+BubbleWord ReadBubble(const Text& code) {
+    const auto halves = Strings::Split(Strings::TrimStart(code.value, U"*"), "-");
+    if (halves.size() != 2 || halves[0].empty() || halves[1].empty())
+        code.Refuse("expected \"left-right\", not " + Quoted(code.value));
+    return {code, halves[0], halves[1]};
+}
+
+Lesson ReadLesson(const Text& text) {
+    const std::vector<Text> sides = text.Split(":");
+    if (sides.size() != 2) text.Refuse("expected \"vowels:consonant\", not " + Quoted(text.value));
+    return {text, Strings::Characters(sides[0].value), sides[1].value};
+}
+
+}  // namespace
+
+std::vector<std::string> BubbleWord::words() const {
+    if (code.value.starts_with('*')) return {left + right, right + left};
+    return {left + right};
+}
+
+Content Content::Read(const fs::path& assets, const std::string& name) {
+    Content content{.name = name, .folder = assets / "languages" / name};
+    const Layers layers(content.folder);
+    content.settings = layers.Merged("language");
+    content.texts = layers.Merged("texts");
+    content.furniture = layers.Merged("furniture");
+    content.speech = layers.Merged("speech");
+    content.pronunciations = layers.Merged("pronounce");
+    content.sounds = LetterSounds(layers.Merged("sounds"));
+    content.story =
+        Story::Read(name, layers.Whole("story.txt"), ReadLines(assets / "languages/pictures.txt"));
+    content.words = layers.Items("words.txt");
+    for (const Text& code : layers.Items("bubbles.txt"))
+        content.bubbles.push_back(ReadBubble(code));
+    for (const Text& lesson : content.settings["tutorial"].Split())
+        content.tutorial.push_back(ReadLesson(lesson));
+    content.verozeros = ReadVerozeros(assets, name);
+    return content;
+}
+
+std::vector<std::string> Content::vowels() const {
+    std::vector<std::string> all = settings.List("vowels");
+    for (const std::string& variant : settings.List("variants")) all.push_back(variant);
+    return all;
+}
+
+std::vector<std::string> Content::letters() const {
+    std::vector<std::string> all = vowels();
+    for (const char* key : {"consonants", "rare consonants"}) {
+        for (const std::string& consonant : settings.List(key)) all.push_back(consonant);
+    }
+    return all;
+}
+
+const Verozero* Content::EaterOf(const std::string& vowel) const {
+    for (const Verozero& verozero : verozeros) {
+        if (std::ranges::count(verozero.vowels, vowel)) return &verozero;
+    }
+    return nullptr;
+}
+
+bool Content::HasVowel(const std::string& word) const {
+    const std::string lower = Unicode::ToLower(word);
+    return std::ranges::any_of(vowels(),
+                               [&](const auto& vowel) { return Strings::Contains(lower, vowel); });
+}
+
+std::map<std::string, Text> Content::CardWords() const {
+    std::map<std::string, Text> found;
+    for (const auto& [key, title] : texts.entries) {
+        if (!key.starts_with("Cards.")) continue;
+        for (const Text& word : title.With(Strings::Replace(title.value, "\\n", " ")).Split())
+            found.emplace(Unicode::ToLower(word.value), word);
+    }
+    return found;
+}
+
+std::set<std::string> Content::Vocabulary() const {
+    std::set<std::string> all;
+    for (const Text& word : words) all.insert(Unicode::ToLower(word.value));
+    for (const Story::Star& star : story.stars) all.insert(Unicode::ToLower(star.word.word));
+    for (const BubbleWord& bubble : bubbles) {
+        for (const std::string& word : bubble.words()) all.insert(word);
+    }
+    for (const Verozero& verozero : verozeros) all.erase(Unicode::ToLower(verozero.name));
+    all.erase(Unicode::ToLower(troll));
+    // Nobody can trace an apostrophe or find it on a key.
+    std::erase_if(all, [](const std::string& word) {
+        return !std::ranges::all_of(Unicode::Decode(word), Unicode::IsLetter);
+    });
+    return all;
+}
+
+std::string Content::Pronounced(const std::string& text) const {
+    return MapWords(text, [&](const std::string& word) {
+        const Text* respelt = pronunciations.Find(Unicode::ToLower(word));
+        return respelt ? respelt->value : word;
+    });
+}
+
+std::vector<std::string> LanguageNames() {
+    std::vector<std::string> names;
+    for (const Language language : EnumValues<Language>()) names.push_back(EnumName(language));
+    return names;
+}
+
+}  // namespace Languages
