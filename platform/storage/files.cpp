@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <utility>
 
 #include <fcntl.h>
 #include <fmt/format.h>
@@ -65,12 +66,15 @@ public:
     OpenFile(const OpenFile&) = delete;
     OpenFile& operator=(const OpenFile&) = delete;
 
-    const int id;
+    /// Some file systems report a failed write only now.
+    bool Close() { return ::close(std::exchange(id, -1)) == 0; }
+
+    int id;
 };
 
 void Store(Kind kind, const Path& path, std::string_view bytes) {
     const Step step(kind, "write", path);
-    const OpenFile file(path, O_WRONLY | O_CREAT | (kind == Kind::Append ? O_APPEND : O_TRUNC));
+    OpenFile file(path, O_WRONLY | O_CREAT | (kind == Kind::Append ? O_APPEND : O_TRUNC));
     if (file.id < 0) step.Fail();
     const std::string stored = step.Spoil(std::string(bytes));
     for (std::string_view rest = stored; !rest.empty();) {
@@ -80,6 +84,7 @@ void Store(Kind kind, const Path& path, std::string_view bytes) {
     }
     step.CheckSpace();
     if (kind == Kind::Write && ::fsync(file.id) != 0) step.Fail();
+    if (!file.Close()) step.Fail();
 }
 
 struct stat Inspect(const Path& path) {
@@ -116,6 +121,10 @@ bool Exists(const Path& file) {
 bool FolderExists(const Path& folder) {
     std::error_code ignored;
     return fs::is_directory(folder, ignored);
+}
+
+bool OnSameFileSystem(const Path& a, const Path& b) {
+    return Inspect(a).st_dev == Inspect(b).st_dev;
 }
 
 bool IsPlainName(std::string_view name) {

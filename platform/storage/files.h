@@ -32,6 +32,8 @@ using Path = std::filesystem::path;
 /// Whether there is a file, as opposed to a folder or nothing.
 bool Exists(const Path& file);
 bool FolderExists(const Path& folder);
+/// Whether a Move from one of these folders to the other is a mere rename.
+bool OnSameFileSystem(const Path& a, const Path& b);
 /// Whether a name from outside, joined to a folder, names something directly within it.
 bool IsPlainName(std::string_view name);
 

@@ -43,6 +43,13 @@ public:
         if (const JsonReader* in = Take(name)) detail::ReadUnlessNull(*in, member);
     }
 
+    /// A list of shared records, which whoever walks it need not test for null.
+    template <class T>
+    void WithoutNulls(std::string_view name, std::vector<std::shared_ptr<T>>& list) {
+        (*this)(name, list);
+        if (isReading()) std::erase(list, nullptr);
+    }
+
     /// Computed for writing, and ignored in reading.
     void WrittenOnly(std::string_view name, const std::invocable auto& compute) {
         if (!out_) return void(Take(name));

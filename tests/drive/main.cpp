@@ -8,8 +8,11 @@
 
 #include "app/app.h"
 #include "platform/audio/audio_output.h"
+#include "platform/core/enum_names.h"
 #include "platform/render/graphics.h"
 #include "platform/scene/scenes.h"
+#include "platform/text/strings.h"
+#include "tests/harness/child.h"
 #include "tests/harness/harness.h"
 #include "tests/harness/test_scene.h"
 
@@ -19,6 +22,8 @@ constexpr const char* usage =
     "Usage: tumo-drive [OPTIONS] [LINK] < COMMANDS\n\n"
     "{}"
     "  --scene NAME    begin in this scene instead of the first\n"
+    "  --child LANG    first make and load the child \"auto\", of a language such as US_English\n"
+    "  --stars N       give that child so many stars, and all that goes with them\n"
     "  --seed N        seed the random source (1 unless given)\n"
     "  --window        play it by hand in a window, and read no commands\n"
     "  --verbose       print the whole log, not only what went wrong\n\n"
@@ -123,9 +128,23 @@ std::optional<std::string> TakeOption(std::vector<std::string>& arguments,
     return value;
 }
 
-void PlayInWindow(const CommandLine& commandLine, const std::optional<std::string>& scene) {
+/// Gives what starts the child that the options ask for, if they do.
+std::function<void()> TakeChild(std::vector<std::string>& arguments) {
+    const auto name = TakeOption(arguments, "--child");
+    const auto stars = TakeOption(arguments, "--stars");
+    if (!name && !stars) return [] {};
+    const auto language = ParseEnum<Language>(name.value_or(""), LetterCase::Ignore);
+    if (!language) throw ArgumentError("--child needs a language, such as US_English");
+    const auto count = Strings::ParseInt(stars.value_or("0"));
+    if (!count) throw ArgumentError("--stars needs a number");
+    return [=] { StartChild(*language, {.stars = *count}); };
+}
+
+void PlayInWindow(const CommandLine& commandLine, const std::optional<std::string>& scene,
+                  const std::function<void()>& startChild) {
     App app(commandLine);
     TestScene::AddAll();
+    startChild();
     if (scene) {
         Scenes::Load(*scene);
     } else {
@@ -137,6 +156,7 @@ void PlayInWindow(const CommandLine& commandLine, const std::optional<std::strin
 int Drive(std::vector<std::string> arguments) {
     const auto scene = TakeOption(arguments, "--scene");
     const auto seed = TakeOption(arguments, "--seed");
+    const auto startChild = TakeChild(arguments);
     const bool window = std::erase(arguments, "--window") > 0;
     const bool verbose = std::erase(arguments, "--verbose") > 0;
     CommandLine commandLine = CommandLine::Parse(arguments);
@@ -161,11 +181,12 @@ int Drive(std::vector<std::string> arguments) {
     commandLine.runtime.seed =
         seed ? Math::RoundToInt(Words(*seed).NextNumber()) : harness.commandLine.runtime.seed;
     if (window) {
-        PlayInWindow(commandLine, scene);
+        PlayInWindow(commandLine, scene, startChild);
         return threw ? 1 : 0;
     }
     harness.commandLine = commandLine;
     harness.StartApp();
+    startChild();
     scene ? harness.OpenScene(*scene) : harness.Launch();
 
     for (std::string line; std::getline(std::cin, line);) {

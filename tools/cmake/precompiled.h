@@ -1,4 +1,9 @@
+// The stable sorts of libstdc++ 12 call a function that it has itself deprecated.
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wdeprecated-declarations"
 #include <algorithm>
+#pragma clang diagnostic pop
+
 #include <array>
 #include <cmath>
 #include <coroutine>

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+/// Sends the files of the save folder to the developers, when something has gone wrong with them.
+class TumoDiagnostics final {
+public:
+    /// Returns at once. A build without a diagnostics address sends nothing and shows nothing, and
+    /// reports that it did not succeed. Throws FileError if the files cannot be packed.
+    static void Send(const std::string& automaticMessage, bool notifyPlayer,
+                     std::function<void(bool success)> onComplete = {});
+};

@@ -1,0 +1,31 @@
+#include "game/obstacles/bubbles/bubble_pair.h"
+
+#include <utility>
+
+#include "game/content/localization/localization_manager.h"
+#include "game/content/words/vowels.h"
+#include "platform/storage/json.h"
+
+namespace {
+
+std::vector<std::string> VowelsOf(const std::string& word, Language language) {
+    return LocalizationManager::RemoveVowelVariants(
+        StringExtensionMethods::GetAllUniqueVowels(word, language), language);
+}
+
+}  // namespace
+
+BubblePair::BubblePair(std::string word, int difficulity, Language language)
+    : word(std::move(word)),
+      containedVowels(VowelsOf(this->word, language)),
+      difficulity(difficulity) {}
+
+void BubblePair::Describe(JsonFields& f) {
+    f("word", word);
+    // Files without them are from when there was only one language.
+    if (f.isReading() && !f.Has("containedVowels"))
+        containedVowels = VowelsOf(word, Language::Norwegian);
+    f("containedVowels", containedVowels);
+    f("numberOfTimesSolved", numberOfTimesSolved);
+    f("difficulity", difficulity);
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "game/save/migration/game_version.h"
+#include "game/save/profile_fwd.h"
+#include "platform/scene/behaviour.h"
+
+/// Repairs the profiles of versions up to 6.0.7, a version at a time, and then any whose book is of
+/// an earlier story. Every step can be run again after an interruption. A failure throws.
+class LagacyMigration final : public Behaviour {
+public:
+    /// Does nothing once any profile on the device has a data format.
+    void Migrate();
+
+    /// Rebuilds the map and the book as they would be with so many stars. It does not save, and
+    /// needs a LevelManager.
+    static void ResetMapMissionsAndBookProgress(Profile& profile, int targetStarCount);
+    /// The same, and the coins and the houses too.
+    static void CheatFunctionResetProfile(Profile& profile, int targetStarCount);
+
+private:
+    static bool AccountAndProfilesExists();
+    void UpdatePostZevrinPlus();
+    /// Whether the profiles need the step to this version, which is then announced.
+    bool BeginStep(std::string_view version) const;
+    /// The files take the ids of the family's profiles.
+    void MigrateTo_060002();
+    /// Unfinished tutorials are rebuilt.
+    void MigrateTo_060006();
+    /// Bonus levels begin, and lost book words are given to the child.
+    void MigrateTo_060007();
+    void SolveMissingWords(Profile& profile) const;
+    static void MigrateBookStoryPostSplitSaveGame();
+
+    GameVersion latestVersion_;
+    GameVersion versionBeforeUpdate_;
+};

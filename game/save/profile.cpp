@@ -1,0 +1,148 @@
+#include "game/save/profile.h"
+
+#include <optional>
+
+#include "game/flow/levels/level_manager.h"
+#include "game/foundation/config/globals.h"
+#include "game/foundation/event_helper.h"
+#include "game/save/curriculum/curriculum_data.h"
+#include "game/save/development_log.h"
+#include "game/save/file_operations.h"
+#include "game/save/profile_history.h"
+#include "game/save/profile_info.h"
+#include "game/save/records/achievement_progression.h"
+#include "game/save/records/book_data.h"
+#include "game/save/records/house_data.h"
+#include "game/save/records/map_data.h"
+#include "game/save/save_manager.h"
+#include "platform/core/log.h"
+#include "platform/device/device.h"
+#include "platform/storage/files.h"
+#include "platform/storage/json.h"
+#include "platform/storage/preferences.h"
+
+namespace Tumo::SaveManagment::v3 {
+
+struct Profile::Records {
+    MapData map;
+    BookData book;
+    CurriculumData curriculum;
+    HouseData houses;
+    AchievementProgression achievements;
+    std::optional<int> readPlayTime;
+};
+
+Profile::Profile()
+    : records_(std::make_unique<Records>()),
+      map(records_->map),
+      book(records_->book),
+      curriculum(records_->curriculum),
+      houses(records_->houses),
+      achievements(records_->achievements) {}
+
+Profile::~Profile() = default;
+
+int Profile::playTime() const {
+    return Preferences::GetInt(PlayTimeKey(fileId));
+}
+
+void Profile::SetPlayTime(int seconds) {
+    Preferences::SetInt(PlayTimeKey(fileId), seconds);
+}
+
+int Profile::GetPlaytimeInMinutes() const {
+    return playTime() / 60;
+}
+
+bool Profile::IsTutorialComplete() const {
+    // Not every scene has a level manager; the constant counts the same levels.
+    if (!LevelManager::instance) {
+        return game.starsEarned >= Globals::gameConstants().tutorialLevelCount;
+    }
+    return game.starsEarned >= std::ssize(LevelManager::instance->tutorialLevels);
+}
+
+bool Profile::InitProfile(const ProfileInfo& profileInfo, std::string_view reason) {
+    fileId = profileInfo.fileId();
+    name = profileInfo.name;
+    birthYear = profileInfo.birthYear;
+    language = profileInfo.language;
+    book = BookData(language);
+    curriculum = CurriculumData(language);
+    profileFirstCreatedVersion = Device::app().version;
+    dataFormatInt = Globals::currentBuildVariation()->dataFormatInt;
+    if (!Save()) return false;
+
+    ProfileHistory::Log("PROFILE_CREATED FILEID: " + fileId, reason);
+    Tamrion::Helpers::EventHelper::onGameStarted.Raise(language);
+    return true;
+}
+
+bool Profile::Save() const {
+    if (!IsValidFileId(fileId)) return false;
+    std::string bytes;
+    try {
+        bytes = ToBytes();
+    } catch (const std::exception& error) {
+        Log::Error("Profile failed to serialize! {}", error.what());
+        return false;
+    }
+    const auto path = GetSaveFilePath();
+    LogInDevelopment(
+        fmt::format("<color=cyan>Saving: {}to path: {}</color>", fileId, path.string()));
+    return FileOperations::WriteAllBytes(path, bytes);
+}
+
+std::string Profile::ToJson() const {
+    return WriteJson(*this, {.indented = true});
+}
+
+std::filesystem::path Profile::GetSaveFilePath(std::string_view fileId) {
+    const std::string name = fmt::format("{}{}", fileId, fileExtension);
+    if (fileId.empty() || !Files::IsPlainName(name)) throw ArgumentError("Not a file id");
+    return SaveManager::GetSavePath() / name;
+}
+
+bool Profile::ProfileExsists(std::string_view fileId) {
+    return IsValidFileId(fileId) && Files::Exists(GetSaveFilePath(fileId));
+}
+
+bool Profile::IsValidFileId(std::string_view fileId) {
+    if (Files::IsPlainName(fileId)) return true;
+    Log::Error(fileId.empty() ? "fileId can not be null/empty!" : "fileId can not be a path!");
+    return false;
+}
+
+std::string Profile::PlayTimeKey(std::string_view fileId) {
+    return fmt::format("playTime_{}", fileId);
+}
+
+void Profile::Describe(JsonFields& f) {
+    f("fileId", fileId);
+    f("name", name);
+    f("birthYear", birthYear);
+    f("language", language);
+    f("dataGeneration", dataGeneration);
+    f("dataFormatInt", dataFormatInt);
+    f("profileFirstCreatedVersion", profileFirstCreatedVersion);
+    f("game", game);
+    f("map", map);
+    f("book", book);
+    f("curriculum", curriculum);
+    f("houses", houses);
+    f("achievements", achievements);
+    f("help", help);
+    f("creationDate", creationDate);
+    if (f.isReading()) {
+        f("playTime", records_->readPlayTime);
+    } else {
+        f.WrittenOnly("playTime", [this] { return playTime(); });
+    }
+    f.WrittenOnly("gameVersion", [] { return Device::app().version; });
+}
+
+void Profile::AdoptReadPlayTime() {
+    if (records_->readPlayTime) SetPlayTime(*records_->readPlayTime);
+}
+
+}  // namespace Tumo::SaveManagment::v3

@@ -1,0 +1,11 @@
+#include "game/save/records/map_data.h"
+
+#include "platform/storage/json.h"
+
+void MapData::Describe(JsonFields& f) {
+    f("missionsOnMap", missionsOnMap);
+    f.WithoutNulls("wordsOnMap", wordsOnMap);
+    f("missionsCompletedInEachWorld", missionsCompletedInEachWorld);
+    f("trophyGivenToTroll", trophyGivenToTroll);
+    f("levelsGeneratedSinceBonusLevel", levelsGeneratedSinceBonusLevel);
+}

@@ -1,0 +1,265 @@
+#include "game/save/save_manager.h"
+
+#include <ranges>
+
+#include "game/content/packs/asset_bundle_manager.h"
+#include "game/diagnostics/analytics/analytics_helper.h"
+#include "game/flow/missions/mission_creator.h"
+#include "game/flow/missions/mission_manager.h"
+#include "game/foundation/event_helper.h"
+#include "game/save/account.h"
+#include "game/save/curriculum/curriculum_data.h"
+#include "game/save/development_log.h"
+#include "game/save/file_operations.h"
+#include "game/save/legacy/legacy_save_manager.h"
+#include "game/save/local_settings.h"
+#include "game/save/profile_history.h"
+#include "game/save/records/book_data.h"
+#include "platform/core/log.h"
+#include "platform/core/static.h"
+#include "platform/storage/files.h"
+#include "platform/storage/folders.h"
+#include "platform/storage/json.h"
+#include "platform/storage/preferences.h"
+
+namespace Tumo::SaveManagment::v3 {
+namespace {
+
+constexpr std::string_view damagedExtension = ".damaged";
+
+Static<std::shared_ptr<Profile>> current;
+/// Empty until the folder has been scanned, and again whenever the files may have changed.
+Static<SaveManager::ProfileTable> scanned;
+
+/// Changes nothing, not even the play time. Throws FormatError.
+std::shared_ptr<Profile> Parse(std::string_view bytes) {
+    if (bytes.empty()) throw FormatError("Profile json is null or empty!");
+    try {
+        const Json json = ParseJson(bytes);
+        if (json.is_null()) throw FormatError("It holds nothing.");
+        return FromJson<std::shared_ptr<Profile>>(json);
+    } catch (const FormatError& error) {
+        throw FormatError(fmt::format("Error: Profile Could Not Load! {}", error.what()));
+    }
+}
+
+void SetAside(const Files::Path& file) {
+    Files::Path aside;
+    int number = 0;
+    do {
+        aside = fmt::format("{}.{}{}", file.string(), ++number, damagedExtension);
+    } while (Files::Exists(aside));
+    FileOperations::Move(file, aside);
+    scanned->clear();
+    Log::Error("The damaged profile is kept as {}", aside.filename().string());
+}
+
+/// Null if the file is missing, or was damaged and has been set aside. Throws FileError.
+std::shared_ptr<Profile> ParseFile(std::string_view fileId) {
+    if (!Profile::ProfileExsists(fileId)) return nullptr;
+    const auto file = Profile::GetSaveFilePath(fileId);
+    std::shared_ptr<Profile> profile;
+    try {
+        profile = Parse(Files::ReadBytes(file));
+    } catch (const FormatError&) {
+        // One bad read must not cost a child a sound file.
+        try {
+            profile = Parse(Files::ReadBytes(file));
+        } catch (const FormatError& error) {
+            Log::Error(error.what());
+            SetAside(file);
+            return nullptr;
+        }
+    }
+    // Under any other id it would be saved over a different child's file.
+    profile->fileId = fileId;
+    return profile;
+}
+
+std::vector<std::string> FileIdsOnDisk() {
+    std::vector<std::string> ids;
+    for (const auto& file : Files::List(SaveManager::GetSavePath())) {
+        if (file.extension() == Profile::fileExtension) ids.push_back(file.stem().string());
+    }
+    return ids;
+}
+
+/// Gives an old file's profile what play cannot do without.
+void MakeCurrent(std::shared_ptr<Profile> profile) {
+    if (profile->book.bookProgress.empty()) {
+        profile->book.bookProgress = BookData::NewBookProgress(profile->language);
+    }
+    if (profile->curriculum.bubbleProgress.empty()) {
+        profile->curriculum.bubbleProgress = CurriculumData::PopulateBubbleData(profile->language);
+    }
+    *current = std::move(profile);
+}
+
+void ForgetMissions() {
+    MissionCreator::ResetLevelPools();
+    MissionManager::SetCurrentMission(nullptr);
+}
+
+void DeleteProfileFiles(std::string_view reason) {
+    const auto ids = FileIdsOnDisk();
+    for (const std::string& id : ids | std::views::reverse) SaveManager::DeleteProfile(id, reason);
+    if (!ids.empty()) Log::Info("<color=red>profiles deleted!</color>");
+
+    for (const auto& file : Files::List(SaveManager::GetSavePath())) {
+        if (file.extension() == damagedExtension) Files::Delete(file);
+    }
+    FileOperations::DeleteTemporaryFiles();
+}
+
+Files::Path GetTempAnalyticsFilePath() {
+    return SaveManager::GetSavePath() / "analytics.json";
+}
+
+}  // namespace
+
+std::shared_ptr<Profile> SaveManager::currentProfile() {
+    if (!ProfileLoaded()) throw InvalidOperationError("No profile is loaded");
+    return *current;
+}
+
+bool SaveManager::ProfileLoaded() {
+    return *current != nullptr;
+}
+
+bool SaveManager::ChangeProfile(std::string fileId) {
+    ForgetMissions();
+    ReloadProfilesOnDisk();
+    std::shared_ptr<Profile> profile;
+    try {
+        profile = ReadProfile(fileId);
+    } catch (const FileError& error) {
+        Log::Error(error.what());
+    }
+    if (!profile) {
+        Log::Error("Profile not found!");
+        return false;
+    }
+    MakeCurrent(std::move(profile));
+    Tamrion::Helpers::EventHelper::onProfileLoaded.Raise(fileId);
+    return true;
+}
+
+void SaveManager::ReloadCurrentProfile(const std::string& fileId) {
+    auto profile = ReadProfile(fileId);
+    if (!profile) throw Error("Profile not found!");
+    MakeCurrent(std::move(profile));
+}
+
+void SaveManager::UnloadCurrentProfile() {
+    current->reset();
+    ReloadProfilesOnDisk();
+    AssetBundleManager::UnloadLanguagePack();
+}
+
+bool SaveManager::CreateNewProfile(const ProfileInfo& profileInfo, std::string_view reason) {
+    LogInDevelopment("Creating new savegame!");
+    return Profile().InitProfile(profileInfo, reason);
+}
+
+const std::filesystem::path& SaveManager::GetSavePath() {
+    return Folders::save();
+}
+
+SaveManager::ProfileTable SaveManager::profilesOnDisk() {
+    if (scanned->empty()) *scanned = GetProfilesOnDisk();
+    return *scanned;
+}
+
+SaveManager::ProfileTable SaveManager::GetProfilesOnDisk() {
+    ProfileTable table;
+    for (const std::string& id : FileIdsOnDisk()) {
+        try {
+            // Not ReadProfile: a look at the list must not turn back a running play time.
+            if (const auto profile = ParseFile(id)) {
+                table.try_emplace(id, id, profile->name, profile->birthYear, profile->language);
+            }
+        } catch (const FileError& error) {
+            Log::Error(error.what());
+        }
+    }
+    return table;
+}
+
+void SaveManager::ReloadProfilesOnDisk() {
+    scanned->clear();
+}
+
+bool SaveManager::ProfilesExist() {
+    return !profilesOnDisk().empty();
+}
+
+bool SaveManager::ProfileExists(std::string_view fileId) {
+    try {
+        return ParseFile(fileId) != nullptr;
+    } catch (const FileError& error) {
+        // "No" would send the child to the introduction, which writes a new profile over this one.
+        Log::Error(error.what());
+        return true;
+    }
+}
+
+std::shared_ptr<Profile> SaveManager::ReadProfile(std::string_view fileId) {
+    auto profile = ParseFile(fileId);
+    if (profile) profile->AdoptReadPlayTime();
+    return profile;
+}
+
+std::vector<std::shared_ptr<Profile>> SaveManager::ReadAllProfiles() {
+    std::vector<std::shared_ptr<Profile>> profiles;
+    for (const std::string& id : FileIdsOnDisk()) {
+        if (auto profile = ReadProfile(id)) profiles.push_back(std::move(profile));
+    }
+    return profiles;
+}
+
+std::shared_ptr<Profile> SaveManager::ReadProfileFromBytes(std::string_view bytes) {
+    try {
+        auto profile = Parse(bytes);
+        profile->AdoptReadPlayTime();
+        return profile;
+    } catch (const FormatError& error) {
+        Log::Error(error.what());
+        return nullptr;
+    }
+}
+
+void SaveManager::DeleteProfile(std::string fileId, std::string_view reason) {
+    if (!Profile::ProfileExsists(fileId)) return Log::Error("profile does not exsist!");
+    Log::Info("Deleting: " + fileId);
+    // The file goes first, so that a deletion that fails leaves no trace of having happened.
+    Files::Delete(Profile::GetSaveFilePath(fileId));
+    ReloadProfilesOnDisk();
+    ProfileHistory::Log("DELETED_PROFILE " + fileId, reason);
+    Preferences::SetInt(Profile::PlayTimeKey(fileId), 0);
+}
+
+void SaveManager::DeleteAllData(std::string_view reason) {
+    if (const auto analytics = AnalyticsManagement::AnalyticsHelper::GetAPI(false)) {
+        analytics->ClearUserProperties();
+    }
+    ForgetMissions();
+    UnloadCurrentProfile();
+
+    if (v2::SaveManager::SaveGameExists()) {
+        v2::SaveManager::DeleteAllData(true);
+        Log::Info("<color=red>Legacy save deleted!</color>");
+    }
+    DeleteProfileFiles(reason);
+    Account::Delete(reason);
+    LocalSettings::Delete();
+    if (Files::Exists(GetTempAnalyticsFilePath())) {
+        Files::Delete(GetTempAnalyticsFilePath());
+        Log::Info("<color=red>Temp Analytics deleted!</color>");
+    }
+    AssetBundleManager::DeleteDownloadedAssetBundles();
+
+    Preferences::DeleteAll();
+    if (Preferences::Save()) Log::Info("<color=red>Playerprefs deleted!</color>");
+}
+
+}  // namespace Tumo::SaveManagment::v3
