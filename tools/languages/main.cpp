@@ -58,11 +58,10 @@ void BuildTexts(const fs::path& assets, const fs::path& resources, const Pipelin
 
 void BuildNarration(const fs::path& assets, const fs::path& resources, const Pipeline::Cache& cache,
                     const std::string& appVersion) {
-    const std::vector<std::string> names = LanguagesIn(assets);
-    Pipeline::ParallelFor(names.size(), [&](std::size_t index) {
-        const Content content = Content::Read(assets, names[index]);
+    for (const std::string& name : LanguagesIn(assets)) {
+        const Content content = Content::Read(assets, name);
         WritePack(content, ScriptOf(content), appVersion, resources, cache);
-    });
+    }
 }
 
 void PrintScript(const fs::path& assets, const std::string& language) {

@@ -42,7 +42,7 @@ constexpr const char* trollLines[] = {"troll_jippi", "troll_thankyou", "troll_mo
 /// Consonants that can be drawn out: "mmm". The others need a breath of vowel to be heard at all.
 const std::set<std::string> heldPhonemes{"m", "n", "N", "n^", "l", "f", "v", "s",
                                          "z", "S", "Z", "T",  "D", "x", "C", "R"};
-constexpr int heldRepeats = 5;
+constexpr int heldRepeats = 16;
 constexpr float heldSeconds = 0.6f, breathSeconds = 0.2f;
 constexpr int variedPitchStep = 12;
 
@@ -123,7 +123,7 @@ private:
         if (IsVowel(sound.phonemes)) return Phonemes(sound.source, "'" + sound.phonemes);
         const bool isHeld = heldPhonemes.contains(sound.phonemes);
         const std::string phonemes =
-            isHeld ? Strings::Join(std::vector(heldRepeats, sound.phonemes), ":")
+            isHeld ? Strings::Join(std::vector(heldRepeats, sound.phonemes), "")
                    : sound.phonemes + "@";
         Utterance utterance = Phonemes(sound.source, phonemes);
         utterance.longestSeconds = isHeld ? heldSeconds : breathSeconds;

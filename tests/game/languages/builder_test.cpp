@@ -1,0 +1,184 @@
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include <gmock/gmock.h>
+
+#include "platform/audio/asset_bundle.h"
+#include "platform/scene/resources.h"
+#include "platform/storage/json.h"
+#include "platform/text/strings.h"
+#include "tests/harness/temporary_folder.h"
+#include "tools/pipeline/build_files.h"
+#include "tools/pipeline/process.h"
+
+namespace fs = std::filesystem;
+using testing::AllOf;
+using testing::Contains;
+using testing::HasSubstr;
+using testing::Not;
+
+namespace {
+
+/// Runs the language builder on a copy of US English that a test may change.
+class LanguageBuilder : public testing::Test {
+protected:
+    LanguageBuilder() {
+        for (const char* path :
+             {"languages/US_English", "languages/pictures.txt", "languages/voices.txt",
+              "data/VerozeroData.json", "data/Globals.json"}) {
+            fs::create_directories((assets / path).parent_path());
+            fs::copy(fs::path(TUMO_SOURCES) / path, assets / path, fs::copy_options::recursive);
+        }
+    }
+
+    /// Gives the number of the line that was changed.
+    int Edit(const std::string& file, const std::string& from, const std::string& to) {
+        std::string text = Pipeline::ReadFile(english / file);
+        const std::size_t at = text.find(from);
+        EXPECT_NE(at, std::string::npos) << from;
+        Pipeline::WriteFile(english / file, text.replace(at, from.size(), to));
+        return 1 + std::count(text.begin(), text.begin() + at, '\n');
+    }
+
+    /// Gives its complaint, or nothing.
+    std::string Build(const std::string& step = "texts") {
+        std::vector<std::string> command{Resources::assetFolder() / "../../bin/tumo-languages",
+                                         step, assets, output, TUMO_CACHE};
+        if (step == "narration") command.push_back("1.2.10");
+        try {
+            Pipeline::Run(command);
+            return "";
+        } catch (const std::exception& error) {
+            return error.what();
+        }
+    }
+
+    Json Output(const std::string& path) const {
+        return ParseJson(Pipeline::ReadFile(output / (path + ".json")));
+    }
+
+    TemporaryFolder folder;
+    const fs::path assets = folder.path() / "assets", output = folder.path() / "resources";
+    const fs::path english = assets / "languages/US_English";
+};
+
+TEST_F(LanguageBuilder, RefusesABrokenRuleAndSaysWhere) {
+    const struct {
+        std::string file, from, to, complaint;
+    } cases[] = {
+        {"words.txt", "bed beg", "bed sky", "\"sky\" has no vowel"},
+        {"words.txt", "bed beg", "bed café", "is not in the alphabet"},
+        {"bubbles.txt", "h-en", "hen", "left-right"},
+        {"language.txt", "variants =", "variants = é", "has no sound"},
+        {"language.txt", "vowels = a e i o u", "vowels = a e i o", "Zedor's vowel is missing"},
+        {"language.txt", "beginner = a", "beginner = sh a", "can be collected"},
+        {"language.txt", "tutorial = o:h", "tutorial = e:h", "a vowel of the story's \"hop\""},
+        {"language.txt", "see/sea", "see/sea/two", "is in two groups"},
+        {"language.txt", "see/sea", "see/cee", "neither a letter nor a listed word"},
+        {"language.txt", "may go on", "", "the gate needs 9 words"},
+        {"story.txt", "in the sun", "by the sun", "\"by\" has no vowel"},
+        {"story.txt", "It is stuck", "It's stuck", "is not in the alphabet"},
+        {"story.txt", "[river]", "[lake]", "the next picture is [river]"},
+        {"story.txt", "Duvu> Splash", "Zevo> Splash", "this language has no Zevo"},
+        {"furniture.txt", "bed, sleep", "bed", "noun, verb"},
+        {"speech.txt", "Hello, {name}", "Hello, {friend}", "can be filled in"},
+        {"speech.txt", "Book/Stickers/Dora", "Book/Stickers/Nora", "nothing is said as"},
+        {"texts/cards.txt", "Cards.Stars.2", "Cards.Stars.1", "is given twice"},
+    };
+    for (const auto& [file, from, to, complaint] : cases) {
+        const std::string original = Pipeline::ReadFile(english / file);
+        const std::string place = file + ':' + std::to_string(Edit(file, from, to)) + ": error";
+        EXPECT_THAT(Build(), AllOf(HasSubstr(place), HasSubstr(complaint)));
+        Pipeline::WriteFile(english / file, original);
+    }
+    EXPECT_EQ(Build(), "");
+}
+
+TEST_F(LanguageBuilder, RefusesALanguageWhoseKeysDiffer) {
+    fs::copy(english, assets / "languages/UK_English", fs::copy_options::recursive);
+    Pipeline::WriteFile(english / "texts/new.txt", "New.Greeting = Hello, {0}");
+    EXPECT_THAT(Build(),
+                AllOf(HasSubstr("UK_English/texts"), HasSubstr("\"New.Greeting\" is missing")));
+
+    const fs::path translated = assets / "languages/UK_English/texts/new.txt";
+    Pipeline::WriteFile(translated, "New.Greeting = Hello");
+    EXPECT_THAT(Build(), HasSubstr("new.txt:1: error: {0} must be used"));
+    Pipeline::WriteFile(translated, "New.Greeting = Hello, {0}\nNew.Farewell = Cheerio");
+    EXPECT_THAT(Build(), HasSubstr("new.txt:2: error: \"New.Farewell\" is not a key"));
+}
+
+TEST_F(LanguageBuilder, ARegionalLanguageChangesALittleOfItsBase) {
+    const fs::path british = assets / "languages/UK_English";
+    Pipeline::WriteFile(british / "language.txt",
+                        "base = US_English\nvoice = en\nreplace = mom:mum hill:mound");
+    Pipeline::WriteFile(british / "words.txt", "-candy sweets");
+    Pipeline::WriteFile(british / "texts/own.txt", "Generic.Alert.Confirm = Righto");
+    ASSERT_EQ(Build(), "");
+
+    const std::string own = "LanguagePacks/Uk_english/TextAssets/";
+    EXPECT_THAT(Output(own + "allAudioWordsManifest").get<std::vector<std::string>>(),
+                AllOf(Contains("mum"), Contains("sweets"), Contains("cat"), Not(Contains("mom")),
+                      Not(Contains("candy"))));
+    EXPECT_EQ(Output(own + "bookLayout")["pages"][2]["title"], "The Mound");
+    Json texts = Output("LanguagePacks/Us_english/TextAssets/localizedText");
+    texts["Generic.Alert.Confirm"] = "Righto";
+    EXPECT_EQ(Output(own + "localizedText"), texts);
+}
+
+TEST_F(LanguageBuilder, AnEditOfTheStoryKeepsTheOtherWordsGuids) {
+    const auto wordsByGuid = [&] {
+        EXPECT_EQ(Build(), "");
+        std::map<std::string, std::string> words;
+        for (const Json& entry : Output("LanguagePacks/Us_english/TextAssets/bookDictionary"))
+            words[entry["guid"]] = entry["word"];
+        return words;
+    };
+    const auto before = wordsByGuid();
+    Edit("story.txt", "Dovo zips up.", "Dovo zips up the hill.");
+    const auto after = wordsByGuid();
+    EXPECT_EQ(after.size(), before.size() + 2);
+    EXPECT_TRUE(std::ranges::includes(after, before));
+}
+
+TEST_F(LanguageBuilder, GroupsLettersByHowTheWordIsSaid) {
+    Edit("words.txt", "bed beg", "bed beg mishap");
+    ASSERT_EQ(Build(), "");
+    std::map<std::string, std::string> found;
+    const Json dictionary = Output("LanguagePacks/US_English/JigsawDictionary");
+    for (const Json& word : dictionary["words"]) {
+        std::string& text = found[word["name"]];
+        for (const Json& group : word["connections"]["connections"])
+            text += group["phonetic"].get<std::string>() + group["indicies"].dump();
+        if (!word["prefilled"].empty()) text += " given" + word["prefilled"].dump();
+    }
+    const std::map<std::string, std::string> expected{
+        {"ship", "sh[0,1]"},  {"mishap", ""},     {"moon", "oo[1,2]"},  {"book", "oo2[1,2]"},
+        {"cake", "a_e[1,3]"}, {"bell", "l[2,3]"}, {"lamb", " given[3]"}};
+    for (const auto& [word, groups] : expected) EXPECT_EQ(found[word], groups) << word;
+}
+
+TEST_F(LanguageBuilder, ARecordingReplacesTheClipOfItsName) {
+    // Two seconds of a quiet tone in stereo, between seconds of silence.
+    Samples take{.rate = 8000, .channels = 2, .values = std::vector<float>(64000)};
+    for (int at = 16000; at < 48000; ++at) take.values[at] = 0.02f * std::sin(at / 2 * 0.3f);
+    const std::string file = take.Encode(Samples::Encoding::Wav);
+    Pipeline::WriteFile(english / "recordings/Narrator/Words/Book Words/Cat.wav", file);
+    ASSERT_EQ(Build("narration"), "");
+
+    EXPECT_EQ(Output("AssetBundles/us_english/us_english_meta")["gameVersion"], "010210");
+    const auto bundle =
+        AssetBundle::OpenFromFile(output / "AssetBundles/us_english/us_english.bytes");
+    ASSERT_TRUE(bundle);
+    const std::string cat =
+        "assets/editor/languagepacks/US_English/Narrator/Words/Book Words/cat.wav";
+    EXPECT_NEAR(bundle->LoadClip(cat)->length(), 2, 0.01);
+    bundle->Close();
+
+    Pipeline::WriteFile(english / "recordings/Narrator/Words/Book Words/Kat.wav", file);
+    EXPECT_THAT(Build("narration"), HasSubstr("Kat.wav:1: error: there is no clip"));
+}
+
+}  // namespace
