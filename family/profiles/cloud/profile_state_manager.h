@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+
+#include "family/profiles/sync/commit.h"
+#include "platform/core/error.h"
+#include "platform/core/event.h"
+
+namespace Zevrin::Profiles::inline Synchronization::inline State {
+
+/// The game's side of synchronizing one child: its save, as a commit.
+class IProfileStateManager {
+public:
+    virtual ~IProfileStateManager() = default;
+
+    /// Null if the child has no save.
+    virtual Sync::CommitPtr GetState() = 0;
+    /// Makes the commit the child's save, or throws. Null deletes the save.
+    virtual void SetState(Sync::CommitPtr commit) = 0;
+    virtual void Dispose() = 0;
+
+    /// When the game has made a new version that is worth sending.
+    Event<const Sync::CommitPtr&> onCommit;
+};
+
+using StateManagerPtr = std::shared_ptr<IProfileStateManager>;
+
+/// From SetState: the save cannot be replaced now, but can be once the game has been reloaded.
+class ProfileStateSynchronizationException : public Error {
+public:
+    ProfileStateSynchronizationException() : Error("The profile's state could not be applied") {}
+};
+
+}  // namespace Zevrin::Profiles::inline Synchronization::inline State
