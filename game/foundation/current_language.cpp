@@ -1,9 +1,12 @@
 #include "game/foundation/current_language.h"
 
 #include "game/foundation/config/globals.h"
+#include "game/save/profile.h"
+#include "game/save/save_manager.h"
 #include "platform/device/device.h"
 
 Language CurrentLanguage() {
+    if (SaveManager::ProfileLoaded()) return SaveManager::currentProfile()->language;
     return Globals::currentBuildVariation()->defaultLanguage;
 }
 

@@ -1,12 +1,15 @@
 #include "game/foundation/foundation_resources.h"
 
+#include "game/foundation/config/app_icons.h"
 #include "game/foundation/config/build_parameter_cache.h"
 #include "game/foundation/config/globals.h"
 #include "game/foundation/config/service_settings.h"
+#include "game/foundation/effects/sparks.h"
 #include "game/foundation/layers.h"
 #include "game/foundation/scenes/scene_manager.h"
 #include "platform/scene/resources.h"
 #include "platform/scene/scenes.h"
+#include "platform/window/window.h"
 
 namespace {
 
@@ -26,5 +29,10 @@ void AddFoundationResources(const ServiceSettings& services) {
     Tumo::SceneManagement::SceneManager::Install();
     Resources::AddAsset(Globals::resourceName, Globals::Read);
     Resources::AddAsset(BuildParameterCache::resourceName, BuildParameterCache::Read);
+    Resources::AddAsset("iOSIcons", [] { return std::make_shared<iOSIcons>(); });
+    Resources::AddAsset("AndroidIcons", [] { return std::make_shared<AndroidIcons>(); });
+    Resources::AddTemplate("Prefabs/Spark_01", BuildPulsingSpark);
+    Resources::AddTemplate("Prefabs/Spark_02", BuildFadingSpark);
+    Window::SetIcon(AppIcons::drawing);
     CheckConfigurationAfterFirstScene();
 }

@@ -72,6 +72,10 @@ void Scenes::Add(int buildIndex, std::string name, Build build) {
     sceneList->emplace(buildIndex, Listed{std::move(name), std::move(build)});
 }
 
+void Scenes::Remove(int buildIndex) {
+    sceneList->erase(buildIndex);
+}
+
 std::optional<int> Scenes::IndexOf(std::string_view name) {
     for (const auto& [index, listed] : *sceneList) {
         if (listed.name == name) return index;

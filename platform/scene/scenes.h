@@ -67,6 +67,8 @@ public:
 
     /// Indexes may have gaps. An index or a name that is taken throws ArgumentError.
     static void Add(int buildIndex, std::string name, Build build);
+    /// For a test that puts a scene of its own in that place.
+    static void Remove(int buildIndex);
     static std::optional<int> IndexOf(std::string_view name);
     static std::optional<std::string> NameOf(int buildIndex);
     /// The indexes in the list, ascending.

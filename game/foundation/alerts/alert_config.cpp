@@ -1,5 +1,6 @@
 #include "game/foundation/alerts/alert_config.h"
 
+#include "game/content/localization/localization_manager.h"
 #include "game/foundation/alerts/alert.h"
 
 namespace Tumo::UI::Alerts {
@@ -51,7 +52,7 @@ void AlertConfig::Show() const {
 }
 
 std::string AlertConfig::GetLocalizedText(const std::string& key) {
-    return key;
+    return LocalizationManager::TryGetTranslation(key).value_or(key);
 }
 
 }  // namespace Tumo::UI::Alerts

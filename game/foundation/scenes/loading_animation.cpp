@@ -3,7 +3,7 @@
 #include "game/foundation/objects/object_extensions.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/graphics/image.h"
-#include "platform/ui/widgets/theme.h"
+#include "platform/ui/widgets/elements.h"
 
 namespace {
 
@@ -60,8 +60,8 @@ Vec2 LoadingAnimation::GetPos(int index, float distance) const {
 
 void BuildLoadingAnimation(Ref<SceneObject> root) {
     constexpr float starSize = 48;
-    UiRect::Of(root)->SetSize(Vec2(200));
-    const auto ring = root->Add<LoadingAnimation>();
+    const auto rect = AddRect(root, "Ring", Place::Center({200, 200}));
+    const auto ring = rect->sceneObject()->Add<LoadingAnimation>();
     ring->starCount = 8;
     ring->starsEnabledAtTheSameTime = 3;
     ring->radius = 68;

@@ -38,5 +38,5 @@ private:
     std::vector<Ref<Image>> stars_;
 };
 
-/// Fills a UI object with the game's ring, which is about 200 units across.
+/// Puts the game's ring, which is about 200 units across, in the middle of a UI object.
 void BuildLoadingAnimation(Ref<SceneObject> root);

@@ -4,6 +4,7 @@
 #include <map>
 #include <numeric>
 
+#include "game/content/words/word_manager.h"
 #include "game/foundation/words/word_text.h"
 #include "platform/core/random.h"
 #include "platform/text/strings.h"
@@ -30,6 +31,10 @@ std::string WordHelper::GetWordsAsCSV() const {
 
 std::string WordHelper::ToString() const {
     return fmt::format("WordHelper: {} words in list:\n{}", GetWordCount(), GetWordsAsCSV());
+}
+
+void WordHelper::Reset() {
+    words_ = WordManager::GetAllWordsList();
 }
 
 WordHelper& WordHelper::SetWords(Words words) {

@@ -1,0 +1,16 @@
+#include "game/foundation/ui/open_url.h"
+
+#include "game/content/localization/localization_manager.h"
+#include "game/foundation/current_language.h"
+#include "platform/core/log.h"
+#include "platform/device/device.h"
+
+void OpenUrl::OnClick() {
+    const std::string url =
+        LocalizationManager::GetTranslation(localizationString, CurrentLanguage());
+    if (Device::app().isEditor) {
+        Log::Info(url);
+    } else {
+        Device::OpenUrl(url);
+    }
+}
