@@ -1,6 +1,7 @@
 #include "app/app.h"
 
 #include "app/scene_list.h"
+#include "game/content/content_resources.h"
 #include "game/foundation/foundation_resources.h"
 #include "platform/scene/scenes.h"
 #include "services/services_resources.h"
@@ -19,6 +20,7 @@ App::App(const CommandLine& commandLine)
     : settings_(SettingsFor(commandLine)), runtime_(commandLine.runtime) {
     AddServicesResources(settings_.services);
     AddFoundationResources(settings_.game);
+    AddContentResources();
     AddScenes();
 }
 

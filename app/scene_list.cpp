@@ -1,7 +1,10 @@
 #include "app/scene_list.h"
 
+#include "game/content/download/download_scene.h"
+#include "game/foundation/scenes/scene_id.h"
 #include "platform/scene/scenes.h"
 
 void AddScenes() {
     Scenes::Add(firstScene, "SplashScreen", [] {});
+    Scenes::Add(static_cast<int>(SceneId::Download), "DownloadScene", BuildDownloadScene);
 }

@@ -1,4 +1,4 @@
 #pragma once
 
-/// Adds the sound objects and the ambience templates, and gives buttons their tap.
+/// Adds the sound objects, and gives buttons their tap.
 void AddContentResources();

@@ -5,14 +5,16 @@
 #include "tests/backend/backend.h"
 #include "tests/backend/blob_store.h"
 #include "tests/backend/grant_service.h"
+#include "tests/backend/pack_service.h"
 #include "tests/backend/report_service.h"
 #include "tests/backend/storage_front_end.h"
 
 namespace {
 
 constexpr const char* usage =
-    "tumo-backend [--port N] [--files FOLDER]\n"
-    "Serves the stand-in services, and the folder below /files, until it is interrupted.\n";
+    "tumo-backend [--port N] [--files FOLDER] [--packs FOLDER]\n"
+    "Serves the stand-in services, and the folder below /files, until it is interrupted.\n"
+    "--packs offers the language packs below a folder, and prints the settings for them.\n";
 
 void AddServices(Backend& backend) {
     backend.Route("GET", "/", {.body = "tumo-backend\n"});
@@ -31,10 +33,13 @@ bool ParsePort(std::string_view text, std::uint16_t& port) {
 int main(int argc, char** argv) try {
     std::uint16_t port = 0;
     std::string folder;
+    std::string packFolder;
     for (int i = 1; i < argc; i += 2) {
         const std::string_view option = argv[i];
         if (option == "--files" && i + 1 < argc) {
             folder = argv[i + 1];
+        } else if (option == "--packs" && i + 1 < argc) {
+            packFolder = argv[i + 1];
         } else if (option != "--port" || i + 1 == argc || !ParsePort(argv[i + 1], port)) {
             std::cerr << usage;
             return option == "--help" ? 0 : 2;
@@ -52,6 +57,11 @@ int main(int argc, char** argv) try {
     AddServices(backend);
     if (!folder.empty()) backend.ServeFolder("/files", folder);
     std::cout << backend.url() << std::endl;
+    if (!packFolder.empty()) {
+        auto& packs = backend.Add<PackService>();
+        packs.OfferFolder(packFolder);
+        std::cout << packs.settings() << std::endl;
+    }
 
     int signal = 0;
     sigwait(&endings, &signal);

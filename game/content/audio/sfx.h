@@ -15,7 +15,7 @@ enum class SplashType { Small, Normal };
 enum class ImpactSound { Ceramic, Metal, Wood };
 
 /// The Verozeros' voices, and what the narrator and the troll say about them. A Verozero is only
-/// heard while it is in view. Each game scene has one of these components, which times the voices.
+/// heard while it is in view. Each game scene has one of these components.
 class SFX final : public Behaviour {
 public:
     static inline Ref<SFX> instance;
@@ -59,5 +59,4 @@ public:
 private:
     void OnCreate() override;
     void OnStart() override;
-    void OnUpdate() override;
 };

@@ -4,15 +4,15 @@
 
 #include "game/content/localization/translation_parser.h"
 #include "game/foundation/config/globals.h"
-#include "game/foundation/language.h"
+#include "game/foundation/current_language.h"
 #include "game/foundation/verozero_helper.h"
+#include "game/foundation/words/word_text.h"
 #include "game/save/profile.h"
 #include "game/save/save_manager.h"
 #include "platform/core/enum_names.h"
 #include "platform/core/log.h"
 #include "platform/core/static.h"
 #include "platform/device/device.h"
-#include "platform/text/unicode.h"
 
 namespace {
 
@@ -40,24 +40,11 @@ const Dictionary& FurnitureTexts() {
     return **furnitureTexts;
 }
 
-Language DeviceLanguage() {
-    switch (Device::language()) {
-        case SystemLanguage::French:
-            return Device::facts().locale == "fr-CA" ? Language::Canadian_French : Language::French;
-        case SystemLanguage::German: return Language::German;
-        case SystemLanguage::Italian: return Language::Italian;
-        case SystemLanguage::Norwegian: return Language::Norwegian;
-        case SystemLanguage::Swedish: return Language::Swedish;
-        case SystemLanguage::Portuguese: return Language::Brazilian_Portuguese;
-        default: return Language::US_English;
-    }
-}
-
 }  // namespace
 
 Language LocalizationManager::GetLanguage() {
     if (SaveManager::ProfileLoaded()) return SaveManager::currentProfile()->language;
-    const Language language = DeviceLanguage();
+    const Language language = ExtensionMethods::ToLanguage(Device::language());
     if (IsLanguageIsAvailable(language)) return language;
     Log::Info("Language: {} not available. returning default language instead.",
               EnumName(Device::language()));
@@ -75,8 +62,7 @@ bool LocalizationManager::IsLanguageIsAvailable(Language language) {
 }
 
 std::string LocalizationManager::FolderName(Language language) {
-    const std::string name = EnumName(language);
-    return name.front() + Unicode::ToLower(name.substr(1));
+    return ExtensionMethods::FirstLetterToUpper(EnumName(language));
 }
 
 std::string LocalizationManager::TextAssetPath(Language language, std::string_view name) {

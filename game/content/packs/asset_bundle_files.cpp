@@ -5,6 +5,7 @@
 #include "game/content/packs/asset_bundle_manager.h"
 #include "game/foundation/language.h"
 #include "game/foundation/scenes/scene_id.h"
+#include "game/foundation/words/word_text.h"
 #include "game/save/development_log.h"
 #include "platform/audio/asset_bundle.h"
 #include "platform/core/static.h"
@@ -15,7 +16,6 @@
 #include "platform/storage/json.h"
 #include "platform/text/strings.h"
 #include "platform/text/unicode.h"
-#include "platform/text/url.h"
 
 namespace {
 
@@ -110,7 +110,7 @@ Ref<AudioClip> AssetBundleManager::GetAudioClipFromAssetBundle(const std::string
     // The word "con" is stored as "con_", but "bacon" as it is.
     const std::string storedName = Strings::Replace(assetName, "con.wav", "con_.wav");
     for (std::string name : {storedName, assetName}) {
-        if (!alreadyEscaped) name = Strings::Replace(Url::Escape(Unicode::ToLower(name)), "+", " ");
+        if (!alreadyEscaped) name = Tamrion::Helpers::Extensions::Escape(name);
         if (const auto clip = pack->assetBundle->LoadClip(name)) return clip;
     }
     Log::Error("Audioclip: {} not found in {}: {}: {}: {} bundle", storedName,

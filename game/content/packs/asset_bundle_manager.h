@@ -72,8 +72,8 @@ private:
     void OnCreate() override { instance = this; }
     void OnEnable() override;
     void OnDisable() override;
-    void OnStart() override { LoadLanguagePack(); }
-    void On_DownloadComplete(Language language);
+    void OnStart() override;
+    static void FindMissingPack(Language language);
     static void On_LanguagePackLoaded();
 
     static Routine LookForUpdatedLanguagePack();
@@ -82,6 +82,7 @@ private:
     static Routine NewerVersionExsistsOnServer(std::function<void(std::optional<bool>)> answer);
 
     RoutineHandle versionCheck_;
+    bool hasLooked_ = false;
 };
 
 namespace AssetBundleUtility {

@@ -89,8 +89,6 @@ public:
         return CharacterPositions(word, textObject->style().font);
     }
 
-    static void ReadAllAudioWordManifest(Language language);
-    static void ReadAllNonWordsAudioWordManifest(Language language);
     /// Every narrated word of the current language.
     static std::vector<std::string> GetAllWordsList() { return GetAllLoadedWords(false); }
     static std::vector<std::string> GetAllLoadedWords(bool sortedByLength);
@@ -106,7 +104,7 @@ public:
 private:
     static std::vector<float> CharacterPositions(std::string_view word, Font font);
 
-    void OnCreate() override;
+    void OnCreate() override { instance = this; }
     Routine RemoveAtEndOfFrame(Ref<Word> word);
     Routine AnnounceConfirmedWords(float delay);
 

@@ -13,6 +13,8 @@ void ServiceSettings::Describe(JsonFields& f) {
     f("webApiUrl", webApiUrl);
     f("tumoCloudServiceUrl", tumoCloudServiceUrl);
     f("localHostUrl", localHostUrl);
+    f("languagePackServiceUrl", languagePackServiceUrl);
+    f("languagePackStagingServiceUrl", languagePackStagingServiceUrl);
     f("languagePackUrl", languagePackUrl);
     f("languagePackMetaUrl", languagePackMetaUrl);
     f("languagePackLatestVersionUrl", languagePackLatestVersionUrl);

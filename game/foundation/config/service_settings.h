@@ -14,6 +14,10 @@ struct ServiceSettings {
     std::string tumoCloudServiceUrl;
     std::string localHostUrl;
 
+    /// Base addresses of the service that knows the latest version of each language pack. Without
+    /// one, `languagePackLatestVersionUrl` is asked.
+    std::string languagePackServiceUrl;
+    std::string languagePackStagingServiceUrl;
     /// See BuildVariation.
     std::string languagePackUrl;
     std::string languagePackMetaUrl;

@@ -1,5 +1,6 @@
 #include "game/foundation/scenes/scene_manager.h"
 
+#include "game/content/ambience/ambience_manager.h"
 #include "game/foundation/current_language.h"
 #include "game/foundation/event_helper.h"
 #include "game/foundation/scenes/transition_manager.h"
@@ -75,6 +76,7 @@ void SceneManager::ReloadCurrentScene() {
 }
 
 void SceneManager::Transition(std::function<void()> callback) {
+    if (AmbienceManager::instance) AmbienceManager::instance->UnloadAmbience();
     if (TransitionManager::instance)
         TransitionManager::instance->Close(curtainSeconds, std::move(callback));
 }

@@ -1,8 +1,13 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "platform/scene/behaviour.h"
+
+class AudioSource;
+class LetterTrap;
+class Trap;
 
 /// Fills the level for the current mission. Whatever it leaves to chance comes from its seed, so a
 /// mission is the same each time that it is entered.
@@ -13,6 +18,10 @@ public:
 
     /// Set when the mission starts.
     int seed = 0;
+    std::vector<Ref<Trap>> traps;
+    std::vector<Ref<LetterTrap>> letterTraps;
+    /// For the Verozeros' jingles, outside the mixer.
+    Ref<AudioSource> jingleAudiosource;
 
     /// The curtain has opened, and the Verozeros may come in.
     Event<> onIntroducingCharacters;

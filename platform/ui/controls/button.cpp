@@ -6,6 +6,11 @@ void Button::Click() {
     if (responds()) OnClicked();
 }
 
+void Button::OnPointerDown(const PointerEvent& event) {
+    Control::OnPointerDown(event);
+    if (IsHeldBy(event) && !silent) onAnyPressed.Raise();
+}
+
 void Button::OnStateChanged() {
     if (!image) return;
     const Sprite standIn = !interactable() ? disabledSprite

@@ -10,7 +10,12 @@ class Button final : public Control {
 public:
     static constexpr bool copyable = true;
 
+    /// A finger has come down on a button that is not silent. The app answers with its tap sound.
+    static inline Event<> onAnyPressed;
+
     Event<> onClick;
+    /// For a backdrop, or a button with a sound of its own.
+    bool silent = false;
 
     /// Its face, if it has one, and what that shows instead of its own sprite in these states.
     Ref<Image> image;
@@ -22,6 +27,7 @@ public:
 
 private:
     void OnClicked() override { onClick.Raise(); }
+    void OnPointerDown(const PointerEvent& event) override;
     void OnStateChanged() override;
     void OnEnable() override;
 

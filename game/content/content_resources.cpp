@@ -1,0 +1,13 @@
+#include "game/content/content_resources.h"
+
+#include "game/content/audio/audio_manager.h"
+#include "game/content/audio/sound_object.h"
+#include "platform/scene/resources.h"
+#include "platform/ui/controls/button.h"
+
+void AddContentResources() {
+    Resources::AddAsset(SoundObjectCollection::resourcePath,
+                        [] { return std::make_shared<SoundObjectCollection>(); });
+    Button::onAnyPressed.Subscribe(
+        AppLifetime(), [] { Audio::AudioManager::Play(AudioClip::Load("Sounds/ButtonTap")); });
+}
