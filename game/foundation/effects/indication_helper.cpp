@@ -17,7 +17,8 @@ constexpr int burstCount = 10;
 constexpr float burstLifetime = 0.3f;
 constexpr float burstSize = 3.5f;
 /// World units for one of the sparkles' own, in which the burst has its size.
-constexpr float sparkleScale = 0.3f;
+constexpr float sparkleScale = 0.35f;
+constexpr float uiSparkleScale = 20;
 
 ParticleSettings Sparkles() {
     return {
@@ -58,10 +59,13 @@ void IndicationHelper::OnEnable() {
         ExtensionMethods::Delay(this, startDelay, [this] { PlayUnlessTouched(); });
     }
     Touches::onTouchStart.Subscribe(this, &IndicationHelper::OnTouchStart);
+    // A finger on the interface usually makes no gesture.
+    Touches::onOverUiElement.Subscribe(this, &IndicationHelper::OnTouchStart);
 }
 
 void IndicationHelper::OnDisable() {
     Touches::onTouchStart.Unsubscribe(this);
+    Touches::onOverUiElement.Unsubscribe(this);
 }
 
 void IndicationHelper::PlayUnlessTouched() {
@@ -72,8 +76,8 @@ void IndicationHelper::PlayUnlessTouched() {
 
 void IndicationHelper::OnTouchStart(const Touch& touch) {
     if (!touchObject || objectTouched_) return;
-    if (touch.pickedObject == touchObject || touch.pickedUiElement == touchObject)
-        IndicatorTouched();
+    const bool onElement = touch.pickedUiElement && touch.pickedUiElement->IsWithin(touchObject);
+    if (touch.pickedObject == touchObject || onElement) IndicatorTouched();
 }
 
 void IndicationHelper::IndicatorTouched() {
@@ -109,5 +113,5 @@ Ref<IndicationHelper> AddTapHint(const Ref<SceneObject>& parent) {
 Ref<IndicationHelper> AddUiTapHint(const Ref<SceneObject>& parent) {
     const auto object = parent->AddChild("Tap Hint");
     object->Add<UiParticles>(Sparkles())->pickable = false;
-    return AddHint(object, sparkleScale * Sprite::unitsPerWorldUnit);
+    return AddHint(object, uiSparkleScale);
 }

@@ -42,5 +42,5 @@ private:
 /// Adds a child with the game's sparkles, in a ring about 2 world units across, which watches the
 /// parent. Scale the child to fit.
 Ref<IndicationHelper> AddTapHint(const Ref<SceneObject>& parent);
-/// The same on a canvas, about 200 units across.
+/// The same on a canvas, about 140 units across.
 Ref<IndicationHelper> AddUiTapHint(const Ref<SceneObject>& parent);
