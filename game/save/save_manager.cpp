@@ -7,6 +7,7 @@
 #include "game/flow/missions/mission_creator.h"
 #include "game/flow/missions/mission_manager.h"
 #include "game/foundation/event_helper.h"
+#include "game/foundation/time/time_manager_singleton.h"
 #include "game/save/account.h"
 #include "game/save/curriculum/curriculum_data.h"
 #include "game/save/development_log.h"
@@ -144,8 +145,8 @@ bool SaveManager::ChangeProfile(std::string fileId) {
     return true;
 }
 
-void SaveManager::ReloadCurrentProfile(const std::string& fileId) {
-    auto profile = ReadProfile(fileId);
+void SaveManager::ReloadCurrentProfile() {
+    auto profile = ReadProfile(currentProfile()->fileId);
     if (!profile) throw Error("Profile not found!");
     MakeCurrent(std::move(profile));
 }
@@ -243,6 +244,7 @@ void SaveManager::DeleteAllData(std::string_view reason) {
         analytics->ClearUserProperties();
     }
     ForgetMissions();
+    if (TimeManagerSingleton::instance) TimeManagerSingleton::instance->sceneObject()->DestroyNow();
     UnloadCurrentProfile();
 
     if (v2::SaveManager::SaveGameExists()) {

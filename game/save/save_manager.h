@@ -30,9 +30,8 @@ public:
     /// Makes a profile current and raises onProfileLoaded. If it cannot, it logs an error, keeps
     /// the current one and gives false. The current one is not saved first.
     static bool ChangeProfile(std::string fileId);
-    /// Reads the current profile again, from the file of this id, and tells nobody. Throws if it
-    /// cannot.
-    static void ReloadCurrentProfile(const std::string& fileId);
+    /// Reads the current profile again, and tells nobody. Throws if it cannot.
+    static void ReloadCurrentProfile();
     static void UnloadCurrentProfile();
 
     /// Whether it was made and saved. It does not become current.

@@ -5,10 +5,26 @@
 
 #include "game/content/localization/localization_manager.h"
 #include "game/foundation/config/globals.h"
+#include "game/foundation/words/word_helper.h"
 #include "game/save/records/book_data.h"
 #include "game/save/save_manager.h"
 #include "platform/storage/json.h"
 #include "platform/text/strings.h"
+
+namespace {
+
+/// The language's consonants that the game has no strokes to trace for.
+std::string ExcludedConsonants() {
+    const auto alphabet = LocalizationManager::GetAlphabet(LocalizationManager::GetLanguage());
+    if (!alphabet) return "";
+    auto excluded = alphabet->consonants;
+    std::erase_if(excluded, [&](const std::string& consonant) {
+        return std::ranges::count(alphabet->consonantsUsedInTheGame, consonant) > 0;
+    });
+    return Strings::Join(excluded, ",");
+}
+
+}  // namespace
 
 LetterLockProgress::LetterLockProgress()
     : mistakeHistory(Globals::writingLock().mistakeHistoryCount, noResult) {}
@@ -32,6 +48,16 @@ void LetterLockProgress::AddCompletionInfo(int mistakeCount) {
     completionCount++;
     completionCountThisDifficulty++;
     TryIncreaseDifficulty();
+}
+
+std::string LetterLockProgress::GetStringRelevantToDifficulty(const std::string& vowel) const {
+    if (maxLettersPerWord < 2) return vowel;
+    Tamrion::Helpers::WordHelper shortWords;
+    shortWords.GetAllWordsLessThanOrEqualToLength(maxLettersPerWord)
+        .RemoveWordsWithLetters(ExcludedConsonants());
+    Tamrion::Helpers::WordHelper fitting(shortWords);
+    fitting.GetAllWordsOfLength(maxLettersPerWord);
+    return fitting.GetWordCount() > 0 ? fitting.Get() : shortWords.Get(vowel);
 }
 
 std::optional<float> LetterLockProgress::TryGetMistakeAverage() const {

@@ -2,7 +2,7 @@
 
 #include "game/content/localization/localization_manager.h"
 #include "game/content/words/book_word_manager.h"
-#include "game/foundation/scenes/scene_id.h"
+#include "game/foundation/scenes/scene_manager.h"
 #include "game/save/file_operations.h"
 #include "game/save/save_manager.h"
 #include "platform/core/log.h"
@@ -106,7 +106,7 @@ bool SaveCollection::LoadFromDisk() {
     Log::Info("Save not found. starting fresh.");
     if (!Scenes::FindLoaded("Introduction_3") && !Scenes::FindLoaded("BootScene")) {
         Log::Info("Savegame missing or registration not completed!");
-        Scenes::Load(static_cast<int>(SceneId::Boot));
+        SceneManagement::SceneManager::LoadScene(SceneId::Boot, false);
     }
     return false;
 }

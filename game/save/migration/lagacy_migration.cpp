@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "family/profiles/profile_manager.h"
+#include "family/profiles/model/profile_manager.h"
 #include "family/shell/family_manager.h"
 #include "game/content/words/book_word_manager.h"
 #include "game/content/words/vowels.h"
@@ -41,7 +41,7 @@ void Solve(BookProgress& progress, const std::string& word, Language language) {
 /// The first child of that name; empty if there is none.
 std::string FamilyIdOf(const std::string& name, const ZevrinFamilyManager& family) {
     for (const auto& child : family.ProfileManager->profiles()) {
-        if (child->Nickname() == name) return child->Id();
+        if (child->nickname == name) return child->id();
     }
     return "";
 }

@@ -20,6 +20,6 @@ void MoveMigrated(Profile& profile, const std::string& newId, std::string_view r
     SaveMigrated(profile);
     SaveManager::DeleteProfile(oldId, reason);
     if (SaveManager::ProfileLoaded() && SaveManager::currentProfile()->fileId == oldId) {
-        SaveManager::ReloadCurrentProfile(newId);
+        SaveManager::currentProfile()->fileId = newId;
     }
 }

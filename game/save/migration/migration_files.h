@@ -13,5 +13,6 @@ void SaveMigrated(const Profile& profile);
 /// Whether a profile can take this id without replacing another one's file.
 bool IsFileIdFree(std::string_view fileId);
 
-/// Saves it under a free id, with its play time, and only then deletes the old file.
+/// Saves it under a free id, with its play time, and only then deletes the old file. If it is the
+/// current one, that follows it to the new id.
 void MoveMigrated(Profile& profile, const std::string& newId, std::string_view reason);

@@ -1,0 +1,96 @@
+#include "game/save/migration/migration_manager.h"
+
+#include "game/content/localization/localization_manager.h"
+#include "game/content/packs/asset_bundle_manager.h"
+#include "game/diagnostics/console/mobile_console.h"
+#include "game/foundation/scenes/scene_manager.h"
+#include "game/save/account.h"
+#include "game/save/development_log.h"
+#include "game/save/local_settings.h"
+#include "game/save/migration/lagacy_migration.h"
+#include "game/save/migration/migration_files.h"
+#include "game/save/save_manager.h"
+#include "platform/text/strings.h"
+#include "platform/ui/native_dialog.h"
+
+using Tumo::Diagnostics::MobileConsole;
+
+namespace {
+
+constexpr int tooFewMegabytes = 10;
+constexpr int dataFormat = 1;
+constexpr const char* OLD_DEFAULT_ZEVRIN_FAMILY_USER_ID_PREFIX = "default_z_family_user_";
+constexpr const char* defaultUserId = "auto";
+constexpr const char* historyReason = "Migrated to v7.0.0";
+
+void LoadBootScene() {
+    Tumo::SceneManagement::SceneManager::LoadScene(SceneId::Boot, false);
+}
+
+}  // namespace
+
+void MigrationManager::OnStart() {
+    try {
+        Migrate();
+    } catch (...) {
+        Log::Exception();
+        if (Device::app().isEditor) return;
+        if (MobileConsole::instance) MobileConsole::instance->Show(true);
+        MobileConsole::TriggerAutomaticDiagnosticSubmission();
+    }
+}
+
+void MigrationManager::Migrate() {
+    if (!HasEnoughDiskSpace()) return;
+    if (!Device::app().isEditor) AssetBundleManager::DeleteDownloadedAssetBundles();
+    lagacyMigration->Migrate();
+    PostDataVersionIntMigration();
+    // The steps have worked on copies.
+    if (SaveManager::ProfileLoaded()) SaveManager::ReloadCurrentProfile();
+    LogInDevelopment("Returning to Bootscene!");
+    LoadBootScene();
+}
+
+bool MigrationManager::HasEnoughDiskSpace() {
+    const StorageSpace space = Device::Space();
+    Log::Info("available space: {} busySpace: {} total space: {}", space.availableMegabytes,
+              space.usedMegabytes(), space.totalMegabytes);
+    if (space.availableMegabytes > tooFewMegabytes) return true;
+
+    const auto retry = [] {
+        Log::Error("Not enough storage space, Retrying!");
+        LoadBootScene();
+    };
+    NativeDialog::Show({
+        .title = LocalizationManager::GetTranslation("Generic.Alert.NotEnoughStorage"),
+        .message = LocalizationManager::GetTranslation("Generic.Alert.NotEnoughStorageDescription"),
+        .neutral = {{LocalizationManager::GetTranslation("Generic.Alert.Retry"), retry}},
+    });
+    return false;
+}
+
+void MigrationManager::PostDataVersionIntMigration() {
+    bool stampedAny = false;
+    for (const auto& profile : SaveManager::ReadAllProfiles()) {
+        if (profile->dataFormatInt > 0) continue;
+        MigrateToDataVersion_01(*profile);
+        stampedAny = true;
+    }
+    if (!stampedAny) return;
+    // Not before every profile is safe.
+    Tumo::SaveManagment::v3::Account::Delete(historyReason);
+    Tumo::SaveManagment::v3::LocalSettings::Delete();
+}
+
+void MigrationManager::MigrateToDataVersion_01(Profile& profile) {
+    profile.dataGeneration = dataFormat;
+    profile.dataFormatInt = dataFormat;
+    if (Strings::Contains(profile.fileId, OLD_DEFAULT_ZEVRIN_FAMILY_USER_ID_PREFIX) &&
+        IsFileIdFree(defaultUserId)) {
+        profile.name.clear();
+        MoveMigrated(profile, defaultUserId, historyReason);
+    } else {
+        SaveMigrated(profile);
+    }
+    Log::Info("<color=yellow>Upgrading to {}</color>", dataFormat);
+}

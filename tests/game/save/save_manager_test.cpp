@@ -1,0 +1,138 @@
+#include "game/content/packs/asset_bundle_manager.h"
+#include "game/foundation/event_helper.h"
+#include "game/save/account.h"
+#include "game/save/file_operations.h"
+#include "game/save/legacy/legacy_save_manager.h"
+#include "game/save/local_settings.h"
+#include "platform/storage/preferences.h"
+#include "tests/game/save/save_test.h"
+
+namespace {
+
+using SaveManagerTest = SaveTest;
+using Tumo::SaveManagment::v3::Account;
+using Tumo::SaveManagment::v3::LocalSettings;
+using namespace testing;
+
+TEST_F(SaveManagerTest, ListsOnlyProfileFilesAndSwitchesOnlyToThem) {
+    StartChild(Language::Norwegian, {.fileId = "a"});
+    Files::Copy(PathOf("a"), SaveManager::GetSavePath() / "b.PROFILE");
+    Files::Write(SaveManager::GetSavePath() / "c.txt", "");
+    EXPECT_THAT(SaveManager::profilesOnDisk(),
+                ElementsAre(Pair("a", Field(&ProfileInfo::language, Language::Norwegian))));
+
+    std::vector<std::string> loaded;
+    Tamrion::Helpers::EventHelper::onProfileLoaded.Subscribe(
+        AppLifetime(), [&](const std::string& id) { loaded.push_back(id); });
+    ExpectError("Profile not found!");
+    EXPECT_FALSE(SaveManager::ChangeProfile("b"));
+    EXPECT_EQ(SaveManager::currentProfile()->fileId, "a");
+    EXPECT_TRUE(SaveManager::ChangeProfile("a"));
+    EXPECT_THAT(loaded, ElementsAre("a"));
+}
+
+TEST_F(SaveManagerTest, ADamagedFileIsKeptAsideAndTheOthersPlayOn) {
+    ExpectError("Error: Profile Could Not Load!");
+    ExpectError("Profile json is null or empty!");
+    ExpectError("The damaged profile is kept");
+    StartChild(Language::US_English, {.fileId = "ada", .stars = 3});
+    StartChild(Language::US_English, {.fileId = "bo"});
+    const std::string cloudCopy = BytesOf("ada");
+    const std::string half = cloudCopy.substr(0, cloudCopy.size() / 2);
+    Files::Write(PathOf("ada"), half);
+
+    StartApp();
+    EXPECT_TRUE(SaveManager::ChangeProfile("bo"));
+    EXPECT_FALSE(SaveManager::ProfileExists("ada"));
+    Files::Write(PathOf("ada"), "");
+    EXPECT_THAT(SaveManager::profilesOnDisk(), ElementsAre(Key("bo")));
+    EXPECT_THAT(SaveFiles(),
+                ElementsAre("ada.profile.1.damaged", "ada.profile.2.damaged", "bo.profile"));
+    EXPECT_EQ(Files::ReadBytes(SaveManager::GetSavePath() / "ada.profile.1.damaged"), half);
+
+    ASSERT_TRUE(SaveManager::ReadProfileFromBytes(cloudCopy)->Save());
+    ASSERT_TRUE(SaveManager::ChangeProfile("ada"));
+    EXPECT_EQ(SaveManager::currentProfile()->game.starsEarned, 3);
+}
+
+TEST_F(SaveManagerTest, TroubleWithTheDiskNeverMakesAProfileAbsent) {
+    ExpectError("Cannot read");
+    StartChild();
+    FailEvery(FileOperation::Kind::Read);
+    EXPECT_TRUE(SaveManager::ProfileExists("auto"));
+    EXPECT_THROW(SaveManager::ReadProfile("auto"), FileError);
+    EXPECT_THAT(SaveManager::GetProfilesOnDisk(), IsEmpty());
+    FileFaults::SetAt(1, FileFault::Short);
+    EXPECT_TRUE(SaveManager::ReadProfile("auto"));
+    EXPECT_THAT(SaveFiles(), ElementsAre("auto.profile"));
+
+    // Nor may a damaged one that cannot be moved be written over.
+    ExpectError("Error: Profile Could Not Load!");
+    ExpectError("Cannot move");
+    Files::Write(PathOf("auto"), "{");
+    FailEvery(FileOperation::Kind::Move);
+    EXPECT_TRUE(SaveManager::ProfileExists("auto"));
+}
+
+TEST_F(SaveManagerTest, IdsNeverLeadToAnotherFile) {
+    ExpectError("fileId can not be null/empty!");
+    ExpectError("fileId can not be a path!");
+    ExpectError("profile does not exsist!");
+    const auto child = StartChild();
+    const std::string original = BytesOf("auto");
+    const auto outside = SaveManager::GetSavePath().parent_path() / "x.profile";
+    Files::Write(outside, original);
+    child->game.goldCoins = 5;
+    for (const std::string& id :
+         {std::string(), std::string("../x"), std::string("auto.profile\0", 13)}) {
+        EXPECT_FALSE(SaveManager::ProfileExists(id));
+        EXPECT_FALSE(SaveManager::ReadProfile(id));
+        SaveManager::DeleteProfile(id, "WHY");
+        child->fileId = id;
+        EXPECT_FALSE(child->Save());
+    }
+    Files::Write(PathOf("copy"), original);
+    const auto copy = SaveManager::ReadProfile("copy");
+    copy->game.goldCoins = 6;
+    EXPECT_TRUE(copy->Save());
+
+    EXPECT_EQ(Files::ReadBytes(outside), original);
+    EXPECT_EQ(BytesOf("auto"), original);
+}
+
+TEST_F(SaveManagerTest, AHistoryThatCannotBeWrittenHoldsUpNothing) {
+    ExpectError("The profile history was not written");
+    FailEvery(FileOperation::Kind::Append, FileFault::DiskFull);
+    const auto child = StartChild();
+    child->SetPlayTime(9);
+    SaveManager::DeleteProfile("auto", "WHY");
+    EXPECT_FALSE(SaveManager::ProfilesExist());
+    EXPECT_TRUE(SaveManager::ProfileLoaded());
+    EXPECT_EQ(child->playTime(), 0);
+}
+
+TEST_F(SaveManagerTest, ClearingAllDataLeavesOnlyTheHistory) {
+    StartChild(Language::US_English, {.fileId = "ada"});
+    StartChild(Language::Norwegian, {.fileId = "bo"})->SetPlayTime(5);
+    Account::CreateNewAccount("WHY");
+    ASSERT_TRUE(Account::account()->Save());
+    EXPECT_EQ(LocalSettings::localSettings()->GetCurrentProfileInfoCopy()->fileId(), "ada");
+    ASSERT_TRUE(Tumo::SaveManagment::v2::SaveCollection().SaveToDisk());
+    const auto pack = AssetBundleManager::GetDownloadedAssetBundlePath(Language::French);
+    ASSERT_TRUE(FileOperations::WriteAllBytes(pack, "pack"));
+    for (const char* name : {"analytics.json", "cy.profile.1.damaged", ".Temp/temp.txt"}) {
+        Files::Write(SaveManager::GetSavePath() / name, "{");
+    }
+    EXPECT_THAT(SaveFiles(), IsSupersetOf({"tumo.account", "settings.local", "save.tumo"}));
+
+    SaveManager::DeleteAllData("CLEAR");
+    EXPECT_FALSE(SaveManager::ProfileLoaded());
+    EXPECT_THAT(Files::ListAll(SaveManager::GetSavePath()), IsEmpty());
+    EXPECT_FALSE(Files::Exists(pack));
+    EXPECT_THAT(Preferences::Keys(), IsEmpty());
+    EXPECT_THAT(History(),
+                MatchesRegex("PROFILE_CREATED.*DELETED_PROFILE bo : CLEAR.*DELETED_PROFILE ada : "
+                             "CLEAR.*DELETED_ACCOUNT : CLEAR.*"));
+}
+
+}  // namespace
