@@ -3,6 +3,7 @@
 #include "app/scene_list.h"
 #include "game/content/content_resources.h"
 #include "game/foundation/foundation_resources.h"
+#include "game/level/level_resources.h"
 #include "platform/scene/scenes.h"
 #include "services/services_resources.h"
 
@@ -21,6 +22,7 @@ App::App(const CommandLine& commandLine)
     AddServicesResources(settings_.services);
     AddFoundationResources(settings_.game);
     AddContentResources();
+    AddLevelResources();
     AddScenes();
 }
 

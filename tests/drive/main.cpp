@@ -14,6 +14,7 @@
 #include "platform/text/strings.h"
 #include "tests/harness/child.h"
 #include "tests/harness/harness.h"
+#include "tests/harness/level_start.h"
 #include "tests/harness/test_scene.h"
 
 namespace {
@@ -24,6 +25,8 @@ constexpr const char* usage =
     "  --scene NAME    begin in this scene instead of the first\n"
     "  --child LANG    first make and load the child \"auto\", of a language such as US_English\n"
     "  --stars N       give that child so many stars, and all that goes with them\n"
+    "  --level NAME    play this level, for a US_English child unless another is given\n"
+    "  --words A,B     that mission's keywords (a random one unless given)\n"
     "  --seed N        seed the random source (1 unless given)\n"
     "  --window        play it by hand in a window, and read no commands\n"
     "  --verbose       print the whole log, not only what went wrong\n\n"
@@ -141,10 +144,10 @@ std::function<void()> TakeChild(std::vector<std::string>& arguments) {
 }
 
 void PlayInWindow(const CommandLine& commandLine, const std::optional<std::string>& scene,
-                  const std::function<void()>& startChild) {
+                  const std::function<void()>& prepare) {
     App app(commandLine);
     TestScene::AddAll();
-    startChild();
+    prepare();
     if (scene) {
         Scenes::Load(*scene);
     } else {
@@ -154,9 +157,16 @@ void PlayInWindow(const CommandLine& commandLine, const std::optional<std::strin
 }
 
 int Drive(std::vector<std::string> arguments) {
-    const auto scene = TakeOption(arguments, "--scene");
+    const auto level = TakeOption(arguments, "--level");
+    const auto words = TakeOption(arguments, "--words");
+    const auto scene = level ? level : TakeOption(arguments, "--scene");
     const auto seed = TakeOption(arguments, "--seed");
-    const auto startChild = TakeChild(arguments);
+    const auto prepare = [&, startChild = TakeChild(arguments)] {
+        startChild();
+        if (!level) return;
+        const auto keywords = Strings::Split(words.value_or(""), ",", Strings::EmptyParts::Drop);
+        ChooseMission(*level, MissionWith(keywords));
+    };
     const bool window = std::erase(arguments, "--window") > 0;
     const bool verbose = std::erase(arguments, "--verbose") > 0;
     CommandLine commandLine = CommandLine::Parse(arguments);
@@ -181,12 +191,12 @@ int Drive(std::vector<std::string> arguments) {
     commandLine.runtime.seed =
         seed ? Math::RoundToInt(Words(*seed).NextNumber()) : harness.commandLine.runtime.seed;
     if (window) {
-        PlayInWindow(commandLine, scene, startChild);
+        PlayInWindow(commandLine, scene, prepare);
         return threw ? 1 : 0;
     }
     harness.commandLine = commandLine;
     harness.StartApp();
-    startChild();
+    prepare();
     scene ? harness.OpenScene(*scene) : harness.Launch();
 
     for (std::string line; std::getline(std::cin, line);) {

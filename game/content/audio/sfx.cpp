@@ -7,6 +7,8 @@
 #include "game/flow/location.h"
 #include "game/foundation/verozero_helper.h"
 #include "game/level/builder/level_builder.h"
+#include "game/level/verozero/verozero.h"
+#include "game/level/verozero/verozero_data.h"
 #include "game/level/verozero/verozero_pool.h"
 #include "platform/core/static.h"
 #include "platform/core/time.h"
@@ -69,7 +71,7 @@ void SFX::OnStart() {
 
 bool SFX::VerozeroInView(const std::string& verozeroKey) {
     const auto pool = VerozeroPool::instance;
-    return pool && pool->CheckIfVerozeroInView(pool->GetVerozeroByKey(verozeroKey));
+    return pool && pool->CheckIfVerozeroInView(VerozeroPool::GetVerozeroByKey(verozeroKey));
 }
 
 void SFX::Happy(const std::string& vowel) {
@@ -102,7 +104,7 @@ void SFX::Laugh(const std::string& verozeroKey) {
 void SFX::AllLaugh(const std::string& excludeVerozeroKey) {
     for (const auto& verozero : VerozerosInScene()) {
         if (verozero->verozeroKey == excludeVerozeroKey) continue;
-        for (const VerozeroData& data : verozero->verozeroData) Laugh(data.verozeroKey);
+        for (const VerozeroData* data : verozero->verozeroData) Laugh(data->verozeroKey);
     }
 }
 

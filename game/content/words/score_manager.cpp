@@ -8,6 +8,7 @@
 #include "game/foundation/event_helper.h"
 #include "game/foundation/verozero_helper.h"
 #include "game/level/goal/goal.h"
+#include "game/level/verozero/verozero.h"
 #include "game/level/verozero/verozero_pool.h"
 #include "game/save/profile.h"
 #include "game/save/save_manager.h"

@@ -77,7 +77,7 @@ void Narrow(GlossLibrary& words, const WordQuery& query, Language language) {
     for (const auto& piece : PiecesOf(query.rawExcludeSearchString)) {
         words.ExcludeWordsContainingLetters(piece);
     }
-    if (!query.excludeKeyword.empty()) words.ExcludeWord(query.excludeKeyword);
+    for (const auto& keyword : query.excludeKeywords) words.ExcludeWord(keyword);
     if (StringExtensionMethods::IsVowel(query.requiredFirstVowels, language)) {
         words.GetAllWordsContainingVowelAsFirst(Unicode::ToLower(query.requiredFirstVowels));
     }

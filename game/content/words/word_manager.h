@@ -33,7 +33,7 @@ struct WordQuery {
     int requireFirstVowelsAtIndex = 0;
     bool ignoreNumberOfVowels = true;
     bool ignoreFirstVowelIndex = true;
-    std::string excludeKeyword;
+    std::vector<std::string> excludeKeywords;
     /// The slot's object. In one level the same slot always gets the same word.
     Ref<SceneObject> caller;
 };

@@ -10,9 +10,6 @@
 
 namespace {
 
-constexpr float sizeOnSmallScreens = 8;
-constexpr float sizeOnLargeScreens = 10;
-
 struct NativeScreen {
     Vec2 size;
     float dpi;

@@ -6,6 +6,9 @@
 /// for a finger. A screen of unknown size counts as large.
 class ScaleByScreenPhysicalSize final : public Behaviour {
 public:
+    static constexpr float sizeOnSmallScreens = 8;
+    static constexpr float sizeOnLargeScreens = 10;
+
     /// The diagonals, in inches, between which the zoom varies.
     float minSize = 4.7f;
     float maxSize = 9.7f;

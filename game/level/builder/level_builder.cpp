@@ -1,7 +1,175 @@
 #include "game/level/builder/level_builder.h"
 
+#include <algorithm>
+
+#include "game/content/audio/sfx.h"
+#include "game/content/narration/asset_bundle_sound_loader.h"
+#include "game/content/words/book_word.h"
+#include "game/content/words/score_manager.h"
+#include "game/flow/game_master.h"
+#include "game/flow/levels/level.h"
+#include "game/flow/missions/mission.h"
+#include "game/flow/missions/mission_manager.h"
+#include "game/flow/ui_manager.h"
+#include "game/foundation/config/globals.h"
+#include "game/foundation/current_language.h"
+#include "game/foundation/event_helper.h"
+#include "game/level/builder/vowel_group.h"
+#include "game/level/verozero/verozero_data.h"
+#include "game/level/verozero/verozero_pool.h"
+#include "game/level/words/word.h"
+#include "platform/camera/camera_controller.h"
+#include "platform/core/guid.h"
 #include "platform/core/random.h"
+#include "platform/core/time.h"
+#include "platform/physics/body.h"
+#include "platform/scene/scenes.h"
 #include "platform/text/unicode.h"
+
+using Tamrion::Helpers::EventHelper;
+
+namespace {
+constexpr std::size_t vowelsInBossLevel = 3;
+}
+
+void LevelBuilder::OnEnable() {
+    GameMaster::OnVisitEvent.Subscribe(this, &LevelBuilder::OnVisitEvent);
+    MissionManager::OnMissionStarted.Subscribe(this, &LevelBuilder::OnMissionStarted);
+}
+
+void LevelBuilder::OnStart() {
+    const auto camera = CameraController::current();
+    if (!camera || !StartLocation::instance) return;
+    camera->AddTarget(StartLocation::instance->sceneObject());
+    camera->MoveInstantlyToTargets();
+}
+
+void LevelBuilder::OnUpdate() {
+    if (levelStarted) timeSpentInLevel_ += Time::unscaledDeltaTime();
+}
+
+void LevelBuilder::OnDisable() {
+    GameMaster::OnVisitEvent.Unsubscribe(this);
+    MissionManager::OnMissionStarted.Unsubscribe(this);
+}
+
+void LevelBuilder::OnDestroy() {
+    Audio::AssetBundleSoundLoader::UnloadLevel();
+}
+
+void LevelBuilder::RegisterPossibleKeywordLocation(const Ref<Word>& word) {
+    possibleKeywordLocation_.push_back(word);
+    HoldUntilFilled(word);
+}
+
+void LevelBuilder::RegisterVowelGroup(const Ref<VowelGroup>& vowelGroup) {
+    vowelsGroups_.push_back(vowelGroup);
+    for (const auto& word : vowelGroup->vowels()) HoldUntilFilled(word);
+}
+
+// A draw depends on where its piece is, and must not depend on how far that has had time to fall.
+void LevelBuilder::HoldUntilFilled(const Ref<Word>& word) {
+    const auto body = word->rigidbody2D();
+    if (levelStarted || body->isKinematic()) return;
+    body->SetKinematic(true);
+    heldBodies_.push_back(body);
+}
+
+void LevelBuilder::OnMissionStarted(const std::shared_ptr<Mission>& mission) {
+    // A mission that is started from within a level is meant for the next one.
+    if (currentMission_) return;
+    currentMission_ = mission;
+    if (UIManager::Instance) UIManager::Instance->ChangeProgressBarComposition(Location::Level);
+    ChooseVowels();
+
+    if (mission->debugMission) {
+        mission->keywordsGUID.resize(mission->debugKeywords.size());
+        std::ranges::generate(mission->keywordsGUID, Guid::New);
+    }
+    ScoreManager::SetKeyWordGUIDSToFind(mission->keywordsGUID);
+
+    seed = SeedOfMission();
+    Random::Seed(seed);
+    StartRoutine(Build());
+    EventHelper::onLevelVowelsRegistered.Raise(vowelsInLevel);
+}
+
+void LevelBuilder::ChooseVowels() {
+    vowelsInLevel = currentMission_->vowels;
+    if (const std::string guest = GetGuestVowel(guestVerozero_); !guest.empty()) {
+        const auto place = std::ranges::find(vowelsInLevel, guest);
+        if (place == vowelsInLevel.end()) {
+            vowelsInLevel.insert(vowelsInLevel.begin(), guest);
+        } else {
+            std::iter_swap(place, vowelsInLevel.begin());
+        }
+    }
+
+    const auto& level = currentMission_->level;
+    if (!level || level->kind != Level::Kind::Boss) return;
+    const int actors = Globals::GameConstants::GetNumberOfVerozerosForLanguage(CurrentLanguage());
+    while (vowelsInLevel.size() < vowelsInBossLevel) {
+        const std::string vowel = GetGuestVowel(ActorIndex(Random::Range(1, actors + 1)));
+        if (std::ranges::count(vowelsInLevel, vowel) == 0) vowelsInLevel.push_back(vowel);
+    }
+}
+
+std::string LevelBuilder::GetGuestVowel(ActorIndex actorIndex) {
+    const auto& records = VerozeroDataLibrary::data();
+    const auto guest = std::ranges::find(records, actorIndex, &VerozeroData::actorIndex);
+    if (guest == records.end()) return "";
+    if (guest->verozeroKey != "$") return guest->verozeroKey;
+
+    std::vector<std::string> vowels;
+    for (const VerozeroData& data : records) {
+        if (data.verozeroKey == "$") vowels.push_back(data.GetVowel(CurrentLanguage()));
+    }
+    return Random::Pick(vowels);
+}
+
+int LevelBuilder::SeedOfMission() const {
+    const Mission& mission = *currentMission_;
+    if (mission.debugMission) return mission.debugSeed;
+
+    // A mission that lacks either part still gets a seed of its own.
+    const auto keyword = mission.keywordsGUID.empty() ? nullptr : FindKeyword(0);
+    const unsigned sum = mission.nodeIndex + (keyword ? StringToSeed(keyword->word) : 0);
+    const unsigned factor = std::max<unsigned>(Unicode::First(mission.crystalConsonant), 1);
+    return static_cast<int>(sum * factor);
+}
+
+Routine LevelBuilder::Build() {
+    co_await NextFrame();
+    const auto words = PlaceKeywords();
+    const auto vowels = PlaceVowels();
+    const auto verozeros = SpawnCharacters();
+    for (const auto& body : std::exchange(heldBodies_, {})) {
+        if (body) body->SetKinematic(false);
+    }
+    Audio::AssetBundleSoundLoader::PreloadLevel(verozeros, words, vowels,
+                                                {currentMission_->crystalConsonant});
+    // The level is the same every time, but playing it is not.
+    Random::Seed(static_cast<int>(Time::time()));
+
+    co_await NextFrame();
+    SFX::PlayJingles(Location::Level);
+    if (const auto mission = MissionManager::currentMission()) {
+        EventHelper::onLevelBuilderFinished.Raise(Scenes::active()->name, mission->world,
+                                                  mission->isBonusMission);
+    }
+    levelStarted = true;
+    if (curtainIsOpen_) TryStartIntroducingCharacters();
+}
+
+void LevelBuilder::TryStartIntroducingCharacters() {
+    curtainIsOpen_ = true;
+    if (!levelStarted) return;
+    const auto delays = std::exchange(spawnedNonCagedVerozeros_, {});
+    for (const auto& verozero : VerozeroPool::instance->verozerosInScene) {
+        if (delays.contains(verozero))
+            VerozeroPool::instance->CascadeEnableCharacher(verozero, delays.at(verozero));
+    }
+}
 
 void LevelBuilder::Reseed(int staticSourceIdentifier) const {
     // Two remainders of this always add up within 32 bits.
@@ -27,4 +195,9 @@ int LevelBuilder::SceneObjectToSeed(const SceneObject& object) {
     const Vec3 position = object.position();
     return object.layer() + StringToSeed(object.name) +
            static_cast<int>(position.x + position.y + position.z) + object.childCount();
+}
+
+const std::string& LevelBuilder::DrawVowelFor(const Component& piece) const {
+    const int count = static_cast<int>(vowelsInLevel.size());
+    return vowelsInLevel.at(ControlledRandomInt(SceneObjectToSeed(*piece.sceneObject()), 0, count));
 }

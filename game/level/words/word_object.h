@@ -5,6 +5,7 @@
 /// A letter or word that has been eaten.
 struct WordObject {
     std::string word;
-    float size = 0;
-    bool showText = false;
+    /// The scale that it had in the world.
+    float size = 1;
+    bool showText = true;
 };

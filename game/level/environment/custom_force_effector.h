@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/core/layer_mask.h"
+#include "platform/physics/contact_listener.h"
+#include "platform/scene/behaviour.h"
+
+/// Pushes the bodies in its object's box trigger along its right axis. Under a goal it also hands
+/// over whoever has lingered in it for long without getting in.
+class CustomForceEffector final : public Behaviour, public IContactListener {
+public:
+    /// Words and bubbles are pushed the other way.
+    bool reverseForceForWords = false;
+    /// Fifty give an acceleration of one unit a second, each second.
+    float force = 0;
+    LayerMask whatIsEffected;
+
+private:
+    void OnCreate() override;
+    void OnUpdate() override;
+    void OnTriggerStay(const Ref<Collider>& other) override;
+
+    bool isGoal_ = false;
+    float timeInside_ = 0;
+};

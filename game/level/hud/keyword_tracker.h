@@ -1,0 +1,52 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/async/delayed_call.h"
+#include "platform/core/color.h"
+#include "platform/scene/behaviour.h"
+
+class Verozero;
+
+/// A bubble over a Verozero's head. Tapping a keyword reads it aloud; a name says nothing.
+class KeywordTrackerElement final : public Behaviour {
+public:
+    static Ref<KeywordTrackerElement> AddTo(const Ref<SceneObject>& row, const std::string& text,
+                                            Color color, bool isTemp);
+
+    const std::string& text() const { return text_; }
+    void Read();
+
+private:
+    std::string text_;
+    bool isTemp_ = false;
+};
+
+/// The row of bubbles that follows a Verozero's head across the HUD: the keywords that it has
+/// found, or for a moment its name.
+class KeywordTracker final : public Behaviour {
+public:
+    static Ref<KeywordTracker> AddTo(const Ref<SceneObject>& parent, const Ref<Verozero>& target);
+
+    /// Those that show now, from the left.
+    const std::vector<Ref<KeywordTrackerElement>>& bubbles() const { return bubbles_; }
+
+    /// Shows the target's keywords, and reads the newest aloud.
+    void OnWordFound();
+    void ShowLabel(const std::string& label, float duration);
+    /// For good.
+    void Hide();
+    void SetAlpha(float alpha);
+
+private:
+    void OnCreate() override;
+    void OnLateUpdate() override;
+
+    void ShowBubbles(const std::vector<std::string>& texts, bool isTemp);
+    Vec2 PlaceOverHead() const;
+
+    Ref<Verozero> targetVerozero_;
+    std::vector<Ref<KeywordTrackerElement>> bubbles_;
+    DelayedCall labelEnd_;
+};

@@ -1,0 +1,208 @@
+#include "game/level/pawn/dragable_pawn.h"
+
+#include "game/content/audio/sfx.h"
+#include "game/flow/missions/mission_manager.h"
+#include "game/foundation/suspension/suspension_manager.h"
+#include "game/level/verozero/verozero.h"
+#include "game/level/verozero/verozero_pool.h"
+#include "game/save/profile.h"
+#include "game/save/records/map_data.h"
+#include "game/save/save_manager.h"
+#include "platform/camera/camera_controller.h"
+#include "platform/core/time.h"
+#include "platform/input/touches.h"
+#include "platform/physics/body.h"
+#include "platform/physics/physics.h"
+
+namespace {
+
+constexpr float flyingDrag = 5;
+constexpr float underWaterMass = 3.8f;
+constexpr float waterProbeRadius = 0.05f;
+constexpr float secondsUntilRescue = 3;
+constexpr float secondsUntilHint = 3;
+constexpr int lastTutorialWithHint = 3;
+/// How far under the top limit it is stopped, and how far under the bottom one it is lost.
+constexpr float headroom = 2;
+constexpr float lostDepth = 10;
+constexpr float rebound = 0.1f;
+
+}  // namespace
+
+void DragablePawn::OnCreate() {
+    verozero_ = Get<Verozero>();
+    body_ = Get<Body>();
+    defaults_ = {body_->gravityScale(), body_->drag(), body_->mass()};
+    if (SaveManager::ProfileLoaded() && SaveManager::currentProfile()->help.simpleControls)
+        canFly = true;
+    SetHovering(canFly);
+    SuspensionManager::Register(this);
+}
+
+void DragablePawn::OnEnable() {
+    Touches::onTouchStart.Subscribe(this, &DragablePawn::On_TouchStart);
+    Touches::onTouchDown.Subscribe(this, &DragablePawn::On_TouchDown);
+    Touches::onTouchUp.Subscribe(this, &DragablePawn::On_TouchUp);
+}
+
+void DragablePawn::OnDisable() {
+    Touches::onTouchStart.Unsubscribe(this);
+    Touches::onTouchDown.Unsubscribe(this);
+    Touches::onTouchUp.Unsubscribe(this);
+    finger_.reset();
+}
+
+void DragablePawn::On_TouchStart(const Touch& touch) {
+    if (touch.pickedObject != touchCollider->sceneObject()) return;
+    if (frozen || !interactable || IsBeingDragged() || IsOutOfItsDepth() || isSuspended()) return;
+    finger_ = touch.fingerIndex;
+    targetPosition_ = touch.worldPosition();
+    deltaMovement_ = {sceneObject()->position2D()};
+    if (VerozeroPool::instance) VerozeroPool::instance->PickVerozero(verozero_, false, false);
+    BecomeWeightLess();
+    body_->SetContinuous(true);
+}
+
+void DragablePawn::On_TouchDown(const Touch& touch) {
+    if (frozen || finger_ != touch.fingerIndex || IsOutOfItsDepth()) return;
+    if (!interactable) return ReleaseTouch();
+    idleTime_ = 0;
+    targetPosition_ = touch.worldPosition();
+    SFX::SetIsUnderwater(isUnderWater_);
+}
+
+void DragablePawn::On_TouchUp(const Touch& touch) {
+    if (finger_ == touch.fingerIndex) ReleaseTouch();
+}
+
+void DragablePawn::ReleaseTouch() {
+    SetHovering(canFly);
+    finger_.reset();
+    body_->SetContinuous(false);
+}
+
+void DragablePawn::OnPhysicsStep() {
+    if (isSuspended()) return;
+    isWet_ = IsInWater(toes);
+    isUnderWater_ = IsInWater(head);
+    SetKinematic(frozen);
+    if (frozen) return;
+
+    if (IsBeingDragged()) {
+        const Vec2 position = sceneObject()->position2D();
+        SetVelocity(Math::ClampLength((targetPosition_ - position) * dragSpeed, maxSpeed));
+        deltaMovement_ = {position, position - deltaMovement_.positionLastFrame};
+    }
+    body_->SetMass(isUnderWater_ && canSwim ? underWaterMass : defaults_.mass);
+    SetHovering(canFly && !isUnderWater_);
+}
+
+bool DragablePawn::IsInWater(const Ref<SceneObject>& point) const {
+    const auto found = Physics::Overlap(QueryShape::Circle(point->position2D(), waterProbeRadius),
+                                        verozero_->WhatIsWater);
+    return found && found->isTrigger();
+}
+
+void DragablePawn::OnUpdate() {
+    UpdateIdleHint();
+
+    if (IsOutOfItsDepth() && !IsBeingDragged()) waterTime_ += Time::deltaTime();
+    if (waterTime_ > secondsUntilRescue && StartLocation::instance) {
+        sceneObject()->SetPosition(StartLocation::instance->sceneObject()->position2D());
+        waterTime_ = 0;
+    }
+    if (!frozen) ApplyCameraConstraints();
+}
+
+void DragablePawn::UpdateIdleHint() {
+    const bool canBeDragged = !frozen && interactable && !isSuspended();
+    idleTime_ = canBeDragged ? idleTime_ + Time::deltaTime() : 0;
+    touchIndicator->SetActive(
+        idleTime_ > secondsUntilHint && MissionManager::currentMission() &&
+        SaveManager::ProfileLoaded() &&
+        SaveManager::currentProfile()->map.missionsOnMap.tutorialProgressIndex <=
+            lastTutorialWithHint);
+}
+
+void DragablePawn::ApplyCameraConstraints() {
+    const auto camera = CameraController::current();
+    if (!camera) return;
+    const CameraLimits& limits = camera->limits;
+    const Vec2 position = sceneObject()->position2D();
+    if (limits.bottom && position.y < *limits.bottom - lostDepth && VerozeroPool::instance)
+        return VerozeroPool::instance->TeleportVerozeroToStart(verozero_);
+
+    Vec2 allowed = position;
+    if (limits.top) allowed.y = glm::min(allowed.y, *limits.top - headroom);
+    if (limits.left) allowed.x = glm::max(allowed.x, *limits.left);
+    if (limits.right) allowed.x = glm::min(allowed.x, *limits.right);
+    if (allowed == position) return;
+
+    sceneObject()->SetPosition(allowed);
+    const Vec2 turn{allowed.x == position.x ? 1 : -1, allowed.y == position.y ? 1 : -1};
+    SetVelocity(body_->velocity() * turn * rebound);
+}
+
+Vec2 DragablePawn::GetCharacterTouchCenter() const {
+    return touchCollider->bounds().center();
+}
+
+void DragablePawn::SetVelocity(Vec2 velocity) {
+    body_->SetVelocity(velocity);
+}
+
+void DragablePawn::SetGravity(float scale) {
+    if (!inSpace) SetSpaceGravity(scale);
+}
+
+void DragablePawn::SetDrag(float drag) {
+    if (!inSpace) SetSpaceDrag(drag);
+}
+
+void DragablePawn::SetSpaceGravity(float scale) {
+    body_->SetGravityScale(scale);
+}
+
+void DragablePawn::SetSpaceDrag(float drag) {
+    body_->SetDrag(drag);
+}
+
+void DragablePawn::SetHovering(bool hovering) {
+    SetGravity(hovering ? 0 : defaults_.gravityScale);
+    SetDrag(hovering ? flyingDrag : defaults_.drag);
+}
+
+void DragablePawn::SetKinematic(bool kinematic) {
+    body_->SetKinematic(kinematic);
+    if (!kinematic) return;
+    SetVelocity({});
+    finger_.reset();
+}
+
+void DragablePawn::BecomeWeightLess() {
+    SetDrag(0);
+    SetGravity(0);
+    SetVelocity({});
+}
+
+void DragablePawn::ResetPawn() {
+    SetHovering(false);
+    SetVelocity({});
+    deltaMovement_ = {};
+}
+
+Routine DragablePawn::UnfreezeNextFrame() {
+    co_await EndOfFrame();
+    SetVelocity({});
+    frozen = false;
+}
+
+void DragablePawn::SetSuspended(bool suspended) {
+    if (suspended == isSuspended()) return;
+    if (suspended) {
+        if (IsBeingDragged()) ReleaseTouch();
+        suspendedBody_.emplace(*body_, true);
+    } else {
+        std::exchange(suspendedBody_, std::nullopt)->Apply(*body_);
+    }
+}

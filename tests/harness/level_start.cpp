@@ -1,0 +1,37 @@
+#include "tests/harness/level_start.h"
+
+#include "game/flow/levels/level_catalogue.h"
+#include "game/flow/missions/mission.h"
+#include "game/flow/missions/mission_manager.h"
+#include "game/foundation/debug_missions/mission_builder.h"
+#include "game/foundation/event_helper.h"
+#include "game/save/save_manager.h"
+#include "tests/harness/child.h"
+#include "tests/harness/harness.h"
+
+std::shared_ptr<Mission> MissionWith(const std::vector<std::string>& keywords) {
+    if (!SaveManager::ProfileLoaded()) StartChild();
+    return Tamrion::Helpers::MissionBuilder().AddWords(keywords).Get();
+}
+
+void ChooseMission(std::string_view levelName, const std::shared_ptr<Mission>& mission) {
+    mission->level = LevelCatalogue::Find(levelName);
+    if (!mission->level) throw ArgumentError("There is no level " + std::string(levelName));
+    mission->isBonusMission = mission->level->world == World::space;
+    mission->isTutorial = mission->level->kind == Level::Kind::Tutorial;
+    if (!mission->isBonusMission) mission->world = mission->level->world;
+    MissionManager::StartDebugMission(mission);
+}
+
+void StartLevel(Harness& harness, std::string_view levelName,
+                const std::shared_ptr<Mission>& mission) {
+    ChooseMission(levelName, mission);
+    harness.OpenScene(levelName);
+
+    Object listener;
+    bool allAreIn = false;
+    Tamrion::Helpers::EventHelper::onAllVerozerosSpawned.Subscribe(&listener,
+                                                                   [&] { allAreIn = true; });
+    if (!harness.RunUntil([&] { return allAreIn; })) throw Error("The Verozeros never came in");
+    harness.RunFor(2);
+}
