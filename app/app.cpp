@@ -1,6 +1,7 @@
 #include "app/app.h"
 
 #include "app/scene_list.h"
+#include "family/accounts/accounts_resources.h"
 #include "game/content/content_resources.h"
 #include "game/foundation/foundation_resources.h"
 #include "game/level/level_resources.h"
@@ -20,6 +21,7 @@ Settings SettingsFor(const CommandLine& commandLine) {
 App::App(const CommandLine& commandLine)
     : settings_(SettingsFor(commandLine)), runtime_(commandLine.runtime) {
     AddServicesResources(settings_.services);
+    AddAccountsResources(settings_.backend);
     AddFoundationResources(settings_.game);
     AddContentResources();
     AddLevelResources();

@@ -10,6 +10,7 @@
 void Settings::Describe(JsonFields& f) {
     f("game", game);
     f("services", services);
+    f("backend", backend);
 }
 
 Settings Settings::Read(const std::filesystem::path& file) {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "family/accounts/backend/backend_settings.h"
 #include "game/foundation/config/service_settings.h"
 #include "platform/storage/json_fwd.h"
 #include "services/library_settings.h"
@@ -19,6 +20,7 @@ struct Settings {
 
     ServiceSettings game;
     LibrarySettings services;
+    BackendSettings backend;
 
     void Describe(JsonFields& f);
 };

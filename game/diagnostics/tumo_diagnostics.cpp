@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "family/accounts/login_access_controller.h"
+#include "family/accounts/access/login_access.h"
 #include "family/shell/family_manager.h"
 #include "game/foundation/alerts/alert_config.h"
 #include "game/foundation/config/globals.h"

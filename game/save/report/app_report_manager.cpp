@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "family/accounts/family_service.h"
-#include "family/accounts/login_access_controller.h"
+#include "family/accounts/access/login_access.h"
+#include "family/accounts/backend/family_service.h"
 #include "family/shell/family_manager.h"
 #include "game/content/words/book_word_manager.h"
 #include "game/foundation/config/globals.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "family/accounts/family_service.h"
-#include "family/accounts/login_access_controller.h"
+#include "family/accounts/access/login_access.h"
+#include "family/accounts/backend/family_service.h"
 #include "family/profiles/model/profile_manager.h"
 #include "family/shell/family_manager.h"
 #include "platform/scene/scene_object.h"

@@ -1,0 +1,6 @@
+#pragma once
+
+struct BackendSettings;
+
+/// Makes the back end's settings those of this run.
+void AddAccountsResources(const BackendSettings& settings);
