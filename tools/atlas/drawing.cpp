@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <list>
 #include <map>
 #include <set>
 #include <sstream>
 
 #include <librsvg/rsvg.h>
 #include <pugixml.hpp>
+
+#include "tools/atlas/borrowing.h"
 
 namespace {
 
@@ -142,7 +145,8 @@ AtlasEntry Describe(pugi::xml_node sprite, const std::string& path, const fs::pa
 }
 
 /// A document that shows `sprite`, with the rest of its file at hand for references.
-std::string StandAlone(pugi::xml_node root, pugi::xml_node sprite, const Shared& shared) {
+std::string StandAlone(pugi::xml_node sprite, const Shared& shared, const SpriteElements& sprites) {
+    const pugi::xml_node root = sprite.root().child("svg");
     pugi::xml_document document;
     pugi::xml_node svg = document.append_copy(sprite);
     const auto set = [&](const char* name, const char* value) {
@@ -163,6 +167,7 @@ std::string StandAlone(pugi::xml_node root, pugi::xml_node sprite, const Shared&
             if (node != sprite) defs.append_copy(node);
         }
     }
+    BorrowSprites(svg, defs, sprites);
     shared.AddTo(defs);
     // The shared style goes first, so that the file's own rules win.
     svg.prepend_move(defs.first_child());
@@ -191,32 +196,33 @@ void CheckReferences(const Drawing& drawing) {
 
 std::vector<Drawing> Drawing::ReadAll(const fs::path& art) {
     const Shared shared(art);
-    std::vector<Drawing> drawings;
+    std::list<pugi::xml_document> documents;
+    SpriteElements sprites;
+    std::map<std::string, fs::path> sources;
     for (const fs::path& file : fs::recursive_directory_iterator(art)) {
         if (file.extension() != ".svg" || file == art / "defs.svg") continue;
         const fs::path name = file.lexically_relative(art).replace_extension();
         if (!name.has_parent_path()) Fail(file, "a drawing belongs in a sub-folder");
 
-        const pugi::xml_document document = shared.Parse(file);
-        const pugi::xml_node root = document.child("svg");
-        const auto add = [&](pugi::xml_node sprite, const fs::path& path) {
-            drawings.push_back(
-                {file, StandAlone(root, sprite, shared), Describe(sprite, path, file)});
-            CheckReferences(drawings.back());
+        const pugi::xml_node root = documents.emplace_back(shared.Parse(file)).child("svg");
+        const auto add = [&](pugi::xml_node sprite, const std::string& path) {
+            if (!sprites.emplace(path, sprite).second)
+                Fail(file, "there are two sprites called " + path);
+            sources[path] = file;
         };
-        const std::size_t before = drawings.size();
+        const std::size_t before = sprites.size();
         for (pugi::xml_node sprite : root.children("svg")) {
             if (sprite.attribute("id")) add(sprite, name / sprite.attribute("id").value());
         }
-        if (drawings.size() == before) add(root, name);
+        if (sprites.size() == before) add(root, name);
     }
 
-    const auto path = [](const Drawing& drawing) -> const std::string& {
-        return drawing.entry.path;
-    };
-    std::ranges::sort(drawings, {}, path);
-    if (const auto twin = std::ranges::adjacent_find(drawings, {}, path); twin != drawings.end()) {
-        Fail(twin->source, "there are two sprites called " + twin->entry.path);
+    std::vector<Drawing> drawings;
+    for (const auto& [path, sprite] : sprites) {
+        const fs::path& file = sources[path];
+        drawings.push_back(
+            {file, StandAlone(sprite, shared, sprites), Describe(sprite, path, file)});
+        CheckReferences(drawings.back());
     }
     return drawings;
 }
