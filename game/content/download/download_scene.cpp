@@ -16,7 +16,7 @@ namespace {
 /// Over whatever the boot scene shows, and under its curtain and the alerts.
 constexpr int canvasOrder = 500;
 /// Where the balloon is at the start and at the end, from the middle of the screen's bottom.
-constexpr Vec2 balloonFrom{-430, 590};
+constexpr Vec2 balloonFrom{-350, 555};
 constexpr Vec2 balloonTo{90, 430};
 constexpr float balloonGlideSeconds = 0.6f;
 

@@ -3,7 +3,7 @@
 #include "game/content/localization/localization_manager.h"
 #include "game/content/narration/asset_bundle_sound_pool.h"
 #include "game/content/packs/asset_bundle_manager.h"
-#include "game/foundation/language.h"
+#include "game/foundation/config/globals.h"
 #include "game/foundation/scenes/scene_id.h"
 #include "game/foundation/words/word_text.h"
 #include "game/save/development_log.h"
@@ -23,8 +23,11 @@ using Meta = std::shared_ptr<const AssetBundleMeta>;
 
 Static<LanguagePack> openPack;
 
-std::string BuiltInPath(Language language) {
-    return fmt::format("AssetBundles/{0}/{0}", AssetBundleManager::BundleName(language));
+/// The pack, or with "_meta" its meta.
+std::optional<std::filesystem::path> BuiltInFile(Language language, std::string_view ending = "") {
+    if (!Globals::currentBuildVariation()->LanguageBundleIncluded(language)) return {};
+    return Resources::FindFile(
+        fmt::format("AssetBundles/{0}/{0}{1}", AssetBundleManager::BundleName(language), ending));
 }
 
 /// Null unless it parses and has a manifest.
@@ -42,8 +45,8 @@ Meta DownloadedMeta(Language language) {
 }
 
 Meta BuiltInMeta(Language language) {
-    const auto text = Resources::LoadText(BuiltInPath(language) + "_meta");
-    return text ? ParseMeta(*text) : nullptr;
+    const auto file = BuiltInFile(language, "_meta");
+    return file ? ParseMeta(Files::ReadBytes(*file)) : nullptr;
 }
 
 bool Open(Language language, Meta meta, const std::optional<std::filesystem::path>& file) {
@@ -90,7 +93,7 @@ const LanguagePack* AssetBundleManager::GetAssetBundleForLanguage(Language langu
         Log::Warning("The downloaded pack of {} is damaged, and is deleted.", EnumName(language));
         DeleteDownload(language);
     }
-    Open(language, BuiltInMeta(language), Resources::FindFile(BuiltInPath(language)));
+    Open(language, BuiltInMeta(language), BuiltInFile(language));
     return currentLanguagePack();
 }
 
@@ -167,11 +170,11 @@ bool AssetBundleManager::GetAssetBundleMetaForDownloadedLanguageExsists(Language
 }
 
 bool AssetBundleManager::LocalAssetBundleExsists(Language language) {
-    return Resources::FindFile(BuiltInPath(language)).has_value();
+    return BuiltInFile(language).has_value();
 }
 
 bool AssetBundleManager::LocalAssetBundleMetaExsists(Language language) {
-    return Resources::FindFile(BuiltInPath(language) + "_meta").has_value();
+    return BuiltInFile(language, "_meta").has_value();
 }
 
 std::filesystem::path AssetBundleManager::GetDownloadedAssetBundlePath(Language language) {
