@@ -6,7 +6,6 @@
 #include "game/foundation/scenes/scene_manager.h"
 #include "game/foundation/scenes/transition_manager.h"
 #include "game/foundation/time/time_manager_singleton.h"
-#include "game/level/builder/level_builder.h"
 #include "tests/game/foundation/foundation_test.h"
 
 using namespace Tamrion::Helpers;
@@ -48,12 +47,9 @@ TEST_F(SceneLoading, TheCurtainHidesTheChangeAndOpensOnItsOwn) {
     EXPECT_EQ(SceneName(), "Next");
     EXPECT_THAT(entered, ElementsAre(ActorIndex::zade));
 
-    bool introduced = false;
-    SceneObject::Create("Builder")->Add<LevelBuilder>()->onIntroducingCharacters.Subscribe(
-        AppLifetime(), [&] { introduced = true; });
+    const auto isOpen = [] { return !TransitionManager::instance->Get<Graphic>()->isEnabled(); };
     EXPECT_NEAR(SecondsUntil([] { return Cutoff() > -1; }), 0.5, 0.05);
-    EXPECT_NEAR(SecondsUntil([&] { return introduced; }), 2.25, 0.05);
-    EXPECT_FALSE(TransitionManager::instance->Get<Graphic>()->isEnabled());
+    EXPECT_NEAR(SecondsUntil(isOpen), 2.25, 0.05);
 }
 
 TEST_F(SceneLoading, ALoadSurvivesBeingAskedForAtAnyMomentOfTheOpening) {
