@@ -15,6 +15,7 @@
 #include "game/foundation/current_language.h"
 #include "game/foundation/event_helper.h"
 #include "game/level/builder/vowel_group.h"
+#include "game/level/verozero/verozero.h"
 #include "game/level/verozero/verozero_data.h"
 #include "game/level/verozero/verozero_pool.h"
 #include "game/level/words/word.h"
@@ -166,7 +167,7 @@ void LevelBuilder::TryStartIntroducingCharacters() {
     if (!levelStarted) return;
     const auto delays = std::exchange(spawnedNonCagedVerozeros_, {});
     for (const auto& verozero : VerozeroPool::instance->verozerosInScene) {
-        if (delays.contains(verozero))
+        if (delays.contains(verozero) && !verozero->GetIsTrapped())
             VerozeroPool::instance->CascadeEnableCharacher(verozero, delays.at(verozero));
     }
 }

@@ -17,7 +17,7 @@ void CustomForceEffector::OnCreate() {
 void CustomForceEffector::OnTriggerStay(const Ref<Collider>& other) {
     const int layer = other->sceneObject()->layer();
     const auto body = other->body();
-    if (!body || !whatIsEffected.Has(layer)) return;
+    if (!body || other->isTrigger() || !whatIsEffected.Has(layer)) return;
     const bool reversed =
         reverseForceForWords && (layer == Layers::WORD || layer == Layers::BUBBLE);
     const Vec2 right = Math::Normalized(Vec2(sceneObject()->TransformVector({1, 0, 0})));

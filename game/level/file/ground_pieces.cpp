@@ -9,6 +9,7 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/joints.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/ui/widgets/theme.h"
 
 namespace {
 
@@ -37,12 +38,21 @@ std::vector<Vec2> CornersOf(const LevelPiece& piece) {
     return corners;
 }
 
+/// The ground's own rock under thin paper: pale, like all that cannot be touched.
 void BuildCave(const LevelPiece& piece) {
-    TerrainStyle style = piece.site.look.terrainStyle();
-    style.edge = {};
-    style.fillColor = {0.72f, 0.68f, 0.7f, 1};
-    piece.object->Add<TerrainRenderer>(CornersOf(piece), style)
-        ->SetSortingLayer(SortingLayers::background2);
+    TerrainStyle rock = piece.site.look.terrainStyle();
+    rock.edge = {};
+    const TerrainStyle veil{.fillColor = Theme::sand.WithAlpha(0.55f),
+                            .shadowColor = Color::clear,
+                            .rounding = rock.rounding};
+    for (const TerrainStyle& style : {rock, veil}) {
+        piece.object->AddChild("Wall")
+            ->Add<TerrainRenderer>(CornersOf(piece), style)
+            ->SetSortingLayer(SortingLayers::background2);
+    }
+    // No tree grows in there.
+    const Rect room = piece.object->GetInChildren<TerrainRenderer>()->bounds();
+    piece.site.keptClear.push_back({{room.min.x, room.center().y}, room.max});
 }
 
 void BuildScenery(const LevelPiece& piece) {

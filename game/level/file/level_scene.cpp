@@ -30,7 +30,8 @@ void AddOuterWalls(const Ref<SceneObject>& parent, const Rect& bounds) {
 void AddManagers() {
     AddContentManagers({.words = true, .score = true});
     const auto managers = SceneObject::Create("Level Managers");
-    managers->Add<VerozeroPool>();
+    // More sky than soil.
+    managers->Add<VerozeroPool>()->cameraOffset = {0, 2.2f};
     managers->Add<LevelProgressTracker>();
     managers->Add<LevelBuilder>()->jingleAudiosource = managers->Add<AudioSource>();
 }

@@ -86,10 +86,18 @@ std::vector<Spot> SpotsAlong(const std::vector<Vec2>& outline, float step) {
     return spots;
 }
 
-bool HasHeadroom(const Rect& plant) {
+/// With open air above it, and not hanging over a ledge.
+bool CanGrow(const Rect& plant) {
+    const auto isGround = [](const QueryShape& shape) {
+        return static_cast<bool>(Physics::Overlap(shape, LayerMask::Of(Layers::GROUND_LAYER)));
+    };
+    const float spread = glm::min(plant.extents().x, 1.2f);
+    for (const float x : {plant.center().x - spread, plant.center().x + spread}) {
+        if (!isGround(QueryShape::Point({x, plant.min.y}))) return false;
+    }
     const Vec2 size = plant.size() * Vec2(0.5f, 0.55f);
     const Vec2 center{plant.center().x, plant.max.y - size.y / 2};
-    return !Physics::Overlap(QueryShape::Box(center, size), LayerMask::Of(Layers::GROUND_LAYER));
+    return !isGround(QueryShape::Box(center, size));
 }
 
 }  // namespace
@@ -158,7 +166,7 @@ void ScatterPlants(const Ref<SceneObject>& parent, const LevelSite& site, float 
                                 foot + sprite.bounds().max * scale * Vec2(0.8f, 1)};
                 const auto isInTheWay = [&](const Rect& other) { return other.Overlaps(room); };
                 if (!site.map.bounds.Contains(foot) || std::ranges::any_of(taken, isInTheWay) ||
-                    !HasHeadroom(room)) {
+                    !CanGrow(room)) {
                     continue;
                 }
                 taken.push_back(room);

@@ -126,13 +126,15 @@ Ref<Straw> BuildStraw(const Ref<SceneObject>& root) {
     trigger->Add<GoalTrigger>();
 
     // Its right is out of the mouth, so a negative force draws in.
-    const auto suction = root->AddChild("Suction", {-1.2f, 0});
+    const auto suction = root->AddChild("Suction", {-0.6f, 0});
     suction->SetLocalAngle(180);
     suction->SetLayer(Layers::IGNORE_RAYCAST);
-    suction->Add<BoxCollider>(Vec2(2.4f, 2.2f))->SetTrigger(true);
+    suction->Add<BoxCollider>(Vec2(3.6f, 2.2f))->SetTrigger(true);
     const auto effector = suction->Add<CustomForceEffector>();
     effector->force = suctionForce;
-    effector->whatIsEffected = LayerMask::Of(Layers::PLAYER_LAYER);
+    effector->whatIsEffected = LayerMask::Of(Layers::PLAYER_LAYER, Layers::WORD);
+    // A letter that lay in the mouth could not be reached without going in.
+    effector->reverseForceForWords = true;
 
     root->AddChild("Draught", {-2.6f, 0})
         ->Add<ParticleSystem>(ParticleSettings{.sprite = "level/effects/streak",

@@ -76,7 +76,9 @@ void VerozeroPaddleButton::OnClick() {
 }
 
 Ref<VerozeroPoolUI> VerozeroPoolUI::AddTo(const Ref<SceneObject>& hud) {
-    return AddRow(hud, "Paddles", Place::BottomStrip(paddleSize.y))
+    // In the corner, since the middle is where the Verozero in hand is.
+    return AddRow(hud, "Paddles", Place::BottomStrip(paddleSize.y),
+                  {.padding = Margins::Sides(24), .alignment = Anchors::bottomLeft})
         ->sceneObject()
         ->Add<VerozeroPoolUI>();
 }

@@ -1,6 +1,7 @@
 #include "game/level/verozero/verozero_picture.h"
 
 #include <cmath>
+#include <ranges>
 
 #include <fmt/format.h>
 
@@ -126,7 +127,7 @@ Ref<VerozeroPicture> VerozeroPicture::AddToCanvas(const Ref<SceneObject>& parent
 
 void VerozeroPicture::Build(const Ref<SceneObject>& parent, const Subject& subject, Legs legs) {
     time_ = random_.Range(0.f, 10.f);
-    for (const ActorIndex actor : subject.actors) {
+    for (const ActorIndex actor : std::views::reverse(subject.actors)) {
         const Vec2 seat = subject.actors.size() > 1 ? AnatomyOf(actor).seat : Vec2{};
         figures_.push_back(BuildFigure(AddJoint(parent, EnumName(actor), seat), actor, legs));
     }

@@ -128,7 +128,7 @@ void VerozeroPool::SetStartCharacther(const Ref<Verozero>& verozero) {
     AddOnce(verozeroKeysAvailable, verozero->verozeroKey);
     if (const auto camera = CameraController::current()) {
         camera->RemoveAllTargets();
-        camera->AddTarget(verozero->sceneObject());
+        camera->AddTarget(verozero->sceneObject(), {1, 1}, cameraOffset);
     }
     On_VerozeroSwap.Raise(verozero);
 }
@@ -164,7 +164,7 @@ void VerozeroPool::RefocusCurrentVerozero() {
     const auto camera = CameraController::current();
     if (camera && deleteCameraTargets) camera->RemoveAllTargets();
     if (!currentVerozero) return;
-    if (camera) camera->AddTarget(currentVerozero->sceneObject());
+    if (camera) camera->AddTarget(currentVerozero->sceneObject(), {1, 1}, cameraOffset);
     EventHelper::onSwitchedToVerozero.Raise(currentVerozero);
 }
 

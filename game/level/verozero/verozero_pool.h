@@ -37,6 +37,8 @@ public:
 
     /// Whether the camera forgets its other targets when it turns to a Verozero.
     bool deleteCameraTargets = true;
+    /// From a Verozero to what the camera aims at.
+    Vec2 cameraOffset{};
     /// In the order in which they started. Those in the goal stay listed.
     std::vector<Ref<Verozero>> verozerosInScene;
     std::vector<std::string> verozeroKeysAvailable;

@@ -43,7 +43,7 @@ void BuildSlot(const LevelPiece& piece) {
 
 /// A letter at each point of a polyline, or else a row of them.
 void BuildVowelGroup(const LevelPiece& piece) {
-    constexpr float spacing = 1.7f;
+    constexpr float spacing = 1.8f;
     std::vector<Vec2> places = piece.source.points;
     if (places.empty()) {
         const int count = piece.properties.Int("count", 3);

@@ -1,0 +1,98 @@
+#include "game/level/goal/goal.h"
+
+#include "game/flow/ui_manager.h"
+#include "game/foundation/event_helper.h"
+#include "game/foundation/verozero_helper.h"
+#include "game/level/goal/straw.h"
+#include "platform/render/sprite_renderer.h"
+#include "tests/game/level/level_test.h"
+#include "tests/harness/child.h"
+
+using Tamrion::Helpers::EventHelper;
+
+class GoalTest : public LevelTest {
+protected:
+    void LeadIntoStraw(const Ref<Verozero>& verozero) {
+        const Vec2 mouth = Goal::instance->mouth->position2D();
+        Carry(verozero, mouth + Vec2(-4, 0.5f));
+        ASSERT_TRUE(Lead(
+            verozero, [&] { return mouth; },
+            [&] { return !verozero->picture->sceneObject()->activeInHierarchy(); }));
+    }
+
+    static std::string StripeColor(int index) {
+        return Goal::instance->Get<Straw>()->stripes[index]->color().ToHex();
+    }
+    static std::string ColorOf(const char* key) {
+        return VerozeroHelper::GetColorByVerozeroKey(key).ToHex();
+    }
+};
+
+TEST_F(GoalTest, WhoeverComesTooEarlyPopsOutAtTheStartAndIsShownItsVowels) {
+    Play({"dog", "cat"});
+    LeadIntoStraw(Who("o"));
+    RunFor(0.4);
+    EXPECT_FALSE(Who("o")->IsVisible());
+    EXPECT_EQ(At(Who("o")), At(StartLocation::instance));
+    RunFor(0.15);
+    EXPECT_TRUE(Who("o")->IsVisible());
+
+    RunFor(0.8);
+    EXPECT_FALSE(WordReading("dog")->hasColorBoxes());
+    AudioOutput::ClearHistory();
+    RunFor(0.3);
+    EXPECT_FALSE(AudioOutput::history().empty());
+    EXPECT_TRUE(WordReading("dog")->hasColorBoxes());
+    EXPECT_FALSE(WordReading("cat")->hasColorBoxes());
+}
+
+TEST_F(GoalTest, AfterTheLastKeywordEverybodyLeavesAndTheLevelEndsOnce) {
+    Object listener;
+    std::vector<bool> endings;
+    EventHelper::onLevelCompleted.Subscribe(
+        &listener, [&](auto&, World, float, bool fully, bool) { endings.push_back(fully); });
+
+    Play({"dog", "cat"});
+    Eat("dog", Who("o"));
+    RunFor(0.4);
+    EXPECT_NE(StripeColor(0), ColorOf("o"));
+    Carry(Who("o"), {9, -20});
+    Eat("cat", Who("a"));
+    RunFor(0.35);
+    EXPECT_EQ(StripeColor(0), ColorOf("o"));
+    EXPECT_EQ(StripeColor(1), ColorOf("a"));
+
+    LeadIntoStraw(Who("a"));
+    RunFor(2);
+    EXPECT_TRUE(Who("o")->IsVisibleOnScreen());
+    EXPECT_TRUE(endings.empty());
+    LeadIntoStraw(Who("o"));
+    RunFor(4);
+    EXPECT_THAT(endings, testing::ElementsAre(false));
+    EXPECT_EQ(UIManager::Instance->currentLocation, Location::MissionCompleteScreen);
+}
+
+TEST_F(GoalTest, ZevoLeavesWholeAndOnceWhenHisLegsGoInFirst) {
+    StartChild(Language::Norwegian);
+    Play({"ny", "ko"});
+    Object listener;
+    int exits = 0;
+    VerozeroPool::On_VerozeroEnterGoal.Subscribe(&listener, [&] { exits++; });
+    Goal::instance->NotifyAllVowelsAcquired("y");
+    EXPECT_EQ(StripeColor(0), ColorOf("y"));
+
+    Who("y")->sceneObject()->SetPosition(Goal::instance->mouth->position2D() + Vec2(0.6f, 3));
+    RunFor(3);
+    EXPECT_FALSE(Who("y")->sceneObject()->activeSelf());
+    EXPECT_EQ(exits, 1);
+    EXPECT_FALSE(Goal::instance->levelHasEnded);
+}
+
+TEST_F(GoalTest, TheStrawBlowsALetterOutOfItsMouth) {
+    Play({"dog"});
+    const auto letter = WordManager::instance->vowelsInScene().front();
+    const Vec2 mouth = Goal::instance->mouth->position2D();
+    letter->sceneObject()->SetPosition(mouth);
+    RunFor(3);
+    EXPECT_THAT(mouth.x - At(letter).x, testing::FloatNear(6, 3.5f));
+}

@@ -1,0 +1,54 @@
+#include "game/flow/levels/level_catalogue.h"
+#include "game/level/builder/level_builder.h"
+#include "game/level/file/level_scene.h"
+#include "game/level/goal/goal.h"
+#include "platform/camera/camera_controller.h"
+#include "platform/physics/physics.h"
+#include "platform/scene/tiled_map.h"
+#include "tests/game/level/level_test.h"
+
+using LevelFileTest = LevelTest;
+
+TEST_F(LevelFileTest, EveryLevelCanBeFilledAndKeepsItsLettersAboveGround) {
+    const auto ground = LayerMask::Of(Layers::GROUND_LAYER);
+    for (const auto& level : LevelCatalogue::levels()) {
+        SCOPED_TRACE(level->sceneName);
+        std::vector<std::string> keywords{"cat", "dog", "pig"};
+        if (level->kind == Level::Kind::Tutorial) keywords.resize(1);
+        ChooseMission(level->sceneName, MissionWith(keywords));
+        OpenScene(level->sceneName);
+        RunFor(2);
+
+        ASSERT_TRUE(LevelBuilder::instance->levelStarted);
+        ASSERT_TRUE(Goal::instance);
+        for (const auto& keyword : keywords) EXPECT_TRUE(WordReading(keyword)) << keyword;
+        EXPECT_FALSE(Physics::Overlap(QueryShape::Circle(At(StartLocation::instance), 1), ground));
+        for (const auto& word : SceneObject::FindAll<Word>()) {
+            EXPECT_GT(At(word).y, *CameraController::current()->limits.bottom) << word->text;
+            EXPECT_FALSE(Physics::Overlap(QueryShape::Point(At(word)), ground)) << word->text;
+        }
+    }
+}
+
+TEST_F(LevelFileTest, AFaultNamesItsFileAndLine) {
+    MissionWith();
+    const std::pair<const char*, const char*> cases[]{
+        {R"(<object id="1" type="Crat"/>)", "bad.tmx:2: \"Crat\" is not a type of level piece"},
+        {R"(<object id="1" type="Ground"/>)", "bad.tmx:2: it must be a polygon or a rectangle"},
+        {R"(<object id="1" type="Scenery" name="cactus"/>)", "bad.tmx:2: no \"cactus\" grows"},
+        {R"(<object id="1" type="Goal"><properties>
+            <property name="flop" value="x"/></properties></object>)",
+         "bad.tmx:3"},
+    };
+    for (const auto& [object, problem] : cases) {
+        const auto map = TiledMap::Parse(
+            fmt::format("<map width='40' height='20' tilewidth='100' tileheight='100'>"
+                        "<objectgroup>\n{}</objectgroup></map>",
+                        object),
+            "bad.tmx");
+        OpenScene([&] {
+            EXPECT_THAT([&] { BuildLevelScene({}, map); },
+                        testing::ThrowsMessage<FormatError>(testing::HasSubstr(problem)));
+        });
+    }
+}
