@@ -2,6 +2,7 @@
 
 #include "app/scene_list.h"
 #include "family/accounts/accounts_resources.h"
+#include "family/shell/shell_resources.h"
 #include "game/content/content_resources.h"
 #include "game/foundation/foundation_resources.h"
 #include "game/level/level_resources.h"
@@ -22,6 +23,7 @@ App::App(const CommandLine& commandLine)
     : settings_(SettingsFor(commandLine)), runtime_(commandLine.runtime) {
     AddServicesResources(settings_.services);
     AddAccountsResources(settings_.backend);
+    AddShellResources(settings_.product);
     AddFoundationResources(settings_.game);
     AddContentResources();
     AddLevelResources();

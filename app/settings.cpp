@@ -11,6 +11,7 @@ void Settings::Describe(JsonFields& f) {
     f("game", game);
     f("services", services);
     f("backend", backend);
+    f("product", product);
 }
 
 Settings Settings::Read(const std::filesystem::path& file) {

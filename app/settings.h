@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "family/accounts/backend/backend_settings.h"
+#include "family/shell/core/product_settings.h"
 #include "game/foundation/config/service_settings.h"
 #include "platform/storage/json_fwd.h"
 #include "services/library_settings.h"
@@ -21,6 +22,7 @@ struct Settings {
     ServiceSettings game;
     LibrarySettings services;
     BackendSettings backend;
+    ZevrinFamilyProductSettings product;
 
     void Describe(JsonFields& f);
 };

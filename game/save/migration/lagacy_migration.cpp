@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "family/profiles/model/profile_manager.h"
+#include "family/profiles/cloud/sync_profile_manager.h"
 #include "family/shell/family_manager.h"
 #include "game/content/words/book_word_manager.h"
 #include "game/content/words/vowels.h"

@@ -6,6 +6,7 @@
 
 #include "family/accounts/access/login_access.h"
 #include "family/accounts/backend/family_service.h"
+#include "family/profiles/cloud/sync_profile_manager.h"
 #include "family/profiles/model/profile_manager.h"
 #include "family/shell/family_manager.h"
 #include "platform/scene/scene_object.h"
@@ -29,7 +30,8 @@ public:
         manager->sceneObject()->KeepAcrossLoads();
         manager->LoginAccessController = family;
         manager->Service = family;
-        manager->ProfileManager = family->children;
+        manager->ProfileManager = std::make_shared<Zevrin::Profiles::SyncProfileManager>(
+            family->children, nullptr, nullptr);
         return family;
     }
 

@@ -1,0 +1,16 @@
+#include "family/shell/shell_resources.h"
+
+#include "family/shell/core/product_settings.h"
+#include "family/shell/dialogs/dialog_frame.h"
+#include "family/shell/dialogs/user_choice_dialog.h"
+#include "family/shell/navigation/scene_transitioner.h"
+#include "platform/scene/resources.h"
+
+using namespace Zevrin::Family::UserDialogSystem;
+
+void AddShellResources(const ZevrinFamilyProductSettings& settings) {
+    ZevrinFamilyProductSettings::current() = settings;
+    Resources::AddTemplate(SceneTransitioner::templatePath, SceneTransitioner::Build);
+    Resources::AddTemplate(UserDialogProviderBase::canvasTemplateResourcePath, BuildDialogCanvas);
+    Resources::AddTemplate(UserChoiceDialog::templatePath, UserChoiceDialog::Build);
+}
