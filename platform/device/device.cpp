@@ -5,6 +5,7 @@
 #include "platform/core/guid.h"
 #include "platform/core/log.h"
 #include "platform/core/static.h"
+#include "platform/device/shared_keystore.h"
 #include "platform/device/system.h"
 #include "platform/runtime/application.h"
 #include "platform/storage/files.h"
@@ -156,7 +157,8 @@ const std::map<std::string, std::string>& Device::crashMetadata() {
 }
 
 void Device::SetCrashMetadata(const std::string& key, const std::string& value) {
-    state->crashMetadata[key] = value;
+    state->crashMetadata.erase(key);
+    if (!value.empty()) state->crashMetadata.emplace(key, value);
 }
 
 Task<> Device::StartRemoteServices() {
@@ -166,5 +168,7 @@ Task<> Device::StartRemoteServices() {
 void Device::Start(bool headless, const std::string& launchUrl) {
     state->headless = headless;
     state->launchUrl = launchUrl;
+    SharedKeystore::UseFile((headless ? Folders::platform() : System::DataHome() / "zevrin") /
+                            "keystore.json");
     if (!headless) EditFacts().locale = System::ReadLocale();
 }

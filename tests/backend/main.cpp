@@ -2,6 +2,7 @@
 #include <csignal>
 #include <iostream>
 
+#include "tests/backend/account_service.h"
 #include "tests/backend/backend.h"
 #include "tests/backend/blob_store.h"
 #include "tests/backend/grant_service.h"
@@ -21,6 +22,11 @@ void AddServices(Backend& backend) {
     backend.Add<GrantService>(backend.Add<BlobStore>());
     backend.Add<StorageFrontEnd>();
     backend.Add<ReportService>();
+    const AccountService& accounts = backend.Add<AccountService>();
+    backend.Route(
+        "GET", "/settings.json",
+        BackendResponse::Json(
+            "{\"backend\": " + accounts.Settings("http://127.0.0.1:8400/signed-in") + "}\n"));
 }
 
 bool ParsePort(std::string_view text, std::uint16_t& port) {
