@@ -1,11 +1,50 @@
 #pragma once
 
+#include <functional>
+#include <string>
+
 #include "game/foundation/actor_index.h"
 #include "platform/core/event.h"
+#include "platform/core/static.h"
+#include "platform/scene/behaviour.h"
 
-/// Leads the game from one place to the next.
-class GameMaster final {
+/// The hub of every scene that a child plays in. It holds the switch for touches on the world,
+/// answers the back key, carries a word or a guest into the next scene, and completes a mission
+/// once the map is back.
+class GameMaster final : public Behaviour {
 public:
-    /// A scene has loaded, and this Verozero has come along from the map as its guest.
+    static inline Ref<GameMaster> instance;
+    /// Both are raised once, when the scene that they were meant for has loaded.
+    static inline Event<const std::string& /*guid*/> OnBookOpen;
     static inline Event<ActorIndex> OnVisitEvent;
+
+    /// While it is off, what can be dragged in the world ignores touches.
+    bool GetInputEnabled() const { return inputEnabled_; }
+    void SetInputEnabled(bool enabled) { inputEnabled_ = enabled; }
+
+    /// Opens the book at a word's puzzle, or with an empty GUID at none.
+    static void GoToBook(std::string bookWordGUIDToPuzzle);
+    /// This Verozero comes along into the next scene.
+    static void PrepareGuestForVisit(ActorIndex actor) { *guest_ = actor; }
+    /// Takes the guest, who is then expected no more.
+    static ActorIndex GetGuest();
+
+    /// Completes the current mission's button, and calls back for the results to be saved.
+    Routine CompleteMissionAfterTransition(std::function<void()> callBack);
+    /// Makes room for the boss. The words of the other missions go back to the book.
+    static void RemoveAllButCurrentMissionFromMap();
+
+    /// The build's number in brackets, for developers.
+    static std::string GetBundleVersion();
+
+private:
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnUpdate() override;
+    void OnSceneLoaded();
+
+    static inline Static<std::string> bookWordToPuzzle_;
+    static inline Static<ActorIndex> guest_;
+    bool inputEnabled_ = true;
 };

@@ -1,23 +1,63 @@
 #pragma once
 
+#include <functional>
+#include <optional>
+
 #include "game/flow/location.h"
+#include "platform/core/event.h"
 #include "platform/scene/behaviour.h"
 
-/// Shows and hides the parts of the in-game interface.
+namespace Tumo::UI::UIManagment::v1 {
+
+/// Decides what a scene's interface shows: the level, a lock over it, the mission-complete screen
+/// or the map, each with its own HUD. It leaves for the map only once in a scene.
 class UIManager final : public Behaviour {
 public:
     static inline Ref<UIManager> Instance;
+    /// The map's HUD is being composed.
+    static inline Event<> On_ShowMap;
 
+    /// Holds what is shown only during a level, such as the keyword trackers.
+    Ref<SceneObject> InGameUI;
+    /// Its first child is the map's view.
+    Ref<SceneObject> Map;
+    Ref<SceneObject> missionCompleteScreen;
+    /// Covers the screen while the trophy flies.
+    Ref<SceneObject> inputBlocker;
     Location currentLocation = Location::Level;
 
-    void ChangeProgressBarComposition(Location location) { currentLocation = location; }
-    /// Behind the curtain, if there is to be a transition.
-    void ShowMap(bool transition, float closeDuration, float openDuration);
-    /// Closes the curtain on the level. Only the first call counts.
+    /// Shows the HUD, and starts the ambience, of a place.
+    void ChangeProgressBarComposition(Location location);
+    Location GetCurrentLocation() const { return currentLocation; }
+
+    /// Leaves whatever is showing for the map; behind the curtain if `transition` is set.
+    void ShowMap(bool transition, float closeDuration = 1, float openDuration = 1.33f);
+    /// The child has asked to leave a level or a house.
+    void ShowMapButtonPressed();
+    void EnableMap(bool enabled);
+    /// From the map, as soon as that is ready.
+    void ShowBook();
+    /// Flies the map's trophy to the troll.
+    void TrophyButtonPressed();
+
+    void ShowInGameMenu();
     void ShowMissionCompleteScreen();
+    /// Clears the level's interface and its sound effects away.
+    void ShowWinScreen();
+
+    /// Puts a lock over the level, and hushes the Verozeros. `show` opens the lock's screen; with
+    /// a seed, what it leaves to chance comes out the same each time.
+    void ShowLockScreen(const std::function<void()>& show, std::optional<int> seed = {});
+    void HideLockScreen();
 
 private:
     void OnCreate() override { Instance = this; }
+    Routine ShowMapTransition(bool transition, float closeDuration, float openDuration);
 
-    bool missionIsComplete_ = false;
+    bool showMapButtonPressed_ = false;
+    bool showMissionCompleteScreenStarted_ = false;
 };
+
+}  // namespace Tumo::UI::UIManagment::v1
+
+using Tumo::UI::UIManagment::v1::UIManager;

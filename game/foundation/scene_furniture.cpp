@@ -64,11 +64,14 @@ void BuildSceneBasics() {
 Ref<TransitionManager> BuildCurtain() {
     const auto canvas = CreateCanvas("Curtain", {.sortingOrder = CanvasOrder::curtain});
     canvas->sceneObject()->SetLayer(Layers::TRANSITIONS);
-    const auto sheet = AddRect(canvas, "Paper")->sceneObject();
-    const auto paper = sheet->Add<CurtainPaper>();
+    const auto paper = AddCurtainPaper(canvas);
     paper->pickable = false;
     paper->material.shader = "Curtain";
-    return sheet->Add<TransitionManager>();
+    return paper->sceneObject()->Add<TransitionManager>();
+}
+
+Ref<Graphic> AddCurtainPaper(const UiParent& parent) {
+    return AddRect(parent, "Paper")->sceneObject()->Add<CurtainPaper>();
 }
 
 Ref<Alert> BuildAlertPanel() {

@@ -27,6 +27,8 @@ void BuildSceneBasics();
 
 /// Without it, a load with transition never happens.
 Ref<TransitionManager> BuildCurtain();
+/// Looks like the closed curtain: for a screen that takes its place and then fades in.
+Ref<Graphic> AddCurtainPaper(const UiParent& parent);
 /// Without it, showing an alert throws.
 Ref<Tumo::UI::Alerts::Alert> BuildAlertPanel();
 /// Without it, no play time is counted.

@@ -7,8 +7,9 @@
 #include "game/flow/download/downloader_ui.h"
 #include "game/foundation/language.h"
 #include "game/foundation/scene_furniture.h"
+#include "game/foundation/ui/meadow.h"
 #include "platform/core/enum_names.h"
-#include "platform/tween/tween_animation.h"
+#include "platform/tween/tween.h"
 #include "platform/ui/widgets/widgets.h"
 
 namespace {
@@ -37,34 +38,11 @@ class AssetBundleDownloaderUI final : public DownloaderUI {
     }
 };
 
-void Sway(const Ref<Image>& image, float degrees, float seconds) {
-    image->sceneObject()->SetLocalAngle(-degrees);
-    image->sceneObject()->Add<TweenAnimation>([=](Ref<SceneObject> self) {
-        return Tween::LocalRotate(self, degrees, seconds)
-            .SetEase(Ease::InOutSine)
-            .SetLoops(Tween::forever, Tween::Loop::Yoyo);
-    });
-}
-
 /// Gives the balloon.
 Ref<UiRect> AddPicture(const Ref<Canvas>& canvas) {
     const auto at = [](Vec2 size, Vec2 middle) { return Place::At(Anchors::bottom, size, middle); };
-    AddImage(canvas, "Sky", Place::Fill(), {.sprite = "forest/backdrop/sky"});
-    AddImage(canvas, "Sun", Place::TopRight({260, 260}, {60, 20}),
-             {.sprite = "forest/backdrop/sun"});
-    AddImage(canvas, "Cloud", Place::TopLeft({300, 118}, {50, 150}),
-             {.sprite = "forest/backdrop/cloud"});
-    AddImage(canvas, "Cloud", Place::TopRight({230, 91}, {250, 130}),
-             {.sprite = "forest/backdrop/cloud"});
-    AddImage(canvas, "Hills", Place::BottomStrip(430), {.sprite = "download/hills"});
-    AddImage(canvas, "Fir", at({170, 282}, {-540, 350}), {.sprite = "forest/plants/fir"});
-    AddImage(canvas, "Bush", at({170, 101}, {560, 262}), {.sprite = "forest/plants/bush"});
-
-    const auto troll = AddImage(canvas, "Troll", at({392, 343}, {330, 385}).Pivoted({0.5f, 0.05f}),
-                                {.sprite = "troll/parts/body"});
-    AddImage(troll, "Arms", Place::Fill(), {.sprite = "troll/parts/arms-up"});
-    AddImage(troll, "Face", Place::Fill(), {.sprite = "troll/parts/face-smiling"});
-    Sway(troll, 1.5f, 1.4f);
+    AddMeadow(canvas);
+    AddWavingTroll(canvas, at({392, 343}, {330, 385}));
 
     const auto balloon = AddRect(canvas, "Balloon", at({190, 270}, balloonFrom));
     Sway(AddImage(balloon, "Picture", Place::Fill().Pivoted({0.5f, 0.7f}),
