@@ -1,22 +1,145 @@
 #include "game/flow/ui_manager.h"
 
+#include "game/content/ambience/ambience_manager.h"
+#include "game/content/audio/audio_manager.h"
+#include "game/content/audio/sfx.h"
+#include "game/content/words/score_manager.h"
+#include "game/flow/game_master.h"
+#include "game/flow/map/map_manager.h"
+#include "game/foundation/event_helper.h"
 #include "game/foundation/scenes/transition_manager.h"
+#include "game/level/builder/level_container.h"
+#include "game/level/hud/keyword_manager.h"
+#include "game/rewards/hud/progress_bar_manager.h"
+#include "game/save/profile.h"
+#include "game/save/report/app_report_manager.h"
+#include "game/save/save_manager.h"
+#include "platform/async/delayed_call.h"
+#include "platform/core/random.h"
+#include "platform/core/time.h"
+#include "platform/tween/tween.h"
+#include "platform/ui/canvas_group.h"
 
+using Audio::AudioChannels;
+using Audio::AudioManager;
+
+namespace Tumo::UI::UIManagment::v1 {
 namespace {
-constexpr float missionCompleteCloseSeconds = 1.33f;
+
+constexpr float missionCurtainSeconds = 1.33f;
+/// For how long the curtain stays closed.
+constexpr float coveredSeconds = 0.5f;
+constexpr float hudFadeSeconds = 1;
+constexpr float hushedVolume = 0.01f;
+
+std::optional<Ambience> AmbienceOf(Location location) {
+    switch (location) {
+        case Location::Map: return Ambience::Map;
+        case Location::Book: return Ambience::Book;
+        case Location::House: return Ambience::Home;
+        case Location::TitleScreen: return Ambience::Summer;
+        default: return std::nullopt;
+    }
+}
+
+void FinishAllTweens() {
+    Tween::CompleteAll(TweenFilter::Every(), Tween::Callbacks::Skip);
+}
+
+}  // namespace
+
+void UIManager::ChangeProgressBarComposition(Location location) {
+    currentLocation = location;
+    if (location == Location::Map) On_ShowMap.Raise();
+    if (const auto ambience = AmbienceOf(location); ambience && AmbienceManager::instance)
+        AmbienceManager::instance->SetAmbience(*ambience);
+    ProgressBarManager::instance->Compose(location);
 }
 
 void UIManager::ShowMap(bool transition, float closeDuration, float openDuration) {
-    if (!transition) return ChangeProgressBarComposition(Location::Map);
-    TransitionManager::instance->Close(closeDuration, [self = Ref<UIManager>(this), openDuration] {
-        self->ChangeProgressBarComposition(Location::Map);
-        TransitionManager::instance->Open(openDuration);
-    });
+    Tamrion::Helpers::EventHelper::onMapEntered.Raise();
+    AppReportManager::UpdateAppReport().Forget();
+    StartRoutine(ShowMapTransition(transition, closeDuration, openDuration));
+}
+
+Routine UIManager::ShowMapTransition(bool transition, float closeDuration, float openDuration) {
+    GameMaster::instance->SetInputEnabled(false);
+    if (transition) {
+        TransitionManager::instance->Close(closeDuration);
+        co_await RealSeconds(closeDuration + coveredSeconds);
+        TransitionManager::instance->Open(openDuration,
+                                          [] { MapManager::On_MapFinishedLoading.Raise(); });
+    }
+    InGameUI->SetActive(false);
+    missionCompleteScreen->SetActive(false);
+    EnableMap(true);
+    if (LevelContainer::instance) LevelContainer::instance->UnloadLevel();
+    ChangeProgressBarComposition(Location::Map);
+    Tween::Fade(ProgressBarManager::instance->canvasGroup, 1, hudFadeSeconds);
+}
+
+void UIManager::ShowMapButtonPressed() {
+    if (showMapButtonPressed_ || showMissionCompleteScreenStarted_) return;
+    showMapButtonPressed_ = true;
+    KeywordManager::instance->HideAll();
+    onLeaving.Raise();
+    if (*ScoreManager::tempGold > SaveManager::currentProfile()->game.goldCoins)
+        *ScoreManager::tempGold = 0;
+    ShowMap(true);
+}
+
+void UIManager::EnableMap(bool enabled) {
+    if (Map) Map->child(0)->SetActive(enabled);
+}
+
+void UIManager::ShowBook() {
+    if (currentLocation != Location::Map) return;
+    GameMaster::GoToBook("");
+}
+
+void UIManager::ShowInGameMenu() {
+    GameMaster::instance->SetInputEnabled(true);
+    InGameUI->SetActive(true);
+    EnableMap(false);
+    ChangeProgressBarComposition(Location::Level);
 }
 
 void UIManager::ShowMissionCompleteScreen() {
-    if (std::exchange(missionIsComplete_, true)) return;
-    TransitionManager::instance->Close(missionCompleteCloseSeconds, [self = Ref<UIManager>(this)] {
-        self->ChangeProgressBarComposition(Location::MissionCompleteScreen);
+    // A child who has just pressed back is on the way to the map, and the curtain is taken.
+    if (showMapButtonPressed_ || std::exchange(showMissionCompleteScreenStarted_, true)) return;
+    GameMaster::instance->SetInputEnabled(false);
+    TransitionManager::instance->Close(missionCurtainSeconds, [self = Ref<UIManager>(this)] {
+        if (!self) return;
+        FinishAllTweens();
+        CallAfterRealTime(self, coveredSeconds, [self] {
+            TransitionManager::instance->Open(0);
+            self->missionCompleteScreen->SetActive(true);
+        });
     });
 }
+
+void UIManager::ShowWinScreen() {
+    FinishAllTweens();
+    GameMaster::instance->SetInputEnabled(false);
+    SFX::SetIsInsideCave(false);
+    SFX::SetIsUnderwater(false);
+    if (AmbienceManager::instance) AmbienceManager::instance->EndTempAmbience();
+    InGameUI->SetActive(false);
+    EnableMap(false);
+}
+
+void UIManager::ShowLockScreen(const std::function<void()>& show, std::optional<int> seed) {
+    GameMaster::instance->SetInputEnabled(false);
+    if (seed) Random::Seed(*seed);
+    show();
+    if (seed) Random::Seed(static_cast<int>(Time::realTime()));
+    ShowInGameMenu();
+    AudioManager::GetChannel(AudioChannels::Verozero).SetVolume(hushedVolume);
+}
+
+void UIManager::HideLockScreen() {
+    AudioManager::GetChannel(AudioChannels::Verozero).RestoreVolume();
+    ShowInGameMenu();
+}
+
+}  // namespace Tumo::UI::UIManagment::v1

@@ -17,6 +17,9 @@ public:
     /// The map's HUD is being composed.
     static inline Event<> On_ShowMap;
 
+    /// The child is leaving by the back button: the time for a house to save its furniture.
+    Event<> onLeaving;
+
     /// Holds what is shown only during a level, such as the keyword trackers.
     Ref<SceneObject> InGameUI;
     /// Its first child is the map's view.

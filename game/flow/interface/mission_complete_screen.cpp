@@ -179,7 +179,6 @@ void MissionCompleteScreen::ReturnToMap() {
 }
 
 void MissionCompleteScreen::Save(float progress) {
-    MissionManager::instance->SaveKeywordsFound();
     ScoreManager::WriteTempGoldToSaveData();
     if (const auto mission = MissionManager::currentMission()) {
         for (const auto& vowel : mission->vowels) ReportManager::UpdateVowelsPlayedWith(vowel);

@@ -2,8 +2,6 @@
 
 #include "game/flow/ui_manager.h"
 
-class Camera;
-
 /// The order of the shared interface's overlay canvases. All lie over the map, and under the
 /// curtain.
 namespace InterfaceOrder {
@@ -21,7 +19,7 @@ inline constexpr int rewards = 450;
 /// the running scene. Call it first. The scene brings its own main camera.
 Ref<UIManager> BuildSharedInterface();
 
-/// The part of it that a scene without a map needs, such as the book or the card table: the game
+/// The part of it that a scene without a map needs, such as the book or the card table: the managers of language and sound, the curtain, the game
 /// master, the HUD with its flights and back button, and the hint hands. Such a scene says what
 /// its HUD shows through ProgressBarManager::Compose.
 void BuildHudInterface();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/event.h"
 #include "platform/scene/behaviour.h"
 
 /// The map of missions. Levels and houses carry it too; it is showing while its first child is
@@ -7,6 +8,8 @@
 class MapManager final : public Behaviour {
 public:
     static inline Ref<MapManager> instance;
+    /// The curtain has opened on the map.
+    static inline Event<> On_MapFinishedLoading;
 
     /// The map's large picture.
     Ref<SceneObject> mapImageObject;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/rewards/hud/progress_slider_manager.h"
 #include "game/content/audio/sfx.h"
 #include "game/content/narration/asset_bundle_sound_loader.h"
 #include "game/content/words/book_word.h"
@@ -144,6 +145,8 @@ Routine LevelBuilder::Build() {
     const auto words = PlaceKeywords();
     const auto vowels = PlaceVowels();
     const auto verozeros = SpawnCharacters();
+    if (const auto bar = ProgressSliderManager::instance; bar && bar->isActiveAndEnabled())
+        bar->StartRoutine(bar->AddSliders());
     for (const auto& body : std::exchange(heldBodies_, {})) {
         if (body) body->SetKinematic(false);
     }

@@ -1,7 +1,6 @@
 #include "game/level/file/level_scene.h"
 
-#include "game/content/content_managers.h"
-#include "game/flow/level_interface.h"
+#include "game/flow/interface/shared_interface.h"
 #include "game/flow/levels/level_catalogue.h"
 #include "game/foundation/layers.h"
 #include "game/level/builder/level_builder.h"
@@ -28,7 +27,7 @@ void AddOuterWalls(const Ref<SceneObject>& parent, const Rect& bounds) {
 }
 
 void AddManagers() {
-    AddContentManagers({.words = true, .score = true});
+    BuildSharedInterface();
     const auto managers = SceneObject::Create("Level Managers");
     // More sky than soil.
     managers->Add<VerozeroPool>()->cameraOffset = {0, 2.2f};
@@ -52,7 +51,6 @@ void BuildLevelScene(const Level& level, const TiledMap& map) {
     LevelPieces::BuildAll(site, container);
     ScatterPlants(background, site, lushness);
     AddOuterWalls(container, map.bounds);
-    AddLevelInterface();
 }
 
 void AddLevelScenes() {

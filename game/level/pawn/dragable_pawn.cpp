@@ -1,5 +1,6 @@
 #include "game/level/pawn/dragable_pawn.h"
 
+#include "game/flow/game_master.h"
 #include "game/content/audio/sfx.h"
 #include "game/flow/missions/mission_manager.h"
 #include "game/foundation/suspension/suspension_manager.h"
@@ -55,6 +56,7 @@ void DragablePawn::OnDisable() {
 void DragablePawn::On_TouchStart(const Touch& touch) {
     if (touch.pickedObject != touchCollider->sceneObject()) return;
     if (frozen || !interactable || IsBeingDragged() || IsOutOfItsDepth() || isSuspended()) return;
+    if (GameMaster::instance && !GameMaster::instance->GetInputEnabled()) return;
     finger_ = touch.fingerIndex;
     targetPosition_ = touch.worldPosition();
     deltaMovement_ = {sceneObject()->position2D()};

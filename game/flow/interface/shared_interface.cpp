@@ -1,0 +1,55 @@
+#include "game/flow/interface/shared_interface.h"
+
+#include "game/content/content_managers.h"
+#include "game/flow/game_master.h"
+#include "game/flow/hints/helping_hand_manager.h"
+#include "game/flow/interface/mission_complete_screen.h"
+#include "game/flow/missions/mission_manager.h"
+#include "game/foundation/scene_furniture.h"
+#include "game/level/hud/keyword_manager.h"
+#include "game/level/hud/verozero_pool_ui.h"
+#include "game/rewards/hud/progress_bar_manager.h"
+#include "platform/async/delayed_call.h"
+#include "platform/ui/widgets/elements.h"
+
+namespace {
+
+Ref<SceneObject> BuildLevelInterface() {
+    const auto root =
+        CreateCanvas("Level Interface", {.sortingOrder = InterfaceOrder::level})->sceneObject();
+    AddRect(root, "Keyword Trackers")->sceneObject()->Add<KeywordManager>();
+    VerozeroPoolUI::AddTo(root);
+    return root;
+}
+
+Ref<SceneObject> BuildInputBlocker() {
+    const auto root =
+        CreateCanvas("Input Blocker", {.sortingOrder = InterfaceOrder::hints})->sceneObject();
+    AddHitArea(root, "Cover");
+    root->SetActive(false);
+    return root;
+}
+
+}  // namespace
+
+void BuildHudInterface() {
+    AddContentManagers({.words = true, .score = true});
+    BuildSceneBasics();
+    SceneObject::Create("GameMaster")->Add<GameMaster>();
+    BuildHud(InterfaceOrder::hud);
+    BuildHintHands(InterfaceOrder::hints);
+}
+
+Ref<UIManager> BuildSharedInterface() {
+    BuildHudInterface();
+    const auto ui = SceneObject::Create("UIManager")->Add<UIManager>();
+    ui->InGameUI = BuildLevelInterface();
+    ui->missionCompleteScreen = BuildMissionCompleteScreen();
+    ui->inputBlocker = BuildInputBlocker();
+    // By the next frame every piece of the level has started, and has registered.
+    CallAfter(SceneObject::Create("MissionManager")->Add<MissionManager>(), 0, [] {
+        if (const auto mission = MissionManager::currentMission())
+            MissionManager::OnMissionStarted.Raise(mission);
+    });
+    return ui;
+}
