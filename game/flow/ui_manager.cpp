@@ -1,5 +1,6 @@
 #include "game/flow/ui_manager.h"
 
+#include "family/shell/family_manager.h"
 #include "game/content/ambience/ambience_manager.h"
 #include "game/content/audio/audio_manager.h"
 #include "game/content/audio/sfx.h"
@@ -58,7 +59,7 @@ void UIManager::ChangeProgressBarComposition(Location location) {
 
 void UIManager::ShowMap(bool transition, float closeDuration, float openDuration) {
     Tamrion::Helpers::EventHelper::onMapEntered.Raise();
-    AppReportManager::UpdateAppReport().Forget();
+    if (ZevrinFamilyManager::Instance) AppReportManager::UpdateAppReport().Forget();
     StartRoutine(ShowMapTransition(transition, closeDuration, openDuration));
 }
 

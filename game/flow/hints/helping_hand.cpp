@@ -108,7 +108,8 @@ Vec2 HelpingHand::PointOf(const Ref<SceneObject>& target) const {
 void HelpingHand::PlaceHandOutsideScreen(Vec2 target, Direction direction) {
     const Rect screen = sceneObject()->parent()->Get<UiRect>()->rect().Grown(beyondScreen);
     const float side = direction == Direction::left ? -1 : direction == Direction::right ? 1 : 0;
-    home_ = {target.x + side * sideways, direction == Direction::down ? screen.min.y : screen.max.y};
+    home_ = {target.x + side * sideways,
+             direction == Direction::down ? screen.min.y : screen.max.y};
 
     // The picture points down, and its arm trails the way that it came.
     picture->sceneObject()->SetLocalAngle(Math::AngleOf(home_ - target) - 90);

@@ -2,8 +2,8 @@
 
 #include <numeric>
 
+#include "family/shell/dialogs/rate_app_request.h"
 #include "family/shell/family_manager.h"
-#include "family/shell/user_dialog_manager.h"
 #include "game/content/audio/audio_clip_manager.h"
 #include "game/content/words/score_manager.h"
 #include "game/flow/game_master.h"
@@ -100,8 +100,9 @@ Routine MissionCompleteScreen::CountEarnedGold() {
     if (Math::Approximately(progressThisLevel_, 1))
         ProgressSliderManager::Cheer(ProgressSliderManager::ProgressSfxType::AllCheer);
     co_await bar->CountScore([this, bar] {
-        CoinAwardUI::instance->SpawnScreenToScreenCoins(
-            bar->GetProgressHeadPosition(), sackOpeningPoint->position(), 1, false, false, Landing());
+        CoinAwardUI::instance->SpawnScreenToScreenCoins(bar->GetProgressHeadPosition(),
+                                                        sackOpeningPoint->position(), 1, false,
+                                                        false, Landing());
     });
     co_await RealSeconds(lingerSeconds);
 }
@@ -145,16 +146,18 @@ void MissionCompleteScreen::AskForReviewAndLeave() {
     const int levels = std::reduce(completed.begin(), completed.end()) + 1;
     Log::Info("levelsCOmpleted: {}", levels);
     const bool isDue = levels == reviewAfterLevels && Preferences::GetInt(reviewPreference) != 1;
-    TransitionManager::instance->Close(
-        isDue ? reviewCurtainSeconds : 0, [self = Ref<MissionCompleteScreen>(this), isDue] {
-            if (self) isDue ? self->AskForReview() : self->ReturnToMap();
-        });
+    TransitionManager::instance->Close(isDue ? reviewCurtainSeconds : 0,
+                                       [self = Ref<MissionCompleteScreen>(this), isDue] {
+                                           if (self)
+                                               isDue ? self->AskForReview() : self->ReturnToMap();
+                                       });
 }
 
 void MissionCompleteScreen::AskForReview() {
-    const auto family = SceneObject::FindAny<ZevrinFamilyManager>();
+    using namespace Zevrin::Family::UserDialogSystem;
+    const auto family = ZevrinFamilyManager::Instance;
     if (!family || !family->UserDialogManager) return ReturnToMap();
-    family->UserDialogManager->RequestRateApp({{"cancel", "X"}})
+    RateAppeDialogExtension::RequestRateApp(*family->UserDialogManager)
         .Subscribe(
             this,
             [this](RateAppDialogResult result) {
@@ -200,20 +203,23 @@ Ref<SceneObject> BuildMissionCompleteScreen() {
     AddWavingTroll(scenery, Place::At(Anchors::bottom, {440, 385}, {-410, 230}),
                    "troll/parts/face-cheering");
 
-    const auto dial = AddImage(scenery, "Dial", Place::Center({440, 440}, {0, -40}),
-                               {.sprite = "hud/dial"});
+    const auto dial =
+        AddImage(scenery, "Dial", Place::Center({440, 440}, {0, -40}), {.sprite = "hud/dial"});
     const Place ring = Place::Fill(Margins::All(26));
     AddImage(dial, "Track", ring, {.sprite = "hud/gauge", .color = Theme::track});
-    const auto gauge = AddImage(dial, "Gauge", ring, {.sprite = "hud/gauge", .color = Theme::sunny});
-    screen->goldSackProgressBar = gauge->sceneObject()->Add<RadialProgressBar>(gauge, GoldPerSack());
+    const auto gauge =
+        AddImage(dial, "Gauge", ring, {.sprite = "hud/gauge", .color = Theme::sunny});
+    screen->goldSackProgressBar =
+        gauge->sceneObject()->Add<RadialProgressBar>(gauge, GoldPerSack());
 
     const auto stand = AddRect(dial, "Stand", Place::Center({}, {0, -112}));
     const auto sack = AddRect(stand, "Sack", Place::Bottom({220, 230}));
     screen->goldSack = sack->sceneObject();
     AddImage(sack, "Inside", Place::Fill(), {.sprite = "hud/big_sack/inside"});
-    screen->goldCoins = AddImage(sack, "Pile", Place::At(Anchors::top, {130, 100}).Pivoted(Anchors::top),
-                                 {.sprite = "hud/big_sack/pile"})
-                            ->uiRect();
+    screen->goldCoins =
+        AddImage(sack, "Pile", Place::At(Anchors::top, {130, 100}).Pivoted(Anchors::top),
+                 {.sprite = "hud/big_sack/pile"})
+            ->uiRect();
     AddImage(sack, "Cloth", Place::Fill(), {.sprite = "hud/big_sack/cloth"});
     screen->sackOpeningPoint =
         AddRect(sack, "Opening", Place::At(Anchors::top, {}, {0, -36}))->sceneObject();

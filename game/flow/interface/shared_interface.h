@@ -19,7 +19,8 @@ inline constexpr int rewards = 450;
 /// the running scene. Call it first. The scene brings its own main camera.
 Ref<UIManager> BuildSharedInterface();
 
-/// The part of it that a scene without a map needs, such as the book or the card table: the managers of language and sound, the curtain, the game
-/// master, the HUD with its flights and back button, and the hint hands. Such a scene says what
-/// its HUD shows through ProgressBarManager::Compose.
+/// The part of it that a scene without a map needs, such as the book or the card table: the
+/// managers of language and sound, the curtain, the game master, the HUD with its flights and back
+/// button, and the hint hands. Such a scene says what its HUD shows through
+/// ProgressBarManager::Compose.
 void BuildHudInterface();

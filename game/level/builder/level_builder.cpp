@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "game/rewards/hud/progress_slider_manager.h"
 #include "game/content/audio/sfx.h"
 #include "game/content/narration/asset_bundle_sound_loader.h"
 #include "game/content/words/book_word.h"
@@ -20,6 +19,7 @@
 #include "game/level/verozero/verozero_data.h"
 #include "game/level/verozero/verozero_pool.h"
 #include "game/level/words/word.h"
+#include "game/rewards/hud/progress_slider_manager.h"
 #include "platform/camera/camera_controller.h"
 #include "platform/core/guid.h"
 #include "platform/core/random.h"

@@ -1,7 +1,7 @@
 #include "game/level/pawn/dragable_pawn.h"
 
-#include "game/flow/game_master.h"
 #include "game/content/audio/sfx.h"
+#include "game/flow/game_master.h"
 #include "game/flow/missions/mission_manager.h"
 #include "game/foundation/suspension/suspension_manager.h"
 #include "game/level/verozero/verozero.h"

@@ -1,5 +1,6 @@
 #include "game/level/verozero/help_monitor.h"
 
+#include "game/flow/hints/helping_hand_manager.h"
 #include "game/level/verozero/verozero.h"
 #include "platform/core/time.h"
 
@@ -25,4 +26,8 @@ void DoraCageMonitor::SetHelperParameters() {
 
 bool DoraCageMonitor::RequiresHelp() const {
     return dora && dora->GetIsTrapped();
+}
+
+void DoraCageMonitor::AskForHelp() {
+    if (HelpingHandManager_2::instance && cage) HelpingHandManager_2::instance->TapDorasCage(cage);
 }

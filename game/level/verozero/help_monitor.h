@@ -24,14 +24,11 @@ private:
 /// Asks for a hand to tap Dora's cage for as long as she sits in it.
 class DoraCageMonitor final : public HelpMonitor {
 public:
-    /// With the cage to point at.
-    static inline Event<Ref<SceneObject>> onHelpNeeded;
-
     Ref<Verozero> dora;
     Ref<SceneObject> cage;
 
 private:
     void SetHelperParameters() override;
     bool RequiresHelp() const override;
-    void AskForHelp() override { onHelpNeeded.Raise(cage); }
+    void AskForHelp() override;
 };

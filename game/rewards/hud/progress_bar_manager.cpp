@@ -84,8 +84,9 @@ void ProgressBarManager::Compose(Location location) {
 
     SetTextColor(isMap ? Color::black : Color::white);
     // A child in the tutorial has nowhere else to go.
-    ShowBackBtn(isBook || isHouse ||
-                (isLevel && SaveManager::currentProfile()->map.missionsOnMap.hasCompletedTutorial()));
+    ShowBackBtn(
+        isBook || isHouse ||
+        (isLevel && SaveManager::currentProfile()->map.missionsOnMap.hasCompletedTutorial()));
     ShowCoinCounter(countsLevel);
     ShowProgressBar(countsLevel);
     ShowGoldSackCounter(isMap || isHouse);
@@ -112,8 +113,8 @@ Ref<ProgressBarManager> BuildHud(int sortingOrder) {
     hud->canvasGroup = bar;
     hud->darkColor = Theme::ink;
 
-    hud->backBtn =
-        AddRect(bar, "Back", Place::At(Anchors::topLeft, {104, 104}, {72, -rowDepth}))->sceneObject();
+    hud->backBtn = AddRect(bar, "Back", Place::At(Anchors::topLeft, {104, 104}, {72, -rowDepth}))
+                       ->sceneObject();
     BuildBackButton(hud->backBtn);
     hud->progressBar = AddLevelProgress(bar);
 
