@@ -2,5 +2,5 @@
 
 struct BackendSettings;
 
-/// Makes the back end's settings those of this run.
+/// Makes the back end's settings those of this run, and adds the accounts' templates.
 void AddAccountsResources(const BackendSettings& settings);

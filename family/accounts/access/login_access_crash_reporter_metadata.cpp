@@ -3,10 +3,9 @@
 #include "family/accounts/access/login_access.h"
 #include "family/shell/family_manager.h"
 #include "platform/device/device.h"
-#include "platform/scene/scene_object.h"
 
 void LoginAccessCrashReporterMetadata::OnStart() {
-    const auto access = SceneObject::FindAny<ZevrinFamilyManager>()->LoginAccessController;
+    const auto access = ZevrinFamilyManager::Instance->LoginAccessController;
     AddUserMetadata(access->LastLoggedInUserId());
     access->onCurrentUserChanged().Subscribe(this,
                                              &LoginAccessCrashReporterMetadata::AddUserMetadata);

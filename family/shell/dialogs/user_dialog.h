@@ -24,6 +24,8 @@ struct UserDialogParameters {
     std::optional<std::string> cancel;
     bool closeButton = false;
     bool progress = false;
+    /// The page of the browser dialog.
+    std::string url;
 };
 
 /// What all dialogs share, whatever their answer. It fades in when it starts.

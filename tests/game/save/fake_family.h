@@ -4,21 +4,22 @@
 #include <string>
 #include <vector>
 
-#include "family/accounts/access/login_access.h"
-#include "family/accounts/backend/family_service.h"
+#include "family/accounts/access/login_access_stub.h"
+#include "family/accounts/backend/family_service_stub.h"
 #include "family/profiles/cloud/sync_profile_manager.h"
 #include "family/profiles/model/profile_manager.h"
 #include "family/shell/family_manager.h"
 #include "platform/scene/scene_object.h"
 
 /// Stands in for the account and the back end, and holds the family's children.
-class FakeFamily final : public ILoginAccessController, public IZevrinFamilyService {
+class FakeFamily final : public LoginAccessControllerStub, public ZevrinFamilyServiceStub {
 public:
     struct Upload {
         std::string userId, profileId, json;
     };
 
-    std::string userId;
+    FakeFamily() : LoginAccessControllerStub(nullptr, nullptr) { userId.clear(); }
+
     std::shared_ptr<Zevrin::Profiles::IProfileManager> children =
         std::make_shared<Zevrin::Profiles::ProfileManager>(5);
     std::vector<Upload> uploads;
@@ -40,7 +41,6 @@ public:
     }
 
     bool LoggedIn() const override { return !userId.empty(); }
-    std::string CurrentUserID() const override { return userId; }
     Observable<std::string> UploadAppReport(const std::string& user, const std::string& profileId,
                                             const std::string& json) override {
         uploads.push_back({user, profileId, json});
