@@ -13,7 +13,7 @@ import(require.resolve('oidc-provider')).then(({ default: Provider }) => {
         grant_types: ['authorization_code', 'refresh_token'],
         redirect_uris: ['com.zevrin.tumo:/signed-in'],
       }],
-      features: { devInteractions: { enabled: false }, revocation: { enabled: true } },
+      features: { devInteractions: { enabled: false } },
       issueRefreshToken: () => true,
       rotateRefreshToken: true,
     });

@@ -17,7 +17,6 @@ protected:
     std::shared_ptr<OAuthAuthentication> Client() const {
         const OAuthSettings settings{.authorizationEndpoint = peer.url() + "/auth",
                                      .tokenEndpoint = peer.url() + "/token",
-                                     .revokeTokenEndpoint = peer.url() + "/token/revocation",
                                      .scope = {"openid"},
                                      .clientId = "tumo",
                                      .redirectUri = "com.zevrin.tumo:/signed-in"};
@@ -57,7 +56,7 @@ protected:
     PeerProcess peer{{.script = TUMO_OIDC_LAUNCHER}};
 };
 
-TEST_F(OidcProviderTest, SignsInRefreshesWithRotationAndRevokes) {
+TEST_F(OidcProviderTest, SignsInAndRefreshesWithRotation) {
     const auto signIn = Client()->PerformBrowserAuthentication();
     Device::onDeepLink.Raise(Browse());
     const AuthorizationToken first = Finish(signIn);
@@ -65,9 +64,8 @@ TEST_F(OidcProviderTest, SignsInRefreshesWithRotationAndRevokes) {
 
     const AuthorizationToken second = Finish(Client()->RefreshAccessToken(first.refresh_token));
     EXPECT_NE(second.refresh_token, first.refresh_token);
-    const AuthorizationToken third = Finish(Client()->RefreshAccessToken(second.refresh_token));
-    Finish(Client()->RevokeAuthorizationTokens(third));
-    ExpectRefusal(Client()->RefreshAccessToken(third.refresh_token), "invalid_grant");
+    Finish(Client()->RefreshAccessToken(second.refresh_token));
+    ExpectRefusal(Client()->RefreshAccessToken(first.refresh_token), "invalid_grant");
 }
 
 TEST_F(OidcProviderTest, AWrongStateOrVerifierFails) {

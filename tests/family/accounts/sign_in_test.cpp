@@ -139,6 +139,14 @@ TEST_F(SignInTest, ARefreshIsOnePostAndOutlastsTheRun) {
     EXPECT_EQ(Await(access->RefreshSession()).refresh_token, fresh.refresh_token);
 }
 
+TEST_F(SignInTest, ATokenReplyThatIsCutShortIsNotQuoted) {
+    backend.Inject({.kind = BackendFault::Drop, .path = "/oauth/token", .atByte = 9999});
+    const auto login = access->Login();
+    Device::onDeepLink.Raise(Redirect());
+    EXPECT_FALSE(Await(login));
+    EXPECT_THAT(failures, ElementsAre(Not(HasSubstr("access_token"))));
+}
+
 TEST_F(SignInTest, ARefreshThatEndsAfterALogoutBringsNobodyBack) {
     SignIn();
     backend.Route("POST", "/oauth/revoke", {200});
