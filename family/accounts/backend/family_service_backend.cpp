@@ -56,9 +56,7 @@ Task<std::optional<AuthorizationToken>> TryExchange(HttpRequest request) {
         co_return DeserializeJsonResponse<AuthorizationToken>((co_await Http::Send(request)).body);
     } catch (const HttpError& failure) {
         const HttpResponse& answer = failure.response();
-        // What came before a broken connection is no error record, and may be part of a token.
-        const std::string body = answer.status == 0 ? "" : answer.body;
-        const auto refusal = ZevrinBackendException::Parse(body);
+        const auto refusal = ZevrinBackendException::Parse(answer.body);
         if (refusal && refusal->errorCode == invalidDeviceSecretCode) {
             FailExchange("Login failed: Invalid device secret");
         }
@@ -67,7 +65,7 @@ Task<std::optional<AuthorizationToken>> TryExchange(HttpRequest request) {
                          refusal->error);
         }
         RequestLog::Refusal("SharedLoginTokenExchange", request.url, answer.error, answer.status,
-                            body);
+                            answer.body);
     } catch (const Error&) {
         Log::Exception();
     }

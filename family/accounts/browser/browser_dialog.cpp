@@ -5,8 +5,8 @@
 #include "platform/device/web_view.h"
 #include "platform/scene/scene_object.h"
 #include "platform/text/url.h"
-#include "services/analytics/analytics.h"
 #include "platform/ui/graphics/label.h"
+#include "services/analytics/analytics.h"
 
 namespace Zevrin::Family::BrowserDialog {
 

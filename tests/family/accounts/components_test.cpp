@@ -33,9 +33,9 @@ TEST_F(AccountComponentsTest, CrashReportsNameTheLatestAccount) {
 TEST_F(AccountComponentsTest, OnlyItsButtonClosesTheBrowserDialog) {
     framework->Add<BrowserDialog::BrowserDialogProvider>();
     RunFrames();
-    const auto closed =
-        BrowserDialog::RequestBrowserDialog(*manager->UserDialogManager, "https://zevrin.example/help")
-            .Last();
+    const auto closed = BrowserDialog::RequestBrowserDialog(*manager->UserDialogManager,
+                                                            "https://zevrin.example/help")
+                            .Last();
     RunFor(1);
     PressKey(KeyCode::Escape);
     RunFor(1);

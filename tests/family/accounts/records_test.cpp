@@ -38,8 +38,9 @@ TEST(BackendSettingsTest, FollowTheFirstEnvironmentAndRefuseMistakes) {
     EXPECT_EQ(settings.cdnEndpoint, "https://z-stage.example");
     EXPECT_EQ(settings.loginEndPoint, "https://z-qa.example/in?next=z-qa.example");
     EXPECT_EQ(settings.oauthSettings.redirectUri, "tumo://in");
-    for (const char* wrong : {R"({"signupEndPoint": "https://z"})", R"({"userDataEndPoint": "z/"})",
-                              R"({"productionDomain": "z", "environmentDomainPattern": "{0}.z"})"}) {
+    for (const char* wrong :
+         {R"({"signupEndPoint": "https://z"})", R"({"userDataEndPoint": "z/"})",
+          R"({"productionDomain": "z", "environmentDomainPattern": "{0}.z"})"}) {
         EXPECT_THROW(ReadJson<BackendSettings>(wrong), FormatError) << wrong;
     }
 }

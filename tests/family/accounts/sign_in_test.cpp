@@ -33,7 +33,8 @@ TEST_F(SignInTest, AGuestIsMadeWithoutABrowserAndKeptOverARestart) {
     EXPECT_TRUE(access->CurrentUserIsStubUser());
     EXPECT_FALSE(access->SessionExpired());
     EXPECT_THAT(backend.requests(), SizeIs(3));
-    for (const auto& secret : server.secrets) EXPECT_THAT(session->ToString(), Not(HasSubstr(secret)));
+    for (const auto& secret : server.secrets)
+        EXPECT_THAT(session->ToString(), Not(HasSubstr(secret)));
 }
 
 TEST_F(SignInTest, OnlyARedirectWithTheRightStateIsRedeemed) {
@@ -163,7 +164,8 @@ TEST_F(SignInTest, LogoutChangesNothingUntilTheChildrenAreSafeAndTheTokensRevoke
     SignIn();
     const std::string user = access->CurrentUserID();
     const std::string token = access->CurrentToken()->access_token;
-    for (const char* id : {"a", "b"}) children->Add(std::make_shared<Zevrin::Profiles::Profile>(id));
+    for (const char* id : {"a", "b"})
+        children->Add(std::make_shared<Zevrin::Profiles::Profile>(id));
     const auto logout = [&] { return access->Logout({}, false, true); };
 
     children->failure = std::make_exception_ptr(Error("offline"));
@@ -171,8 +173,9 @@ TEST_F(SignInTest, LogoutChangesNothingUntilTheChildrenAreSafeAndTheTokensRevoke
     EXPECT_THAT(children->synchronized, ElementsAre("a", "b"));
     EXPECT_THAT(backend.requests("/oauth/revoke"), IsEmpty());
 
-    children->failure = std::make_exception_ptr(Error(
-        "wrapped", std::make_exception_ptr(Zevrin::Profiles::ProfileStateSynchronizationException())));
+    children->failure = std::make_exception_ptr(
+        Error("wrapped",
+              std::make_exception_ptr(Zevrin::Profiles::ProfileStateSynchronizationException())));
     backend.Inject({.path = "/oauth/revoke", .times = 2});
     EXPECT_THROW(Await(logout()), OAuthException);
     ASSERT_TRUE(RunUntil([] { return !Http::isBusy(); }));

@@ -61,7 +61,8 @@ TEST_F(ToolkitTest, TheLoopbackListenerTakesOneRedirect) {
     Toolkit::OAuthHttpListener listener;
     std::string received;
     listener.AuthCodeReceived.Subscribe(
-        &listener, [&](const std::string& code, const std::string& state) { received = code + state; });
+        &listener,
+        [&](const std::string& code, const std::string& state) { received = code + state; });
     listener.Initialize(home, "page");
     listener.GetAuthCodeAsync();
     EXPECT_THROW(listener.GetAuthCodeAsync(), Toolkit::LoginException);

@@ -39,7 +39,9 @@ std::vector<Port> OSUtils::ParseNetstatOutput(std::string_view output,
                                               const std::vector<std::string>& filters) {
     std::vector<Port> ports;
     for (const std::string& line : Strings::Lines(output)) {
-        const auto isInLine = [&](const std::string& part) { return Strings::Contains(line, part); };
+        const auto isInLine = [&](const std::string& part) {
+            return Strings::Contains(line, part);
+        };
         if (!std::ranges::all_of(filters, isInLine)) continue;
         // Protocol, local address, remote address, the state if it is TCP, and the process.
         const auto columns = Strings::SplitAtAny(line, U" \t", Strings::EmptyParts::Drop);

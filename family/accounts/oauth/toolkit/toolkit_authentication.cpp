@@ -82,7 +82,8 @@ Routine OAuthAuthentication::DoRefreshRequest(AuthorizationToken token) {
 }
 
 HttpRequest OAuthAuthentication::FormPost(const std::string& endpoint, const HttpForm& form) const {
-    HttpRequest request{.method = "POST", .url = endpoint, .headers = {{"Accept", "application/json"}}};
+    HttpRequest request{
+        .method = "POST", .url = endpoint, .headers = {{"Accept", "application/json"}}};
     request.SetForm(form).headers.SetAll(headers_);
     return request;
 }
