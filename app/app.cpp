@@ -4,6 +4,7 @@
 #include "family/accounts/accounts_resources.h"
 #include "family/shell/shell_resources.h"
 #include "game/content/content_resources.h"
+#include "game/flow/flow_resources.h"
 #include "game/foundation/foundation_resources.h"
 #include "game/level/level_resources.h"
 #include "platform/scene/scenes.h"
@@ -27,6 +28,7 @@ App::App(const CommandLine& commandLine)
     AddFoundationResources(settings_.game);
     AddContentResources();
     AddLevelResources();
+    AddFlowResources();
     AddScenes();
 }
 

@@ -9,7 +9,16 @@ namespace {
 
 constexpr const char* usage =
     "tumo-atlas bake ART OUTPUT CACHE\n"
+    "tumo-atlas pictures ART FOLDER SPRITE...  a PNG file of each, a pixel a unit\n"
     "tumo-atlas sheet ART FILE.png PREFIX...   the sprites whose paths begin so, side by side\n";
+
+void SaveAndRelease(cairo_t* canvas, const std::string& file) {
+    cairo_surface_t* surface = cairo_get_target(canvas);
+    const cairo_status_t status = cairo_surface_write_to_png(surface, file.c_str());
+    cairo_destroy(canvas);
+    cairo_surface_destroy(surface);
+    if (status != CAIRO_STATUS_SUCCESS) throw std::runtime_error(file + " cannot be written");
+}
 
 /// Each sprite fills a cell, over its name and size, with a red dot at its pivot.
 void WriteSheet(const std::vector<Drawing>& drawings, const std::string& file) {
@@ -56,10 +65,17 @@ void WriteSheet(const std::vector<Drawing>& drawings, const std::string& file) {
         cairo_show_text(canvas, size.c_str());
         cairo_new_path(canvas);
     }
-    const cairo_status_t status = cairo_surface_write_to_png(surface, file.c_str());
-    cairo_destroy(canvas);
-    cairo_surface_destroy(surface);
-    if (status != CAIRO_STATUS_SUCCESS) throw std::runtime_error(file + " cannot be written");
+    SaveAndRelease(canvas, file);
+}
+
+void WritePicture(const Drawing& drawing, const std::filesystem::path& folder) {
+    const AtlasEntry& entry = drawing.entry;
+    const std::filesystem::path file = folder / (entry.path + ".png");
+    std::filesystem::create_directories(file.parent_path());
+    cairo_t* canvas = cairo_create(
+        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, entry.unitsWide, entry.unitsHigh));
+    drawing.Paint(canvas, entry.unitsWide, entry.unitsHigh);
+    SaveAndRelease(canvas, file);
 }
 
 }  // namespace
@@ -76,6 +92,11 @@ int main(int argc, char** argv) try {
             });
         });
         WriteSheet(drawings, args[2]);
+    } else if (args.size() >= 4 && args[0] == "pictures") {
+        for (const Drawing& drawing : Drawing::ReadAll(args[1])) {
+            if (std::count(args.begin() + 3, args.end(), drawing.entry.path) > 0)
+                WritePicture(drawing, args[2]);
+        }
     } else {
         std::cerr << usage;
         return 2;

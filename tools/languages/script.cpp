@@ -38,6 +38,10 @@ constexpr const char* characterFolders[] = {
     "Names/Energetic Introduction", "Reward Cards/Find Characters"};
 constexpr const char* trollLines[] = {"troll_jippi", "troll_thankyou", "troll_moveletters",
                                       "troll_puzzleletters"};
+/// Interface texts that are also spoken, for a child who cannot read them.
+constexpr const char* spokenTexts[] = {"Introduction.LanguageSlide.SelectLanguage",
+                                       "Introduction.LanguageSlide.Language",
+                                       "Introduction.Ready.Title"};
 
 /// Consonants that can be drawn out: "mmm". The others need a breath of vowel to be heard at all.
 const std::set<std::string> heldPhonemes{"m", "n", "N", "n^", "l", "f", "v", "s",
@@ -248,6 +252,8 @@ private:
                     knownKeys_.insert(group + '/' + one.id);
             }
         }
+        for (const std::string key : spokenTexts)
+            Add("Narrator/Introduction/" + key, "1", Said(content_.texts[key]));
         for (const std::string line : trollLines)
             Add("Narrator/Troll/Dialog", line, Said(Speech("Troll/Dialog/" + line), troll));
         AddTakes("Narrator/Troll/Feedback", Speech("Troll/Feedback"), troll);

@@ -60,7 +60,8 @@ protected:
         StartChild();
         Device::EditFacts().space = StorageSpace{100, 1000};
         // These tests end where the boot scene takes over.
-        if (!Scenes::NameOf(bootScene)) Scenes::Add(bootScene, "BootScene", [] {});
+        Scenes::Remove(bootScene);
+        Scenes::Add(bootScene, "BootScene", [] {});
         Scenes::onLoaded.Subscribe(AppLifetime(), [this](Ref<LoadedScene> scene, Scenes::Mode) {
             boots += scene->buildIndex == bootScene;
         });

@@ -37,7 +37,8 @@ protected:
     MigrationTest() { Prepare(); }
 
     void Prepare() {
-        if (!Scenes::NameOf(bootScene)) Scenes::Add(bootScene, "BootScene", [] {});
+        Scenes::Remove(bootScene);
+        Scenes::Add(bootScene, "BootScene", [] {});
         Device::EditFacts().space = StorageSpace{11, 100};
         family = FakeFamily::Install();
     }

@@ -1,0 +1,76 @@
+#include "game/obstacles/traps/cage_intro.h"
+
+#include "game/content/audio/audio_clip_manager.h"
+#include "game/foundation/camera/camera_manager.h"
+#include "game/foundation/current_language.h"
+#include "game/foundation/verozero_helper.h"
+#include "game/level/pawn/dragable_pawn.h"
+#include "game/level/verozero/verozero.h"
+#include "game/level/verozero/verozero_templates.h"
+#include "game/save/profile.h"
+#include "game/save/save_manager.h"
+#include "platform/async/delayed_call.h"
+#include "platform/physics/collider.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/tween/tween.h"
+
+namespace {
+constexpr float doorDegrees = 50;
+/// For how long one who can fly falls all the same, to get clear of the cage.
+constexpr float fallSeconds = 0.9f;
+}  // namespace
+
+void CageIntro::OnStart() {
+    verozeroToTrap->SetInCage(true);
+}
+
+void CageIntro::OpenCage() {
+    if (std::exchange(isOpen_, true)) return;
+    fullCollider->SetEnabled(false);
+    AudioClipManager::Play(Sounds::Game_CageOpen);
+    Tween::LocalRotate(leftDoor, -doorDegrees, 1.2f).SetEase(Ease::OutElastic);
+    Tween::LocalRotate(rightDoor, doorDegrees, 1.2f).SetEase(Ease::OutElastic);
+    Tween::LocalMoveY(padlock, -2, 0.6f).SetRelative().SetEase(Ease::InBack);
+    Tween::Scale(padlock, 0, 0.6f).SetEase(Ease::InExpo);
+    verozeroToTrap->SetInCage(false);
+
+    const auto profile = SaveManager::currentProfile();
+    profile->game.hasEscapedCage = true;
+    profile->Save();
+    if (const auto camera = SceneObject::FindAny<CameraFollowAxisExtension>())
+        camera->SetFollowVertical(true);
+    const auto pawn = verozeroToTrap->dragablePawn;
+    if (std::exchange(pawn->canFly, false))
+        CallAfterRealTime(pawn, fallSeconds, [pawn] { pawn->canFly = true; });
+}
+
+Ref<CageIntro> BuildIntroCage(const Ref<SceneObject>& root) {
+    const Language language = CurrentLanguage();
+    const std::string key =
+        language == Language::Norwegian || language == Language::Swedish ? "o" : "i";
+    const auto cage = root->Add<CageIntro>();
+    cage->verozeroToTrap =
+        BuildVerozero(root->parent()->AddChild("Caged Verozero", Vec2(root->localPosition())), key);
+
+    const auto light = root->AddChild("Light")->Add<SpriteRenderer>("basic/shapes/glow");
+    light->SetSize({7, 7});
+    light->SetColor(VerozeroHelper::GetColorByVerozeroKey(key).WithAlpha(0.45f));
+    const auto addPart = [&](const char* name, const char* sprite, Vec2 position) {
+        const auto part = root->AddChild(name, position);
+        part->Add<SpriteRenderer>(fmt::format("escape/cage/{}", sprite), root->childCount())
+            ->SetSortingLayer(SortingLayers::foreground);
+        return part;
+    };
+    cage->leftDoor = addPart("Left Door", "door", {-1.45f, 1.2f});
+    cage->rightDoor = addPart("Right Door", "door", {1.45f, 1.2f});
+    cage->rightDoor->Get<SpriteRenderer>()->flipX = true;
+    addPart("Roof", "roof", {0, 1.2f});
+    cage->padlock = addPart("CageLock", "padlock", {0, -1.3f});
+
+    // Nearer than the Verozero, so that a finger picks the cage.
+    root->SetLayer(Layers::PICKABLE_OBJECT);
+    root->Translate({0, 0, -1});
+    cage->fullCollider = root->Add<BoxCollider>(Vec2(3.6f, 4.6f), Vec2(0, 0.2f));
+    cage->fullCollider->SetTrigger(true);
+    return cage;
+}
