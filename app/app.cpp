@@ -7,6 +7,7 @@
 #include "game/flow/flow_resources.h"
 #include "game/foundation/foundation_resources.h"
 #include "game/level/level_resources.h"
+#include "game/profiles/profiles_resources.h"
 #include "platform/scene/scenes.h"
 #include "services/services_resources.h"
 
@@ -29,6 +30,7 @@ App::App(const CommandLine& commandLine)
     AddContentResources();
     AddLevelResources();
     AddFlowResources();
+    AddProfilesResources(settings_.profiles);
     AddScenes();
 }
 

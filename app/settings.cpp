@@ -12,6 +12,7 @@ void Settings::Describe(JsonFields& f) {
     f("services", services);
     f("backend", backend);
     f("product", product);
+    f("profiles", profiles);
 }
 
 Settings Settings::Read(const std::filesystem::path& file) {

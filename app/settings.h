@@ -4,6 +4,7 @@
 
 #include "family/accounts/backend/backend_settings.h"
 #include "family/shell/core/product_settings.h"
+#include "family/profiles/system/profile_system_settings.h"
 #include "game/foundation/config/service_settings.h"
 #include "platform/storage/json_fwd.h"
 #include "services/library_settings.h"
@@ -23,6 +24,7 @@ struct Settings {
     LibrarySettings services;
     BackendSettings backend;
     ZevrinFamilyProductSettings product;
+    ZevrinFamily::Profiles::ProfileSystemSettings profiles;
 
     void Describe(JsonFields& f);
 };

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
+#include "family/profiles/model/profile.h"
 #include "family/profiles/sync/commit.h"
 #include "platform/core/error.h"
 #include "platform/core/event.h"
@@ -24,6 +26,8 @@ public:
 };
 
 using StateManagerPtr = std::shared_ptr<IProfileStateManager>;
+/// Makes a new one at each call.
+using StateManagerFactory = std::function<StateManagerPtr(const ProfilePtr&)>;
 
 /// From SetState: the save cannot be replaced now, but can be once the game has been reloaded.
 class ProfileStateSynchronizationException : public Error {

@@ -87,6 +87,7 @@ Task<ProfilePtr> SyncProfileManager::Synchronize(ProfilePtr profile, Cancellatio
 Task<ProfilePtr> SyncProfileManager::SynchronizedCreate(std::string nickname,
                                                         CancellationToken token) {
     const ProfilePtr profile = co_await service_->Create(nickname, token);
+    OnCreatedOnService(profile);
     Add(profile);
     co_return profile;
 }
@@ -95,6 +96,7 @@ Task<ProfilePtr> SyncProfileManager::SynchronizedDelete(ProfilePtr profile,
                                                         CancellationToken token) {
     if (!Contains(*profile)) throw ArgumentError("Profile " + profile->ToString() + " is unknown");
     co_await service_->Delete(profile, token);
+    synchronizerManager_->GetOrCreate(profile);  // Disposing this is what deletes the save.
     Remove(profile);
     co_return profile;
 }

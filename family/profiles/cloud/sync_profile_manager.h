@@ -75,6 +75,9 @@ public:
     ProfileManagerState GetState() const override { return manager_->GetState(); }
 
 private:
+    /// Before the new child is added.
+    virtual void OnCreatedOnService(const ProfilePtr&) {}
+
     std::shared_ptr<IProfileManager> manager_;
     std::shared_ptr<IProfileService> service_;
     std::shared_ptr<ProfileSynchronizerManager> synchronizerManager_;

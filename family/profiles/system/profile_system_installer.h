@@ -55,10 +55,7 @@ public:
     void Install(Context context);
 
 protected:
-    using StateManagerFactory = Zevrin::Sync::IFactory<Zevrin::Profiles::StateManagerPtr,
-                                                       const Zevrin::Profiles::ProfilePtr&>;
-
-    virtual StateManagerFactory ResolveProfileStateManagerFactory() = 0;
+    virtual Zevrin::Profiles::StateManagerFactory ResolveProfileStateManagerFactory() = 0;
 
     // Each is asked anew for every child, since a trigger serves one synchronizer.
     virtual Zevrin::Sync::Triggers ResolveProfileSynchronizerTriggers() { return {}; }
@@ -74,7 +71,6 @@ private:
     bool isStubEnvironment() const;
     std::shared_ptr<Zevrin::Profiles::IProfileManager> ResolveProfileManager();
     std::shared_ptr<Zevrin::Profiles::IProfileService> ResolveProfileService();
-    Zevrin::Profiles::ProfileManagerState ResolveInitialState() const;
     std::string ResolveCloudStorageUrl() const;
     Zevrin::Sync::RefreshableCloudPtr ResolveProfileCloudStorageService();
     Zevrin::Profiles::ProfileSynchronizerFactory ResolveProfileSynchronizerFactory();

@@ -1,0 +1,53 @@
+#include "game/profiles/profile_commands.h"
+
+#include "family/profiles/session/profile_session_manager.h"
+#include "family/shell/family_manager.h"
+#include "game/content/packs/asset_bundle_manager.h"
+#include "game/flow/missions/mission_creator.h"
+#include "game/flow/missions/mission_manager.h"
+#include "game/save/save_manager.h"
+#include "platform/core/log.h"
+#include "services/commands/load_scene_command.h"
+
+namespace Quillnest::Commands {
+
+Task<> StartProfile::Execute(CancellationToken cancellationToken, Progress progress) {
+    const auto session =
+        SceneObject::FindAny<ZevrinFamilyManager>()->ProfileSessionManager->GetCurrent();
+    if (!session) throw InvalidOperationError("No profile is being started");
+    const std::string id = session->profile()->id();
+
+    if (!SaveManager::ProfileExists(id)) {
+        Log::Info("Attempting to start {}. But the profile was not found.", id);
+        co_await LoadSceneCommand(launchIntroductionSceneName, launchIntroductionSceneParameters)
+            .Execute(cancellationToken, progress);
+        co_return;
+    }
+    Log::Info("Loading Profile {}", id);
+    // Going on would be playing with no save, or with another child's.
+    if (!SaveManager::ChangeProfile(id)) throw Error("The save of " + id + " cannot be read");
+    co_await LoadSceneCommand(launchGameSceneName, launchGameSceneParameters)
+        .Execute(cancellationToken, progress);
+}
+
+Task<> QuitProfile::Execute(CancellationToken cancellationToken, Progress progress) {
+    Log::Info("QuitProfile loads ZevrinFamilyGameMenu");
+    co_await LoadSceneCommand("ZevrinFamilyGameMenu").Execute(cancellationToken, progress);
+    co_await teardownCommand->Execute(cancellationToken, progress);
+}
+
+Task<> TeardownProfile::Execute(CancellationToken, Progress) {
+    Log::Info("TeardownProfile");
+    MissionCreator::ResetLevelPools();
+    MissionManager::SetCurrentMission(nullptr);
+    SaveManager::UnloadCurrentProfile();
+    AssetBundleManager::UnloadLanguagePack();
+    co_return;
+}
+
+Task<> ClearGameDataCommand::Execute(CancellationToken, Progress) {
+    SaveManager::DeleteAllData("ClearGameDataCommand");
+    co_return;
+}
+
+}  // namespace Quillnest::Commands
