@@ -2,6 +2,7 @@
 
 #include "family/profiles/session/profile_session_manager.h"
 #include "family/shell/family_manager.h"
+#include "family/shell/navigation/family_scenes.h"
 #include "game/content/packs/asset_bundle_manager.h"
 #include "game/flow/missions/mission_creator.h"
 #include "game/flow/missions/mission_manager.h"
@@ -13,7 +14,7 @@ namespace Quillnest::Commands {
 
 Task<> StartProfile::Execute(CancellationToken cancellationToken, Progress progress) {
     const auto session =
-        SceneObject::FindAny<ZevrinFamilyManager>()->ProfileSessionManager->GetCurrent();
+        ZevrinFamilyManager::Instance->ProfileSessionManager->GetCurrent();
     if (!session) throw InvalidOperationError("No profile is being started");
     const std::string id = session->profile()->id();
 
@@ -32,7 +33,7 @@ Task<> StartProfile::Execute(CancellationToken cancellationToken, Progress progr
 
 Task<> QuitProfile::Execute(CancellationToken cancellationToken, Progress progress) {
     Log::Info("QuitProfile loads ZevrinFamilyGameMenu");
-    co_await LoadSceneCommand("ZevrinFamilyGameMenu").Execute(cancellationToken, progress);
+    co_await LoadSceneCommand(FamilyScenes::gameMenu).Execute(cancellationToken, progress);
     co_await teardownCommand->Execute(cancellationToken, progress);
 }
 

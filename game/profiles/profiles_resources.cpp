@@ -4,7 +4,7 @@
 #include "family/profiles/sync/cloud_storage_synchronizer.h"
 #include "family/profiles/system/profile_sync_triggers.h"
 #include "family/profiles/system/profile_system_installer.h"
-#include "family/profiles/system/synchronizer_defaults.h"
+#include "family/shell/navigation/family_scenes.h"
 #include "game/profiles/profile_commands.h"
 #include "game/profiles/tumo_profile_state_manager.h"
 
@@ -16,8 +16,7 @@ using namespace ZevrinFamily::Profiles;
 
 /// The scenes in which a return to the foreground must not start a synchronization.
 std::vector<std::string> OnApplicationResumedBlacklist() {
-    auto scenes = Zevrin::Family::Synchronization::ZevrinFamilySynchronizerDefaults::
-        OnApplicationResumedBlacklist;
+    std::vector<std::string> scenes(FamilyScenes::unaffectedByResume.begin(), FamilyScenes::unaffectedByResume.end());
     scenes.insert(scenes.end(), {"SplashScreen", "BootScene", "MigrationScene", "DownloadScene",
                                  "Introduction_3"});
     return scenes;

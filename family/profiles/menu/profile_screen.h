@@ -4,7 +4,7 @@
 
 class SceneObject;
 
-namespace ZevrinFamily::Profiles::inline View {
+namespace ZevrinFamily::Profiles::inline Menu {
 
 struct ProfileScreenOptions {
     /// The quick menu never offers to log out or to delete the account.
@@ -16,4 +16,4 @@ struct ProfileScreenOptions {
 /// GameProfileManagementViewController. Call it while assembling.
 void BuildProfileScreen(Ref<SceneObject> root, const ProfileScreenOptions& options = {});
 
-}  // namespace ZevrinFamily::Profiles::inline View
+}  // namespace ZevrinFamily::Profiles::inline Menu

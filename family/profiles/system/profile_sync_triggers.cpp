@@ -1,7 +1,7 @@
 #include "family/profiles/system/profile_sync_triggers.h"
 
 #include "family/profiles/cloud/profile_cloud_synchronizers.h"
-#include "family/shell/scene_transitioner.h"
+#include "family/shell/navigation/scene_transitioner.h"
 #include "platform/async/task_combinators.h"
 #include "platform/core/log.h"
 #include "platform/core/time.h"

@@ -50,7 +50,7 @@ void ProfileSystemInstaller::Install(Context context) {
     const auto storer = std::make_shared<ProfileManagerStorer>(
         profileManagerStorageKey, ResolveProfileManager(), context_.storage);
     storer->Initialize();
-    manager.Disposables.Add(Disposable([storer] { storer->Dispose(); }));
+    manager.Disposables.emplace_back([storer] { storer->Dispose(); });
 
     manager.ProfileStateManagerFactory = ResolveProfileStateManagerFactory();
     manager.ProfileSessionManager = ResolveProfileSessionManager();
@@ -60,7 +60,8 @@ void ProfileSystemInstaller::Install(Context context) {
         manager.ProfileStateManagerFactory, ResolveProfileManager(), ResolveProfileService(),
         manager.ProfileSynchronizerManager);
     manager.ResolveCloudStorageService = [self = Shared(this)] {
-        return self->ResolveProfileCloudStorageService();
+        const RefreshableCloudPtr cloud = self->ResolveProfileCloudStorageService();
+        return std::shared_ptr<Zevrin::CloudStorage::ICloudStorageService>(cloud, &cloud->store());
     };
 }
 
@@ -90,7 +91,7 @@ std::shared_ptr<IProfileService> ProfileSystemInstaller::ResolveProfileService()
     const auto backend = std::make_shared<ProfileServiceBackend>(
         context_.xZevrinTracking, context_.backendSettings->userDataEndPoint,
         *context_.authenticatorProvider, *context_.userIdProvider);
-    context_.manager->Disposables.Add(Disposable([backend] { backend->Dispose(); }));
+    context_.manager->Disposables.emplace_back([backend] { backend->Dispose(); });
     return profileService_ = backend;
 }
 
