@@ -13,8 +13,7 @@
 namespace Quillnest::Commands {
 
 Task<> StartProfile::Execute(CancellationToken cancellationToken, Progress progress) {
-    const auto session =
-        ZevrinFamilyManager::Instance->ProfileSessionManager->GetCurrent();
+    const auto session = ZevrinFamilyManager::Instance->ProfileSessionManager->GetCurrent();
     if (!session) throw InvalidOperationError("No profile is being started");
     const std::string id = session->profile()->id();
 

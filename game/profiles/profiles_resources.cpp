@@ -16,7 +16,8 @@ using namespace ZevrinFamily::Profiles;
 
 /// The scenes in which a return to the foreground must not start a synchronization.
 std::vector<std::string> OnApplicationResumedBlacklist() {
-    std::vector<std::string> scenes(FamilyScenes::unaffectedByResume.begin(), FamilyScenes::unaffectedByResume.end());
+    std::vector<std::string> scenes(FamilyScenes::unaffectedByResume.begin(),
+                                    FamilyScenes::unaffectedByResume.end());
     scenes.insert(scenes.end(), {"SplashScreen", "BootScene", "MigrationScene", "DownloadScene",
                                  "Introduction_3"});
     return scenes;

@@ -7,6 +7,7 @@
 #include "tests/backend/blob_store.h"
 #include "tests/backend/grant_service.h"
 #include "tests/backend/pack_service.h"
+#include "tests/backend/profile_service.h"
 #include "tests/backend/report_service.h"
 #include "tests/backend/storage_front_end.h"
 
@@ -19,14 +20,20 @@ constexpr const char* usage =
 
 void AddServices(Backend& backend) {
     backend.Route("GET", "/", {.body = "tumo-backend\n"});
-    backend.Add<GrantService>(backend.Add<BlobStore>());
+    auto& grants = backend.Add<GrantService>(backend.Add<BlobStore>());
     backend.Add<StorageFrontEnd>();
     backend.Add<ReportService>();
     const AccountService& accounts = backend.Add<AccountService>();
+    backend.Add<ProfileService>(accounts);
+    // The demo scenes come with tokens of their own, which share one owner.
+    grants.ownerOf = [&accounts](const std::string& token) {
+        return accounts.OwnerOf(token).value_or("family");
+    };
     backend.Route(
         "GET", "/settings.json",
         BackendResponse::Json(
-            "{\"backend\": " + accounts.Settings("http://127.0.0.1:8400/signed-in") + "}\n"));
+            "{\"backend\": " + accounts.Settings("http://127.0.0.1:8400/signed-in") +
+            ",\n\"profiles\": {\"cloudStorageProduction\": \"" + backend.url() + "\"}}\n"));
 }
 
 bool ParsePort(std::string_view text, std::uint16_t& port) {

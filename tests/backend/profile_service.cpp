@@ -25,7 +25,8 @@ ProfileService::ProfileService(Backend& backend, const AccountService& accounts)
         if (*owner != request.groups[0]) return {403};
         return request.groups.size() == 1 ? AnswerForFamily(request) : AnswerForChild(request);
     };
-    for (const char* method : {"GET", "POST"}) backend.Route(method, "/users/([^/]+)/family", answer);
+    for (const char* method : {"GET", "POST"})
+        backend.Route(method, "/users/([^/]+)/family", answer);
     for (const char* method : {"GET", "PUT", "DELETE"})
         backend.Route(method, "/users/([^/]+)/family/([^/]+)", answer);
 }

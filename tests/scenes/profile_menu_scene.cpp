@@ -35,7 +35,8 @@ void ProfileManagementTestInstaller::OnCreate() {
         const auto store =
             std::make_shared<ORVO::Persistence::DataPersistence>("GameProfileManagementTest");
         if (clearPersistence) store->DeleteAll();
-        if (const auto state = ProfileManagerStorer::Read(*store, Storage::ProfileManagerStorer::storageKey))
+        if (const auto state =
+                ProfileManagerStorer::Read(*store, Storage::ProfileManagerStorer::storageKey))
             list->SetState(*state);
         const auto storer = std::make_shared<ProfileManagerStorer>("Profiles", list, store);
         storer->Initialize();

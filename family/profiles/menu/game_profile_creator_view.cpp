@@ -38,7 +38,8 @@ void GameProfileCreatorView::OnUpdate() {
     const bool isValid = IsValidNickName(lastInputText_);
     validate->SetInteractable(isValid);
     // An on-screen keyboard hands its text over together with the key that closes it.
-    if (isValid && (Input::WasReleased(KeyCode::Return) || Input::WasReleased(KeyCode::KeypadEnter)))
+    if (isValid &&
+        (Input::WasReleased(KeyCode::Return) || Input::WasReleased(KeyCode::KeypadEnter)))
         Submit();
 }
 

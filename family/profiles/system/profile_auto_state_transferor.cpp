@@ -12,7 +12,8 @@ void ProfileAutoStateTransferor::TryAutoStateTransfer(const ProfilePtr& profile)
     if (profile->id() == defaultUserId || profile->id() == Profile::DefaultId) return;
 
     // These three end with this call, however it ends, and their subscriptions with them.
-    const auto defaultManager = profileStateManagerFactory_(std::make_shared<Profile>(defaultUserId));
+    const auto defaultManager =
+        profileStateManagerFactory_(std::make_shared<Profile>(defaultUserId));
     const auto autoManager = profileStateManagerFactory_(std::make_shared<Profile>());
     const auto targetManager = profileStateManagerFactory_(profile);
 

@@ -122,7 +122,9 @@ Task<> ProfileSyncStorageOnResume::SolveConflict(SessionPtr session) {
             Error("Unexpected exception: " + Errors::Message(run.error()), run.error())));
     } else if (run.Result() == SynchronizationState::Synchronized) {
         LogStep(6);
-        SceneTransitioner::Start([session](CancellationToken, Progress) { return Reload(session); });
+        SceneTransitioner::Start([session](CancellationToken, Progress) {
+            return Reload(session);
+        }).Forget();
     }
 }
 

@@ -125,7 +125,9 @@ ProfileSynchronizerFactory ProfileSystemInstaller::ResolveProfileSynchronizerFac
         return [self, resolve] { return ((*self).*resolve)(); };
     };
     const bool debug = settings.syncDebugEnabled;
-    const auto cloudSettings = [debug] { return CloudStorageSynchronizer::Settings{.debug = debug}; };
+    const auto cloudSettings = [debug] {
+        return CloudStorageSynchronizer::Settings{.debug = debug};
+    };
     const RefreshableCloudPtr cloud = ResolveProfileCloudStorageService();
     using Self = ProfileSystemInstaller;
     return ProfileCompositeSynchronizerFactory(

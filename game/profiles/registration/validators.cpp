@@ -41,7 +41,8 @@ bool IsQuoted(std::u32string_view text) {
 bool IsDottedWords(std::u32string_view text) {
     return !text.starts_with('.') && !text.ends_with('.') && text.find(U"..") == text.npos &&
            std::ranges::all_of(text, [](char32_t character) {
-               return IsPlainLetterOrDigit(character) || IsAmong(character, U"!#$%&'*+-/=?^_{|}~`.");
+               return IsPlainLetterOrDigit(character) ||
+                      IsAmong(character, U"!#$%&'*+-/=?^_{|}~`.");
            });
 }
 
@@ -56,8 +57,9 @@ bool IsHostName(std::u32string_view text) {
 /// Such as "com" or "co.uk".
 bool IsEnding(std::u32string_view text) {
     return text.size() >= 2 && IsPlainLetter(text.front()) && IsPlainLetter(text.back()) &&
-           std::ranges::all_of(
-               text, [](char32_t character) { return IsPlainLetter(character) || character == '.'; });
+           std::ranges::all_of(text, [](char32_t character) {
+               return IsPlainLetter(character) || character == '.';
+           });
 }
 
 bool IsDomain(std::u32string_view text) {

@@ -1,0 +1,262 @@
+#include <random>
+
+#include "family/profiles/cloud/profile_cloud_synchronizers.h"
+#include "family/profiles/system/profile_sync_triggers.h"
+#include "game/foundation/config/build_variation.h"
+#include "game/foundation/config/globals.h"
+#include "game/profiles/profile_commit.h"
+#include "platform/core/time.h"
+#include "platform/net/http.h"
+#include "platform/runtime/application.h"
+#include "platform/scene/template.h"
+#include "services/views/spinners/spinner_templates.h"
+#include "services/views/spinners/spinner_view.h"
+#include "tests/game/children/children_test.h"
+
+using testing::DoubleNear;
+using testing::ElementsAre;
+
+namespace {
+
+constexpr const char* ada = "child-1";
+constexpr const char* stateGrants = "/v2/storage/.*/state";
+
+/// Begins with Ada on the tablet's map, her one star in the cloud.
+class CloudSave : public ChildrenTest {
+protected:
+    void SetUp() override {
+        StartOnline();
+        OpenMenu();
+        CreateChild("Ada");
+        PlayTo(1);
+        ASSERT_EQ(CloudStarsOf(ada), 1);
+        backend.ClearRequests();
+    }
+
+    void PlayOn(const std::string& device) {
+        StartOnline(device);
+        OpenMenu();
+        Choose(1);
+    }
+
+    /// Leaves the cloud as if another device had got this far, while this one goes on running.
+    void AdvanceElsewhere(int stars, int generation = 1) {
+        const auto save = SaveManager::ReadProfile(ada);
+        save->game.starsEarned = stars;
+        save->dataGeneration = generation;
+        const ProfileCommit commit(*save);
+        StoredMetadata metadata;
+        for (const auto& [key, value] : commit.metadata) metadata[key] = *value;
+        const auto lock = backend.Lock();
+        store.Put(BlobName(ada), commit.data, metadata);
+    }
+};
+
+TEST_F(CloudSave, TheInstallationThatIsBehindPullsAndReloads) {
+    PlayOn("phone");
+    EXPECT_EQ(SaveManager::currentProfile()->game.starsEarned, 1);
+    PlayTo(10);
+
+    StartOnline("tablet");
+    Await(family().ProfileSessionManager->Start(family().ProfileManager->current()));
+    PlayTo(9);
+    EXPECT_EQ(ActiveScene(), "BootScene");
+    EXPECT_EQ(SaveManager::currentProfile()->game.starsEarned, 10);
+
+    PlayTo(500);
+    PlayOn("phone");
+    PlayTo(0, 2);
+    PlayOn("tablet");
+    EXPECT_EQ(SaveManager::currentProfile()->dataGeneration, 2);
+    EXPECT_EQ(StarsOf(ada), 0);
+}
+
+TEST_F(CloudSave, WhatWasPulledCanBeUploadedAgain) {
+    OpenMenu();
+    PlayOn("phone");
+    {
+        const auto lock = backend.Lock();
+        store.blobs.clear();
+    }
+    Await(family().ProfileManager->Synchronize());
+    EXPECT_EQ(CloudStarsOf(ada), 1);
+    EXPECT_TRUE(store.blobs.contains(BlobName(ada, "metadata")));
+}
+
+TEST_F(CloudSave, IsCheckedOnAReturnToTheMapButNotWhileBootingOrInTheMenu) {
+    WriteSave(ada, 2);
+    ReturnToForeground();
+    EXPECT_EQ(CloudStarsOf(ada), 2);
+
+    WriteSave(ada, 3);
+    for (const char* scene : {"BootScene", "ZevrinFamilyGameMenu"}) {
+        OpenScene(scene);
+        ReturnToForeground();
+        EXPECT_EQ(CloudStarsOf(ada), 2) << scene;
+    }
+}
+
+TEST_F(CloudSave, ALostConnectionIsRetriedThreeTimes) {
+    backend.Stop();
+    PlayTo(2);
+    std::vector<double> pauses;
+    while (true) {
+        const int requests = Http::requestCount();
+        const double since = Time::time();
+        if (!RunUntil([&] { return Http::requestCount() > requests; }, 60)) break;
+        pauses.push_back(Time::time() - since);
+    }
+    EXPECT_THAT(pauses, ElementsAre(DoubleNear(1, 0.3), DoubleNear(5, 0.3), DoubleNear(20, 0.3)));
+    EXPECT_EQ(StarsOf(ada), 2);
+}
+
+TEST_F(CloudSave, AnOverloadedStoreIsLeftAloneForAWhile) {
+    for (const auto& [status, seconds] : {std::pair{429, 5}, {503, 15}}) {
+        backend.Inject({.path = stateGrants, .times = 1, .status = status});
+        PlayTo(status);
+        backend.ClearRequests();
+        RunFor(seconds - 1);
+        ReturnToForeground();
+        EXPECT_TRUE(backend.requests().empty()) << status;
+        RunFor(1);
+        ReturnToForeground();
+        EXPECT_EQ(CloudStarsOf(ada), status);
+    }
+}
+
+TEST_F(CloudSave, AnExpiredTokenIsRenewedOnceWithinTheCall) {
+    accounts.ExpireAccessTokens();
+    PlayTo(2);
+    EXPECT_EQ(CloudStarsOf(ada), 2);
+    EXPECT_EQ(backend.requests("/oauth/token").size(), 1);
+    EXPECT_FALSE(Logged("SynchronizationRetryTrigger triggered"));
+}
+
+TEST_F(CloudSave, ACloudCopyThatIsNoSaveChangesNothing) {
+    AdvanceElsewhere(9);
+    {
+        const auto lock = backend.Lock();
+        store.Put(BlobName(ada), "<html>", StoredMetadata(store.blobs.at(BlobName(ada)).metadata));
+    }
+    ExpectError("");
+    ReturnToForeground();
+    EXPECT_TRUE(Logged("is not a save"));
+    EXPECT_EQ(StarsOf(ada), 1);
+    EXPECT_EQ(ActiveScene(), "Settled map");
+}
+
+TEST_F(CloudSave, GoesWithAChildWhomTheParentDeletes) {
+    StartOnline();
+    auto& children = dynamic_cast<Zevrin::Profiles::SyncProfileManager&>(*family().ProfileManager);
+    backend.Inject({.method = "DELETE", .times = 1});
+    ExpectError("InternalServerError");
+    EXPECT_THROW(Await(children.SynchronizedDelete(children.Get(ada))), HttpError);
+    EXPECT_EQ(StarsOf(ada), 1);
+    Await(children.SynchronizedDelete(children.Get(ada)));
+    EXPECT_EQ(StarsOf(ada), -1);
+}
+
+TEST_F(CloudSave, TwoInstallationsAgreeOnceAnUnreliableServerBehavesAgain) {
+    ExpectError("");
+    PlayOn("phone");
+    std::mt19937 random(7);
+    const auto upTo = [&](int most) { return static_cast<int>(random() % (most + 1)); };
+    const auto misbehave = [&] {
+        const BackendFault::Kind kinds[] = {BackendFault::Fail, BackendFault::Fail,
+                                            BackendFault::Drop, BackendFault::Stall};
+        const char* paths[] = {"/users/.*", "/v2/storage/.*", "/blobs/.*"};
+        const char* methods[] = {"", "GET", "HEAD", "PUT"};
+        const int statuses[] = {401, 404, 409, 429, 500, 503};
+        backend.ClearFaults();
+        for (int i = upTo(2); i >= 0; --i) {
+            backend.Inject({.kind = kinds[upTo(3)],
+                            .path = paths[upTo(2)],
+                            .method = methods[upTo(3)],
+                            .times = 1 + upTo(1),
+                            .status = statuses[upTo(5)],
+                            .atByte = 20});
+        }
+    };
+
+    int furthest = 1;
+    std::map<std::string, int> reached{{"tablet", 1}, {"phone", 1}};
+    for (int round = 0; round < 12; ++round) {
+        const std::string device = upTo(1) ? "tablet" : "phone";
+        misbehave();
+        PlayOn(device);
+        ASSERT_GE(StarsOf(ada), reached[device]) << "round " << round;
+        misbehave();
+        PlayTo(StarsOf(ada) + 1 + upTo(4));
+        RunFor(upTo(3));  // The app may well quit in the middle of a retry.
+        reached[device] = StarsOf(ada);
+        furthest = std::max(furthest, reached[device]);
+    }
+
+    backend.ClearFaults();
+    for (const char* device : {"tablet", "phone"}) PlayOn(device);
+    for (const char* device : {"tablet", "phone"}) {
+        PlayOn(device);
+        EXPECT_EQ(SaveManager::currentProfile()->game.starsEarned, furthest) << device;
+    }
+}
+
+TEST_F(CloudSave, TheFocusTriggerChecksBehindASpinnerAfterALongerAbsence) {
+    using namespace Quillnest::Views::Spinners;
+    const auto spinner =
+        Resources::LoadTemplate(largeSpinnerPath).Instantiate()->Get<SpinnerView>();
+    const auto child = family().ProfileManager->current();
+    using ZevrinFamily::Profiles::ProfileSyncStorageOnResume;
+    const auto stub = std::make_shared<Zevrin::Sync::CloudStorageServiceStubWithRefresh>(
+        "owner", std::make_shared<Zevrin::CloudStorage::Stubs::NetworkStub>(),
+        std::make_shared<Zevrin::CloudStorage::Stubs::CloudStorageStub>());
+    const auto synchronizer = std::make_shared<Zevrin::Profiles::ProfileStateCloudSynchronizer>(
+        child, family().ProfileStateManagerFactory(child), stub,
+        Zevrin::Sync::Triggers{std::make_shared<ProfileSyncStorageOnResume>(
+            spinner, family().ProfileSessionManager, ProfileSyncStorageOnResume::Settings())},
+        Zevrin::Sync::CloudStorageSynchronizer::Settings());
+    synchronizer->Initialize();
+
+    for (const double absence : {4.9, 5.1}) {
+        Application::SetFocused(false);
+        RunFor(absence);
+        Application::SetFocused(true);
+        RunFor(0.9);
+        EXPECT_EQ(spinner->visible(), absence > 5);
+    }
+    RunFor(0.2);
+    EXPECT_FALSE(spinner->visible());
+    EXPECT_EQ(synchronizer->state(), Zevrin::Sync::SynchronizationState::Synchronized);
+}
+
+using SaveOrder = AppTest;
+
+TEST_F(SaveOrder, GoesByFormatThenGenerationThenStarsThenGold) {
+    using enum Zevrin::Sync::ICommit::Order;
+    struct Save {
+        int format, generation, stars, gold;
+    };
+    const auto commit = [](Save numbers) {
+        Profile save;
+        save.fileId = "a";
+        save.dataFormatInt = numbers.format;
+        save.dataGeneration = numbers.generation;
+        save.game.starsEarned = numbers.stars;
+        save.game.lifetimeRevenue = numbers.gold;
+        return ProfileCommit(save);
+    };
+    Globals::currentBuildVariation()->dataFormatInt = 2;
+    const std::tuple<Save, Save, Zevrin::Sync::ICommit::Order> cases[] = {
+        {{2, 1, 5, 5}, {2, 1, 5, 5}, Same},
+        {{2, 1, 5, 5}, {3, 1, 0, 0}, OutdatedClient},
+        {{1, 2, 5, 5}, {2, 1, 0, 0}, RemoteIsNewer},
+        {{2, 1, 5, 5}, {1, 1, 6, 0}, RemoteIsNewer},
+        {{2, 2, 0, 0}, {2, 1, 500, 9}, LocalIsNewer},
+        {{2, 1, 10, 0}, {2, 1, 9, 99}, LocalIsNewer},
+        {{2, 1, 9, 100}, {2, 1, 9, 120}, RemoteIsNewer},
+    };
+    for (const auto& [local, remote, order] : cases)
+        EXPECT_EQ(commit(local).CompareTo(commit(remote)), order);
+    EXPECT_THROW(commit({}).CompareTo(Zevrin::Sync::Commit({})), FormatError);
+}
+
+}  // namespace

@@ -1,0 +1,227 @@
+#include "family/accounts/access/login_access.h"
+#include "family/accounts/session/session.h"
+#include "family/profiles/menu/game_profile_creator_view.h"
+#include "family/profiles/session/profile_session_manager.h"
+#include "family/shell/core/product_settings.h"
+#include "family/shell/dialogs/user_dialog_manager.h"
+#include "platform/net/http.h"
+#include "platform/render/screen.h"
+#include "platform/storage/preferences.h"
+#include "platform/ui/controls/button.h"
+#include "platform/ui/controls/text_input.h"
+#include "platform/ui/graphics/label.h"
+#include "tests/game/children/children_test.h"
+#include "tests/scenes/profile_menu_scene.h"
+
+using namespace ZevrinFamily::Profiles;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+class ProfileMenu : public ChildrenTest {
+protected:
+    static bool Shows(const std::string& text) {
+        return std::ranges::count(SceneObject::FindAll<Label>(), text, &Label::text) > 0;
+    }
+};
+
+TEST_F(ProfileMenu, ChildrenResumeTheirOwnSavesWithoutANetworkAfterAKill) {
+    StartOffline();
+    int stars = 0;
+    for (const char* name : {"Ada", "Bo", "Cy"}) {
+        OpenMenu();
+        CreateChild(name);
+        EXPECT_EQ(ActiveScene(), "Introduction_3");
+        PlayTo(stars += 10);
+        Await(family().ProfileSessionManager->GetCurrent()->Quit());
+        EXPECT_EQ(ActiveScene(), "ZevrinFamilyGameMenu");
+        EXPECT_FALSE(SaveManager::ProfileLoaded());
+    }
+    // What a kill would leave on the disk.
+    std::filesystem::copy(temporaryFolder() / "tablet", temporaryFolder() / "killed",
+                          std::filesystem::copy_options::recursive);
+
+    for (const char* device : {"tablet", "killed"}) {
+        StartOffline(device);
+        for (const int slot : {2, 1, 3}) {
+            OpenMenu();
+            EXPECT_THAT(Listed(), ElementsAre("Ada", "Bo", "Cy"));
+            Choose(slot);
+            EXPECT_EQ(ActiveScene(), "BootScene");
+            EXPECT_EQ(SaveManager::currentProfile()->game.starsEarned, 10 * slot);
+        }
+        OpenMenu();
+        CreateChild("Di");
+        EXPECT_EQ(ActiveScene(), "Introduction_3");
+        EXPECT_FALSE(SaveManager::ProfileLoaded());
+        EXPECT_EQ(Http::requestCount(), 0);
+    }
+}
+
+TEST_F(ProfileMenu, TheFirstVisitAsksForAValidNickname) {
+    OpenScene("ProfileMenu");
+    ASSERT_TRUE(RunUntil([] { return bool(Target::Find("FirstUser")); }));
+    const auto creator = SceneObject::FindAny<GameProfileCreatorView>();
+    RunFor(1.4);
+    EXPECT_FALSE(creator->input->isFocused());
+    RunFor(0.2);
+    EXPECT_TRUE(creator->input->isFocused());
+    EXPECT_FALSE(creator->validate->interactable());
+    Tap("Cancel");
+    EXPECT_TRUE(creator->visible());
+
+    const std::pair<const char*, bool> nicknames[] = {{"Åse", true},
+                                                      {"", false},
+                                                      {"fourteen chars", true},
+                                                      {"fifteen letters", false},
+                                                      {" ", true},
+                                                      {"★★", false},
+                                                      {"★7", true}};
+    for (const auto& [nickname, valid] : nicknames) {
+        creator->input->SetText(nickname);
+        RunFrames();
+        EXPECT_EQ(creator->validate->interactable(), valid) << nickname;
+    }
+}
+
+TEST_F(ProfileMenu, TheCreateButtonFollowsTheLastChildUntilThereAreSix) {
+    OpenScene([] { ZevrinFamily::Profiles::Test::AddProfileTestMenu()->testPersistence = true; });
+    RunFor(0.5);
+    for (int count = 1; count <= 6; ++count) {
+        if (count > 1) Tap("Slot" + std::to_string(count) + "/CreateButton(Clone)");
+        RunFor(2);
+        Type("Child " + std::to_string(count));
+        RunFrames();
+        Tap("Create");
+        RunFor(0.5);
+        EXPECT_EQ(Listed().size(), count);
+    }
+    EXPECT_FALSE(Target::Find("CreateButton(Clone)"));
+    EXPECT_THAT(Preferences::GetString("GameProfileManagementTestProfiles"), HasSubstr("Child 6"));
+}
+
+TEST_F(ProfileMenu, OnlyTheFirstChildTakesOverWhatWasPlayedBefore) {
+    StartOffline();
+    WriteSave("auto", 7);
+    WriteSave("default_z_family_user", 3);
+    OpenMenu();
+    CreateChild("Ada");
+    EXPECT_EQ(ActiveScene(), "BootScene");
+    EXPECT_EQ(SaveManager::currentProfile()->game.starsEarned, 7);
+    EXPECT_EQ(SaveManager::currentProfile()->fileId, family().ProfileManager->current()->id());
+    EXPECT_FALSE(Profile::ProfileExsists("auto"));
+    EXPECT_FALSE(Profile::ProfileExsists("default_z_family_user"));
+
+    OpenMenu();
+    CreateChild("Bo");
+    EXPECT_EQ(ActiveScene(), "Introduction_3");
+}
+
+TEST_F(ProfileMenu, WhatWasPlayedBeforeStaysIfItCannotBeHandedOver) {
+    StartOffline();
+    WriteSave("auto", 7);
+    std::filesystem::create_directories(Profile::GetSaveFilePath("0") / "in the way");
+    const auto creation = family().ProfileManager->SynchronizedCreate("Ada");
+    EXPECT_THROW(Await(creation), Error);
+    EXPECT_EQ(StarsOf("auto"), 7);
+    if (std::ranges::any_of(log(), IsSerious)) ExpectError("");
+}
+
+TEST_F(ProfileMenu, AnUnreadableListStartsEmptyAndTouchesNoSave) {
+    StartOffline();
+    WriteSave("0", 7);
+    Preferences::SetString("ZevrinFamilyProfiles", "{not json");
+    ExpectError("cannot be read");
+    StartOffline();
+    EXPECT_EQ(family().ProfileManager->count(), 0);
+    EXPECT_EQ(StarsOf("0"), 7);
+}
+
+TEST_F(ProfileMenu, ListsTheKnownChildrenWhateverIsWrongWithTheAccountsList) {
+    StartOnline();
+    OpenMenu();
+    CreateChild("Ada \"A\\");
+    PlayTo(5);
+    const auto expectNothingLost = [&] {
+        OpenMenu();
+        EXPECT_THAT(Listed(), ElementsAre("Ada \"A\\"));
+        EXPECT_EQ(family().UserDialogManager->requestCount(), 0);
+        EXPECT_EQ(StarsOf("child-1"), 5);
+        backend.ClearFaults();
+    };
+    for (const char* error : {"InternalServerError", "Request timeout", "FormatError", "NotFound"})
+        ExpectError(error);
+
+    for (const auto kind : {BackendFault::Fail, BackendFault::Stall}) {
+        backend.Inject({.kind = kind, .path = ".*/family"});
+        expectNothingLost();
+    }
+    {
+        const auto lock = backend.Lock();
+        service.families.clear();
+    }
+    expectNothingLost();
+    for (const char* body : {"{}", "<html>", R"({"profiles":null})", R"({"profiles":[{}]})",
+                             R"({"profiles":[{"id":"../x"}]})", R"({"profiles":[{"id":"a?b"}]})"}) {
+        backend.Route("GET", ".*/family", BackendResponse::Json(body));
+        EXPECT_THROW(Await(family().ProfileManager->Synchronize()), FormatError) << body;
+        expectNothingLost();
+    }
+}
+
+TEST_F(ProfileMenu, AFailedCreationSaysSoAndAsksAgain) {
+    StartOnline();
+    OpenMenu();
+    backend.Inject({.method = "POST", .times = 1});
+    ExpectError("InternalServerError");
+    RunFor(2);
+    Type("Ada");
+    RunFrames();
+    Tap("Create");
+    ASSERT_TRUE(RunUntil([] { return Shows("Something went wrong"); }));
+    RunFor(1);
+    PressKey(KeyCode::Escape);
+    RunFor(1);
+    CreateChild("Ada");
+    EXPECT_EQ(family().ProfileManager->count(), 1);
+}
+
+TEST_F(ProfileMenu, CanBeLeftWhileItRefreshes) {
+    OpenScene("ProfileMenuWithChildren");
+    OpenScene([] {});
+    RunFor(1);
+}
+
+TEST_F(ProfileMenu, OnlyASignedInParentWithChildrenIsOfferedToLogOut) {
+    StartOnline();
+    family().Settings->logoutEnabled = true;
+    OpenMenu();
+    EXPECT_FALSE(Target::Find("Logout"));
+    CreateChild("Ada");
+    PlayTo(5);
+    OpenMenu(true);
+    EXPECT_FALSE(Target::Find("Logout"));
+
+    OpenMenu();
+    EXPECT_FALSE(Target::Find("DeleteAccount"));
+    ASSERT_TRUE(Target::Find("LandscapeAccount/Logout"));
+    EXPECT_THAT(Target::Find("Logout")->GetInChildren<Label>()->text(), HasSubstr(email));
+    Screen::Resize(720, 1280);
+    RunFrames(2);
+    Tap("PortraitAccount/Logout");
+    RunFor(1);
+    EXPECT_EQ(family().UserDialogManager->requestCount(), 1);
+    PressKey(KeyCode::Escape);
+    RunFor(1);
+    EXPECT_EQ(family().UserDialogManager->requestCount(), 0);
+    EXPECT_TRUE(family().LoginAccessController->LoggedIn());
+    EXPECT_THAT(Listed(), ElementsAre("Ada"));
+    EXPECT_EQ(StarsOf("child-1"), 5);
+
+    family().Session->data.userData.user->username = "stub_user_1";
+    OpenMenu();
+    EXPECT_FALSE(Target::Find("Logout"));
+}
+
+}  // namespace
