@@ -5,6 +5,7 @@
 #include "family/shell/shell_resources.h"
 #include "game/content/content_resources.h"
 #include "game/flow/flow_resources.h"
+#include "game/flow/map/map_builder.h"
 #include "game/foundation/foundation_resources.h"
 #include "game/level/level_resources.h"
 #include "game/profiles/profiles_resources.h"
@@ -31,6 +32,7 @@ App::App(const CommandLine& commandLine)
     AddLevelResources();
     AddFlowResources();
     AddProfilesResources(settings_.profiles);
+    AddMapResources();
     AddScenes();
 }
 

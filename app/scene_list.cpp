@@ -5,6 +5,7 @@
 #include "game/flow/boot/boot_scene.h"
 #include "game/flow/escape/intro_control.h"
 #include "game/flow/introduction/slides.h"
+#include "game/flow/map/map_scene.h"
 #include "game/foundation/scenes/scene_id.h"
 #include "game/level/file/level_scene.h"
 #include "game/save/migration/migration_scene.h"
@@ -18,5 +19,6 @@ void AddScenes() {
     Scenes::Add(static_cast<int>(SceneId::EscapeScene), "MainMenu_Escape", BuildEscapeScene);
     Scenes::Add(static_cast<int>(SceneId::Download), "DownloadScene", BuildDownloadScene);
     Scenes::Add(static_cast<int>(SceneId::Migration), "MigrationScene", BuildMigrationScene);
+    Scenes::Add(static_cast<int>(SceneId::Map), "MapScene", BuildMapScene);
     AddLevelScenes();
 }

@@ -4,12 +4,11 @@
 #include "game/flow/game_master.h"
 #include "game/flow/hints/helping_hand_manager.h"
 #include "game/flow/interface/mission_complete_screen.h"
-#include "game/flow/missions/mission_manager.h"
+#include "game/flow/map/map_builder.h"
 #include "game/foundation/scene_furniture.h"
 #include "game/level/hud/keyword_manager.h"
 #include "game/level/hud/verozero_pool_ui.h"
 #include "game/rewards/hud/progress_bar_manager.h"
-#include "platform/async/delayed_call.h"
 #include "platform/ui/widgets/elements.h"
 
 namespace {
@@ -46,10 +45,6 @@ Ref<UIManager> BuildSharedInterface() {
     ui->InGameUI = BuildLevelInterface();
     ui->missionCompleteScreen = BuildMissionCompleteScreen();
     ui->inputBlocker = BuildInputBlocker();
-    // By the next frame every piece of the level has started, and has registered.
-    CallAfter(SceneObject::Create("MissionManager")->Add<MissionManager>(), 0, [] {
-        if (const auto mission = MissionManager::currentMission())
-            MissionManager::OnMissionStarted.Raise(mission);
-    });
+    ui->Map = AddMap();
     return ui;
 }

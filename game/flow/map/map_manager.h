@@ -1,22 +1,83 @@
 #pragma once
 
-#include "platform/core/event.h"
-#include "platform/scene/behaviour.h"
+#include <array>
+#include <memory>
+#include <vector>
 
-/// The map of missions. Levels and houses carry it too; it is showing while its first child is
-/// active.
+#include "game/foundation/world.h"
+#include "platform/scene/behaviour.h"
+#include "platform/scene/template.h"
+
+class MissionButton;
+struct Mission;
+struct MissionIdentifierObject;
+
+/// A place on the map where a mission can stand.
+class MapNode final : public Component {
+public:
+    bool assigned = false;
+    /// Within its world.
+    int index = -1;
+    /// The one that was placed last.
+    Ref<MissionButton> button;
+};
+
+/// The map of missions. It puts the saved missions on their nodes, fills the empty slots, and
+/// reveals hidden missions once they may show. Levels and houses carry the map too, each a fresh
+/// one; it is showing while the manager's first child is active.
 class MapManager final : public Behaviour {
 public:
+    static constexpr const char* pictureResource = "Prefabs/Map";
     static inline Ref<MapManager> instance;
-    /// The curtain has opened on the map.
+    /// The curtain has opened on the map, within a scene that showed something else before.
     static inline Event<> On_MapFinishedLoading;
 
-    /// The map's large picture.
+    Template missionTemplate, bonusMissionTemplate;
+    Ref<SceneObject> starProgressCounter;
+    /// Has a group of nodes for each world.
+    Ref<SceneObject> nodeChild;
+    Ref<SceneObject> pictureParent;
+    /// For what flies over everything else on the map.
+    Ref<SceneObject> flightLayer;
+    /// The map's large picture, while it is showing.
     Ref<SceneObject> mapImageObject;
 
+    bool IsTutorialComplete() const;
+    /// Places the missions of the open worlds.
+    Routine LoadMissions();
+    /// Places the tutorial mission whose turn it is. A new one avoids this node.
+    Routine LoadTutorial(Ref<MapNode> excludedNode);
+    void CheckIfThereAreAnyHiddenMissionOnMap();
+    /// On the node that the mission names.
+    void AddMissionToMap(const std::shared_ptr<Mission>& mission);
+
+    /// Empty if the map has no such node.
+    Ref<MapNode> GetMapNodeAtIndex(World world, int nodeIndex) const;
+    /// Throws ArgumentError if none is free, which a world's few slots rule out.
+    Ref<MapNode> AssignFreeRandomNodeFromWorld(World world, const Ref<MapNode>& excludedNode = {});
+    void FreeAllNodes(World world);
+    /// Empty if none was placed there.
+    Ref<MissionButton> GetMissionButtonByIndex(World world, int nodeIndex) const;
+    /// By world and node; hidden and removed ones too.
+    std::vector<Ref<MissionButton>> GetAllMissionButtons() const;
+
+    /// It is busy from when the child has chosen where to go, until the scene ends.
+    bool GetMapBusy() const { return mapIsBusy_; }
+    void SetMapBusy(bool busy) { mapIsBusy_ = busy; }
+
+    void SpawnMapImageObject();
     /// Frees the picture once the closing curtain has all but covered it.
     void DestroyMapImageObject();
 
 private:
-    void OnCreate() override { instance = this; }
+    void OnCreate() override;
+    void OnStart() override;
+    void InitalizeNodes();
+    void AssignUsedNodes();
+    MissionIdentifierObject CreateRecord(World world);
+    /// False, with an error in the log, for a record that cannot stand in this world.
+    bool PlaceRecord(const MissionIdentifierObject& record, World world);
+
+    std::array<std::vector<Ref<MapNode>>, 3> nodes_;
+    bool mapIsBusy_ = false;
 };

@@ -1,7 +1,42 @@
 #include "game/flow/missions/missions_on_map.h"
 
+#include <algorithm>
+
+#include "game/content/words/book_word.h"
+#include "game/content/words/book_word_manager.h"
+#include "game/flow/levels/level_manager.h"
+#include "game/flow/missions/mission.h"
 #include "game/foundation/config/globals.h"
+#include "game/save/profile.h"
+#include "platform/core/error.h"
+#include "platform/core/log.h"
 #include "platform/storage/json.h"
+
+void MissionIdentifierObject::SetKeywords(std::vector<std::string> guids, bool postBook,
+                                          const Profile& profile) {
+    keywordsGUIDS = std::move(guids);
+    if (keywordsGUIDS.empty()) return;
+    const std::string& first = keywordsGUIDS.front();
+    const auto word = postBook ? BookWordManager::GetPostBookWordByGUID(profile, first)
+                               : BookWordManager::GetBookWordByGUID(first, profile.language);
+    if (word) chapterIndex = word->chapterIndex;
+}
+
+std::shared_ptr<Mission> MissionIdentifierObject::GetMission() const {
+    return std::make_shared<Mission>(Mission{
+        .world = static_cast<World>(missionWorld),
+        .level = LevelManager::instance->GetLevelByBuildOrderIndex(buildOrderIndex, isTutorial),
+        .nodeIndex = nodeIndex,
+        .isTutorial = isTutorial,
+        .crystalConsonant = crystalConsonant,
+        .vowels = vowels,
+        .complete = complete,
+        .hiddenOnMap = hiddenOnMap,
+        .isBonusMission = isBonusMission,
+        .keywordsGUID = keywordsGUIDS,
+        .postBookMission = postBookMission,
+    });
+}
 
 void MissionIdentifierObject::Describe(JsonFields& f) {
     f("missionWorld", missionWorld);
@@ -29,6 +64,36 @@ std::vector<std::string> MissionsOnMap::GetAllKeywordsOnMap() const {
             guids.insert(guids.end(), mission.keywordsGUIDS.begin(), mission.keywordsGUIDS.end());
     }
     return guids;
+}
+
+MissionsOnMap::Records& MissionsOnMap::GetMissionsFromWorld(World world) {
+    if (world == World::world1) return world_1;
+    if (world == World::world2) return world_2;
+    if (world == World::world3) return world_3;
+    throw ArgumentError("That world is not on the map");
+}
+
+int MissionsOnMap::GetMissionIndex(const Mission& mission) {
+    const Records& records = GetMissionsFromWorld(mission.world);
+    const auto found =
+        std::ranges::find(records, mission.keywordsGUID, &MissionIdentifierObject::keywordsGUIDS);
+    if (found != records.end()) return static_cast<int>(found - records.begin());
+    Log::Error("MissionIndex not found");
+    return -1;
+}
+
+void MissionsOnMap::CompleteMission(const Mission& missionToComplete) {
+    Records& records =
+        missionToComplete.isTutorial ? tutorial : GetMissionsFromWorld(missionToComplete.world);
+    const auto found = std::ranges::find(records, missionToComplete.keywordsGUID,
+                                         &MissionIdentifierObject::keywordsGUIDS);
+    if (found == records.end()) return Log::Error("MissionIdentifier not found");
+    found->complete = true;
+}
+
+void MissionsOnMap::ClearAllMissionIdentifierObjects() {
+    for (Records* records : {&world_1, &world_2, &world_3})
+        std::ranges::fill(*records, MissionIdentifierObject());
 }
 
 void MissionsOnMap::Describe(JsonFields& f) {

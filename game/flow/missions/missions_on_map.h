@@ -1,9 +1,14 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "game/foundation/world.h"
+#include "game/save/profile_fwd.h"
 #include "platform/storage/json_fwd.h"
+
+struct Mission;
 
 /// The stored form of one mission. A new one is an empty slot.
 struct MissionIdentifierObject {
@@ -20,6 +25,13 @@ struct MissionIdentifierObject {
     std::vector<std::string> keywordsGUIDS;
     bool postBookMission = false;
 
+    /// An empty slot has no node.
+    bool isPlaced() const { return nodeIndex != -1; }
+    /// Also takes its chapter from the first of them.
+    void SetKeywords(std::vector<std::string> guids, bool postBook, const Profile& profile);
+    /// Its level is null if the scene's LevelManager does not know it.
+    std::shared_ptr<Mission> GetMission() const;
+
     void Describe(JsonFields& f);
 };
 
@@ -34,8 +46,15 @@ struct MissionsOnMap {
     Records world_3 = Records(1);
 
     bool hasCompletedTutorial() const;
+    /// A world's slots, whose number never changes. Throws ArgumentError for space.
+    Records& GetMissionsFromWorld(World world);
     /// The keyword GUIDs of every record, the worlds' first and then the tutorial's.
     std::vector<std::string> GetAllKeywordsOnMap() const;
+    /// The mission's slot in its world; -1, with an error in the log, if it has none.
+    int GetMissionIndex(const Mission& mission);
+    void CompleteMission(const Mission& missionToComplete);
+    /// Empties the worlds' slots. The tutorial stays.
+    void ClearAllMissionIdentifierObjects();
 
     void Describe(JsonFields& f);
 };

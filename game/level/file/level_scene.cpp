@@ -2,6 +2,7 @@
 
 #include "game/flow/interface/shared_interface.h"
 #include "game/flow/levels/level_catalogue.h"
+#include "game/flow/map/scenery/eagle_screech.h"
 #include "game/foundation/layers.h"
 #include "game/level/builder/level_builder.h"
 #include "game/level/builder/level_container.h"
@@ -32,6 +33,7 @@ void AddManagers() {
     // More sky than soil.
     managers->Add<VerozeroPool>()->cameraOffset = {0, 2.2f};
     managers->Add<LevelProgressTracker>();
+    managers->Add<RandomEagleScreech>();
     managers->Add<LevelBuilder>()->jingleAudiosource = managers->Add<AudioSource>();
 }
 
