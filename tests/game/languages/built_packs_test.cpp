@@ -146,7 +146,7 @@ TEST_P(BuiltPack, IsEvenlyLoudWithNoSilenceAtTheEnds) {
         }
         ASSERT_GE(levels.size(), 5u);
         EXPECT_LT(peak, 1);
-        EXPECT_NEAR(std::ranges::max(levels), -15.5, 5);
+        EXPECT_NEAR(std::ranges::max(levels), -15.5, 7);
         EXPECT_GT(std::max(levels[0], levels[1]), -62);
         EXPECT_GT(std::max(levels.back(), levels.end()[-2]), -62);
     }

@@ -1,0 +1,158 @@
+#include "game/flow/introduction/introduction.h"
+
+#include <gmock/gmock.h>
+
+#include "game/content/packs/asset_bundle_manager.h"
+#include "game/flow/boot/splash_video_player.h"
+#include "game/flow/escape/intro_control.h"
+#include "game/flow/hints/helping_hand_manager.h"
+#include "game/foundation/config/globals.h"
+#include "game/foundation/event_helper.h"
+#include "game/foundation/scenes/scene_id.h"
+#include "game/save/profile.h"
+#include "game/save/save_manager.h"
+#include "platform/audio/audio_source.h"
+#include "platform/device/device.h"
+#include "platform/input/input.h"
+#include "platform/net/reachability.h"
+#include "platform/scene/resources.h"
+#include "platform/storage/files.h"
+#include "platform/ui/graphics/image.h"
+#include "tests/backend/backend.h"
+#include "tests/backend/pack_service.h"
+#include "tests/harness/child.h"
+#include "tests/journeys/new_child.h"
+
+namespace {
+
+class IntroductionTest : public NewChildTest {
+protected:
+    void OpenIntroduction() { Scenes::Load("Introduction_3"); }
+
+    /// Norwegian has to be fetched.
+    void UseService() {
+        service.OfferFolder(Resources::assetFolder() / "resources/AssetBundles");
+        commandLine.configFile = temporaryFolder() / "settings.json";
+        Files::Write(commandLine.configFile, service.settings());
+        StartApp();
+        Device::EditFacts().space = StorageSpace{1000, 1000};
+        Globals::currentBuildVariation()->norwegianIncluded = false;
+    }
+    void Answer(const char* button) {
+        ASSERT_TRUE(Shows(button));
+        RunFor(1);
+        Tap(button);
+        RunFor(1);
+    }
+
+    Backend backend;
+    PackService& service = backend.Add<PackService>();
+};
+
+TEST_F(IntroductionTest, GoingBackNeitherFailsOnTheFirstSlideNorMakesASecondSave) {
+    int loads = 0;
+    Tamrion::Helpers::EventHelper::onUpdateUserProperties.Subscribe(AppLifetime(),
+                                                                    [&] { loads++; });
+    OpenIntroduction();
+    RunFor(1);
+    PressKey(KeyCode::LeftArrow);
+    PickLanguage("Norwegian");
+    ASSERT_TRUE(Shows("Ready Slide"));
+    const auto profile = SaveManager::currentProfile();
+    const int loadsBefore = loads;
+    PressKey(KeyCode::LeftArrow);
+    PressKey(KeyCode::LeftArrow);
+    RunFor(2);
+    PressPlay();
+    EXPECT_EQ(SaveManager::currentProfile(), profile);
+    EXPECT_EQ(profile->language, Language::Norwegian);
+    EXPECT_EQ(loads, loadsBefore);
+}
+
+TEST_F(IntroductionTest, ConfirmWorksAgainAfterBeingOfflineAndAfterRefusingMobileData) {
+    UseService();
+    ExpectError("No internet connection!");
+    Network::Simulate(Reachability::NotReachable);
+    OpenIntroduction();
+    PickLanguage("Norwegian");
+    Answer("AlertButton1");
+
+    Network::Simulate(Reachability::CarrierData);
+    Tap("Confirm");
+    Answer("AlertButton2");
+    EXPECT_FALSE(Target::Find("Download Slide"));
+    Tap("Confirm");
+    Answer("AlertButton1");
+    PressPlay();
+    EXPECT_TRUE(AssetBundleManager::DownloadedAssetBundleExsists(Language::Norwegian));
+}
+
+using BootTest = NewChildTest;
+
+TEST_F(BootTest, EachChildIsSentOnAfterTheClipWhichPlaysOnce) {
+    struct Case {
+        bool isOutdated, hasPack, hasEscaped;
+        SceneId next;
+    };
+    const Case cases[] = {{false, true, true, SceneId::Map},
+                          {false, true, false, SceneId::EscapeScene},
+                          {true, false, true, SceneId::Migration},
+                          {false, false, true, SceneId::Download}};
+    for (const Case& one : cases) {
+        const int next = static_cast<int>(one.next);
+        Scenes::Remove(next);
+        Scenes::Add(next, fmt::format("Scene {}", next), [] {});
+        StartChild(Language::US_English, {.hasEscapedCage = one.hasEscaped})->dataFormatInt -=
+            one.isOutdated;
+        Globals::currentBuildVariation()->us_englishIncluded = one.hasPack;
+
+        OpenScene("BootScene");
+        RunFor(&one == cases ? 4 : 0.2);
+        EXPECT_EQ(!!Scenes::FindLoaded(next), &one != cases);
+        EXPECT_TRUE(RunUntil([&] { return !!Scenes::FindLoaded(next); }, 60)) << next;
+    }
+    EXPECT_FALSE(Logged("The splash clip is skipped"));
+}
+
+TEST_F(BootTest, AClipThatIsMissingOrNoVideoDoesNotHoldTheGameUp) {
+    for (const char* clip : {"Videos/Nothing", "Globals"}) {
+        StartApp();
+        StartChild(Language::US_English, {.hasEscapedCage = false});
+        OpenScene("BootScene");
+        SceneObject::FindAny<SplashVideoPlayer>()->clips = {clip};
+        EXPECT_TRUE(Reaches("MainMenu_Escape")) << clip;
+    }
+}
+
+using EscapeTest = NewChildTest;
+
+TEST_F(EscapeTest, TheHandHelpsTheMusicFollowsTheFingerAndBothLeaveWithTheScene) {
+    StartChild(Language::Norwegian, {.hasEscapedCage = false});
+    OpenScene("MainMenu_Escape");
+    const auto control = SceneObject::FindAny<IntroControl>();
+    const auto hand = Tumo::Obsolete::HelpingHand::HelpingHandManager::instance->hh;
+    const auto volume = [&](IntroControl::Layer layer) {
+        return control->sources[layer]->volume();
+    };
+    RunFor(4);
+    EXPECT_FALSE(hand->isShowing());
+    const Vec2 lock = Target("CageLock").ScreenPoint();
+    EXPECT_TRUE(
+        RunUntil([&] { return glm::distance(hand->sceneObject()->position2D(), lock) < 10; }, 4));
+    EXPECT_EQ(volume(IntroControl::Strings), 0);
+
+    Tap("Cage");
+    RunFor(2);
+    EXPECT_FLOAT_EQ(volume(IntroControl::Strings), 0.15f);
+    EXPECT_TRUE(SaveManager::ReadProfile("auto")->game.hasEscapedCage);
+    FingerDown("Caged Verozero");
+    RunFor(0.3);
+    EXPECT_EQ(volume(IntroControl::Harp), 1);
+    EXPECT_EQ(volume(IntroControl::Strings), 0);
+    FingerMove("Straw");
+    ASSERT_TRUE(Reaches(Location::Map));
+    RunFor(1.1);
+    EXPECT_FALSE(control);
+}
+
+}  // namespace

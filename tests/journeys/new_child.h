@@ -1,0 +1,42 @@
+#pragma once
+
+#include "game/flow/ui_manager.h"
+#include "platform/scene/scenes.h"
+#include "tests/harness/app_test.h"
+
+/// Plays the first minutes of the game with a finger.
+class NewChildTest : public AppTest {
+protected:
+    [[nodiscard]] bool Reaches(const std::string& scene) {
+        return RunUntil([&] { return Scenes::active()->name == scene; }, 60);
+    }
+    [[nodiscard]] bool Reaches(Location location) {
+        return RunUntil([&] {
+            return UIManager::Instance && UIManager::Instance->currentLocation == location;
+        });
+    }
+    [[nodiscard]] bool Shows(const char* object) {
+        return RunUntil([&] { return !!Target::Find(object); });
+    }
+
+    void PickLanguage(const char* language) {
+        ASSERT_TRUE(Reaches("Introduction_3"));
+        RunFor(2.5);
+        Tap(language);
+        RunFor(0.5);
+        Tap("Confirm");
+    }
+    void PressPlay() {
+        ASSERT_TRUE(Shows("Ready Slide"));
+        RunFor(3);
+        Tap("Play");
+        ASSERT_TRUE(Reaches("MainMenu_Escape"));
+    }
+    void Escape() {
+        RunFor(2.5);
+        Tap("Cage");
+        RunFor(2);
+        Drag("Caged Verozero", "Straw", 1);
+        ASSERT_TRUE(Reaches(Location::Map));
+    }
+};
