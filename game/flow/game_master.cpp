@@ -1,16 +1,60 @@
 #include "game/flow/game_master.h"
 
+#include "game/content/words/book_word_manager.h"
 #include "game/flow/interface/back_button.h"
+#include "game/flow/levels/level_manager.h"
+#include "game/flow/map/map_manager.h"
 #include "game/flow/missions/mission.h"
+#include "game/flow/missions/mission_button.h"
 #include "game/flow/missions/mission_manager.h"
 #include "game/foundation/scenes/scene_identifier.h"
 #include "game/foundation/scenes/scene_manager.h"
+#include "game/save/profile.h"
+#include "game/save/records/book_data.h"
+#include "game/save/records/book_progress.h"
+#include "game/save/records/map_data.h"
+#include "game/save/save_manager.h"
+#include "platform/core/enum_names.h"
 #include "platform/core/log.h"
 #include "platform/device/device.h"
 #include "platform/input/input.h"
 #include "platform/scene/resources.h"
+#include "platform/ui/controls/button.h"
 
 using Tumo::SceneManagement::SceneManager;
+
+namespace {
+
+constexpr float secondsUntilMapShows = 1.6f;
+constexpr float secondsUntilBossShows = 2;
+
+Ref<MissionButton> ButtonOf(const Mission& mission) {
+    const int node = MissionManager::currentMissionNodeIndex();
+    const auto button = MapManager::instance->GetMissionButtonByIndex(mission.world, node);
+    if (!button) Log::Error("button not found: World: {} index: {}", EnumName(mission.world), node);
+    return button;
+}
+
+/// Whether the word that has just been found leaves only one more in the chapter.
+bool IsBossDue() {
+    const auto profile = SaveManager::currentProfile();
+    const int chapter = profile->book.GetNumberOfChaptersOpened();
+    return BookWordManager::GetTotalAmountOfWordsByTheEndOfChapter(chapter, profile->language) ==
+               MissionManager::GetNumberOfWordsOnMap() + profile->game.starsEarned + 2 &&
+           LevelManager::instance->DoesBossMissionExsist(chapter);
+}
+
+void TakeOffMap(const std::string& guid, const Profile& profile) {
+    if (BookWordManager::IsBookWord(guid, profile.language)) {
+        BookWordManager::GetBookProgressByGUID(guid, profile)->RemoveFromMap();
+    } else if (BookWordManager::IsPostBookWord(profile, guid)) {
+        BookWordManager::GetPostBookProgressByGUID(guid, profile)->RemoveFromMap();
+    } else {
+        Log::Error("Should not happen! GUID not found in bookwords or postbookwords!");
+    }
+}
+
+}  // namespace
 
 void GameMaster::OnCreate() {
     instance = this;
@@ -56,10 +100,41 @@ std::string GameMaster::GetBundleVersion() {
 }
 
 Routine GameMaster::CompleteMissionAfterTransition(std::function<void()> callBack) {
-    if (!MissionManager::currentMission()) {
+    const auto mission = MissionManager::currentMission();
+    if (!mission) {
         Log::Error("currentMission == null");
         co_return;
     }
-    co_await RealSeconds(1.6f);
+    // Without a button the mission stays on the map, but the child keeps what was earned.
+    const auto button = mission->debugMission ? Ref<MissionButton>() : ButtonOf(*mission);
+    const bool bossIsDue = button && IsBossDue();
+    if (button) button->button->SetInteractable(false);
+    co_await RealSeconds(secondsUntilMapShows);
+
+    if (button) button->Complete();
+    std::shared_ptr<Mission> boss;
+    if (bossIsDue) {
+        RemoveAllButCurrentMissionFromMap();
+        boss = MissionManager::AddBossMissionToSave(*SaveManager::currentProfile(), 1);
+    }
     callBack();
+    if (!boss) co_return;
+    co_await RealSeconds(secondsUntilBossShows);
+    MapManager::instance->AddMissionToMap(boss);
+}
+
+void GameMaster::RemoveAllButCurrentMissionFromMap() {
+    const auto profile = SaveManager::currentProfile();
+    const int currentNode = MissionManager::currentMissionNodeIndex();
+    auto& saved = profile->map.missionsOnMap;
+    for (auto* records : {&saved.world_1, &saved.world_2, &saved.world_3}) {
+        for (MissionIdentifierObject& record : *records) {
+            if (record.nodeIndex != currentNode) record = {};
+        }
+    }
+    for (const auto& button : MapManager::instance->GetAllMissionButtons()) {
+        if (!button || button->GetMission()->nodeIndex == currentNode) continue;
+        for (const auto& guid : button->GetMission()->keywordsGUID) TakeOffMap(guid, *profile);
+        button->Remove();
+    }
 }

@@ -6,7 +6,10 @@
 #include "game/content/audio/sfx.h"
 #include "game/content/words/score_manager.h"
 #include "game/flow/game_master.h"
+#include "game/flow/interface/trophy_flight.h"
+#include "game/flow/map/landmarks/trophy.h"
 #include "game/flow/map/map_manager.h"
+#include "game/flow/map/map_supervisor.h"
 #include "game/foundation/event_helper.h"
 #include "game/foundation/scenes/transition_manager.h"
 #include "game/level/builder/level_container.h"
@@ -90,12 +93,20 @@ void UIManager::ShowMapButtonPressed() {
 }
 
 void UIManager::EnableMap(bool enabled) {
-    if (Map) Map->child(0)->SetActive(enabled);
+    Map->child(0)->SetActive(enabled);
+    if (enabled) MapManager::instance->SpawnMapImageObject();
 }
 
 void UIManager::ShowBook() {
     if (currentLocation != Location::Map) return;
-    GameMaster::GoToBook("");
+    MapSupervisor::WhenReady(this, [] {
+        MapManager::instance->SetMapBusy(true);
+        GameMaster::GoToBook("");
+    });
+}
+
+void UIManager::TrophyButtonPressed() {
+    GiveTrophyToTroll(Trophy::instance, inputBlocker);
 }
 
 void UIManager::ShowInGameMenu() {

@@ -1,10 +1,15 @@
 #include "game/flow/hints/helping_hand_manager.h"
 
+#include "game/flow/map/map_manager.h"
+#include "game/flow/map/words/map_word_manager.h"
+#include "game/flow/missions/mission_button.h"
+#include "game/flow/missions/mission_manager.h"
 #include "game/flow/ui_manager.h"
 #include "game/level/verozero/verozero.h"
 #include "game/save/profile.h"
 #include "game/save/records/map_data.h"
 #include "game/save/save_manager.h"
+#include "platform/core/random.h"
 #include "platform/core/time.h"
 #include "platform/ui/widgets/elements.h"
 
@@ -81,7 +86,19 @@ void HelpingHandManager::BookHint(const IBookHints& book, float deltaTime) {
     if (swipeCrystal_.Tick(isNew && crystal, deltaTime)) hh->ScratchAt(crystal, Direction::right);
 }
 
-void HelpingHandManager::MapHint(float) {}
+void HelpingHandManager::MapHint(float deltaTime) {
+    const auto words = MapWordManager::instance->GetAllMapWordButtonObjects();
+    const bool onlyWordsAreLeft = MissionManager::instance->KeywordCapacityReached() &&
+                                  MissionManager::GetNumberOfWordsInMissions() == 0;
+    if (tapMapWord_.Tick(onlyWordsAreLeft && !words.empty(), deltaTime))
+        hh->ScratchAt(Random::Pick(words), Direction::up);
+
+    const auto buttons = MapManager::instance->GetAllMissionButtons();
+    const bool onlyOneMission =
+        MissionManager::GetNumberOfWordsOnMap() == 0 && buttons.size() == 1 && buttons.front();
+    if (tapStraw_.Tick(onlyOneMission, deltaTime))
+        hh->ScratchAt(buttons.front()->sceneObject(), Direction::up);
+}
 
 void HelpingHandManager_2::TapDorasCage(const Ref<SceneObject>& cage) {
     hand->PointAt(cage, Direction::right);

@@ -182,6 +182,7 @@ void MissionCompleteScreen::ReturnToMap() {
 }
 
 void MissionCompleteScreen::Save(float progress) {
+    MissionManager::instance->SaveKeywordsFound();
     ScoreManager::WriteTempGoldToSaveData();
     if (const auto mission = MissionManager::currentMission()) {
         for (const auto& vowel : mission->vowels) ReportManager::UpdateVowelsPlayedWith(vowel);

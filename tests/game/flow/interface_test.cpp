@@ -67,6 +67,7 @@ TEST_F(InterfaceTest, AWinCountsTheCoinsAndThenTheBarIntoTheSackAndSavesThem) {
         StartApp();
         StartChild()->game.goldCoins = 57;
         Play({"dog"});
+        Eat("dog", Who("o"));
         Collect(4);
         RunFor(3);
         for (const auto& segment : SceneObject::FindAll<ProgressSlider>())
