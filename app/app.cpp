@@ -2,6 +2,7 @@
 
 #include "app/scene_list.h"
 #include "family/accounts/accounts_resources.h"
+#include "family/profiles/system/profile_system_installer.h"
 #include "family/shell/shell_resources.h"
 #include "game/content/content_resources.h"
 #include "game/flow/flow_resources.h"
@@ -20,13 +21,25 @@ Settings SettingsFor(const CommandLine& commandLine) {
     return commandLine.runtime.headless ? Settings() : Settings::ReadUsers();
 }
 
+// The framework's settings, with what the game supplies.
+ZevrinFamilyProductSettings ProductFor(const Settings& settings) {
+    ZevrinFamilyProductSettings product = settings.product;
+    product.profileSystemInstaller = [] {
+        return Resources::Load<ZevrinFamily::Profiles::ProfileSystemInstaller>(
+            profileSystemInstallerPath);
+    };
+    for (const char* scene : {"SplashScreen", "BootScene", "MigrationScene", "DownloadScene"})
+        product.quickMenuLauncherUnaffectedScenes.push_back(scene);
+    return product;
+}
+
 }  // namespace
 
 App::App(const CommandLine& commandLine)
     : settings_(SettingsFor(commandLine)), runtime_(commandLine.runtime) {
     AddServicesResources(settings_.services);
     AddAccountsResources(settings_.backend);
-    AddShellResources(settings_.product);
+    AddShellResources(ProductFor(settings_));
     AddFoundationResources(settings_.game);
     AddContentResources();
     AddLevelResources();

@@ -7,6 +7,7 @@
 #include "platform/core/error.h"
 #include "platform/core/log.h"
 #include "platform/device/device.h"
+#include "platform/device/single_instance.h"
 
 namespace {
 
@@ -19,7 +20,14 @@ void Play(const CommandLine& commandLine) {
         if (entry.kind != LogKind::Log) fmt::print(stderr, "{}\n", entry.text);
     });
 
+    const auto instance =
+        SingleInstance::Claim(commandLine.runtime.dataDir, commandLine.runtime.launchUrl);
+    if (!instance) {
+        if (commandLine.runtime.launchUrl.empty()) fmt::print(stderr, "tumo: already running\n");
+        return;
+    }
     App app(commandLine);
+    instance->Listen().Forget();
     app.Launch();
     app.runtime().Run();
 }

@@ -1,6 +1,10 @@
 #include "app/scene_list.h"
 
-#include "app/lone_child.h"
+#include "family/accounts/login/login_menu.h"
+#include "family/shell/core/intro_scene.h"
+#include "family/shell/menus/profile_menu.h"
+#include "family/shell/menus/quick_game_menu.h"
+#include "family/shell/navigation/family_scenes.h"
 #include "game/content/download/download_scene.h"
 #include "game/flow/boot/boot_scene.h"
 #include "game/flow/escape/intro_control.h"
@@ -11,9 +15,24 @@
 #include "game/save/migration/migration_scene.h"
 #include "platform/scene/scenes.h"
 
+namespace {
+
+void AddFamilyScenes() {
+    Scenes::Add(static_cast<int>(SceneId::ZevrinFamily), FamilyScenes::intro,
+                BuildFamilyIntroScene);
+    // The others are only loaded by name, and stand clear of the game's indexes.
+    int index = 900;
+    Scenes::Add(index++, FamilyScenes::gameMenu, ZevrinFamilyProfileMenuController::BuildScene);
+    Scenes::Add(index++, FamilyScenes::quickGameMenu,
+                ZevrinFamilyQuickGameMenuController::BuildScene);
+    Scenes::Add(index++, FamilyScenes::loginMenu, ZevrinFamilyLoginMenuController::BuildScene);
+}
+
+}  // namespace
+
 void AddScenes() {
     Scenes::Add(firstScene, "SplashScreen", BuildSplashScreen);
-    Scenes::Add(static_cast<int>(SceneId::ZevrinFamily), "ZevrinFamily", BuildLoneChildScene);
+    AddFamilyScenes();
     Scenes::Add(static_cast<int>(SceneId::Boot), "BootScene", BuildBootScene);
     Scenes::Add(static_cast<int>(SceneId::Introduction), "Introduction_3", BuildIntroductionScene);
     Scenes::Add(static_cast<int>(SceneId::EscapeScene), "MainMenu_Escape", BuildEscapeScene);

@@ -3,6 +3,8 @@
 #include "family/shell/core/product_settings.h"
 #include "family/shell/dialogs/dialog_frame.h"
 #include "family/shell/dialogs/user_choice_dialog.h"
+#include "family/shell/gates/parents_gate_dialog.h"
+#include "family/shell/gates/shape_gate.h"
 #include "family/shell/navigation/scene_transitioner.h"
 #include "platform/scene/resources.h"
 
@@ -13,4 +15,6 @@ void AddShellResources(const ZevrinFamilyProductSettings& settings) {
     Resources::AddTemplate(SceneTransitioner::templatePath, SceneTransitioner::Build);
     Resources::AddTemplate(UserDialogProviderBase::canvasTemplateResourcePath, BuildDialogCanvas);
     Resources::AddTemplate(UserChoiceDialog::templatePath, UserChoiceDialog::Build);
+    Resources::AddTemplate(ParentsGateDialog::templatePath, ParentsGateDialog::Build);
+    Resources::AddTemplate(ParentGateController::templatePath, ParentGateController::Build);
 }

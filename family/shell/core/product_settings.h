@@ -59,7 +59,7 @@ struct ZevrinFamilyProductSettings {
 
     /// Only a loaded copy has them.
     std::shared_ptr<BackendSettings> backendSettings;
-    /// Makes the game's installer, a new one at each call.
+    /// Gives the game's installer.
     std::function<std::shared_ptr<ZevrinFamily::Profiles::ProfileSystemInstaller>()>
         profileSystemInstaller;
     /// Each may be null. The first runs when the app starts against another environment than last

@@ -1,0 +1,4 @@
+#pragma once
+
+/// "ZevrinFamilyIntro": the framework's lasting object, and the launch.
+void BuildFamilyIntroScene();

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "platform/scene/behaviour.h"
+#include "platform/ui/ui_rect.h"
+
+/// The distances from a rectangle's anchors in to its top and bottom edges.
+namespace RectTransformExtensions {
+
+inline float GetTop(const UiRect& rect) {
+    return -rect.offsetMax().y;
+}
+
+inline void SetTop(UiRect& rect, float top) {
+    rect.SetOffsetMax({rect.offsetMax().x, -top});
+}
+
+inline void SetBottom(UiRect& rect, float bottom) {
+    rect.SetOffsetMin({rect.offsetMin().x, bottom});
+}
+
+}  // namespace RectTransformExtensions
+
+/// Keeps its rectangle within the screen's safe area, with at least some padding above and below.
+/// A notch counts towards that padding.
+class SafeAreaAnchorAdjustment final : public Behaviour {
+public:
+    Margins defaultPadding;
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+    void Adjust();
+};
+
+/// Keeps the content of the layout group on its object from growing beyond a size: by padding it,
+/// or by sizing the object itself if that ignores its parent's layout.
+class UIMaxSize final : public Behaviour {
+public:
+    std::optional<float> maxWidth;
+    std::optional<float> maxHeight;
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+    void Fit();
+};
+
+/// Logs the safe area as the screen and as its canvas measure it.
+class UISafeArea final : public Behaviour {
+private:
+    void OnEnable() override;
+};
+
+/// Lays out everything below its object, for layouts that need several rounds to settle.
+class ForceUpdateRectTransforms final : public Behaviour {
+public:
+    int iterations = 3;
+
+    void ForceUpdate();
+    void ForceUpdateOnNextLateUpdate(std::function<void()> onComplete = {});
+
+private:
+    void OnLateUpdate() override;
+
+    std::optional<std::function<void()>> armed_;
+};
+
+/// Lowers a button's face while it is pressed.
+class ButtonAnimation final : public Behaviour {
+public:
+    Ref<UiRect> surface;
+
+    void SetPressed(bool pressed);
+};

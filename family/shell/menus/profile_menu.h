@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/async/task.h"
+#include "platform/scene/behaviour.h"
+
+class ScreenController;
+
+/// Runs the scene that a parent leaves the game for. The gate comes first; then the children of the
+/// account, or for a guest the login menu.
+class ZevrinFamilyProfileMenuController final : public Behaviour {
+public:
+    /// "ZevrinFamilyGameMenu".
+    static void BuildScene();
+
+private:
+    void OnStart() override;
+    void AfterParentGate();
+    Task<> LaunchProfileMenu();
+
+    Ref<ScreenController> gameProfileScreen_;
+};
