@@ -4,6 +4,8 @@
 #include "game/level/effects/puffs.h"
 #include "game/level/file/ground_pieces.h"
 #include "game/level/file/level_piece.h"
+#include "game/level/file/machine_pieces.h"
+#include "game/level/file/zone_pieces.h"
 #include "game/level/goal/goal.h"
 #include "game/level/goal/straw.h"
 #include "game/level/verozero/verozero_pool.h"
@@ -35,6 +37,8 @@ void AddLevelResources() {
     AddVerozeroTemplates();
     AddWordResources();
     AddGroundPieces();
+    AddZonePieces();
+    AddMachinePieces();
     LevelPieces::Add("Start", BuildStart);
     LevelPieces::Add("Goal", BuildGoal);
 }

@@ -1,13 +1,20 @@
 #include "game/level/environment/custom_force_effector.h"
 
 #include "game/foundation/layers.h"
+#include "game/foundation/scenes/scene_id.h"
 #include "game/level/goal/goal.h"
+#include "platform/scene/scenes.h"
 #include "platform/core/time.h"
 #include "platform/physics/body.h"
 #include "platform/physics/physics.h"
 
 namespace {
 constexpr float secondsUntilHandOver = 1.75f;
+}
+
+void PushAlongRightOf(const SceneObject& zone, Body& body, float force) {
+    const Vec2 right = Math::Normalized(Vec2(zone.TransformVector({1, 0, 0})));
+    body.AddForce(right * force * Time::deltaTime() * glm::max(body.mass(), 1.f));
 }
 
 void CustomForceEffector::OnCreate() {
@@ -17,12 +24,11 @@ void CustomForceEffector::OnCreate() {
 void CustomForceEffector::OnTriggerStay(const Ref<Collider>& other) {
     const int layer = other->sceneObject()->layer();
     const auto body = other->body();
-    if (!body || other->isTrigger() || !whatIsEffected.Has(layer)) return;
+    const bool isEscaping = layer == Layers::PLAYER_LAYER && Scenes::FindLoaded(static_cast<int>(SceneId::EscapeScene));
+    if (!body || other->isTrigger() || !(whatIsEffected.Has(layer) || isEscaping)) return;
     const bool reversed =
         reverseForceForWords && (layer == Layers::WORD || layer == Layers::BUBBLE);
-    const Vec2 right = Math::Normalized(Vec2(sceneObject()->TransformVector({1, 0, 0})));
-    body->AddForce(right * (reversed ? -force : force) * Time::deltaTime() *
-                   glm::max(body->mass(), 1.f));
+    PushAlongRightOf(*sceneObject(), *body, reversed ? -force : force);
 }
 
 void CustomForceEffector::OnUpdate() {

@@ -4,6 +4,11 @@
 #include "platform/physics/contact_listener.h"
 #include "platform/scene/behaviour.h"
 
+class Body;
+
+/// For one physics step. A light body is pushed as if it weighed 1, and so flies further.
+void PushAlongRightOf(const SceneObject& zone, Body& body, float force);
+
 /// Pushes the bodies in its object's box trigger along its right axis. Under a goal it also hands
 /// over whoever has lingered in it for long without getting in.
 class CustomForceEffector final : public Behaviour, public IContactListener {

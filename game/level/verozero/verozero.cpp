@@ -30,6 +30,10 @@ constexpr float maxCrySoundDelay = 12;
 constexpr float collisionOptimizerRadius = 5;
 }  // namespace
 
+Ref<Verozero> Verozero::Of(const Ref<Collider>& collider) {
+    return collider->isTrigger() ? nullptr : collider->Get<Verozero>();
+}
+
 bool Verozero::IsHome() {
     const std::string& scene = Scenes::active()->name;
     return Strings::Contains(scene, "House") || Strings::Contains(scene, "Home");

@@ -59,6 +59,8 @@ public:
 
     /// Whether the active scene is a Verozero's house.
     static bool IsHome();
+    /// The one whose ball this is; empty for its legs, its triggers and any other collider.
+    static Ref<Verozero> Of(const Ref<Collider>& collider);
 
     const Ref<SceneObject>& sceneObject() const override { return Behaviour::sceneObject(); }
 

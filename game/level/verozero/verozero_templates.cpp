@@ -14,6 +14,7 @@
 #include "game/level/pawn/prosthetic.h"
 #include "game/level/verozero/out_of_view_alerter.h"
 #include "game/level/verozero/verozero.h"
+#include "game/level/watchdogs/verozero_stuck_detector.h"
 #include "game/level/verozero/verozero_data.h"
 #include "game/level/verozero/verozero_picture.h"
 #include "game/level/verozero/verozero_pool.h"
@@ -248,6 +249,7 @@ Ref<Verozero> BuildVerozero(const Ref<SceneObject>& root, const std::string& key
     childPawn->Add<OutOfViewAlerter>();
     verozero->picture = VerozeroPicture::AddToWorld(childPawn, key, VerozeroPicture::Legs::Omitted);
 
+    root->Add<VerozeroStuckDetector>();
     const auto pawn = verozero->dragablePawn = root->Add<DragablePawn>();
     pawn->canFly = breed->flies;
     pawn->canSwim = breed->swims;

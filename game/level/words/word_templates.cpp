@@ -3,6 +3,8 @@
 #include "game/foundation/layers.h"
 #include "game/level/builder/vowel_group.h"
 #include "game/level/file/level_piece.h"
+#include "game/level/spawners/letter_path.h"
+#include "game/level/watchdogs/stuck_detector.h"
 #include "game/level/words/word.h"
 #include "platform/physics/body.h"
 #include "platform/physics/collider.h"
@@ -49,8 +51,10 @@ void BuildVowelGroup(const LevelPiece& piece) {
         const int count = piece.properties.Int("count", 3);
         for (int i = 0; i < count; i++) places.emplace_back((i - (count - 1) / 2.f) * spacing, 0);
     }
+    const bool floats = piece.properties.Bool("floats", false);
     for (const Vec2 place : places) {
-        BuildWord(piece.object->AddChild("Vowel", place), "a");
+        const auto vowel = BuildWord(piece.object->AddChild("Vowel", place), "a");
+        if (floats) vowel->sceneObject()->Add<FollowCurve>();
         piece.KeepClear({1, 1.5f}, place);
     }
     piece.object->Add<VowelGroup>();
@@ -74,6 +78,7 @@ Ref<Word> BuildWord(const Ref<SceneObject>& root, std::string text) {
     root->Add<BoxCollider>()->SetFriction(0.9f);
     root->Add<BoxCollider>()->SetTrigger(true);
     root->Add<RightsItself>();
+    root->Add<Tumo::Gameplay::Components::StuckDetector>();
 
     const auto word = root->Add<Word>();
     word->text = std::move(text);

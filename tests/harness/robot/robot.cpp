@@ -1,0 +1,174 @@
+#include "tests/harness/robot/robot.h"
+
+#include <algorithm>
+
+#include "game/foundation/event_helper.h"
+#include "game/level/hud/verozero_pool_ui.h"
+#include "game/level/pawn/dragable_pawn.h"
+#include "game/level/verozero/verozero.h"
+#include "game/level/verozero/verozero_pool.h"
+#include "platform/physics/collider.h"
+#include "platform/render/camera.h"
+#include "platform/scene/scenes.h"
+#include "platform/ui/controls/button.h"
+#include "tests/harness/robot/route.h"
+#include "tests/harness/robot/skills.h"
+
+namespace {
+
+constexpr double idleSeconds = 0.25;
+/// How far ahead of the Verozero the finger runs, which sets the pace.
+constexpr float stride = 1.7f;
+constexpr float touchingReach = 1.5f;
+constexpr float viewingReach = 6;
+constexpr double secondsPerPlan = 1.2;
+constexpr int plansWithoutProgress = 4;
+
+Vec2 PositionOf(const Ref<Verozero>& verozero) { return verozero->sceneObject()->position2D(); }
+
+bool IsHeld(const Ref<Verozero>& verozero) { return verozero && verozero->dragablePawn->IsBeingDragged(); }
+
+}  // namespace
+
+Robot::Robot(Harness& harness) : harness(harness) {
+    Tamrion::Helpers::EventHelper::onLevelCompleted.Subscribe(this, [this] { ++levelsEnded_; });
+}
+
+bool Robot::PlayUntil(const std::function<bool()>& done, double limitSeconds) {
+    for (const double end = Time::realTime() + limitSeconds; !done();) {
+        if (Time::realTime() > end) return false;
+        const auto used = std::ranges::find_if(RobotSkills(), [&](const RobotSkill& skill) { return skill.use(*this); });
+        if (used == RobotSkills().end()) {
+            harness.RunFor(idleSeconds);
+        } else {
+            lastSkill_ = used->name;
+            harness.RunFrames();
+        }
+    }
+    return true;
+}
+
+bool Robot::PlayMissions(int count, double limitSecondsEach) {
+    for (int i = 0; i < count; ++i) {
+        if (!PlayUntil([this, before = levelsEnded_] { return levelsEnded_ > before; }, limitSecondsEach)) return false;
+    }
+    return true;
+}
+
+std::string Robot::Describe() const {
+    std::string text = fmt::format("In \"{}\" after {} levels. Last tried: {}.", Scenes::active()->name, levelsEnded_, lastSkill_);
+    for (const auto& verozero : SceneObject::FindAll<Verozero>()) {
+        text += fmt::format(" \"{}\" is {} at {:.0f}, {:.0f}.", verozero->verozeroKey, verozero->GetIsTrapped() ? "trapped" : "free",
+                            PositionOf(verozero).x, PositionOf(verozero).y);
+    }
+    return text;
+}
+
+bool Robot::TryTap(const Target& target) {
+    if (!target.IsReachable()) return false;
+    harness.Tap(target);
+    return true;
+}
+
+std::vector<Ref<Verozero>> Robot::FreeVerozeros() {
+    auto all = SceneObject::FindAll<Verozero>();
+    std::erase_if(all, [](const Ref<Verozero>& verozero) {
+        const auto pawn = verozero->dragablePawn;
+        return !verozero->IsVisible() || verozero->GetIsTrapped() || pawn->frozen || !pawn->interactable ||
+               pawn->isSuspended() || (pawn->IsUnderWater() && !pawn->canSwim);
+    });
+    return all;
+}
+
+bool Robot::Grab(const Ref<Verozero>& verozero) {
+    const auto touchable = [&]() -> std::optional<Target> {
+        if (!verozero || !verozero->dragablePawn->touchCollider->isActiveAndEnabled()) return std::nullopt;
+        // Its middle may lie behind a friend or under the HUD.
+        for (const Vec2 offset : {Vec2(0), Vec2(0, 1), Vec2(-1, 0), Vec2(1, 0), Vec2(0, -1)}) {
+            const Target spot = Target::AtWorldPoint(verozero->dragablePawn->GetCharacterTouchCenter() + offset);
+            if (spot.IsReachable() && spot.Touched() == verozero->dragablePawn->touchCollider->sceneObject()) return spot;
+        }
+        return std::nullopt;
+    };
+
+    if (!touchable() && VerozeroPoolUI::instance) {
+        const auto paddle = VerozeroPoolUI::instance->TryFindVerozeroPaddle(verozero);
+        if (paddle && paddle->isActive()) TryTap(paddle->sceneObject()->GetInChildren<Button>());
+    }
+    if (!harness.RunUntil([&] { return touchable().has_value(); }, 1.5)) return false;
+
+    harness.FingerDown(*touchable());
+    harness.RunFrames();
+    if (!IsHeld(verozero)) harness.FingerUp();
+    return IsHeld(verozero);
+}
+
+void Robot::Aim(Vec2 worldPoint) {
+    harness.FingerMove(Target::AtWorldPoint(Camera::main()->visibleRect().ClosestPoint(worldPoint)));
+}
+
+bool Robot::Lead(const Ref<Verozero>& verozero, const std::function<Vec2()>& to, const std::function<bool()>& done) {
+    return Lead(verozero, to, done, touchingReach);
+}
+
+bool Robot::Lead(const Ref<Verozero>& verozero, const std::function<Vec2()>& to, const std::function<bool()>& done, float reach) {
+    if (done()) return true;
+    if (FindRoute(verozero, to(), reach).empty() || !Grab(verozero)) return false;
+    const bool arrived = Follow(verozero, to, done, reach);
+    harness.FingerUp();
+    harness.RunFrames();
+    return arrived;
+}
+
+bool Robot::Follow(const Ref<Verozero>& verozero, const std::function<Vec2()>& to, const std::function<bool()>& done, float reach) {
+    const auto isOver = [&] { return done() || !IsHeld(verozero); };
+    std::size_t shortest = SIZE_MAX;
+    for (int fruitless = 0; !isOver() && fruitless < plansWithoutProgress;) {
+        const std::vector<Vec2> route = FindRoute(verozero, to(), reach);
+        if (route.empty()) break;
+        fruitless = route.size() < shortest ? 0 : fruitless + 1;
+        shortest = std::min(shortest, route.size());
+        if (fruitless > 0) {
+            // Something is in the way: shake loose, as a child would.
+            Aim(PositionOf(verozero) + whim_.InsideUnitCircle() * 3.f + Vec2(0, 1.5f));
+            harness.RunFor(0.15);
+        }
+
+        const bool endsAtGoal = glm::distance(route.back(), route[route.size() - 2]) <= reach && !isOver() && glm::distance(route.back(), to()) < 4;
+        std::size_t next = 0;
+        std::ignore = harness.RunUntil(
+            [&] {
+                if (isOver()) return true;
+                while (next + 1 < route.size() && glm::distance(route[next], PositionOf(verozero)) < stride) ++next;
+                const Vec2 point = next + 1 == route.size() && endsAtGoal ? to() : route[next];
+                Aim(PositionOf(verozero) + Math::ClampLength(point - PositionOf(verozero), stride));
+                return false;
+            },
+            secondsPerPlan);
+    }
+    return done();
+}
+
+bool Robot::BringIntoView(const std::function<Vec2()>& point) {
+    const auto isInView = [&] {
+        const Rect view = Camera::main()->visibleRect();
+        return Rect::FromCenter(view.center(), view.size() * 0.8f).Contains(point());
+    };
+    if (isInView()) return true;
+    for (const auto& verozero : FreeVerozeros()) {
+        if (!verozero) continue;
+        const auto isNear = [&] { return isInView() || glm::distance(PositionOf(verozero), point()) < viewingReach / 2; };
+        if (Lead(verozero, point, isNear, viewingReach)) return true;
+    }
+    return false;
+}
+
+void Robot::Postpone(const Ref<Object>& thing, double seconds) {
+    std::erase_if(postponed_, [](const auto& entry) { return !entry.first; });
+    postponed_[thing] = Time::realTime() + seconds;
+}
+
+bool Robot::IsPostponed(const Ref<Object>& thing) const {
+    const auto found = postponed_.find(thing);
+    return found != postponed_.end() && Time::realTime() < found->second;
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <span>
+
+class Robot;
+
+/// One thing that the robot can do. `use` looks whether there is a call for it; if so it does a
+/// small piece of it, by touches, and returns true.
+struct RobotSkill {
+    const char* name;
+    bool (*use)(Robot&);
+};
+
+/// In the order in which they are tried: whatever covers the screen comes before what lies under it.
+std::span<const RobotSkill> RobotSkills();
+
+// level_skills.cpp
+bool PressButtons(Robot& robot);
+bool EatKeywords(Robot& robot);
+bool EatLetters(Robot& robot);
+bool LeaveLevel(Robot& robot);
