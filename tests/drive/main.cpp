@@ -14,6 +14,7 @@
 #include "platform/text/strings.h"
 #include "tests/harness/child.h"
 #include "tests/harness/harness.h"
+#include "tests/harness/robot/robot.h"
 #include "tests/harness/level_start.h"
 #include "tests/harness/test_scene.h"
 
@@ -35,6 +36,7 @@ constexpr const char* usage =
     "  wait SECONDS    tap TARGET    drag TARGET TARGET SECONDS    key NAME    type TEXT\n"
     "  down TARGET     move TARGET   up\n"
     "  scene           tree          shot FILE.png\n"
+    "  play MISSIONS   lets the robot player finish so many levels\n"
     "  heard           the clips that have started since the last time, and when\n";
 
 KeyCode KeyNamed(const std::string& name) {
@@ -108,6 +110,9 @@ void Execute(Harness& harness, const std::string& line) {
         std::cout << Scenes::active()->name << std::endl;
     } else if (command == "shot") {
         Graphics::Screenshot(words.Next());
+    } else if (command == "play") {
+        Robot robot(harness);
+        if (!robot.PlayMissions(Math::RoundToInt(words.NextNumber()))) throw Error("the robot is stuck. " + robot.Describe());
     } else if (command == "heard") {
         for (const PlayedSound& sound : AudioOutput::history()) {
             std::cout << fmt::format("{:.2f} {}", sound.realTime, sound.clip) << std::endl;

@@ -90,3 +90,14 @@ Vec2 Target::ReachablePoint() const {
     }
     return point;
 }
+
+bool Target::IsReachable() const {
+    try {
+        ReachablePoint();
+        return true;
+    } catch (const Error&) {
+        return false;
+    }
+}
+
+Ref<SceneObject> Target::Touched() const { return TouchedAt(ScreenPoint()); }

@@ -30,6 +30,9 @@ public:
     Vec2 ScreenPoint() const;
     /// The same, but also throws if a finger could not touch it: it is off the screen, or covered.
     Vec2 ReachablePoint() const;
+    bool IsReachable() const;
+    /// What a finger there would touch, if anything.
+    Ref<SceneObject> Touched() const;
 
 private:
     Ref<SceneObject> object() const;
