@@ -14,8 +14,8 @@
 #include "platform/text/strings.h"
 #include "tests/harness/child.h"
 #include "tests/harness/harness.h"
-#include "tests/harness/robot/robot.h"
 #include "tests/harness/level_start.h"
+#include "tests/harness/robot/robot.h"
 #include "tests/harness/test_scene.h"
 
 namespace {
@@ -112,7 +112,8 @@ void Execute(Harness& harness, const std::string& line) {
         Graphics::Screenshot(words.Next());
     } else if (command == "play") {
         Robot robot(harness);
-        if (!robot.PlayMissions(Math::RoundToInt(words.NextNumber()))) throw Error("the robot is stuck. " + robot.Describe());
+        if (!robot.PlayMissions(Math::RoundToInt(words.NextNumber())))
+            throw Error("the robot is stuck. " + robot.Describe());
     } else if (command == "heard") {
         for (const PlayedSound& sound : AudioOutput::history()) {
             std::cout << fmt::format("{:.2f} {}", sound.realTime, sound.clip) << std::endl;

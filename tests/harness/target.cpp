@@ -100,4 +100,6 @@ bool Target::IsReachable() const {
     }
 }
 
-Ref<SceneObject> Target::Touched() const { return TouchedAt(ScreenPoint()); }
+Ref<SceneObject> Target::Touched() const {
+    return TouchedAt(ScreenPoint());
+}

@@ -3,10 +3,10 @@
 #include "game/foundation/layers.h"
 #include "game/foundation/scenes/scene_id.h"
 #include "game/level/goal/goal.h"
-#include "platform/scene/scenes.h"
 #include "platform/core/time.h"
 #include "platform/physics/body.h"
 #include "platform/physics/physics.h"
+#include "platform/scene/scenes.h"
 
 namespace {
 constexpr float secondsUntilHandOver = 1.75f;
@@ -24,7 +24,8 @@ void CustomForceEffector::OnCreate() {
 void CustomForceEffector::OnTriggerStay(const Ref<Collider>& other) {
     const int layer = other->sceneObject()->layer();
     const auto body = other->body();
-    const bool isEscaping = layer == Layers::PLAYER_LAYER && Scenes::FindLoaded(static_cast<int>(SceneId::EscapeScene));
+    const bool isEscaping =
+        layer == Layers::PLAYER_LAYER && Scenes::FindLoaded(static_cast<int>(SceneId::EscapeScene));
     if (!body || other->isTrigger() || !(whatIsEffected.Has(layer) || isEscaping)) return;
     const bool reversed =
         reverseForceForWords && (layer == Layers::WORD || layer == Layers::BUBBLE);

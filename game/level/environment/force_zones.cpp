@@ -38,7 +38,8 @@ Routine WindControl::Blow(float delay) {
     if (delay > 0) co_await Seconds(delay);
     while (true) {
         SetBlowing(true);
-        if (CameraManager::instance && CameraManager::instance->IsWithinView(sceneObject()->position(), -earshot)) {
+        if (CameraManager::instance &&
+            CameraManager::instance->IsWithinView(sceneObject()->position(), -earshot)) {
             AudioClipManager::Play(Sounds::UI_RewardCards_SlamDown)->SetPitch(gustPitch);
         }
         co_await Seconds(burstInterval);
@@ -86,8 +87,10 @@ void TractorBeam::OnTriggerEnter(const Ref<Collider>& other) {
 void TractorBeam::OnTriggerStay(const Ref<Collider>& other) {
     const auto body = other->body();
     if (!body || body->isKinematic() || other->isTrigger()) return;
-    if (const auto verozero = Verozero::Of(other)) verozero->dragablePawn->SetVelocity({0, force / forcePerSpeed});
-    if (whatIsEffected.Has(other->sceneObject()->layer())) PushAlongRightOf(*sceneObject(), *body, force);
+    if (const auto verozero = Verozero::Of(other))
+        verozero->dragablePawn->SetVelocity({0, force / forcePerSpeed});
+    if (whatIsEffected.Has(other->sceneObject()->layer()))
+        PushAlongRightOf(*sceneObject(), *body, force);
 }
 
 void TractorBeam::OnTriggerExit(const Ref<Collider>& other) {

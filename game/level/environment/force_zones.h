@@ -38,7 +38,8 @@ private:
     void OnTriggerExit(const Ref<Collider>& other) override;
 };
 
-/// Lifts the Verozeros in its trigger at an even speed, and pushes other things along its right axis.
+/// Lifts the Verozeros in its trigger at an even speed, and pushes other things along its right
+/// axis.
 class TractorBeam final : public Behaviour, public IContactListener {
 public:
     /// A hundred lift a Verozero a unit a second.

@@ -23,7 +23,9 @@ constexpr float humReach = 13;
 constexpr float secondsBeforeExit = 0.15f;
 constexpr int exitSparks = 60;
 
-bool IsInView(Vec2 point) { return CameraManager::instance->IsWithinView({point, 0}, viewMargin); }
+bool IsInView(Vec2 point) {
+    return CameraManager::instance->IsWithinView({point, 0}, viewMargin);
+}
 
 void Hold(const Ref<Verozero>& verozero, bool held) {
     const auto pawn = verozero->dragablePawn;
@@ -41,7 +43,8 @@ bool Wormhole::Denies(const Ref<Verozero>& verozero) const {
 
 void Wormhole::OnUpdate() {
     const Vec2 here = sceneObject()->position2D();
-    const float distance = glm::distance(here, CameraController::current()->sceneObject()->position2D());
+    const float distance =
+        glm::distance(here, CameraController::current()->sceneObject()->position2D());
     source->SetVolume(IsInView(here) ? humVolume * (1 - Math::Clamp01(distance / humReach)) : 0);
 }
 
@@ -76,9 +79,13 @@ void Wormhole::SpawnAtWormhole(const Ref<Verozero>& verozero) {
     exitFX->Emit(exitSparks);
 }
 
-void Wormhole::OnSuspended() { Get<ParticleSystem>()->Pause(ParticleSystem::Children::Skip); }
+void Wormhole::OnSuspended() {
+    Get<ParticleSystem>()->Pause(ParticleSystem::Children::Skip);
+}
 
-void Wormhole::OnUnsuspend() { Get<ParticleSystem>()->Play(ParticleSystem::Children::Skip); }
+void Wormhole::OnUnsuspend() {
+    Get<ParticleSystem>()->Play(ParticleSystem::Children::Skip);
+}
 
 Ref<Wormhole> BuildWormhole(const Ref<SceneObject>& root, Color color) {
     constexpr float secondsATurn = 5;
@@ -96,14 +103,29 @@ Ref<Wormhole> BuildWormhole(const Ref<SceneObject>& root, Color color) {
     wormhole->picture = root->AddChild("Picture");
     const auto swirl = wormhole->picture->AddChild("Swirl");
     swirl->Add<SpriteRenderer>("space/machines/wormhole", -10)->SetColor(color);
-    Tween::LocalRotate(swirl, -360.f, secondsATurn, Tween::Turn::Beyond360).SetEase(Ease::Linear).SetLoops(Tween::forever);
+    Tween::LocalRotate(swirl, -360.f, secondsATurn, Tween::Turn::Beyond360)
+        .SetEase(Ease::Linear)
+        .SetLoops(Tween::forever);
 
-    root->Add<ParticleSystem>(ParticleSettings{.sprite = "basic/shapes/sparkle", .prewarm = true, .rate = 8,
-                                               .shape = ParticleSettings::Shape::Ring, .shapeSize = {5.2f, 5.2f},
-                                               .speed = 2.2f, .direction = 165, .size = {0.2f, 0.4f}, .colors = {color},
-                                               .alphaOverLife = {{0, 0}, {0.3f, 1}, {1, 0}}}, -9);
+    root->Add<ParticleSystem>(ParticleSettings{.sprite = "basic/shapes/sparkle",
+                                               .prewarm = true,
+                                               .rate = 8,
+                                               .shape = ParticleSettings::Shape::Ring,
+                                               .shapeSize = {5.2f, 5.2f},
+                                               .speed = 2.2f,
+                                               .direction = 165,
+                                               .size = {0.2f, 0.4f},
+                                               .colors = {color},
+                                               .alphaOverLife = {{0, 0}, {0.3f, 1}, {1, 0}}},
+                              -9);
     wormhole->exitFX = root->AddChild("Exit")->Add<ParticleSystem>(
-        ParticleSettings{.sprite = "basic/shapes/sparkle", .rate = 0, .lifetime = 0.7f, .speed = {3, 10},
-                         .size = {0.25f, 0.55f}, .colors = {color, Color::white}, .drag = 3}, 20);
+        ParticleSettings{.sprite = "basic/shapes/sparkle",
+                         .rate = 0,
+                         .lifetime = 0.7f,
+                         .speed = {3, 10},
+                         .size = {0.25f, 0.55f},
+                         .colors = {color, Color::white},
+                         .drag = 3},
+        20);
     return wormhole;
 }

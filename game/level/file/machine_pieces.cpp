@@ -17,7 +17,8 @@ void BuildButton(const LevelPiece& piece) {
     const auto button = BuildSpaceButton(piece.object);
     piece.KeepClear({4, 4});
     piece.Finally([button, opened = piece.Linked("opens"), &source = piece.source] {
-        if (!opened || !opened->Get<SpaceDoor>()) source.Fail("it must say which door it \"opens\"");
+        if (!opened || !opened->Get<SpaceDoor>())
+            source.Fail("it must say which door it \"opens\"");
         button->OnPressed.Subscribe(opened->Get<SpaceDoor>(), &SpaceDoor::OpenDoors);
     });
 }
@@ -37,6 +38,7 @@ void BuildBoulder(const LevelPiece& piece) {
     boulder->SetLayer(Layers::PHYSICS_OBJECT);
     boulder->Add<SpriteRenderer>("level/props/boulder", -5);
     boulder->Add<Body>()->SetMass(1.5f);
+    boulder->Get<Body>()->SetGravityScale(1.5f);
     boulder->Add<PolygonCollider>()->SetFriction(0.8f);
     boulder->Add<Crushable>()->CreateCollider(0.05f);
     boulder->Add<CircleCollider>(radius + 0.2f)->SetTrigger(true);
@@ -47,7 +49,8 @@ void BuildBoulder(const LevelPiece& piece) {
 
 void AddMachinePieces() {
     Resources::AddAsset(LayerCollection::movingObjectsPath, [] {
-        return std::make_shared<LayerCollection>(LayerMask::Of(Layers::PLAYER_LAYER, Layers::PHYSICS_OBJECT, Layers::WORD));
+        return std::make_shared<LayerCollection>(
+            LayerMask::Of(Layers::PLAYER_LAYER, Layers::PHYSICS_OBJECT, Layers::WORD));
     });
 
     const auto standing = [](void (*build)(const Ref<SceneObject>&), Vec2 room) {
@@ -60,7 +63,9 @@ void AddMachinePieces() {
     LevelPieces::Add("GoalShip", standing(BuildGoalShip, {9, 12}));
     LevelPieces::Add("SpaceLight", standing(BuildSpaceLight, {2, 3}));
     LevelPieces::Add("SpaceButton", BuildButton);
-    LevelPieces::Add("SpaceDoor", [](const LevelPiece& piece) { BuildSpaceDoor(piece.object, piece.properties.Float("height", 6)); });
+    LevelPieces::Add("SpaceDoor", [](const LevelPiece& piece) {
+        BuildSpaceDoor(piece.object, piece.properties.Float("height", 6));
+    });
     LevelPieces::Add("LetterPath", BuildLetterPath);
     LevelPieces::Add("Boulder", BuildBoulder);
 }

@@ -39,13 +39,18 @@ void SpaceButton::Reset() {
 
 void SpaceDoor::OpenDoors() {
     AudioClipManager::Play(Sounds::Game_SpaceDoorOpen);
-    Tween::LocalMoveY(topDoor, doorPositionModifier, slideSeconds).SetRelative().SetEase(Ease::OutBack);
-    Tween::LocalMoveY(bottomDoor, -doorPositionModifier, slideSeconds).SetRelative().SetEase(Ease::OutBack);
+    Tween::LocalMoveY(topDoor, doorPositionModifier, slideSeconds)
+        .SetRelative()
+        .SetEase(Ease::OutBack);
+    Tween::LocalMoveY(bottomDoor, -doorPositionModifier, slideSeconds)
+        .SetRelative()
+        .SetEase(Ease::OutBack);
 }
 
 void SpaceLightFade::OnCreate() {
     const float fadeTime = Random::Range(1.f, 3.f);
-    for (const Tween& tween : {Tween::Fade(Get<SpriteRenderer>(), dimmed, fadeTime), Tween::Scale(sceneObject(), dimmed, fadeTime)}) {
+    for (const Tween& tween : {Tween::Fade(Get<SpriteRenderer>(), dimmed, fadeTime),
+                               Tween::Scale(sceneObject(), dimmed, fadeTime)}) {
         tween.SetEase(Ease::InOutSine).SetLoops(Tween::forever, Tween::Loop::Yoyo);
     }
 }
@@ -76,7 +81,8 @@ Ref<SpaceDoor> BuildSpaceDoor(const Ref<SceneObject>& root, float height) {
     const auto addHalf = [&](const char* name, float side) {
         const auto half = root->AddChild(name, {0, side * size.y / 2});
         half->SetLocalScale(1, side);
-        half->Add<SpriteRenderer>("space/machines/gate", machineOrder)->SetSize(size, SpriteRenderer::Mode::Sliced);
+        half->Add<SpriteRenderer>("space/machines/gate", machineOrder)
+            ->SetSize(size, SpriteRenderer::Mode::Sliced);
         half->Add<BoxCollider>(size);
         return half;
     };

@@ -34,9 +34,11 @@ constexpr float secondsUntilReset = 1.25f;
 /// The hull is drawn over whoever is on the sorting layer behind it, and the cabin under them.
 void AddShip(const Ref<SceneObject>& root, const std::string& hull, bool isGoal) {
     root->SetLayer(Layers::IGNORE_RAYCAST);
-    const auto addPart = [&](const char* name, const std::string& sprite, Vec2 position, int order) {
+    const auto addPart = [&](const char* name, const std::string& sprite, Vec2 position,
+                             int order) {
         const auto part = root->AddChild(name, position);
-        part->Add<SpriteRenderer>("space/machines/" + sprite, order)->SetSortingLayer(SortingLayers::background1);
+        part->Add<SpriteRenderer>("space/machines/" + sprite, order)
+            ->SetSortingLayer(SortingLayers::background1);
         return part;
     };
     addPart("Cabin", "cabin", doorway, -1);
@@ -58,7 +60,8 @@ void SpaceshipVisuals::OnEnable() {
     if (isGoal) {
         EventHelper::onAllLettersEaten.Subscribe(this, &SpaceshipVisuals::OpenForGood);
     } else {
-        EventHelper::onAllVerozerosSpawned.Subscribe(this, &SpaceshipVisuals::OnAllVerozerosSpawned);
+        EventHelper::onAllVerozerosSpawned.Subscribe(this,
+                                                     &SpaceshipVisuals::OnAllVerozerosSpawned);
     }
 }
 
@@ -97,8 +100,10 @@ void SpaceshipVisuals::CloseDoor() {
 
 void SpaceshipVisuals::MoveDoors(bool open) {
     isOpen_ = open;
-    Tween::LocalMoveX(leftDoor, leftDoorPosition_ + (open ? distanceLeft : 0), doorSeconds).SetEase(Ease::OutBack);
-    Tween::LocalMoveX(rightDoor, rightDoorPosition_ - (open ? distanceRight : 0), doorSeconds).SetEase(Ease::OutBack);
+    Tween::LocalMoveX(leftDoor, leftDoorPosition_ + (open ? distanceLeft : 0), doorSeconds)
+        .SetEase(Ease::OutBack);
+    Tween::LocalMoveX(rightDoor, rightDoorPosition_ - (open ? distanceRight : 0), doorSeconds)
+        .SetEase(Ease::OutBack);
 }
 
 void SpaceshipVisuals::OnTriggerEnter(const Ref<Collider>& other) {
@@ -109,7 +114,8 @@ void SpaceshipVisuals::OnTriggerEnter(const Ref<Collider>& other) {
 }
 
 void SpaceshipVisuals::OnTriggerExit(const Ref<Collider>& other) {
-    if (std::erase(verozerosInside_, Verozero::Of(other)) > 0 && isOpen_ && isActiveAndEnabled()) CloseDoor();
+    if (std::erase(verozerosInside_, Verozero::Of(other)) > 0 && isOpen_ && isActiveAndEnabled())
+        CloseDoor();
 }
 
 void SpaceshipGoal::NotifyAllVowelsAcquired(const std::string& verozeroKey) {
@@ -138,8 +144,12 @@ void SpaceshipGoalSequence::OnTriggerEnter(const Ref<Collider>& other) {
     const auto body = verozero->sceneObject();
     const Vec2 door = sceneObject()->position2D();
     Tween::Scale(body, shrunkScale, scaleSeconds);
-    Tween::Move(body, door, centringSeconds).OnComplete([verozero] { verozero->SetSortingLayer(SortingLayers::background1); });
-    Tween::MoveY(body, door.y + liftHeight, liftSeconds).SetDelay(liftDelay).SetEase(Ease::InFlash, 1);
+    Tween::Move(body, door, centringSeconds).OnComplete([verozero] {
+        verozero->SetSortingLayer(SortingLayers::background1);
+    });
+    Tween::MoveY(body, door.y + liftHeight, liftSeconds)
+        .SetDelay(liftDelay)
+        .SetEase(Ease::InFlash, 1);
     CallAfterRealTime(this, secondsUntilReset, [this, verozero] {
         if (verozero) ResetVerozero(verozero);
     });
@@ -160,7 +170,9 @@ void SpaceSupersuction::OnEnable() {
     EventHelper::onAllLettersEaten.Subscribe(this, &SpaceSupersuction::ActivateSuction);
 }
 
-void SpaceSupersuction::OnDisable() { EventHelper::onAllLettersEaten.Unsubscribe(this); }
+void SpaceSupersuction::OnDisable() {
+    EventHelper::onAllLettersEaten.Unsubscribe(this);
+}
 
 void SpaceSupersuction::ActivateSuction() {
     suctionArea->SetEnabled(true);
@@ -169,7 +181,8 @@ void SpaceSupersuction::ActivateSuction() {
 
 void SpaceSupersuction::OnTriggerStay(const Ref<Collider>& other) {
     if (!layerToPull.Has(other->sceneObject()->layer()) || !Verozero::Of(other)) return;
-    const Vec2 towards = Math::Normalized(suctionArea->bounds().center() - other->sceneObject()->position2D());
+    const Vec2 towards =
+        Math::Normalized(suctionArea->bounds().center() - other->sceneObject()->position2D());
     other->body()->AddRelativeForce(towards * suctionForce);
 }
 
@@ -198,8 +211,14 @@ void BuildGoalShip(const Ref<SceneObject>& root) {
     suction->suctionArea->SetEnabled(false);
     suction->suctionParticles = field->AddChild("Draught");
     suction->suctionParticles->SetActive(false);
-    suction->suctionParticles->Add<ParticleSystem>(ParticleSettings{
-        .sprite = "level/effects/streak", .rate = 22, .shape = ParticleSettings::Shape::Ring,
-        .shapeSize = Vec2(2 * suctionRadius), .speed = 5, .direction = 180, .size = {0.6f, 1}, .faceVelocity = true,
-        .alphaOverLife = {{0, 0}, {0.4f, 0.9f}, {1, 0}}});
+    suction->suctionParticles->Add<ParticleSystem>(
+        ParticleSettings{.sprite = "level/effects/streak",
+                         .rate = 22,
+                         .shape = ParticleSettings::Shape::Ring,
+                         .shapeSize = Vec2(2 * suctionRadius),
+                         .speed = 5,
+                         .direction = 180,
+                         .size = {0.6f, 1},
+                         .faceVelocity = true,
+                         .alphaOverLife = {{0, 0}, {0.4f, 0.9f}, {1, 0}}});
 }

@@ -11,13 +11,15 @@ void AreaLetterSpawner::OnStart() {
 }
 
 std::vector<Ref<Word>> AreaLetterSpawner::Spawn() {
-    std::vector<Ref<Word>> letters(Random::Range(int(spawnCountRange.x), int(spawnCountRange.y) + 1));
+    std::vector<Ref<Word>> letters(
+        Random::Range(int(spawnCountRange.x), int(spawnCountRange.y) + 1));
     for (Ref<Word>& letter : letters) letter = SpawnWord();
 
     Physics::Step();  // Pushes overlapping letters apart.
     for (const Ref<Word>& letter : letters) {
         letter->rigidbody2D()->SetVelocity({});
-        letter->sceneObject()->SetPosition(Vec3(ClampToArea(letter->sceneObject()->position2D()), 0));
+        letter->sceneObject()->SetPosition(
+            Vec3(ClampToArea(letter->sceneObject()->position2D()), 0));
         letter->NotifyGrouped();
     }
     hasSpawned_ = true;
@@ -25,8 +27,9 @@ std::vector<Ref<Word>> AreaLetterSpawner::Spawn() {
 }
 
 Ref<Word> AreaLetterSpawner::SpawnWord() {
-    const auto letter =
-        Resources::LoadTemplate(Word::templatePath).Instantiate({GetPointInArea(0), 0}, 0, sceneObject())->Get<Word>();
+    const auto letter = Resources::LoadTemplate(Word::templatePath)
+                            .Instantiate({GetPointInArea(0), 0}, 0, sceneObject())
+                            ->Get<Word>();
     letter->SetFontSize(Random::Range(sizeRange.x, sizeRange.y));
     letter->SetText("X");
     return letter;

@@ -18,10 +18,12 @@ constexpr float secondsBetweenLetters = 0.3f;
 
 /// Knocks its letter off the path when a Verozero bumps into it.
 struct LetterPathDislodger final : Behaviour, IContactListener {
-    LetterPathDislodger(Ref<LetterPath> path, int index) : parentPath(std::move(path)), pathIndex(index) {}
+    LetterPathDislodger(Ref<LetterPath> path, int index)
+        : parentPath(std::move(path)), pathIndex(index) {}
 
     void OnCollisionEnter(const Collision& collision) override {
-        if (collision.other->sceneObject()->layer() == Layers::PLAYER_LAYER) parentPath->DislodgeFromPath(pathIndex);
+        if (collision.other->sceneObject()->layer() == Layers::PLAYER_LAYER)
+            parentPath->DislodgeFromPath(pathIndex);
     }
 
     Ref<LetterPath> parentPath;
@@ -30,9 +32,13 @@ struct LetterPathDislodger final : Behaviour, IContactListener {
 
 }  // namespace
 
-void LetterPath::OnEnable() { EventHelper::onLevelVowelsRegistered.Subscribe(this, &LetterPath::InitPath); }
+void LetterPath::OnEnable() {
+    EventHelper::onLevelVowelsRegistered.Subscribe(this, &LetterPath::InitPath);
+}
 
-void LetterPath::OnDisable() { EventHelper::onLevelVowelsRegistered.Unsubscribe(this); }
+void LetterPath::OnDisable() {
+    EventHelper::onLevelVowelsRegistered.Unsubscribe(this);
+}
 
 void LetterPath::InitPath(const std::vector<std::string>& vowels) {
     if (vowels.empty()) return;
@@ -50,7 +56,8 @@ void LetterPath::InitPath(const std::vector<std::string>& vowels) {
         letterPool_.push_back(letter);
 
         incrementalStartDelay += secondsBetweenLetters;
-        vowelTweens_.push_back(Tween::Path(object, {waypoints.begin() + 1, waypoints.end()}, lapSeconds, {.closed = true})
+        vowelTweens_.push_back(Tween::Path(object, {waypoints.begin() + 1, waypoints.end()},
+                                           lapSeconds, {.closed = true})
                                    .SetEase(Ease::Linear)
                                    .SetLoops(Tween::forever)
                                    .SetDelay(incrementalStartDelay)
@@ -80,7 +87,9 @@ void FollowCurve::OnCreate() {
     body->SetGravityScale(0);
 }
 
-void FollowCurve::OnUpdate() { Get<Body>()->SetVelocity({}); }
+void FollowCurve::OnUpdate() {
+    Get<Body>()->SetVelocity({});
+}
 
 void FollowCurve::OnCollisionEnter(const Collision&) {
     if (!isEnabled()) return;

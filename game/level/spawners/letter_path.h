@@ -10,8 +10,8 @@
 class LetterCannon;
 class Word;
 
-/// A ring of letters of one of the level's vowels, gliding round a closed curve until they are eaten
-/// or knocked off.
+/// A ring of letters of one of the level's vowels, gliding round a closed curve until they are
+/// eaten or knocked off.
 class LetterPath final : public QuickSuspendBase {
 public:
     /// In the world.

@@ -19,9 +19,10 @@ constexpr float heightAboveScreen = 2;
 constexpr float thinning = 0.2f;
 
 Ref<Word> SpawnLetter(const std::string& vowel, Vec2 position) {
-    const auto word = Resources::LoadTemplate(Word::templatePath)
-                          .Instantiate({position, 0}, Random::Range(0, 360), LevelContainer::TryFindTransform())
-                          ->Get<Word>();
+    const auto word =
+        Resources::LoadTemplate(Word::templatePath)
+            .Instantiate({position, 0}, Random::Range(0, 360), LevelContainer::TryFindTransform())
+            ->Get<Word>();
     word->SetText(vowel);
     word->RegisterWord();
     return word;
@@ -42,16 +43,20 @@ void LetterShower::SetSpawnCountWeight(int bias) {
 }
 
 Vec2 LetterShower::GetSpawnPosition() {
-    return Vec2(sceneObject()->position() + sceneObject()->right() * Random::Range(-radius, radius));
+    return Vec2(sceneObject()->position() +
+                sceneObject()->right() * Random::Range(-radius, radius));
 }
 
-void LetterShower::OnStart() { StartRoutine(Rain()); }
+void LetterShower::OnStart() {
+    StartRoutine(Rain());
+}
 
 Routine LetterShower::Rain() {
     const int count = Random::Range(spawnMin, spawnMax);
     for (int i = 0; i < count; ++i) {
         const Vec2 position = GetSpawnPosition();
-        const auto word = SpawnLetter(Random::Pick(MissionManager::currentMission()->vowels), position);
+        const auto word =
+            SpawnLetter(Random::Pick(MissionManager::currentMission()->vowels), position);
         word->SetFontSize(fontSizes[i % fontSizes.size()]);
         word->clampToCameraBoundary = false;
         word->sceneObject()->Add<Tumo::Gameplay::Components::DisableColliderUntilUnstuck>();
@@ -69,5 +74,6 @@ Vec2 LetterShowerCameraSpace::GetSpawnPosition() {
     const auto camera = CameraController::current();
     const Vec2 half = camera->visibleSize() / 2.f;
     if (useCameraWidth) radius = half.x;
-    return camera->sceneObject()->position2D() + Vec2(Random::Range(-radius, radius), half.y + heightAboveScreen);
+    return camera->sceneObject()->position2D() +
+           Vec2(Random::Range(-radius, radius), half.y + heightAboveScreen);
 }

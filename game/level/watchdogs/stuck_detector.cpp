@@ -24,12 +24,15 @@ CameraLimits LevelLimits() {
 
 }  // namespace
 
-void StuckDetector::OnCreate() { SuspensionManager::Register(this); }
+void StuckDetector::OnCreate() {
+    SuspensionManager::Register(this);
+}
 
 void StuckDetector::OnPhysicsStep() {
     if (isSuspended_) return;
     if (catchOutOfBounds && IsOutOfBounds()) return Rescue(onOutOfBounds);
-    if (frequency == Frequency::Discrete && Time::time() - lastCheckTime_ < discreteInterval) return;
+    if (frequency == Frequency::Discrete && Time::time() - lastCheckTime_ < discreteInterval)
+        return;
 
     lastCheckTime_ = Time::time();
     if (IsStuck()) {
@@ -49,8 +52,10 @@ Rect StuckDetector::Bounds() const {
 }
 
 Vec2 StuckDetector::OriginPoint() const {
-    if (origin == Origin::ColliderCenter && Get<Collider>()) return Get<Collider>()->bounds().center();
-    if (origin == Origin::RendererCenter && Get<Renderer>()) return Get<Renderer>()->bounds().center();
+    if (origin == Origin::ColliderCenter && Get<Collider>())
+        return Get<Collider>()->bounds().center();
+    if (origin == Origin::RendererCenter && Get<Renderer>())
+        return Get<Renderer>()->bounds().center();
     return position();
 }
 
@@ -58,21 +63,24 @@ bool StuckDetector::IsOutOfBounds() const {
     const auto [left, right, bottom, top] = LevelLimits();
     const Vec2 at = position();
     // Nearly always the position settles it, and spares the measuring.
-    if ((!left || at.x >= *left) && (!right || at.x <= *right) && (!bottom || at.y >= *bottom) && (!top || at.y <= *top)) {
+    if ((!left || at.x >= *left) && (!right || at.x <= *right) && (!bottom || at.y >= *bottom) &&
+        (!top || at.y <= *top)) {
         return false;
     }
     const Rect bounds = Bounds();
-    return (left && bounds.max.x < *left) || (right && bounds.min.x > *right) || (top && bounds.min.y > *top) ||
-           (bottom && bounds.max.y < *bottom);
+    return (left && bounds.max.x < *left) || (right && bounds.min.x > *right) ||
+           (top && bounds.min.y > *top) || (bottom && bounds.max.y < *bottom);
 }
 
 bool StuckDetector::IsStuck() const {
     const QueryShape shape = detectionMethod == DetectionMethod::Point
                                  ? QueryShape::Point(OriginPoint())
-                                 : QueryShape::Box(OriginPoint(), Bounds().size(), Math::AngleOf(Vec2(sceneObject()->up())));
-    return std::ranges::any_of(Physics::OverlapAll(shape, collisionLayers), [&](const Ref<Collider>& other) {
-        return other->sceneObject() != sceneObject() && !(ignoreTriggers && other->isTrigger());
-    });
+                                 : QueryShape::Box(OriginPoint(), Bounds().size(),
+                                                   Math::AngleOf(Vec2(sceneObject()->up())));
+    return std::ranges::any_of(
+        Physics::OverlapAll(shape, collisionLayers), [&](const Ref<Collider>& other) {
+            return other->sceneObject() != sceneObject() && !(ignoreTriggers && other->isTrigger());
+        });
 }
 
 void StuckDetector::Rescue(const Event<>& reason) {
@@ -112,7 +120,8 @@ void DisableColliderUntilUnstuck::SetBoxesEnabled(bool enabled) {
 
 bool DisableColliderUntilUnstuck::IsClear() const {
     for (const auto& box : sceneObject()->GetAll<BoxCollider>()) {
-        const auto shape = QueryShape::Box(box->bounds().center(), box->size() + clearance, sceneObject()->angle());
+        const auto shape = QueryShape::Box(box->bounds().center(), box->size() + clearance,
+                                           sceneObject()->angle());
         for (const auto& other : Physics::OverlapAll(shape, testLayers)) {
             if (other->sceneObject() != sceneObject() && !other->isTrigger()) return false;
         }

@@ -51,10 +51,11 @@ private:
 /// burst out of whatever it appeared in. It then disables itself; enabling it begins again.
 class DisableColliderUntilUnstuck final : public Behaviour {
 public:
-    LayerMask testLayers = LayerMask::Of(
-        Layers::DEFAULT, Layers::PLAYER_LAYER, Layers::GROUND_LAYER, Layers::PHYSICS_OBJECT,
-        Layers::PICKABLE_OBJECT, Layers::MOVING_FURNITURE, Layers::WALL_FURNITURE, Layers::COLLIDE_AND_TOUCH,
-        Layers::CAGE_LAYER, Layers::BUBBLE, Layers::HOUSE, Layers::FURNITURE);
+    LayerMask testLayers =
+        LayerMask::Of(Layers::DEFAULT, Layers::PLAYER_LAYER, Layers::GROUND_LAYER,
+                      Layers::PHYSICS_OBJECT, Layers::PICKABLE_OBJECT, Layers::MOVING_FURNITURE,
+                      Layers::WALL_FURNITURE, Layers::COLLIDE_AND_TOUCH, Layers::CAGE_LAYER,
+                      Layers::BUBBLE, Layers::HOUSE, Layers::FURNITURE);
 
 private:
     void OnEnable() override;

@@ -20,14 +20,18 @@ void VerozeroStuckDetector::OnStart() {
 }
 
 void VerozeroStuckDetector::OnPhysicsStep() {
-    if (verozero_->dragablePawn->frozen || verozero_->GetIsTrapped() || verozero_->isSuspended()) return;
+    if (verozero_->dragablePawn->frozen || verozero_->GetIsTrapped() || verozero_->isSuspended())
+        return;
 
     const Rect bounds = verozero_->collider->bounds();
     const auto camera = CameraController::current();
-    if (camera && camera->limits.bottom && bounds.max.y < *camera->limits.bottom) return TeleportToStart();
+    if (camera && camera->limits.bottom && bounds.max.y < *camera->limits.bottom)
+        return TeleportToStart();
 
-    const auto probe = QueryShape::Circle(bounds.center(), probeShare * verozero_->collider->radius());
-    wedgedInWallTimer_ = Physics::Overlap(probe, groundLayers) ? wedgedInWallTimer_ + Time::deltaTime() : 0;
+    const auto probe =
+        QueryShape::Circle(bounds.center(), probeShare * verozero_->collider->radius());
+    wedgedInWallTimer_ =
+        Physics::Overlap(probe, groundLayers) ? wedgedInWallTimer_ + Time::deltaTime() : 0;
     if (wedgedInWallTimer_ >= requiredStuckTime) TeleportToStart();
 }
 

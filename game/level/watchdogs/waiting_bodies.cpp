@@ -9,16 +9,22 @@
 
 void KinematicUntilTouch::OnCreate() {
     Get<Body>()->SetKinematic(isKinematic);
-    triggeringLayers_ = Resources::Load<LayerCollection>(LayerCollection::movingObjectsPath)->layerCollection;
+    triggeringLayers_ =
+        Resources::Load<LayerCollection>(LayerCollection::movingObjectsPath)->layerCollection;
 }
 
-void KinematicUntilTouch::EnablePhysics() { Get<Body>()->SetKinematic(false); }
+void KinematicUntilTouch::EnablePhysics() {
+    Get<Body>()->SetKinematic(false);
+}
 
-void KinematicUntilTouch::DisablePhysics() { Get<Body>()->SetKinematic(true); }
+void KinematicUntilTouch::DisablePhysics() {
+    Get<Body>()->SetKinematic(true);
+}
 
 void KinematicUntilTouch::OnTriggerEnter(const Ref<Collider>& other) {
     const auto mover = other->sceneObject()->Get<Body>();
-    if (triggeringLayers_.Has(other->sceneObject()->layer()) && mover && !mover->isKinematic()) EnablePhysics();
+    if (triggeringLayers_.Has(other->sceneObject()->layer()) && mover && !mover->isKinematic())
+        EnablePhysics();
 }
 
 void Crushable::CreateCollider(float margin) {
@@ -26,12 +32,17 @@ void Crushable::CreateCollider(float margin) {
     for (const auto& outline : Get<SpriteRenderer>()->sprite().outlines()) {
         paths.push_back(Outlines::Simplified(outline, margin));
     }
-    if (paths != Get<PolygonCollider>()->paths()) Get<PolygonCollider>()->SetPaths(std::move(paths));
+    if (paths != Get<PolygonCollider>()->paths())
+        Get<PolygonCollider>()->SetPaths(std::move(paths));
 }
 
-void Crushable::OnEnable() { Touches::onTouchDown.Subscribe(this, &Crushable::OnTouchDown); }
+void Crushable::OnEnable() {
+    Touches::onTouchDown.Subscribe(this, &Crushable::OnTouchDown);
+}
 
-void Crushable::OnDisable() { Touches::onTouchDown.Unsubscribe(this); }
+void Crushable::OnDisable() {
+    Touches::onTouchDown.Unsubscribe(this);
+}
 
 void Crushable::OnTouchDown(const Touch& touch) {
     constexpr float margin = 0.05f;

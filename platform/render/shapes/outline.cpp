@@ -14,12 +14,14 @@ float Turn(const Vec2& a, const Vec2& b, const Vec2& c) {
     return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
 }
 
-/// Keeps the point furthest from the line between the ends if it matters, and goes on with each half.
+/// Keeps the point furthest from the line between the ends if it matters, and goes on with each
+/// half.
 void KeepBetween(std::span<const Vec2> run, float tolerance, std::vector<Vec2>& kept) {
     if (run.size() < 3) return;
     const float length = glm::distance(run.front(), run.back());
     const auto offset = [&](Vec2 point) {
-        return length > samePoint ? std::abs(Turn(run.front(), run.back(), point)) / length : glm::distance(point, run.front());
+        return length > samePoint ? std::abs(Turn(run.front(), run.back(), point)) / length
+                                  : glm::distance(point, run.front());
     };
     const auto furthest = std::ranges::max_element(run, {}, offset);
     if (offset(*furthest) <= tolerance) return;

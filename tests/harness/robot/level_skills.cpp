@@ -15,13 +15,18 @@ namespace {
 constexpr double secondsUntilItGivesUp = 240;
 
 bool IsPlayingLevel() {
-    return Goal::instance && !Goal::instance->levelHasEnded && LevelBuilder::instance && LevelBuilder::instance->levelStarted;
+    return Goal::instance && !Goal::instance->levelHasEnded && LevelBuilder::instance &&
+           LevelBuilder::instance->levelStarted;
 }
 
-Vec2 At(const Ref<Component>& thing) { return thing->sceneObject()->position2D(); }
+Vec2 At(const Ref<Component>& thing) {
+    return thing->sceneObject()->position2D();
+}
 
 bool LiesLoose(const Ref<Word>& word) {
-    return word && word->isActiveAndEnabled() && std::ranges::any_of(word->sceneObject()->GetAll<Collider>(), &Collider::isEnabled, &Ref<Collider>::Get);
+    return word && word->isActiveAndEnabled() &&
+           std::ranges::any_of(word->sceneObject()->GetAll<Collider>(), &Collider::isEnabled,
+                               &Ref<Collider>::Get);
 }
 
 /// Takes the nearest pair of a Verozero and a word of its liking, and brings them together.
@@ -32,15 +37,18 @@ bool EatOne(Robot& robot, bool keywordsOnly) {
     };
     std::vector<Meal> meals;
     for (const auto& word : SceneObject::FindAll<Word>()) {
-        if ((keywordsOnly && !word->IsKeyword()) || !LiesLoose(word) || robot.IsPostponed(word)) continue;
+        if ((keywordsOnly && !word->IsKeyword()) || !LiesLoose(word) || robot.IsPostponed(word))
+            continue;
         for (const auto& verozero : Robot::FreeVerozeros()) {
             if (verozero->EatsAnyOf(word->text)) meals.push_back({verozero, word});
         }
     }
     if (meals.empty()) return false;
 
-    const auto [eater, word] = std::ranges::min(meals, {}, [](const Meal& meal) { return glm::distance(At(meal.eater), At(meal.word)); });
-    if (!robot.Lead(eater, [=] { return At(word); }, [=] { return !LiesLoose(word); })) robot.Postpone(word, 3);
+    const auto [eater, word] = std::ranges::min(
+        meals, {}, [](const Meal& meal) { return glm::distance(At(meal.eater), At(meal.word)); });
+    if (!robot.Lead(eater, [=] { return At(word); }, [=] { return !LiesLoose(word); }))
+        robot.Postpone(word, 3);
     return true;
 }
 
@@ -52,9 +60,13 @@ bool PressButtons(Robot& robot) {
         if (button->isPressed() || robot.IsPostponed(button)) continue;
         for (const auto& verozero : Robot::FreeVerozeros()) {
             const Vec2 cap = button->redButton->position2D();
-            const auto isAbove = [&] { return glm::distance(At(verozero), cap + Vec2(0, 3)) < 0.6f; };
+            const auto isAbove = [&] {
+                return glm::distance(At(verozero), cap + Vec2(0, 3)) < 0.6f;
+            };
             if (robot.Lead(verozero, [&] { return cap + Vec2(0, 3); }, isAbove)) {
-                robot.Lead(verozero, [&] { return cap - Vec2(0, 0.4f); }, [&] { return button->isPressed(); });
+                robot.Lead(
+                    verozero, [&] { return cap - Vec2(0, 0.4f); },
+                    [&] { return button->isPressed(); });
                 break;
             }
         }
@@ -71,7 +83,8 @@ bool EatKeywords(Robot& robot) {
 bool EatLetters(Robot& robot) {
     if (!IsPlayingLevel()) return false;
     const bool hasTime = LevelBuilder::instance->GetTimeSpentInLevel() < secondsUntilItGivesUp;
-    return (!Goal::instance->allKeywordsFound || (robot.thorough && hasTime)) && EatOne(robot, false);
+    return (!Goal::instance->allKeywordsFound || (robot.thorough && hasTime)) &&
+           EatOne(robot, false);
 }
 
 bool LeaveLevel(Robot& robot) {

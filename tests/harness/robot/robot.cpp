@@ -24,9 +24,13 @@ constexpr float viewingReach = 6;
 constexpr double secondsPerPlan = 1.2;
 constexpr int plansWithoutProgress = 4;
 
-Vec2 PositionOf(const Ref<Verozero>& verozero) { return verozero->sceneObject()->position2D(); }
+Vec2 PositionOf(const Ref<Verozero>& verozero) {
+    return verozero->sceneObject()->position2D();
+}
 
-bool IsHeld(const Ref<Verozero>& verozero) { return verozero && verozero->dragablePawn->IsBeingDragged(); }
+bool IsHeld(const Ref<Verozero>& verozero) {
+    return verozero && verozero->dragablePawn->IsBeingDragged();
+}
 
 }  // namespace
 
@@ -37,7 +41,8 @@ Robot::Robot(Harness& harness) : harness(harness) {
 bool Robot::PlayUntil(const std::function<bool()>& done, double limitSeconds) {
     for (const double end = Time::realTime() + limitSeconds; !done();) {
         if (Time::realTime() > end) return false;
-        const auto used = std::ranges::find_if(RobotSkills(), [&](const RobotSkill& skill) { return skill.use(*this); });
+        const auto used = std::ranges::find_if(
+            RobotSkills(), [&](const RobotSkill& skill) { return skill.use(*this); });
         if (used == RobotSkills().end()) {
             harness.RunFor(idleSeconds);
         } else {
@@ -50,16 +55,20 @@ bool Robot::PlayUntil(const std::function<bool()>& done, double limitSeconds) {
 
 bool Robot::PlayMissions(int count, double limitSecondsEach) {
     for (int i = 0; i < count; ++i) {
-        if (!PlayUntil([this, before = levelsEnded_] { return levelsEnded_ > before; }, limitSecondsEach)) return false;
+        if (!PlayUntil([this, before = levelsEnded_] { return levelsEnded_ > before; },
+                       limitSecondsEach))
+            return false;
     }
     return true;
 }
 
 std::string Robot::Describe() const {
-    std::string text = fmt::format("In \"{}\" after {} levels. Last tried: {}.", Scenes::active()->name, levelsEnded_, lastSkill_);
+    std::string text = fmt::format("In \"{}\" after {} levels. Last tried: {}.",
+                                   Scenes::active()->name, levelsEnded_, lastSkill_);
     for (const auto& verozero : SceneObject::FindAll<Verozero>()) {
-        text += fmt::format(" \"{}\" is {} at {:.0f}, {:.0f}.", verozero->verozeroKey, verozero->GetIsTrapped() ? "trapped" : "free",
-                            PositionOf(verozero).x, PositionOf(verozero).y);
+        text += fmt::format(" \"{}\" is {} at {:.0f}, {:.0f}.", verozero->verozeroKey,
+                            verozero->GetIsTrapped() ? "trapped" : "free", PositionOf(verozero).x,
+                            PositionOf(verozero).y);
     }
     return text;
 }
@@ -74,19 +83,24 @@ std::vector<Ref<Verozero>> Robot::FreeVerozeros() {
     auto all = SceneObject::FindAll<Verozero>();
     std::erase_if(all, [](const Ref<Verozero>& verozero) {
         const auto pawn = verozero->dragablePawn;
-        return !verozero->IsVisible() || verozero->GetIsTrapped() || pawn->frozen || !pawn->interactable ||
-               pawn->isSuspended() || (pawn->IsUnderWater() && !pawn->canSwim);
+        return !verozero->IsVisible() || verozero->GetIsTrapped() || pawn->frozen ||
+               !pawn->interactable || pawn->isSuspended() ||
+               (pawn->IsUnderWater() && !pawn->canSwim);
     });
     return all;
 }
 
 bool Robot::Grab(const Ref<Verozero>& verozero) {
     const auto touchable = [&]() -> std::optional<Target> {
-        if (!verozero || !verozero->dragablePawn->touchCollider->isActiveAndEnabled()) return std::nullopt;
+        if (!verozero || !verozero->dragablePawn->touchCollider->isActiveAndEnabled())
+            return std::nullopt;
         // Its middle may lie behind a friend or under the HUD.
         for (const Vec2 offset : {Vec2(0), Vec2(0, 1), Vec2(-1, 0), Vec2(1, 0), Vec2(0, -1)}) {
-            const Target spot = Target::AtWorldPoint(verozero->dragablePawn->GetCharacterTouchCenter() + offset);
-            if (spot.IsReachable() && spot.Touched() == verozero->dragablePawn->touchCollider->sceneObject()) return spot;
+            const Target spot =
+                Target::AtWorldPoint(verozero->dragablePawn->GetCharacterTouchCenter() + offset);
+            if (spot.IsReachable() &&
+                spot.Touched() == verozero->dragablePawn->touchCollider->sceneObject())
+                return spot;
         }
         return std::nullopt;
     };
@@ -104,14 +118,17 @@ bool Robot::Grab(const Ref<Verozero>& verozero) {
 }
 
 void Robot::Aim(Vec2 worldPoint) {
-    harness.FingerMove(Target::AtWorldPoint(Camera::main()->visibleRect().ClosestPoint(worldPoint)));
+    harness.FingerMove(
+        Target::AtWorldPoint(Camera::main()->visibleRect().ClosestPoint(worldPoint)));
 }
 
-bool Robot::Lead(const Ref<Verozero>& verozero, const std::function<Vec2()>& to, const std::function<bool()>& done) {
+bool Robot::Lead(const Ref<Verozero>& verozero, const std::function<Vec2()>& to,
+                 const std::function<bool()>& done) {
     return Lead(verozero, to, done, touchingReach);
 }
 
-bool Robot::Lead(const Ref<Verozero>& verozero, const std::function<Vec2()>& to, const std::function<bool()>& done, float reach) {
+bool Robot::Lead(const Ref<Verozero>& verozero, const std::function<Vec2()>& to,
+                 const std::function<bool()>& done, float reach) {
     if (done()) return true;
     if (FindRoute(verozero, to(), reach).empty() || !Grab(verozero)) return false;
     const bool arrived = Follow(verozero, to, done, reach);
@@ -120,7 +137,8 @@ bool Robot::Lead(const Ref<Verozero>& verozero, const std::function<Vec2()>& to,
     return arrived;
 }
 
-bool Robot::Follow(const Ref<Verozero>& verozero, const std::function<Vec2()>& to, const std::function<bool()>& done, float reach) {
+bool Robot::Follow(const Ref<Verozero>& verozero, const std::function<Vec2()>& to,
+                   const std::function<bool()>& done, float reach) {
     const auto isOver = [&] { return done() || !IsHeld(verozero); };
     std::size_t shortest = SIZE_MAX;
     for (int fruitless = 0; !isOver() && fruitless < plansWithoutProgress;) {
@@ -134,12 +152,15 @@ bool Robot::Follow(const Ref<Verozero>& verozero, const std::function<Vec2()>& t
             harness.RunFor(0.15);
         }
 
-        const bool endsAtGoal = glm::distance(route.back(), route[route.size() - 2]) <= reach && !isOver() && glm::distance(route.back(), to()) < 4;
+        const bool endsAtGoal = glm::distance(route.back(), route[route.size() - 2]) <= reach &&
+                                !isOver() && glm::distance(route.back(), to()) < 4;
         std::size_t next = 0;
         std::ignore = harness.RunUntil(
             [&] {
                 if (isOver()) return true;
-                while (next + 1 < route.size() && glm::distance(route[next], PositionOf(verozero)) < stride) ++next;
+                while (next + 1 < route.size() &&
+                       glm::distance(route[next], PositionOf(verozero)) < stride)
+                    ++next;
                 const Vec2 point = next + 1 == route.size() && endsAtGoal ? to() : route[next];
                 Aim(PositionOf(verozero) + Math::ClampLength(point - PositionOf(verozero), stride));
                 return false;
@@ -157,7 +178,9 @@ bool Robot::BringIntoView(const std::function<Vec2()>& point) {
     if (isInView()) return true;
     for (const auto& verozero : FreeVerozeros()) {
         if (!verozero) continue;
-        const auto isNear = [&] { return isInView() || glm::distance(PositionOf(verozero), point()) < viewingReach / 2; };
+        const auto isNear = [&] {
+            return isInView() || glm::distance(PositionOf(verozero), point()) < viewingReach / 2;
+        };
         if (Lead(verozero, point, isNear, viewingReach)) return true;
     }
     return false;

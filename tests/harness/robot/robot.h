@@ -35,7 +35,8 @@ public:
     static std::vector<Ref<Verozero>> FreeVerozeros();
     /// Drags a Verozero round the terrain towards a point, which may move, until `done`. Gives up,
     /// with false, if there is no way, it gets no nearer, or something takes it from the finger.
-    bool Lead(const Ref<Verozero>& verozero, const std::function<Vec2()>& to, const std::function<bool()>& done);
+    bool Lead(const Ref<Verozero>& verozero, const std::function<Vec2()>& to,
+              const std::function<bool()>& done);
     /// Leads somebody near enough for the point to be well within the view.
     bool BringIntoView(const std::function<Vec2()>& point);
 
@@ -45,8 +46,10 @@ public:
 
 private:
     bool Grab(const Ref<Verozero>& verozero);
-    bool Follow(const Ref<Verozero>& verozero, const std::function<Vec2()>& to, const std::function<bool()>& done, float reach);
-    bool Lead(const Ref<Verozero>& verozero, const std::function<Vec2()>& to, const std::function<bool()>& done, float reach);
+    bool Follow(const Ref<Verozero>& verozero, const std::function<Vec2()>& to,
+                const std::function<bool()>& done, float reach);
+    bool Lead(const Ref<Verozero>& verozero, const std::function<Vec2()>& to,
+              const std::function<bool()>& done, float reach);
     void Aim(Vec2 worldPoint);
 
     int levelsEnded_ = 0;

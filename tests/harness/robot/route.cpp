@@ -35,7 +35,8 @@ public:
                  {limits.right.value_or(here.x + 30), limits.top.value_or(here.y + 20) - headroom}};
         size_ = glm::ivec2(area_.size() / cellSize) + 1;
         cells_.resize(size_.x * size_.y);
-        for (const auto& leg : verozero_->legColliders) legs_ = std::max(legs_, here.y - leg->bounds().min.y - radius());
+        for (const auto& leg : verozero_->legColliders)
+            legs_ = std::max(legs_, here.y - leg->bounds().min.y - radius());
     }
 
     std::vector<Vec2> Run(float reach) {
@@ -60,9 +61,12 @@ private:
     };
 
     float radius() const { return verozero_->collider->radius(); }
-    Vec2 PointOf(int index) const { return area_.min + Vec2(index % size_.x, index / size_.x) * cellSize; }
+    Vec2 PointOf(int index) const {
+        return area_.min + Vec2(index % size_.x, index / size_.x) * cellSize;
+    }
     int IndexOf(Vec2 point) const {
-        const glm::ivec2 at = glm::clamp(glm::ivec2(glm::round((point - area_.min) / cellSize)), {}, size_ - 1);
+        const glm::ivec2 at =
+            glm::clamp(glm::ivec2(glm::round((point - area_.min) / cellSize)), {}, size_ - 1);
         return at.y * size_.x + at.x;
     }
 
@@ -78,13 +82,15 @@ private:
         if (cell.wormhole) {
             const Vec2 exit = cell.wormhole->connectedWormhole->sceneObject()->position2D();
             // It comes out in the other wormhole's middle, and goes on from just outside that.
-            for (int angle = 0; angle < 360; angle += 45) Step(index, IndexOf(exit + Math::Rotated({2.4f, 0}, angle)), shoving);
+            for (int angle = 0; angle < 360; angle += 45)
+                Step(index, IndexOf(exit + Math::Rotated({2.4f, 0}, angle)), shoving);
             return;
         }
         for (int dy = -1; dy <= 1; ++dy) {
             for (int dx = -1; dx <= 1; ++dx) {
                 const int x = index % size_.x + dx, y = index / size_.x + dy;
-                if (x >= 0 && x < size_.x && y >= 0 && y < size_.y) Step(index, y * size_.x + x, cellSize * glm::length(Vec2(dx, dy)));
+                if (x >= 0 && x < size_.x && y >= 0 && y < size_.y)
+                    Step(index, y * size_.x + x, cellSize * glm::length(Vec2(dx, dy)));
             }
         }
     }
@@ -98,29 +104,34 @@ private:
     void Survey(int index) {
         Cell& cell = cells_[index];
         const Vec2 point = PointOf(index);
-        const auto shape = QueryShape::VerticalCapsule(point - Vec2(0, legs_ / 2), Vec2(2 * radius()) + Vec2(0, legs_));
+        const auto shape = QueryShape::VerticalCapsule(point - Vec2(0, legs_ / 2),
+                                                       Vec2(2 * radius()) + Vec2(0, legs_));
         cell.stepCost = 1;
         for (const Ref<Collider>& collider : Physics::OverlapAll(shape)) {
             if (collider->sceneObject()->IsWithin(verozero_->sceneObject())) continue;
             cell.stepCost = std::max(*cell.stepCost, CostOf(collider, point));
             const auto wormhole = collider->Get<Wormhole>();
-            if (wormhole && collider == wormhole->innerTrigger && !wormhole->Denies(verozero_)) cell.wormhole = wormhole;
+            if (wormhole && collider == wormhole->innerTrigger && !wormhole->Denies(verozero_))
+                cell.wormhole = wormhole;
         }
     }
 
     float CostOf(const Ref<Collider>& collider, Vec2 point) const {
         const auto object = collider->sceneObject();
         if (object->layer() == Layers::WATER) {
-            const bool drowns = !verozero_->dragablePawn->canSwim && point.y < collider->bounds().max.y;
+            const bool drowns =
+                !verozero_->dragablePawn->canSwim && point.y < collider->bounds().max.y;
             return drowns ? blocked : 1;
         }
         if (collider->isTrigger()) {
             const auto exit = object->GetInParents<Goal>();
-            const bool isWrongExit = exit && exit->mouth->position2D() != goal_ && collider->bounds().width() < 5;
+            const bool isWrongExit =
+                exit && exit->mouth->position2D() != goal_ && collider->bounds().width() < 5;
             return isWrongExit || object->Get<TractorBeam>() ? shunning : 1;
         }
         if (object->layer() == Layers::GROUND_LAYER) return blocked;
-        if (const auto word = object->Get<Word>(); word && verozero_->EatsAnyOf(word->text)) return 1;
+        if (const auto word = object->Get<Word>(); word && verozero_->EatsAnyOf(word->text))
+            return 1;
         const auto body = collider->body();
         return body && body->type() == BodyType::Dynamic ? shoving : shunning;
     }
@@ -128,7 +139,8 @@ private:
     std::vector<Vec2> TraceBack(int index) const {
         std::vector<Vec2> route{goal_};
         for (; index >= 0; index = cells_[index].from) {
-            if (const auto wormhole = cells_[index].wormhole) route = {wormhole->sceneObject()->position2D()};
+            if (const auto wormhole = cells_[index].wormhole)
+                route = {wormhole->sceneObject()->position2D()};
             route.push_back(PointOf(index));
         }
         std::ranges::reverse(route);
@@ -141,7 +153,8 @@ private:
     Rect area_;
     glm::ivec2 size_;
     std::vector<Cell> cells_;
-    std::priority_queue<std::pair<float, int>, std::vector<std::pair<float, int>>, std::greater<>> open_;
+    std::priority_queue<std::pair<float, int>, std::vector<std::pair<float, int>>, std::greater<>>
+        open_;
 };
 
 }  // namespace

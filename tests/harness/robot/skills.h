@@ -11,7 +11,8 @@ struct RobotSkill {
     bool (*use)(Robot&);
 };
 
-/// In the order in which they are tried: whatever covers the screen comes before what lies under it.
+/// In the order in which they are tried: whatever covers the screen comes before what lies under
+/// it.
 std::span<const RobotSkill> RobotSkills();
 
 // level_skills.cpp
