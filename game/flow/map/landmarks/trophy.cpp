@@ -6,6 +6,7 @@
 #include "game/save/records/book_data.h"
 #include "game/save/records/map_data.h"
 #include "game/save/save_manager.h"
+#include "platform/ui/controls/button.h"
 #include "platform/ui/graphics/ui_particles.h"
 #include "platform/ui/widgets/widgets.h"
 
@@ -49,7 +50,9 @@ Ref<Trophy> AddTrophy(const Ref<SceneObject>& parent, Vec2 position, Ref<MapTrol
     trophy->particleStream = AddParticles(trophy->container, "Stream", MapSparkles({90, 90}));
 
     trophy->button = AddSpot(trophy->container, "Trophy Button");
-    MakeMapButton(trophy->button, Vec2(Theme::childTarget));
+    MakeMapButton(trophy->button, Vec2(Theme::childTarget))->onClick.Subscribe(trophy, [] {
+        UIManager::Instance->TrophyButtonPressed();
+    });
     AddPicture(trophy->button, "Cup", "map/things/trophy");
     trophy->button->SetActive(false);
 

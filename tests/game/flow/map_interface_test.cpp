@@ -1,0 +1,86 @@
+#include "game/content/words/book_word_manager.h"
+#include "game/content/words/score_manager.h"
+#include "game/flow/hints/helping_hand_manager.h"
+#include "game/flow/levels/level_manager.h"
+#include "game/flow/map/landmarks/trophy.h"
+#include "game/flow/missions/mission.h"
+#include "game/flow/missions/mission_button.h"
+#include "game/flow/missions/mission_manager.h"
+#include "game/level/verozero/verozero.h"
+#include "game/level/verozero/verozero_pool.h"
+#include "game/save/profile.h"
+#include "game/save/records/map_data.h"
+#include "game/save/save_manager.h"
+#include "platform/core/time.h"
+#include "tests/harness/child.h"
+#include "tests/journeys/new_child.h"
+
+namespace {
+
+using MapInterface = NewChildTest;
+
+std::vector<Ref<MissionButton>> ShownPipes() {
+    auto pipes = SceneObject::FindAll<MissionButton>();
+    std::erase_if(pipes, [](const auto& pipe) { return pipe->GetMission()->hiddenOnMap; });
+    return pipes;
+}
+
+TEST_F(MapInterface, TheHandScratchesAtTheOnlyPipeEveryTenSeconds) {
+    StartChild();
+    OpenScene("MapScene");
+    const auto hand = Tumo::Obsolete::HelpingHand::HelpingHandManager::instance->hh;
+    RunFor(3);
+    const Vec2 pipe = Target(SceneObject::FindAny<MissionButton>()).ScreenPoint();
+    const auto isAtPipe = [&] {
+        return hand->isShowing() && glm::distance(hand->sceneObject()->position2D(), pipe) < 10;
+    };
+    ASSERT_TRUE(RunUntil(isAtPipe, 5));
+    const double first = Time::realTime();
+    RunFor(4);
+    ASSERT_TRUE(RunUntil(isAtPipe));
+    EXPECT_NEAR(Time::realTime() - first, 10, 0.5);
+}
+
+TEST_F(MapInterface, AWinThatLeavesOneWordOfTheChapterClearsTheMapForTheBoss) {
+    const int words =
+        BookWordManager::GetTotalAmountOfWordsByTheEndOfChapter(1, Language::US_English);
+    StartChild(Language::US_English, {.stars = words - 2});
+    OpenScene("MapScene");
+    RunFor(3);
+    ASSERT_EQ(ShownPipes().size(), 2u);
+    Tap(ShownPipes()[0]);
+    ASSERT_TRUE(Reaches(Location::Level));
+    RunFor(4);
+    const auto levels = LevelManager::instance;
+    if (!levels->bossChapter1) levels->bossChapter1 = MissionManager::currentMission()->level;
+    const std::string guid = MissionManager::currentMission()->keywordsGUID.at(0);
+    ScoreManager::instance->RaportKeywordFound(
+        *BookWordManager::GetBookWordByGUID(guid, Language::US_English),
+        VerozeroPool::instance->currentVerozero->verozeroKey);
+    UIManager::Instance->ShowMissionCompleteScreen();
+    ASSERT_TRUE(Reaches(Location::Map));
+
+    RunFor(1.9);
+    for (const auto& pipe : ShownPipes()) EXPECT_EQ(pipe->GetMission()->keywordsGUID.at(0), guid);
+    RunFor(1.5);
+    const auto pipes = ShownPipes();
+    ASSERT_EQ(pipes.size(), 1u);
+    EXPECT_EQ(pipes[0]->GetMission()->level, levels->bossChapter1);
+    EXPECT_EQ(SaveManager::ReadProfile("auto")->map.missionsOnMap.world_1[0].keywordsGUIDS,
+              pipes[0]->GetMission()->keywordsGUID);
+}
+
+TEST_F(MapInterface, TheTrophyReachesTheTrollAndThatIsSaved) {
+    const int words = std::ssize(BookWordManager::GetAllBookWords(Language::US_English));
+    StartChild(Language::US_English, {.stars = words})->map.trophyGivenToTroll = false;
+    OpenScene("MapScene");
+    RunFor(3);
+    Tap(Trophy::instance->button);
+    const double tapped = Time::realTime();
+    ASSERT_TRUE(RunUntil([] { return SaveManager::currentProfile()->map.trophyGivenToTroll; }));
+    EXPECT_NEAR(Time::realTime() - tapped, 7.375, 0.1);
+    EXPECT_TRUE(SaveManager::ReadProfile("auto")->map.trophyGivenToTroll);
+    EXPECT_FALSE(Target::Find("Input Blocker"));
+}
+
+}  // namespace
