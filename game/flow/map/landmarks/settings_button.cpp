@@ -27,7 +27,7 @@ constexpr float animationSeconds = 0.3f;
 void GoToProfileMenu() {
     const auto family = ZevrinFamilyManager::Instance;
     if (!family) return Log::Warning("There is no family to go to");
-    Log::Info("GoToProfileMenu");
+    family->GoToProfileMenu();
 }
 
 }  // namespace

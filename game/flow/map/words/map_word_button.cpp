@@ -26,6 +26,8 @@ namespace {
 // In UI units.
 constexpr float textSize = 34, textMargin = 26;
 constexpr float minWidth = Theme::childTarget, maxWidth = 190, floatHeight = 54;
+/// More would cover the words of the other row.
+constexpr float touchHeight = 72;
 constexpr float bobAmount = 5;
 
 // The flight, in world units and seconds.
@@ -176,7 +178,7 @@ void MapWordButton::DeleteMapWordButtonEvent() {
 
 void BuildMapWordButton(const Ref<SceneObject>& root) {
     const auto word = root->Add<MapWordButton>();
-    const auto button = MakeMapButton(root, {minWidth, Theme::childTarget});
+    const auto button = MakeMapButton(root, {minWidth, touchHeight});
     button->feedback = {};
     button->onClick.Subscribe(word, &MapWordButton::OnClick);
 

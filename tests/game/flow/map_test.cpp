@@ -1,0 +1,323 @@
+#include <algorithm>
+#include <set>
+
+#include <fmt/format.h>
+
+#include "game/books/jigsaw/jigsaw_v2.h"
+#include "game/content/words/book_word_manager.h"
+#include "game/content/words/score_manager.h"
+#include "game/flow/game_master.h"
+#include "game/flow/levels/level.h"
+#include "game/flow/levels/level_manager.h"
+#include "game/flow/map/landmarks/gate_questions.h"
+#include "game/flow/map/landmarks/map_troll.h"
+#include "game/flow/map/landmarks/settings_button.h"
+#include "game/flow/map/map_manager.h"
+#include "game/flow/map/map_supervisor.h"
+#include "game/flow/map/pawns/map_pawn.h"
+#include "game/flow/map/words/map_word_button.h"
+#include "game/flow/missions/bonus_mission_button.h"
+#include "game/flow/missions/mission_creator.h"
+#include "game/flow/missions/mission_manager.h"
+#include "game/flow/ui_manager.h"
+#include "game/foundation/verozero_helper.h"
+#include "game/save/records/book_data.h"
+#include "game/save/records/map_data.h"
+#include "game/save/save_manager.h"
+#include "platform/render/camera.h"
+#include "platform/scene/scenes.h"
+#include "platform/ui/widgets/widgets.h"
+#include "tests/harness/app_test.h"
+#include "tests/harness/child.h"
+
+namespace {
+
+constexpr Language english = Language::US_English;
+
+int WordsUpTo(int chapter) {
+    return BookWordManager::GetTotalAmountOfWordsByTheEndOfChapter(chapter, english);
+}
+
+Profile& Child() {
+    return *SaveManager::currentProfile();
+}
+
+/// The missions that show.
+std::vector<Ref<MissionButton>> Pipes() {
+    auto pipes = SceneObject::FindAll<MissionButton>();
+    std::erase_if(pipes, [](const auto& pipe) { return !pipe->IsVisitable(); });
+    return pipes;
+}
+
+class MapTest : public AppTest {
+protected:
+    void OpenMap() {
+        MissionManager::SetCurrentMission(nullptr);
+        OpenScene("MapScene");
+        ASSERT_TRUE(RunUntil(MapSupervisor::isMapReady));
+    }
+    void Restart() {
+        StartApp();
+        ASSERT_TRUE(SaveManager::ChangeProfile("auto"));
+        OpenMap();
+    }
+    bool ReachesLevel() {
+        const auto scene = Scenes::active();
+        return RunUntil([&] { return !scene; }) &&
+               Scenes::active()->buildIndex ==
+                   MissionManager::currentMission()->level->buildOrderIndex;
+    }
+    /// Ends the running level as won, and waits for its words to reach the map.
+    void FinishLevel() {
+        RunFor(1);
+        const auto mission = MissionManager::currentMission();
+        for (const std::string& guid : mission->keywordsGUID) {
+            const auto word = mission->postBookMission
+                                  ? BookWordManager::GetPostBookWordByGUID(Child(), guid)
+                                  : BookWordManager::GetBookWordByGUID(guid, english);
+            ScoreManager::On_KeywordFound.Raise(*word, "o");
+        }
+        const std::size_t words = Child().map.wordsOnMap.size();
+        UIManager::Instance->ShowMissionCompleteScreen();
+        ASSERT_TRUE(RunUntil([&] { return Child().map.wordsOnMap.size() > words; }));
+    }
+    void Win() {
+        ASSERT_FALSE(Pipes().empty());
+        Tap(Pipes().front());
+        ASSERT_TRUE(ReachesLevel());
+        FinishLevel();
+        RunFor(6);
+    }
+    /// What the book does for every word in the sea.
+    static void SolveWords() {
+        for (const auto& word : Child().map.wordsOnMap) {
+            BookWordManager::GetBookProgressByGUID(word->bookWordGUID, Child())->SetSolved();
+            Child().game.starsEarned++;
+        }
+    }
+    /// Taps, and gives what the book was asked to open at.
+    std::string BookTargetOf(const Target& target) {
+        const int spareIndex = Scenes::buildIndexes().back() + 1;
+        if (const auto book = Scenes::IndexOf("US_EnglishBook")) Scenes::Remove(*book);
+        Scenes::Add(spareIndex, "US_EnglishBook",
+                    [] { SceneObject::Create("Master")->Add<GameMaster>(); });
+        Object listener;
+        std::string opened = "nothing";
+        GameMaster::OnBookOpen.Subscribe(&listener, [&](const std::string& at) { opened = at; });
+        Tap(target);
+        RunFor(2);
+        return opened;
+    }
+};
+
+TEST_F(MapTest, NewChildHasOnePipeUnderAHandAndAnEarlyTapWaits) {
+    StartChild();
+    OpenMap();
+    RunFor(0.6);
+    ASSERT_EQ(Pipes().size(), 1);
+    EXPECT_EQ(Pipes()[0]->text->text(), "1");
+    EXPECT_TRUE(Target::Find("Pointing Hand"));
+    for (const char* absent : {"Star Progress", "Season Lock 2", "Season Lock 3", "Cloud(Clone)"})
+        EXPECT_FALSE(Target::Find(absent)) << absent;
+
+    OpenScene("MapScene");
+    RunFor(1.5);
+    Tap(Pipes().at(0));
+    ASSERT_TRUE(RunUntil([] { return !!MissionManager::currentMission(); }));
+    EXPECT_NEAR(Time::timeSinceSceneLoad(), 2, 0.1);
+    EXPECT_TRUE(ReachesLevel());
+}
+
+TEST_F(MapTest, FiveWordsInTheSeaHoldTheTutorialBackUntilOneIsSolved) {
+    StartChild();
+    OpenMap();
+    for (int wins = 0; wins < 5; wins++) ASSERT_NO_FATAL_FAILURE(Win());
+    EXPECT_TRUE(Pipes().empty());
+    Restart();
+    EXPECT_TRUE(Pipes().empty());
+    const auto words = SceneObject::FindAll<MapWordButton>();
+    ASSERT_EQ(words.size(), 5);
+    EXPECT_EQ(words[0]->buttonImage->color(), VerozeroHelper::GetColorByVerozeroKey("o"));
+
+    const std::string guid = words[0]->GetMapWord().bookWordGUID;
+    EXPECT_EQ(BookTargetOf(words[0]), guid);
+    SolveWords();
+    OpenMap();
+    EXPECT_TRUE(Child().map.wordsOnMap.empty());
+    for (int wins = 5; wins < 7; wins++) ASSERT_NO_FATAL_FAILURE(Win());
+    EXPECT_EQ(Pipes().size(), 3);
+}
+
+TEST_F(MapTest, PawnVisitsOnlyAPipeWithinHalfAUnit) {
+    StartChild(english, {.stars = 8});
+    OpenMap();
+    const auto pipe = Pipes().at(0)->sceneObject();
+    const auto pawn = MapPawnManager::instance->CreatePawn(ActorIndex::zevo, {0, -2, 0});
+    const auto dropAt = [&](float distance) {
+        const Vec3 point = pipe->position() + Vec3(distance, 0, 0);
+        const auto to = Target::AtScreenPoint(Canvas::Of(pipe)->camera()->WorldToScreen(point));
+        FingerDown(pawn);
+        RunFrames();
+        FingerMove(to);
+        RunFor(0.4);
+        FingerUp();
+        RunFor(0.4);
+    };
+    dropAt(0.55f);
+    EXPECT_FALSE(MissionManager::currentMission());
+    ActorIndex guest = ActorIndex::none;
+    Object listener;
+    GameMaster::OnVisitEvent.Subscribe(&listener, [&](ActorIndex actor) { guest = actor; });
+    dropAt(-0.45f);
+    EXPECT_TRUE(ReachesLevel());
+    EXPECT_EQ(guest, ActorIndex::zevo);
+}
+
+TEST_F(MapTest, BossEndsTheChapterAndTheLockLeadsOnToTheSecondWorld) {
+    StartChild(english, {.stars = WordsUpTo(1) - 2});
+    OpenMap();
+    Tap(Pipes().at(0));
+    ASSERT_TRUE(ReachesLevel());
+    auto& boss = LevelManager::instance->bossChapter1;
+    if (!boss) boss = std::make_shared<Level>(*MissionManager::currentMission()->level);
+    FinishLevel();
+    RunFor(1.8);
+    EXPECT_TRUE(Pipes().empty());
+    RunFor(1.5);
+    ASSERT_EQ(Pipes().size(), 1);
+    EXPECT_FLOAT_EQ(Pipes()[0]->smallPipe->localScale().x, 1.4f);
+    RunFor(2);
+    EXPECT_EQ(BookTargetOf("Season Lock 2/Cover"), "nothing");
+    Win();
+
+    SolveWords();
+    OpenMap();
+    EXPECT_TRUE(RunUntil([] { return Target::Find("Season Lock 2")->localScale().x > 1.2f; }, 2));
+    EXPECT_EQ(BookTargetOf("Season Lock 2/Cover"), "chapter2");
+
+    StartChild(english, {.stars = WordsUpTo(1)});
+    Child().book.chaptersOpened[1] = true;
+    const auto worldsWithPipes = [&](int wins) {
+        Child().map.missionsCompletedInEachWorld[1] = wins;
+        OpenMap();
+        std::set<World> worlds;
+        for (const auto& pipe : Pipes()) worlds.insert(pipe->GetMission()->world);
+        return worlds;
+    };
+    EXPECT_EQ(worldsWithPipes(4), std::set{World::world2});
+    EXPECT_FALSE(Target::Find("Season Lock 2/Cover"));
+    EXPECT_EQ(worldsWithPipes(5), (std::set{World::world1, World::world2}));
+}
+
+TEST_F(MapTest, RocketComesAfterTenMissionsAndLeavesInThreeSeconds) {
+    StartChild(english, {.stars = 30});
+    Child().map.levelsGeneratedSinceBonusLevel = 10;
+    OpenMap();
+    Win();
+    const auto rocket = SceneObject::FindAny<BonusMissionButton>();
+    ASSERT_TRUE(rocket);
+    EXPECT_EQ(Child().map.levelsGeneratedSinceBonusLevel, 0);
+    EXPECT_TRUE(std::ranges::count(LevelManager::instance->levelCollections[3].levels,
+                                   rocket->GetMission()->level));
+
+    Tap(rocket);
+    const double tapped = Time::time();
+    ASSERT_TRUE(ReachesLevel());
+    constexpr double curtainSeconds = 1;
+    EXPECT_NEAR(Time::time() - tapped, 3.35 + curtainSeconds, 0.2);
+    FinishLevel();
+}
+
+TEST_F(MapTest, TrollKeepsTheTrophy) {
+    StartChild(english, {.stars = WordsUpTo(3)});
+    OpenMap();
+    Tap("Trophy Button");
+    const double tapped = Time::time();
+    ASSERT_TRUE(RunUntil([] { return Child().map.trophyGivenToTroll; }));
+    EXPECT_NEAR(Time::time() - tapped, 7.375, 0.1);
+    Restart();
+    EXPECT_FALSE(Target::Find("Trophy"));
+    EXPECT_EQ(MapTroll::instance->img->sprite().name(), "mountain_troll_holding_trophy");
+}
+
+TEST_F(MapTest, WordsAfterTheBookAreSolvedOnTheMapAndMakeRoom) {
+    using Tumo::Jigsaw::V2::JigsawV2;
+    StartChild(english, {.stars = WordsUpTo(3)});
+    OpenMap();
+    while (!Pipes().empty()) ASSERT_NO_FATAL_FAILURE(Win());
+    if (!JigsawV2::instance) SceneObject::Create("Jigsaw")->Add<JigsawV2>();
+    const int stars = Child().game.projectedStarsEarned;
+    const auto words = SceneObject::FindAll<MapWordButton>();
+    for (const auto& word : words) {
+        const std::string guid = word->GetMapWord().bookWordGUID;
+        Tap(word);
+        JigsawV2::Hide(true);
+        RunFor(2);
+        EXPECT_FALSE(word);
+        EXPECT_FALSE(Child().book.postBookWords.Contains(guid));
+    }
+    EXPECT_EQ(Child().game.projectedStarsEarned, stars + std::ssize(words));
+    EXPECT_FALSE(Pipes().empty());
+}
+
+TEST_F(MapTest, OnlyTheWordThatIsAskedForOpensTheGate) {
+    StartChild();
+    OpenMap();
+    const auto ask = [&] {
+        Tap("Settings");
+        RunFor(0.4);
+        const std::string& question = SceneObject::FindAny<SettingsButton>()->question->text();
+        const auto ordinals = GateQuestions::Of(english).ordinals;
+        return std::ranges::find_if(
+                   ordinals, [&](auto word) { return question.find(word) != question.npos; }) -
+               ordinals.begin();
+    };
+    const auto answer = [&](auto position) {
+        Tap(fmt::format("Gate Word {}", position));
+        RunFor(0.4);
+        EXPECT_FALSE(Target::Find("Parent Lock"));
+    };
+    auto asked = ask();
+    for (int round = 0; round < 30; round++) {
+        const auto wrong = (asked + 1) % 9;
+        answer(wrong);
+        asked = ask();
+        EXPECT_NE(asked, wrong);
+    }
+    // This app has no family framework, which is what the way out finds.
+    EXPECT_FALSE(Logged("no family to go to"));
+    answer(asked);
+    EXPECT_TRUE(Logged("no family to go to"));
+}
+
+TEST_F(MapTest, FaultyRecordsAreSkipped) {
+    StartChild(english, {.stars = 8});
+    OpenMap();
+    Win();
+    MapData& map = Child().map;
+    map.missionsOnMap.world_1[0].nodeIndex = 5;
+    map.missionsOnMap.world_1[1].keywordsGUIDS = {"unknown"};
+    const MapWord sound = *map.wordsOnMap.at(0);
+    map.wordsOnMap.insert(map.wordsOnMap.begin(),
+                          {std::make_shared<MapWord>(MapWord{10, sound.bookWordGUID}),
+                           std::make_shared<MapWord>(MapWord{1, "unknown"})});
+    ExpectError("faulty saved");
+    ExpectError("unknown");
+    OpenMap();
+    EXPECT_EQ(Pipes().size(), 1);
+    EXPECT_EQ(SceneObject::FindAll<MapWordButton>().size(), 1);
+}
+
+TEST_F(MapTest, LevelsDoNotRepeatAndWaterNeedsASwimmer) {
+    auto& levels = AddLevelManager()->levelCollections[0].levels;
+    levels.clear();
+    for (int i = 0; i < 6; i++) levels.push_back(std::make_shared<Level>(Level{.hasWater = i < 2}));
+    std::set<std::shared_ptr<Level>> drawn;
+    for (int i = 0; i < 6; i++)
+        drawn.insert(MissionCreator::GetNewLevel(World::world1, {"o", "y"}));
+    EXPECT_EQ(drawn.size(), 6);
+    for (int i = 0; i < 12; i++)
+        EXPECT_FALSE(MissionCreator::GetNewLevel(World::world1, {"o"})->hasWater);
+}
+
+}  // namespace
