@@ -134,9 +134,6 @@ void BuildProfileScreen(Ref<SceneObject> root, const ProfileScreenOptions& optio
     AddBackdrop(canvas);
     const auto menu = root->Add<GameProfileManagementViewController>();
     const auto content = AddRect(canvas, "Menu");
-    menu->titleFirstUser = AddHeadline(content, "FirstUser", "profiles_first_user_headline");
-    menu->titleReturningUser =
-        AddHeadline(content, "ReturningUser", "profiles_returning_user_headline");
     menu->gameProfileListView = AddList(content);
 
     const Margins foot{.bottom = 18};
@@ -148,6 +145,9 @@ void BuildProfileScreen(Ref<SceneObject> root, const ProfileScreenOptions& optio
         options);
 
     menu->gameProfileCreatorView = AddCreator(content);
+    menu->titleFirstUser = AddHeadline(content, "FirstUser", "profiles_first_user_headline");
+    menu->titleReturningUser =
+        AddHeadline(content, "ReturningUser", "profiles_returning_user_headline");
     menu->spinnerSmall = AddSpinner(content, "SmallSpinner", BuildSmallSpinner);
     menu->spinner = AddSpinner(content, "LargeSpinner", BuildLargeSpinner);
 

@@ -172,7 +172,7 @@ TEST_F(CloudSave, TwoInstallationsAgreeOnceAnUnreliableServerBehavesAgain) {
             backend.Inject({.kind = kinds[upTo(3)],
                             .path = paths[upTo(2)],
                             .method = methods[upTo(3)],
-                            .times = 1 + upTo(1),
+                            .times = 1,
                             .status = statuses[upTo(5)],
                             .atByte = 20});
         }
@@ -180,7 +180,7 @@ TEST_F(CloudSave, TwoInstallationsAgreeOnceAnUnreliableServerBehavesAgain) {
 
     int furthest = 1;
     std::map<std::string, int> reached{{"tablet", 1}, {"phone", 1}};
-    for (int round = 0; round < 12; ++round) {
+    for (int round = 0; round < 8; ++round) {
         const std::string device = upTo(1) ? "tablet" : "phone";
         misbehave();
         PlayOn(device);

@@ -122,10 +122,10 @@ TEST_F(ProfileMenu, WhatWasPlayedBeforeStaysIfItCannotBeHandedOver) {
     StartOffline();
     WriteSave("auto", 7);
     std::filesystem::create_directories(Profile::GetSaveFilePath("0") / "in the way");
+    ExpectError("0.profile");
     const auto creation = family().ProfileManager->SynchronizedCreate("Ada");
     EXPECT_THROW(Await(creation), Error);
     EXPECT_EQ(StarsOf("auto"), 7);
-    if (std::ranges::any_of(log(), IsSerious)) ExpectError("");
 }
 
 TEST_F(ProfileMenu, AnUnreadableListStartsEmptyAndTouchesNoSave) {
@@ -150,7 +150,7 @@ TEST_F(ProfileMenu, ListsTheKnownChildrenWhateverIsWrongWithTheAccountsList) {
         EXPECT_EQ(StarsOf("child-1"), 5);
         backend.ClearFaults();
     };
-    for (const char* error : {"InternalServerError", "Request timeout", "FormatError", "NotFound"})
+    for (const char* error : {"Injected failure", "Request timeout", "FormatError", "NotFound"})
         ExpectError(error);
 
     for (const auto kind : {BackendFault::Fail, BackendFault::Stall}) {
