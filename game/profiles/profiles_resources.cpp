@@ -1,6 +1,5 @@
 #include "game/profiles/profiles_resources.h"
 
-#include "family/accounts/backend/backend_settings.h"
 #include "family/profiles/sync/cloud_storage_synchronizer.h"
 #include "family/profiles/system/profile_sync_triggers.h"
 #include "family/profiles/system/profile_system_installer.h"
@@ -57,9 +56,6 @@ void AddProfilesResources(const ProfileSystemSettings& settings) {
         const auto installer = std::make_shared<TumoProfileSystemInstaller>();
         installer->settings = settings;
         installer->commands = MakeCommands();
-        // The stand-in's store is forgotten at exit, so a copy there makes no save safe.
-        if (BackendSettings::current().backendEnvironment == BackendEnvironment::stub)
-            installer->syncMode = ProfileSystemInstaller::SyncMode::Local;
         return installer;
     });
     Resources::AddAsset(clearGameDataCommandPath,

@@ -99,7 +99,8 @@ Task<> ZevrinAccountManagementViewController::AfterLogout() {
 Task<> ZevrinAccountManagementViewController::ContinueAsGuest() {
     const auto spinner = Family().Spinner;
     spinner->SetVisible(true, this);
-    const auto guest = co_await Settled(Family().LoginService->CreateStubUser(destroyToken(), false));
+    const auto guest =
+        co_await Settled(Family().LoginService->CreateStubUser(destroyToken(), false));
     if (spinner) spinner->SetVisible(false, this);
     guest.Result();
 

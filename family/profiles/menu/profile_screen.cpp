@@ -92,7 +92,8 @@ Ref<GameProfileCreatorView> AddCreator(const UiParent& parent) {
     Localized(AddLabel(panel, "Question", Place::Wide(56), {.size = 34, .bold = true}),
               "profiles_nickname_question");
     creator->input = AddTextField(panel, "Nickname", Place::Wide(Theme::controlHeight));
-    creator->input->placeholder->sceneObject()->Add<LocalizeText>(FamilyText("profiles_nickname_placeholder", {std::to_string(nicknameMaxLength)}));
+    creator->input->placeholder->sceneObject()->Add<LocalizeText>(
+        FamilyText("profiles_nickname_placeholder", {std::to_string(nicknameMaxLength)}));
 
     const auto buttons = AddRow(panel, "Buttons", Place::Wide(), {.spacing = 20});
     creator->cancel = Localized(

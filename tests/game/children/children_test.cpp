@@ -1,30 +1,26 @@
 #include "tests/game/children/children_test.h"
 
-#include "family/accounts/access/login_access_controller.h"
-#include "family/accounts/access/login_access_proxy.h"
+#include "family/accounts/access/login_access.h"
 #include "family/accounts/backend/backend_settings.h"
-#include "family/accounts/backend/family_service_backend.h"
+#include "family/accounts/backend/family_service.h"
+#include "family/accounts/session/session.h"
 #include "family/profiles/menu/game_profile_creator_view.h"
 #include "family/profiles/menu/game_profile_screen_controller.h"
 #include "family/profiles/menu/profile_screen.h"
 #include "family/profiles/system/profile_system_installer.h"
-#include "family/shell/core/product_settings.h"
-#include "family/shell/dialogs/user_choice_dialog.h"
-#include "family/shell/dialogs/user_dialog_manager.h"
-#include "family/shell/localization/localization_provider.h"
+#include "family/shell/core/intro_scene.h"
 #include "family/shell/navigation/family_scenes.h"
 #include "game/foundation/event_helper.h"
 #include "game/profiles/profiles_resources.h"
 #include "platform/device/device.h"
+#include "platform/device/shared_keystore.h"
 #include "platform/net/http.h"
 #include "platform/runtime/application.h"
 #include "platform/scene/scenes.h"
 #include "platform/storage/json.h"
-#include "services/persistence/data_persistence.h"
 #include "tests/backend/grant_service.h"
 
 using namespace ZevrinFamily::Profiles;
-using namespace Zevrin::Family::UserDialogSystem;
 
 namespace {
 
@@ -65,47 +61,23 @@ void ChildrenTest::Start(const std::string& device, bool online) {
         BuildProfileScreen(SceneObject::Create("Screen"), {.isQuickProfileSelectMenu = true});
     });
     if (online) BackendSettings::current() = ReadJson<BackendSettings>(accounts.Settings());
-    InstallFamily(online);
-    RunFrames(2);
-}
-
-void ChildrenTest::InstallFamily(bool online) {
-    const auto object = SceneObject::Create("Family");
-    object->KeepAcrossLoads();
-    const auto manager = ZevrinFamilyManager::Instance = object->Add<ZevrinFamilyManager>();
-    manager->UserDialogManager = object->Add<UserDialogManager>();
-    object->Add<UserChoiceDialogProvider>();
-    manager->LocalizationProvider = std::make_shared<LocalizationProvider>(familyTable);
-    manager->Settings = std::make_shared<ZevrinFamilyProductSettings>();
-    const auto settings = std::make_shared<BackendSettings>(BackendSettings::current());
-    const auto storage = std::make_shared<ORVO::Persistence::DataPersistence>("ZevrinFamily");
-    const auto access = std::make_shared<LoginAccessControllerProxy>();
-    manager->BackendSettings = settings;
-    manager->Session = std::make_shared<Session>(storage);
-    manager->LoginAccessController = access;
-
-    const auto installer = Resources::Load<ProfileSystemInstaller>(profileSystemInstallerPath);
-    installer->settings.cloudStorageProduction = backend.url();
-    installer->Install({manager, storage, manager->Session, access, "tracking", settings});
-    if (!online) return;
-
-    manager->Service =
-        std::make_shared<ZevrinFamilyServiceBackend>(*settings, access, "tracking", 20);
-    const auto controller = std::make_shared<LoginAccessController>(
-        OAuthSettingsOf(settings),
-        std::make_shared<Zevrin::OAuth::OAuthManager>(OAuthSettingsOf(settings)),
-        std::make_shared<ORVO::ZevrinSharedLogin::SharedLoginStorage>(), manager->ProfileManager,
-        manager->Session, manager->ProfileStateManagerFactory);
-    access->LoginAccessControllerImplementation = controller;
-    access->SetAuthenticatorProvider(controller);
-    access->LoadSession();
+    Resources::Load<ProfileSystemInstaller>(profileSystemInstallerPath)
+        ->settings.cloudStorageProduction = backend.url();
+    OpenScene([] {
+        BuildFamilyIntroScene();
+        // Only the framework is wanted, and not its launch.
+        SceneObject::Find("Intro")->SetActive(false);
+    });
+    ASSERT_TRUE(RunUntil([] { return family().Initialized(); }));
 }
 
 void ChildrenTest::SignIn() {
     const auto access = family().LoginAccessController;
     const auto login = access->Login();
     Device::onDeepLink.Raise(accounts.SignIn(Device::openedUrls().back(), email));
-    Await(login);
+    auto token = Await(login).value();
+    token.Refresh(token);  // Stamps it with the time.
+    access->SetTokenAndUser(token);
     family().Session->data.userData =
         Await(family().Service->GetUserData(access->LastLoggedInUserId()).Last());
     family().Session->Save();
@@ -115,9 +87,7 @@ void ChildrenTest::OpenMenu(bool quick) {
     OpenScene(quick ? FamilyScenes::quickGameMenu : FamilyScenes::gameMenu);
     SceneObject::FindAny<Zevrin::Family::GameProfiles::GameProfileScreenController>()
         ->Launch(&family())
-        .Subscribe(&family(), [](const auto&) {
-            family().ProfileSessionManager->Start(family().ProfileManager->current()).Forget();
-        });
+        .Subscribe(&family(), [](const auto&) { family().GoToGame().Forget(); });
     ASSERT_TRUE(
         RunUntil([] { return Target::Find("FirstUser") || Target::Find("ReturningUser"); }, 120));
     WaitForNetwork();
@@ -145,8 +115,8 @@ void ChildrenTest::Choose(int slot) {
 }
 
 void ChildrenTest::WaitForGame() {
-    ASSERT_TRUE(RunUntil([] { return !SceneExtensions::IsZevrinFamilyScene(ActiveScene()); }));
-    RunFrames(2);
+    ASSERT_TRUE(RunUntil([] { return !SceneExtensions::IsZevrinFamilyScene(ActiveScene()); }, 120));
+    RunFor(1);
 }
 
 void ChildrenTest::WriteSave(const std::string& id, int stars, int generation) {
@@ -165,8 +135,6 @@ int ChildrenTest::StarsOf(const std::string& id) {
 
 void ChildrenTest::PlayTo(int stars, int generation) {
     const auto child = family().ProfileManager->current();
-    // Entering the game does this, which is what gives the child's save its triggers.
-    family().ProfileSynchronizerManager->GetOrCreate(child);
     WriteSave(child->id(), stars, generation);
     ASSERT_TRUE(SaveManager::ChangeProfile(child->id()));
     OpenScene("Settled map");

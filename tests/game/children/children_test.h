@@ -12,8 +12,8 @@
 #include "tests/backend/profile_service.h"
 #include "tests/harness/app_test.h"
 
-/// The game's profile system and its menu, on real saves. The game's own scenes are empty ones of
-/// the same names, so that a test alone decides how far a child has come.
+/// The family framework and its profile menu, on real saves. The game's own scenes are empty ones
+/// of the same names, so that a test alone decides how far a child has come.
 class ChildrenTest : public AppTest {
 protected:
     static constexpr const char* email = "parent@example.org";
@@ -54,7 +54,6 @@ protected:
 
 private:
     void Start(const std::string& device, bool online);
-    void InstallFamily(bool online);
     void SignIn();
     void WaitForGame();
 };

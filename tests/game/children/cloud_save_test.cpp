@@ -40,10 +40,9 @@ protected:
     }
 
     /// Leaves the cloud as if another device had got this far, while this one goes on running.
-    void AdvanceElsewhere(int stars, int generation = 1) {
+    void AdvanceElsewhere(int stars) {
         const auto save = SaveManager::ReadProfile(ada);
         save->game.starsEarned = stars;
-        save->dataGeneration = generation;
         const ProfileCommit commit(*save);
         StoredMetadata metadata;
         for (const auto& [key, value] : commit.metadata) metadata[key] = *value;
@@ -57,8 +56,11 @@ TEST_F(CloudSave, TheInstallationThatIsBehindPullsAndReloads) {
     EXPECT_EQ(SaveManager::currentProfile()->game.starsEarned, 1);
     PlayTo(10);
 
+    // Out of reach at first, so that the game is running by the time the two are compared.
     StartOnline("tablet");
-    Await(family().ProfileSessionManager->Start(family().ProfileManager->current()));
+    backend.Inject({.kind = BackendFault::Drop, .path = stateGrants});
+    Await(family().GoToGame());
+    backend.ClearFaults();
     PlayTo(9);
     EXPECT_EQ(ActiveScene(), "BootScene");
     EXPECT_EQ(SaveManager::currentProfile()->game.starsEarned, 10);

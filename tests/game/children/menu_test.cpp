@@ -181,7 +181,7 @@ TEST_F(ProfileMenu, AFailedCreationSaysSoAndAsksAgain) {
     Tap("Create");
     ASSERT_TRUE(RunUntil([] { return Shows("Something went wrong"); }));
     RunFor(1);
-    PressKey(KeyCode::Escape);
+    Tap("Ok");
     RunFor(1);
     CreateChild("Ada");
     EXPECT_EQ(family().ProfileManager->count(), 1);
@@ -212,7 +212,7 @@ TEST_F(ProfileMenu, OnlyASignedInParentWithChildrenIsOfferedToLogOut) {
     Tap("PortraitAccount/Logout");
     RunFor(1);
     EXPECT_EQ(family().UserDialogManager->requestCount(), 1);
-    PressKey(KeyCode::Escape);
+    Tap("Cancel");
     RunFor(1);
     EXPECT_EQ(family().UserDialogManager->requestCount(), 0);
     EXPECT_TRUE(family().LoginAccessController->LoggedIn());
@@ -222,6 +222,25 @@ TEST_F(ProfileMenu, OnlyASignedInParentWithChildrenIsOfferedToLogOut) {
     family().Session->data.userData.user->username = "stub_user_1";
     OpenMenu();
     EXPECT_FALSE(Target::Find("Logout"));
+}
+
+TEST_F(ProfileMenu, LoggingOutUploadsTheSavesFirstAndGoesOnAsAGuest) {
+    StartOnline();
+    family().Settings->logoutEnabled = true;
+    OpenMenu();
+    CreateChild("Ada");
+    PlayTo(5);
+    OpenMenu();
+    WriteSave("child-1", 6);
+    const std::string blob = BlobName("child-1");
+    Tap("Logout");
+    RunFor(1);
+    Tap("Ok");
+    ASSERT_TRUE(RunUntil([] { return ActiveScene() == "ZevrinFamilyLoginMenu"; }));
+    EXPECT_TRUE(family().Session->data.IsStubUser());
+    EXPECT_EQ(StarsOf("child-1"), -1);
+    const auto lock = backend.Lock();
+    EXPECT_EQ(store.blobs.at(blob).metadata.at("stars_earned"), "6");
 }
 
 }  // namespace
