@@ -123,6 +123,7 @@ void ChildrenTest::WriteSave(const std::string& id, int stars, int generation) {
     if (!SaveManager::ProfileExists(id))
         ASSERT_TRUE(SaveManager::CreateNewProfile({id, "Child", -1, Language::US_English}, "test"));
     const auto save = SaveManager::ReadProfile(id);
+    save->game.hasEscapedCage = true;
     save->game.starsEarned = stars;
     save->dataGeneration = generation;
     ASSERT_TRUE(save->Save());

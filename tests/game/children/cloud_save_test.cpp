@@ -5,6 +5,7 @@
 #include "game/foundation/config/build_variation.h"
 #include "game/foundation/config/globals.h"
 #include "game/profiles/profile_commit.h"
+#include "platform/async/delayed_call.h"
 #include "platform/core/time.h"
 #include "platform/net/http.h"
 #include "platform/runtime/application.h"
@@ -71,6 +72,13 @@ TEST_F(CloudSave, TheInstallationThatIsBehindPullsAndReloads) {
     PlayOn("tablet");
     EXPECT_EQ(SaveManager::currentProfile()->dataGeneration, 2);
     EXPECT_EQ(StarsOf(ada), 0);
+}
+
+TEST_F(CloudSave, TheRealMapHandsItOverOnceItHasSettled) {
+    WriteSave(ada, 2);
+    ASSERT_TRUE(SaveManager::ChangeProfile(ada));
+    OpenScene("MapScene");
+    EXPECT_TRUE(RunUntil([&] { return CloudStarsOf(ada) == 2; }, 60));
 }
 
 TEST_F(CloudSave, WhatWasPulledCanBeUploadedAgain) {
@@ -170,6 +178,9 @@ TEST_F(CloudSave, TwoInstallationsAgreeOnceAnUnreliableServerBehavesAgain) {
         const char* methods[] = {"", "GET", "HEAD", "PUT"};
         const int statuses[] = {401, 404, 409, 429, 500, 503};
         backend.ClearFaults();
+        // This ends a stall, so that the answer is only late.
+        CancelDelayedCalls(&family());
+        CallAfter(&family(), 2 + upTo(3), [&] { backend.ClearFaults(); });
         for (int i = upTo(2); i >= 0; --i) {
             backend.Inject({.kind = kinds[upTo(3)],
                             .path = paths[upTo(2)],
@@ -182,10 +193,12 @@ TEST_F(CloudSave, TwoInstallationsAgreeOnceAnUnreliableServerBehavesAgain) {
 
     int furthest = 1;
     std::map<std::string, int> reached{{"tablet", 1}, {"phone", 1}};
-    for (int round = 0; round < 8; ++round) {
+    for (int round = 0; round < 12; ++round) {
         const std::string device = upTo(1) ? "tablet" : "phone";
+        StartOnline(device);
         misbehave();
-        PlayOn(device);
+        OpenMenu();
+        Choose(1);
         ASSERT_GE(StarsOf(ada), reached[device]) << "round " << round;
         misbehave();
         PlayTo(StarsOf(ada) + 1 + upTo(4));

@@ -59,6 +59,44 @@ TEST_F(ProfileMenu, ChildrenResumeTheirOwnSavesWithoutANetworkAfterAKill) {
     }
 }
 
+TEST_F(ProfileMenu, IsReachedThroughTheParentsGateInTheGameAsItShips) {
+    const auto reach = [&](const char* scene) {
+        return RunUntil([&] { return ActiveScene() == scene; }, 60);
+    };
+    const auto passGate = [&] {
+        RunFor(2);
+        family().GoToProfileMenu();
+        ASSERT_TRUE(RunUntil([] { return bool(Target::Find("Year")); }));
+        RunFor(1);
+        Tap("Year");
+        Type("1985");
+        ASSERT_TRUE(
+            RunUntil([] { return Target::Find("FirstUser") || Target::Find("ReturningUser"); }));
+        RunFor(1);
+    };
+    Launch();
+    ASSERT_TRUE(reach("Introduction_3"));
+    passGate();
+    CreateChild("Ada");
+    EXPECT_EQ(ActiveScene(), "Introduction_3");
+    const std::string ada = family().ProfileManager->current()->id();
+    WriteSave(ada, 4);
+
+    StartApp();
+    Launch();
+    ASSERT_TRUE(reach("MapScene"));
+    EXPECT_EQ(SaveManager::currentProfile()->fileId, ada);
+    passGate();
+    EXPECT_THAT(Listed(), ElementsAre("Ada"));
+    CreateChild("Bo");
+    EXPECT_EQ(ActiveScene(), "Introduction_3");
+    passGate();
+    Choose(1);
+    ASSERT_TRUE(reach("MapScene"));
+    EXPECT_EQ(SaveManager::currentProfile()->game.starsEarned, 4);
+    EXPECT_EQ(Http::requestCount(), 0);
+}
+
 TEST_F(ProfileMenu, TheFirstVisitAsksForAValidNickname) {
     OpenScene("ProfileMenu");
     ASSERT_TRUE(RunUntil([] { return bool(Target::Find("FirstUser")); }));
