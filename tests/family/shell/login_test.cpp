@@ -1,0 +1,262 @@
+#include "family/accounts/login/logout_dialogs.h"
+#include "family/shell/core/product_settings.h"
+#include "platform/device/device.h"
+#include "platform/device/shared_keystore.h"
+#include "platform/net/reachability.h"
+#include "platform/storage/files.h"
+#include "platform/storage/folders.h"
+#include "platform/text/strings.h"
+#include "tests/backend/account_service.h"
+#include "tests/backend/backend.h"
+#include "tests/backend/blob_store.h"
+#include "tests/backend/grant_service.h"
+#include "tests/backend/profile_service.h"
+#include "tests/family/shell/shell_test.h"
+
+namespace {
+
+constexpr const char* tokenPath = "/oauth/token";
+constexpr const char* revokePath = "/oauth/revoke.*";
+
+/// The whole app against the local server.
+class Login : public ShellTest {
+protected:
+    void SetUp() override {
+        backend.Add<GrantService>(backend.Add<BlobStore>()).ownerOf = [this](const auto& token) {
+            return server.OwnerOf(token);
+        };
+        backend.Add<ProfileService>(server);
+        commandLine.configFile = temporaryFolder() / "settings.json";
+        Files::Replace(commandLine.configFile,
+                       fmt::format(R"({{"backend": {}, "product": {{"logoutEnabled": true}},
+                                        "profiles": {{"cloudStorageProduction": "{}"}}}})",
+                                   server.Settings(), backend.url()));
+        Start();
+    }
+
+    void TearDown() override {
+        const std::string file = Files::ReadText(Folders::persistent() / "data" / "debugger.log");
+        ShellTest::TearDown();
+        EXPECT_TRUE(Strings::Contains(file, "RunState"));
+        const auto lock = backend.Lock();
+        for (const std::string& secret : server.secrets)
+            EXPECT_FALSE(Strings::Contains(file, secret) || Logged(secret)) << secret;
+    }
+
+    void Start() {
+        StartApp();
+        SharedKeystore::UseFile(temporaryFolder() / "shared" / "keystore.json");
+        backend.ClearRequests();
+    }
+
+    /// As another app on the same device.
+    void StartAs(const std::string& app) {
+        commandLine.runtime.dataDir = temporaryFolder() / app;
+        Start();
+    }
+
+    void StartAfterExpiry() {
+        QuitApp();
+        startTime = startTime + TimeSpan::FromSeconds(2 * server.tokenSeconds);
+        Start();
+    }
+
+    std::string OpenLoginPage() {
+        const std::size_t before = Device::openedUrls().size();
+        Press("LogIn");
+        EXPECT_EQ(Device::openedUrls().size(), before);
+        RunFor(0.15);
+        return Device::openedUrls().at(before);
+    }
+
+    void SignIn(const std::string& email) {
+        Device::onDeepLink.Raise(server.SignIn(OpenLoginPage(), email));
+        WaitFor("the profile menu", [] { return Scenes::active()->name == FamilyScenes::gameMenu; });
+    }
+
+    void PlayAsParent() {
+        Play();
+        LeaveGame();
+        SignIn("ada@example.org");
+        AddChild("Bo");
+    }
+
+    static SharedLoginUsersList Keystore() {
+        return family().LoginAccessController->GetUsersFromSharedKeystore(true, false, "");
+    }
+
+    std::size_t Count(const std::string& path) const { return backend.requests(path).size(); }
+
+    Backend backend;
+    AccountService& server = backend.Add<AccountService>();
+};
+
+TEST_F(Login, TheFirstStartMakesAGuestWhoStays) {
+    Play();
+    ASSERT_TRUE(session().IsStubUser());
+    const std::string guest = session().userId();
+    const auto requests = backend.requests();
+    ASSERT_EQ(requests.size(), 3u);
+    EXPECT_EQ(requests[0].query.at("code_challenge_method"), "S256");
+    EXPECT_EQ(requests[1].form.at("code_verifier").size(), 43u);
+    EXPECT_EQ(requests[2].path, "/users/" + guest + "/data");
+    EXPECT_EQ(requests[2].headers.Get("X-Zevrin-Tracking"), family().Settings->XZevrinTracking());
+    EXPECT_TRUE(Device::openedUrls().empty());
+
+    Start();
+    Play();
+    EXPECT_EQ(session().userId(), guest);
+    EXPECT_EQ(Count(".*"), 0u);
+}
+
+TEST_F(Login, AParentSignsInAfterAWrongStateAndAClosedBrowser) {
+    ExpectError("OnAuthenticationError");
+    Play();
+    const std::string guest = session().userId();
+    LeaveGame();
+    const std::string page = OpenLoginPage();
+    EXPECT_TRUE(Strings::Contains(page, "&prompt=login&stubUser=true&stubUserId=" + guest));
+    backend.ClearRequests();
+    Device::onDeepLink.Raise("tumo://signed-in?code=abc&state=wrong");
+    Press("RetryLogin");
+    EXPECT_EQ(Count(tokenPath), 0u);
+
+    OpenLoginPage();
+    EXPECT_FALSE(Target::Find("CancelLogin"));
+    Press("CancelLogin");
+    OpenLoginPage();
+    PressKey(KeyCode::Escape);
+
+    SignIn("ada@example.org");
+    EXPECT_FALSE(session().IsStubUser());
+    EXPECT_GE(Count("/users/.*/family"), 1u);
+    EXPECT_EQ(Keystore().users.at(0).uuid, session().userId());
+    EXPECT_TRUE(Keystore().stubUsers.empty());
+    AddChild("Bo");
+}
+
+TEST_F(Login, SkippingTwiceReturnsToTheGameAsTheGuest) {
+    Play();
+    LeaveGame();
+    for (const char* part : {"Panel/Emblem", "Benefits"}) {
+        WaitFor(part);
+        PressKey(KeyCode::Escape);
+        Tap({0.03f, 0.5f});
+        RunFor(0.6);
+        EXPECT_TRUE(Target::Find(part));
+        Press("Skip");
+    }
+    WaitForGame();
+    EXPECT_TRUE(session().IsStubUser());
+}
+
+TEST_F(Login, AnotherAppOffersTheDevicesAccountsOneAtATime) {
+    PlayAsParent();
+    const std::string ada = session().userData.user->username;
+    SharedLoginUser other = Keystore().users.at(0);
+    other.username = other.uuid = "other";
+    family().LoginAccessController->AddUserToSharedKeystore(other, false);
+
+    StartAs("second");
+    Launch();
+    WaitFor("Username");
+    EXPECT_EQ(TextOf("Username"), "other");
+    Press("DontUseAccount");
+    EXPECT_EQ(TextOf("Username"), ada);
+    Press("Continue");
+    WaitFor("Year");  // A parent's account has to choose a child.
+    EXPECT_EQ(family().ProfileManager->count(), 1);
+    EXPECT_TRUE(Device::openedUrls().empty());
+}
+
+TEST_F(Login, ARefusedExchangeIsExplainedAndAGuestPlays) {
+    ExpectError("HandleFailedLogin");
+    ExpectError("Login failed");
+    PlayAsParent();
+    SharedLoginUser stale = Keystore().users.at(0);
+    stale.username = stale.uuid = "stale";
+    stale.oauth->device_secret = "wrong";
+    family().LoginAccessController->AddUserToSharedKeystore(stale, false);
+
+    StartAs("second");
+    Launch();
+    Press("Continue");
+    WaitFor("Ok");
+    EXPECT_EQ(TextOf("Panel/Message"), "Login failed: Invalid device secret");
+    EXPECT_EQ(Count(tokenPath), 1u);
+    Press("Ok");
+
+    backend.Inject({.path = tokenPath, .times = 3});
+    Press("Continue");
+    WaitFor("Ok");
+    EXPECT_EQ(Count(tokenPath), 4u);
+    Press("Ok");
+    WaitForGame();
+    EXPECT_TRUE(session().IsStubUser());
+}
+
+TEST_F(Login, AnExpiredSessionWaitsForAConnectionAndIsRefreshedOnce) {
+    Play();
+    const std::string old = session().token.access_token;
+    StartAfterExpiry();
+    Network::Simulate(Reachability::NotReachable);
+    Launch();
+    Press("Ok");
+    Press("Ok");
+    EXPECT_EQ(openDialogs(), 1);
+    Network::Simulate(std::nullopt);
+    Press("Ok");
+    WaitForGame();
+    EXPECT_EQ(Count(".*"), 1u);
+    const std::string fresh = session().token.access_token;
+    EXPECT_NE(fresh, old);
+
+    Start();
+    Play();
+    EXPECT_EQ(session().token.access_token, fresh);
+}
+
+TEST_F(Login, ARefreshThatFailsIsTriedAgainAfterTheLoginMenu) {
+    ExpectError("500");
+    Play();
+    StartAfterExpiry();
+    backend.Inject({.path = tokenPath, .times = 1});
+    Launch();
+    Press("Panel/Close");
+    WaitForGame();
+    EXPECT_EQ(Count(tokenPath), 2u);
+}
+
+TEST_F(Login, LoggingOutRevokesAndForgetsTheFamily) {
+    PlayAsParent();
+    LeaveGame();
+    Press("Logout");
+    EXPECT_TRUE(Strings::Contains(TextOf("Panel/Message"), "ada@example.org"));
+    Press("Ok");
+    WaitFor("Skip");
+    EXPECT_EQ(Count(revokePath), 2u);
+    EXPECT_TRUE(Keystore().users.empty());
+    EXPECT_EQ(family().ProfileManager->count(), 0);
+    EXPECT_TRUE(session().IsStubUser());
+}
+
+TEST_F(Login, WithTheServerDownLogoutOffersARetryAndThenForce) {
+    using ZevrinFamily::Runtime::Login::Utilities::LogoutWithUserDialog;
+    PlayAsParent();
+    backend.Stop();
+    for (const bool forced : {false, true}) {
+        const Task<> logout = LogoutWithUserDialog(family().LoginAccessController,
+                                                   family().UserDialogManager, "ada", 1, true);
+        Press("Ok");
+        WaitFor("the retry", [] { return static_cast<bool>(Captioned("Try again")); });
+        Press("Ok");
+        WaitFor("the last offer", [] { return static_cast<bool>(Captioned("Log out anyway")); });
+        Press(forced ? "Ok" : "Buttons/Cancel");
+        WaitFor("its end", [&] { return logout.isDone(); });
+        EXPECT_EQ(logout.isCancelled(), !forced);
+        EXPECT_EQ(family().LoginAccessController->LoggedIn(), !forced);
+        EXPECT_EQ(family().ProfileManager->count(), forced ? 0 : 1);
+    }
+}
+
+}  // namespace
