@@ -34,6 +34,7 @@ constexpr float browserDelay = 0.7f;
 constexpr float cancelDelay = 4;
 constexpr Vec2 emblemSize{192, 120};
 constexpr float spinnerSize = 72;
+constexpr float detailHeight = 150;
 
 }  // namespace
 
@@ -49,7 +50,9 @@ void LoginScreenView::ShowAttempt() {
 void LoginScreenView::ShowError(const std::string& error) {
     Clear();
     panel->SetActive(true);
-    message->SetText(error);
+    message->SetText(FamilyText("generic_error_unexpected_title").text());
+    detail->SetText(error);
+    detail->sceneObject()->SetActive(true);
     retryButton->sceneObject()->SetActive(true);
 }
 
@@ -57,6 +60,7 @@ void LoginScreenView::Clear() {
     offerCancel_.Cancel();
     panel->SetActive(false);
     spinner->SetActive(false);
+    detail->sceneObject()->SetActive(false);
     retryButton->sceneObject()->SetActive(false);
     cancelButton->sceneObject()->SetActive(false);
 }
@@ -69,7 +73,9 @@ Ref<LoginScreenViewController> LoginScreenViewController::Build(const UiParent& 
     const auto panel = AddColumnPanel(view, "Panel", Place::Center({DialogFrame::width, 0}));
     view->panel = panel->sceneObject();
     AddFamilyEmblem(panel, Place::Sized(emblemSize.x, emblemSize.y));
-    view->message = AddLabel(panel, "LoginMessage", Place::Wide());
+    view->message = AddLabel(panel, "LoginMessage", Place::Wide(), {.bold = true});
+    view->detail = AddLabel(panel, "Detail", Place::Wide(detailHeight),
+                            {.size = Theme::smallTextSize, .color = Theme::softInk});
     view->spinner = AddRect(panel, "Busy", Place::Sized(spinnerSize, spinnerSize))->sceneObject();
     const auto dots = view->spinner->AddChild("Spinner");
     BuildSmallSpinner(dots);

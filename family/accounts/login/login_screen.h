@@ -17,6 +17,7 @@ public:
     Ref<SceneObject> panel;
     Ref<SceneObject> spinner;
     Ref<Label> message;
+    Ref<Label> detail;
     Ref<Button> retryButton;
     Ref<Button> cancelButton;
 

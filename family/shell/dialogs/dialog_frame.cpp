@@ -8,6 +8,8 @@ namespace Zevrin::Family::UserDialogSystem {
 namespace {
 
 constexpr float fadeSeconds = 0.15f;
+/// Enough to hide a spinner behind it.
+constexpr float leastHeight = 260;
 constexpr float headingSize = 40;
 constexpr Vec2 closeSize{76, 76};
 constexpr Vec2 closeOffset{-18, -18};
@@ -28,6 +30,7 @@ DialogFrame::DialogFrame(const Ref<SceneObject>& root) {
     overlayButton->feedback = ControlFeedback::None();
     overlayButton->silent = true;
     panel = AddColumnPanel(root, "Panel", Place::Center({width, 0}));
+    panel->sceneObject()->GetOrAdd<LayoutElement>()->SetMinHeight(leastHeight);
 }
 
 Ref<Label> DialogFrame::AddHeading() const {

@@ -80,8 +80,8 @@ TEST_F(Dialogs, TheShapeGateOpensOnlyForTheShapeThatItNames) {
                           .Instantiate()
                           ->Get<ParentGateController>();
     RunFrames();
-    const auto passed = gate->Launch(&family(), std::make_shared<ParentGateScreenLaunchData>(true))
-                            .First();
+    const auto passed =
+        gate->Launch(&family(), std::make_shared<ParentGateScreenLaunchData>(true)).First();
     for (const bool right : {false, true}) {
         RunFor(0.5);
         EXPECT_FALSE(passed.isDone());

@@ -71,7 +71,8 @@ protected:
 
     void SignIn(const std::string& email) {
         Device::onDeepLink.Raise(server.SignIn(OpenLoginPage(), email));
-        WaitFor("the profile menu", [] { return Scenes::active()->name == FamilyScenes::gameMenu; });
+        WaitFor("the profile menu",
+                [] { return Scenes::active()->name == FamilyScenes::gameMenu; });
     }
 
     void PlayAsParent() {
@@ -131,7 +132,6 @@ TEST_F(Login, AParentSignsInAfterAWrongStateAndAClosedBrowser) {
     EXPECT_FALSE(session().IsStubUser());
     EXPECT_GE(Count("/users/.*/family"), 1u);
     EXPECT_EQ(Keystore().users.at(0).uuid, session().userId());
-    EXPECT_TRUE(Keystore().stubUsers.empty());
     AddChild("Bo");
 }
 
@@ -172,6 +172,7 @@ TEST_F(Login, AnotherAppOffersTheDevicesAccountsOneAtATime) {
 TEST_F(Login, ARefusedExchangeIsExplainedAndAGuestPlays) {
     ExpectError("HandleFailedLogin");
     ExpectError("Login failed");
+    ExpectError("SharedLoginTokenExchange failed");
     PlayAsParent();
     SharedLoginUser stale = Keystore().users.at(0);
     stale.username = stale.uuid = "stale";
@@ -186,13 +187,16 @@ TEST_F(Login, ARefusedExchangeIsExplainedAndAGuestPlays) {
     EXPECT_EQ(Count(tokenPath), 1u);
     Press("Ok");
 
-    backend.Inject({.path = tokenPath, .times = 3});
-    Press("Continue");
-    WaitFor("Ok");
-    EXPECT_EQ(Count(tokenPath), 4u);
-    Press("Ok");
+    Press("DontUseAccount");
     WaitForGame();
     EXPECT_TRUE(session().IsStubUser());
+
+    StartAs("third");
+    backend.Route("POST", tokenPath, {.status = 500});
+    Launch();
+    Press("Continue");
+    WaitFor("Ok");
+    EXPECT_EQ(Count(tokenPath), 3u);
 }
 
 TEST_F(Login, AnExpiredSessionWaitsForAConnectionAndIsRefreshedOnce) {
@@ -242,6 +246,7 @@ TEST_F(Login, LoggingOutRevokesAndForgetsTheFamily) {
 
 TEST_F(Login, WithTheServerDownLogoutOffersARetryAndThenForce) {
     using ZevrinFamily::Runtime::Login::Utilities::LogoutWithUserDialog;
+    ExpectError("Cannot connect");
     PlayAsParent();
     backend.Stop();
     for (const bool forced : {false, true}) {

@@ -13,7 +13,7 @@ namespace {
 class MainRoad : public ShellTest {
 protected:
     /// The introduction makes the save of a child who gets that far.
-    void MakeSave() { StartChild({.id = ChildId()}); }
+    void MakeSave() { StartChild(Language::US_English, {.fileId = ChildId()}); }
 
     static std::string ChildId() {
         const auto child = family().ProfileManager->current();

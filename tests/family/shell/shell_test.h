@@ -61,9 +61,10 @@ protected:
     }
 
     void AddChild(const std::string& nickname) {
-        WaitFor("the list of children", [] { return static_cast<bool>(CreateButton()); });
+        // Without any children the menu opens at the nickname.
+        WaitFor("the menu", [] { return CreateButton() || Target::Find("Nickname"); });
         RunFor(0.6);
-        Tap(CreateButton());
+        if (!Target::Find("Nickname")) Tap(CreateButton());
         Press("Nickname");
         Type(nickname);
         Press("Buttons/Create");
