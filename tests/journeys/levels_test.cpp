@@ -15,10 +15,13 @@ constexpr int lastLevel = 66;
 class EveryLevel : public AppTest, public testing::WithParamInterface<int> {};
 
 TEST_P(EveryLevel, TheRobotFinishesItWithThreeDifferentMissions) {
-    const auto level = *std::ranges::find(LevelCatalogue::levels(), GetParam(), &Level::buildOrderIndex);
+    const auto level =
+        *std::ranges::find(LevelCatalogue::levels(), GetParam(), &Level::buildOrderIndex);
     const std::vector<std::vector<std::string>> missions =
-        level->kind == Level::Kind::Tutorial ? std::vector<std::vector<std::string>>{{"hop"}, {"big"}, {"flat"}}
-                                             : std::vector<std::vector<std::string>>{{"hop", "flat", "big"}, {"next", "sun"}, {"friends"}};
+        level->kind == Level::Kind::Tutorial
+            ? std::vector<std::vector<std::string>>{{"hop"}, {"big"}, {"flat"}}
+            : std::vector<std::vector<std::string>>{
+                  {"hop", "flat", "big"}, {"next", "sun"}, {"friends"}};
     StartChild();
     Robot robot(*this);
     for (const auto& keywords : missions) {
@@ -27,6 +30,7 @@ TEST_P(EveryLevel, TheRobotFinishesItWithThreeDifferentMissions) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, EveryLevel, testing::Range(firstLevel, lastLevel + 1), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Levels, EveryLevel, testing::Range(firstLevel, lastLevel + 1),
+                         testing::PrintToStringParamName());
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "game/level/verozero/verozero_picture.h"
 #include "game/level/verozero/verozero_pool.h"
 #include "platform/async/delayed_call.h"
+#include "platform/physics/body.h"
 #include "platform/physics/collider.h"
 #include "platform/render/particles/particle_system.h"
 #include "platform/render/sorting_group.h"
@@ -20,6 +21,18 @@ namespace {
 constexpr float fadeSeconds = 0.3f;
 constexpr float swallowSeconds = 0.25f;
 constexpr float suctionForce = -1500;
+/// Slides the letters in its trigger along its right axis, at a walking pace.
+class LetterSweep final : public Behaviour, public IContactListener {
+    static constexpr float speed = 3;
+
+    void OnTriggerStay(const Ref<Collider>& other) override {
+        const auto body = other->body();
+        if (other->sceneObject()->layer() != Layers::WORD || !body || body->isKinematic()) return;
+        const float way = Math::Sign(sceneObject()->TransformVector({1, 0, 0}).x);
+        body->SetVelocity({way * speed, body->velocity().y});
+    }
+};
+
 }  // namespace
 
 void Straw::OnEnable() {
@@ -135,6 +148,13 @@ Ref<Straw> BuildStraw(const Ref<SceneObject>& root) {
     effector->whatIsEffected = LayerMask::Of(Layers::PLAYER_LAYER, Layers::WORD);
     // A letter that lay in the mouth could not be reached without going in.
     effector->reverseForceForWords = true;
+
+    // So could one that had been shoved in behind the mouth.
+    const auto sweep = root->AddChild("Sweep", {1.2f, -0.6f});
+    sweep->SetLocalAngle(180);
+    sweep->SetLayer(Layers::IGNORE_RAYCAST);
+    sweep->Add<BoxCollider>(Vec2(5, 2))->SetTrigger(true);
+    sweep->Add<LetterSweep>();
 
     root->AddChild("Draught", {-2.6f, 0})
         ->Add<ParticleSystem>(ParticleSettings{.sprite = "level/effects/streak",

@@ -128,7 +128,8 @@ bool SpaceGoalTrigger::Allows(const Ref<Verozero>& verozero) const {
 
 void SpaceGoalTrigger::OnTriggerEnter(const Ref<Collider>& other) {
     if (!Allows(Verozero::Of(other))) return;
-    Tween::KillAll(other->sceneObject());  // The lift would pull one who is sent back up here again.
+    Tween::KillAll(
+        other->sceneObject());  // The lift would pull one who is sent back up here again.
     GoalTrigger::OnTriggerEnter(other);
 }
 

@@ -2,13 +2,13 @@
 #include "game/foundation/suspension/suspension_manager.h"
 #include "game/level/environment/force_zones.h"
 #include "game/level/environment/wormhole.h"
+#include "game/level/pawn/dragable_pawn.h"
 #include "game/level/space/space_machines.h"
 #include "game/level/space/spaceship.h"
 #include "game/level/spawners/area_letter_spawner.h"
 #include "game/level/spawners/letter_path.h"
 #include "game/level/spawners/letter_shower.h"
 #include "game/level/watchdogs/waiting_bodies.h"
-#include "game/level/pawn/dragable_pawn.h"
 #include "platform/physics/body.h"
 #include "platform/physics/collider.h"
 #include "tests/game/level/level_test.h"
@@ -23,9 +23,13 @@ protected:
         return Who("o");
     }
 
-    static bool IsAtStart(Vec2 point) { return glm::distance(point, At(StartLocation::instance)) < 1.5f; }
+    static bool IsAtStart(Vec2 point) {
+        return glm::distance(point, At(StartLocation::instance)) < 1.5f;
+    }
 
-    static Ref<SpaceshipVisuals> GoalDoors() { return Goal::instance->sceneObject()->GetInChildren<SpaceshipVisuals>(); }
+    static Ref<SpaceshipVisuals> GoalDoors() {
+        return Goal::instance->sceneObject()->GetInChildren<SpaceshipVisuals>();
+    }
 };
 
 TEST_F(PiecesTest, ANonSwimmerUnderWaterCannotBePickedAndIsRescuedWhileLettersFloat) {
@@ -51,7 +55,8 @@ TEST_F(PiecesTest, WhatLeavesTheLevelOrGetsIntoTheGroundReturnsToTheStart) {
     EXPECT_TRUE(RunUntil([&] { return IsAtStart(At(word)); }, 0.1));
 
     // Held there, as the solver would otherwise squeeze them out.
-    const auto returnsFromTheGround = [&](const Ref<Component>& thing, const std::function<bool()>& hasGone) {
+    const auto returnsFromTheGround = [&](const Ref<Component>& thing,
+                                          const std::function<bool()>& hasGone) {
         const double start = Time::time();
         const auto isRescued = [&] {
             if (hasGone()) return true;
@@ -72,14 +77,17 @@ TEST_F(PiecesTest, AWormholeDeliversOnceItsExitIsInViewAndTakesNobodyBackFromWit
     const Vec2 exit = At(entrance->connectedWormhole);
     Carry(dora, At(entrance) + Vec2(-3, 1));
 
-    ASSERT_TRUE(Lead(dora, [&] { return At(entrance); }, [&] { return dora->dragablePawn->frozen; }));
+    ASSERT_TRUE(
+        Lead(dora, [&] { return At(entrance); }, [&] { return dora->dragablePawn->frozen; }));
     ASSERT_TRUE(RunUntil([&] { return dora->IsVisibleOnScreen(); }, 2));
     EXPECT_TRUE(dora->dragablePawn->frozen);
     EXPECT_TRUE(RunUntil([&] { return !dora->dragablePawn->frozen; }, 0.3));
     EXPECT_LT(glm::distance(At(dora), exit), 0.1f);
 
     const auto leadTo = [&](Vec2 point) {
-        return Lead(dora, [=] { return point; }, [&] { return glm::distance(At(dora), point) < 0.2f || dora->dragablePawn->frozen; });
+        return Lead(
+            dora, [=] { return point; },
+            [&] { return glm::distance(At(dora), point) < 0.2f || dora->dragablePawn->frozen; });
     };
     RunFor(0.5);
     ASSERT_TRUE(leadTo(exit + Vec2(2, 0)) && leadTo(exit));
@@ -88,7 +96,8 @@ TEST_F(PiecesTest, AWormholeDeliversOnceItsExitIsInViewAndTakesNobodyBackFromWit
     EXPECT_LT(glm::distance(At(dora), At(entrance)), 0.1f);
 }
 
-TEST_F(PiecesTest, TheGoalShipOpensForAVisitorSendsBackOneWhoIsEarlyAndStaysOpenAfterTheLastLetter) {
+TEST_F(PiecesTest,
+       TheGoalShipOpensForAVisitorSendsBackOneWhoIsEarlyAndStaysOpenAfterTheLastLetter) {
     const auto dora = PlayWithDora("First Orbit");
     const Vec2 door = Goal::instance->mouth->position2D();
     Carry(dora, door + Vec2(-3, -1));
@@ -110,7 +119,8 @@ TEST_F(PiecesTest, TheGoalShipOpensForAVisitorSendsBackOneWhoIsEarlyAndStaysOpen
     EXPECT_TRUE(SceneObject::FindAny<SpaceButton>()->isPressed());
 
     dora->sceneObject()->SetPosition(door + Vec2(-5, 1));
-    EXPECT_TRUE(RunUntil([&] { return Goal::instance->levelHasEnded; }, 5)) << "The suction must take her in";
+    EXPECT_TRUE(RunUntil([&] { return Goal::instance->levelHasEnded; }, 5))
+        << "The suction must take her in";
 }
 
 TEST_F(PiecesTest, AWindThatIsHandedOverToAgainAndAgainKeepsOneRhythm) {
@@ -160,13 +170,15 @@ TEST_F(PiecesTest, ATurnedOrMirroredSpawnerKeepsItsLettersInsideItsArea) {
     const auto letters = spawner->Spawn();
 
     ASSERT_EQ(letters.size(), 5u);
-    for (const auto& letter : letters) EXPECT_TRUE(Rect::FromCenter({50, -6}, {8.01f, 2.01f}).Contains(At(letter)));
+    for (const auto& letter : letters)
+        EXPECT_TRUE(Rect::FromCenter({50, -6}, {8.01f, 2.01f}).Contains(At(letter)));
     EXPECT_NE(At(letters[0]), At(letters[1]));
 }
 
 TEST_F(PiecesTest, PathLettersCircleInTheAirAndABoulderWaitsForItsNudge) {
     const auto dora = PlayWithDora("Frozen Lake");
-    const auto letters = SceneObject::FindAny<LetterPath>()->sceneObject()->GetAllInChildren<Word>();
+    const auto letters =
+        SceneObject::FindAny<LetterPath>()->sceneObject()->GetAllInChildren<Word>();
     ASSERT_EQ(letters.size(), 4u);
     const Vec2 before = At(letters[0]);
     RunFor(2.5);
