@@ -9,6 +9,7 @@
 #include "game/flow/map/map_builder.h"
 #include "game/foundation/foundation_resources.h"
 #include "game/level/level_resources.h"
+#include "game/obstacles/creature_pieces.h"
 #include "game/profiles/profiles_resources.h"
 #include "platform/scene/scenes.h"
 #include "services/services_resources.h"
@@ -43,6 +44,7 @@ App::App(const CommandLine& commandLine)
     AddFoundationResources(settings_.game);
     AddContentResources();
     AddLevelResources();
+    AddCreaturePieces();
     AddFlowResources();
     AddProfilesResources(settings_.profiles);
     AddMapResources();

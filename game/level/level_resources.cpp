@@ -25,6 +25,7 @@ void BuildStart(const LevelPiece& piece) {
 void BuildGoal(const LevelPiece& piece) {
     BuildStraw(piece.object);
     piece.object->Add<Goal>()->mouth = piece.object->AddChild("Mouth");
+    piece.properties.Bool("superSuction", false);
     const float side = piece.properties.Bool("flip", false) ? -1 : 1;
     piece.object->SetLocalScale(side, 1);
     piece.KeepClear({7, 4}, {side, 0});

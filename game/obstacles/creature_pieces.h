@@ -1,0 +1,4 @@
+#pragma once
+
+/// The level pieces and templates of plants, spiders and props.
+void AddCreaturePieces();
