@@ -1,0 +1,81 @@
+#include "game/locks/keyhole/lock_screen.h"
+
+#include <algorithm>
+
+#include "game/locks/keyhole/keyhole.h"
+#include "game/locks/parts/lock_pictures.h"
+#include "game/save/save_manager.h"
+#include "platform/core/log.h"
+#include "platform/core/random.h"
+#include "platform/device/device.h"
+#include "platform/input/touches.h"
+#include "platform/text/unicode.h"
+#include "platform/tween/tween.h"
+#include "platform/ui/widgets/widgets.h"
+
+namespace {
+
+constexpr float capitalChance = 0.25f;
+constexpr float backdropAlpha = 0.6f;
+constexpr float fadeSeconds = 0.5f;
+constexpr float longestTap = 0.15f;
+
+}  // namespace
+
+void LockScreen::ChangeKeyhole(std::string vowel) {
+    if (Random::Value() < capitalChance) vowel = Unicode::ToUpper(vowel);
+    auto chosen = std::ranges::find(keyholes, vowel, [](const auto& each) { return each->vowel; });
+    if (chosen == keyholes.end()) {
+        Log::Error("{} not yet localized!", vowel);
+        chosen = keyholes.begin();
+    }
+    for (const auto& keyhole : keyholes) keyhole->sceneObject()->SetActive(keyhole == *chosen);
+}
+
+void LockScreen::OnEnable() {
+    Touches::onUiElementTouchUp.Subscribe(this, &LockScreen::OnTouchUp);
+    Tween::KillAll(img);
+    Tween::Fade(img, backdropAlpha, fadeSeconds).From(0.f);
+    CallAfterRealTime(this, fadeSeconds, [this] { exitEnabled_ = true; });
+}
+
+void LockScreen::OnDisable() {
+    Touches::onUiElementTouchUp.Unsubscribe(this);
+    DisableExit();
+}
+
+void LockScreen::DisableExit() {
+    CancelDelayedCalls(this);
+    exitEnabled_ = false;
+}
+
+void LockScreen::FadeOut() {
+    Tween::Fade(img, 0, fadeSeconds);
+}
+
+void LockScreen::OnTouchUp(const Touch& touch) {
+    if (exitEnabled_ && touch.pickedUiElement == img->sceneObject() &&
+        touch.actionTime <= longestTap)
+        Exit(false);
+}
+
+void LockScreen::Exit(bool solved) {
+    On_LockUpdate.Raise(solved);
+    for (const auto& keyhole : keyholes) keyhole->sceneObject()->SetActive(false);
+    sceneObject()->SetActive(false);
+    if (!solved) return;
+    SaveManager::currentProfile()->curriculum.numberOfLocksOpenedSuccessfully++;
+    if (Device::app().isDevelopment || Device::app().isEditor) SaveManager::currentProfile()->Save();
+}
+
+Ref<LockScreen> BuildLockScreen(const Ref<SceneObject>& root,
+                                const std::vector<std::string>& vowels) {
+    root->SetActive(false);
+    const auto screen = root->Add<LockScreen>();
+    screen->img = AddDimmer(root, "Backdrop");
+    for (const std::string& vowel : vowels) {
+        for (const std::string& form : {vowel, Unicode::ToUpper(vowel)})
+            screen->keyholes.push_back(BuildKeyhole(AddLockPoint(root, "Keyhole " + form), form));
+    }
+    return screen;
+}
