@@ -9,6 +9,7 @@
 #include "game/flow/map/map_builder.h"
 #include "game/foundation/foundation_resources.h"
 #include "game/level/level_resources.h"
+#include "game/locks/locks_resources.h"
 #include "game/obstacles/creature_pieces.h"
 #include "game/profiles/profiles_resources.h"
 #include "platform/scene/scenes.h"
@@ -45,6 +46,7 @@ App::App(const CommandLine& commandLine)
     AddContentResources();
     AddLevelResources();
     AddCreaturePieces();
+    AddLocksResources();
     AddFlowResources();
     AddProfilesResources(settings_.profiles);
     AddMapResources();

@@ -8,6 +8,7 @@
 #include "game/foundation/scene_furniture.h"
 #include "game/level/hud/keyword_manager.h"
 #include "game/level/hud/verozero_pool_ui.h"
+#include "game/locks/locks_resources.h"
 #include "game/rewards/hud/progress_bar_manager.h"
 #include "platform/ui/widgets/elements.h"
 
@@ -43,6 +44,8 @@ Ref<UIManager> BuildSharedInterface() {
     BuildHudInterface();
     const auto ui = SceneObject::Create("UIManager")->Add<UIManager>();
     ui->InGameUI = BuildLevelInterface();
+    BuildDimmer();
+    BuildLockScreens(InterfaceOrder::puzzles);
     ui->missionCompleteScreen = BuildMissionCompleteScreen();
     ui->inputBlocker = BuildInputBlocker();
     ui->Map = AddMap();

@@ -105,8 +105,9 @@ Ref<Keyhole> BuildKeyhole(const Ref<SceneObject>& root, const std::string& vowel
         const auto placed =
             stroke.Placed(letterPlace - ink.center() * size, size / WritingLockDataObject::em);
         for (const Vec2 point : placed.GetPointsAlongPath(dotSpacing)) {
-            const auto dot = AddImage(root, "Dot", Place::Center(Vec2(dotSize), point),
-                                      {.sprite = "basic/shapes/circle", .color = keyhole->fillColor});
+            const auto dot =
+                AddImage(root, "Dot", Place::Center(Vec2(dotSize), point),
+                         {.sprite = "basic/shapes/circle", .color = keyhole->fillColor});
             keyhole->lockCheckpoints.push_back(dot->sceneObject());
         }
     }

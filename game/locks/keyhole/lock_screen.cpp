@@ -4,6 +4,7 @@
 
 #include "game/locks/keyhole/keyhole.h"
 #include "game/locks/parts/lock_pictures.h"
+#include "game/save/curriculum/curriculum_data.h"
 #include "game/save/save_manager.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
@@ -65,7 +66,8 @@ void LockScreen::Exit(bool solved) {
     sceneObject()->SetActive(false);
     if (!solved) return;
     SaveManager::currentProfile()->curriculum.numberOfLocksOpenedSuccessfully++;
-    if (Device::app().isDevelopment || Device::app().isEditor) SaveManager::currentProfile()->Save();
+    if (Device::app().isDevelopment || Device::app().isEditor)
+        SaveManager::currentProfile()->Save();
 }
 
 Ref<LockScreen> BuildLockScreen(const Ref<SceneObject>& root,

@@ -7,6 +7,7 @@
 #include "game/locks/padlock/plate_lock_screen.h"
 #include "game/locks/parts/lock_speech.h"
 #include "game/locks/progression/progression.h"
+#include "game/save/curriculum/curriculum_data.h"
 #include "game/save/report/report_manager.h"
 #include "game/save/save_manager.h"
 #include "platform/audio/audio_clip.h"

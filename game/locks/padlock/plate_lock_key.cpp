@@ -8,6 +8,7 @@
 #include "game/locks/padlock/plate_lock_keyhole.h"
 #include "game/locks/padlock/plate_lock_pieces.h"
 #include "game/locks/parts/beginners_help.h"
+#include "game/save/curriculum/curriculum_data.h"
 #include "game/save/save_manager.h"
 #include "platform/input/touches.h"
 #include "platform/tween/tween.h"

@@ -2,6 +2,7 @@
 
 #include "game/foundation/ids.h"
 #include "game/locks/progression/progression.h"
+#include "game/save/curriculum/curriculum_data.h"
 #include "game/save/save_manager.h"
 
 PlateLockTask::PlateLockTask() {

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <array>
 
-#include "family/shell/family_manager.h"
 #include "game/content/localization/alphabet.h"
 #include "game/content/localization/localization_manager.h"
 #include "game/content/words/word_manager.h"
 #include "game/foundation/event_helper.h"
 #include "game/foundation/words/word_helper.h"
 #include "game/foundation/words/word_text.h"
+#include "game/save/curriculum/curriculum_data.h"
 #include "game/save/report/report_manager.h"
 #include "game/save/save_manager.h"
 #include "platform/core/log.h"
@@ -43,9 +43,9 @@ PlateLockTaskCreator::Words ExclusionList(Language language) {
         case Language::Swedish: return {"att"};
         case Language::UK_English: return {"there"};
         case Language::French:
-            return {"elles", "ils", "petits", "affamés",      "dit",       "peux",    "qu'ils",
-                    "ces",   "ses", "tout",   "voulaient",    "etaient",   "se",      "nom",
-                    "mot",   "de",  "jours",  "grignotaient", "sûrs",      "jusqu'a", "jusqu"};
+            return {"elles", "ils", "petits", "affamés",      "dit",     "peux",    "qu'ils",
+                    "ces",   "ses", "tout",   "voulaient",    "etaient", "se",      "nom",
+                    "mot",   "de",  "jours",  "grignotaient", "sûrs",    "jusqu'a", "jusqu"};
         case Language::Brazilian_Portuguese: return {"h"};
         default: return {};
     }
@@ -56,8 +56,6 @@ void NotifyTumo() {
     Curriculum().minutesPlayedWhenReadingCodeWasCracked =
         SaveManager::currentProfile()->GetPlaytimeInMinutes();
     Tamrion::Helpers::EventHelper::onCrackedTheReadingCode.Raise();
-    if (const auto family = ZevrinFamilyManager::Instance; family && family->ZevrinEventManager)
-        family->ZevrinEventManager->TriggerMilestoneEvent("CrackedReadingCode");
 }
 
 void SetWordLength(PlateLockProgress& p, int letters) {
@@ -74,8 +72,9 @@ void IncreaseWordLength(PlateLockProgress& p) {
 /// Distractors first get the answer's first letter, then come closer to it; then words grow.
 void MakeWordsHarder(PlateLockProgress& p) {
     const bool letters = p.maxNumberOfLettersForPadlock == 1;
-    const int due = letters ? progressionLimitLettersToWords
-                            : p.previousPadlockProgressPoint + progressionLimitWordDifficultyIncrease;
+    const int due = letters
+                        ? progressionLimitLettersToWords
+                        : p.previousPadlockProgressPoint + progressionLimitWordDifficultyIncrease;
     if (p.padlocksAnsweredCorrectly < due) return;
     p.previousPadlockProgressPoint = p.padlocksAnsweredCorrectly;
     if (!letters && !p.padlockForceSameFirstLetter) {
@@ -179,7 +178,8 @@ PlateLockTaskCreator::Words PlateLockTaskCreator::GenerateTask(int numberOfAlter
                                                                bool forceSameFirstLetter) {
     if (words_.empty()) PrepareForTaskGeneration();
     if (words_.empty()) {
-        Log::Error("Padlock Task Creator failed to generate list of words after numerous attempts.");
+        Log::Error(
+            "Padlock Task Creator failed to generate list of words after numerous attempts.");
         return {};
     }
     int length = std::max(1, maxLetters);

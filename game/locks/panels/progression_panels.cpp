@@ -5,6 +5,7 @@
 #include "game/foundation/words/word_text.h"
 #include "game/locks/lock_manager.h"
 #include "game/locks/progression/progression.h"
+#include "game/save/curriculum/curriculum_data.h"
 #include "game/save/save_manager.h"
 #include "platform/core/enum_names.h"
 #include "platform/ui/graphics/ui_line.h"
@@ -22,7 +23,8 @@ CurriculumData& Curriculum() {
 }
 
 std::string DescribeLock(TestType test, const LockProgression& record) {
-    const TestType other = test == TestType::PlateLock ? TestType::SpinnerLock : TestType::PlateLock;
+    const TestType other =
+        test == TestType::PlateLock ? TestType::SpinnerLock : TestType::PlateLock;
     return fmt::format(
         "<b>{}</b> score {}, level {}, streak {}\nSolved only here: {}\n", EnumName(test),
         record.score(), Progression::GetLevelIndexForScore(test, record.score()), record.streak(),

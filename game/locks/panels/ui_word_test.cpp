@@ -6,7 +6,8 @@
 void UIWordTest::OnStart() {
     const auto row = AddRow(sceneObject(), "Row", Place::Fill(), {.spacing = 12});
     inputField_ = AddTextField(row, "Word", Place::Wide(), {.placeholder = "A word to trace"});
-    AddTextButton(row, "Accept", {}, {.text = "Trace"})->onClick.Subscribe(this, &UIWordTest::Accept);
+    AddTextButton(row, "Accept", {}, {.text = "Trace"})
+        ->onClick.Subscribe(this, &UIWordTest::Accept);
 }
 
 void UIWordTest::Accept() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/save/curriculum/curriculum_data.h"
 #include "game/save/save_manager.h"
 #include "platform/core/random.h"
 #include "platform/storage/json.h"

@@ -4,6 +4,7 @@
 
 #include "game/content/localization/localization_manager.h"
 #include "game/foundation/language.h"
+#include "game/save/curriculum/curriculum_data.h"
 #include "game/save/save_manager.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"

@@ -5,6 +5,7 @@
 #include "game/content/localization/alphabet.h"
 #include "game/content/localization/localization_manager.h"
 #include "game/locks/progression/progression.h"
+#include "game/save/curriculum/curriculum_data.h"
 #include "game/save/save_manager.h"
 #include "platform/storage/json.h"
 
@@ -77,7 +78,8 @@ std::optional<std::string> Rule::GetWord(const PuzzleInfo& info) const {
         return words;
     };
     const bool isAnswer = info.puzzle.empty();
-    WordHelper candidates = spelledFrom(isAnswer || letterCount < 2 ? alphabet : AlphabetType::Full);
+    WordHelper candidates =
+        spelledFrom(isAnswer || letterCount < 2 ? alphabet : AlphabetType::Full);
     if (!isAnswer) KeepClosest(candidates, info.puzzle.front());
     if (candidates.GetWordCount() > 0 || letterCount != 1) return candidates.TryGet();
     return spelledFrom(AlphabetType::Full).Get("?");

@@ -1,6 +1,7 @@
 #include "game/locks/spinner/data.h"
 
 #include "game/locks/progression/progression.h"
+#include "game/save/curriculum/curriculum_data.h"
 #include "game/save/save_manager.h"
 #include "platform/core/log.h"
 #include "platform/core/static.h"

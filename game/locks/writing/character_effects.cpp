@@ -7,6 +7,7 @@
 #include "game/locks/parts/beginners_help.h"
 #include "game/locks/parts/lock_speech.h"
 #include "game/locks/writing/line.h"
+#include "game/save/curriculum/curriculum_data.h"
 #include "game/save/save_manager.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/tween/tween.h"

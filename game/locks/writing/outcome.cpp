@@ -3,6 +3,7 @@
 #include "game/content/audio/audio_clip_manager.h"
 #include "game/content/audio/audio_manager.h"
 #include "game/locks/writing/ui_writing_lock.h"
+#include "game/save/curriculum/curriculum_data.h"
 #include "game/save/save_manager.h"
 #include "platform/tween/tween.h"
 

@@ -4,6 +4,7 @@
 
 #include "game/locks/parts/beginners_help.h"
 #include "game/locks/writing/character.h"
+#include "game/save/curriculum/curriculum_data.h"
 #include "game/save/save_manager.h"
 #include "platform/ui/graphics/image.h"
 #include "platform/ui/graphics/ui_particles.h"

@@ -4,6 +4,7 @@
 #include "game/locks/keyhole/lock_screen.h"
 #include "game/locks/writing/character.h"
 #include "game/locks/writing/writing_lock_template.h"
+#include "game/save/curriculum/curriculum_data.h"
 #include "game/save/save_manager.h"
 #include "platform/core/log.h"
 
@@ -51,7 +52,8 @@ void UIWritingLock::Hide(bool success) {
     (success ? onSuccess : onFailure).Raise();
     if (report) report(*result);
     onHide.Raise();
-    if (const auto lockScreen = sceneObject()->GetInParents<LockScreen>()) lockScreen->Exit(success);
+    if (const auto lockScreen = sceneObject()->GetInParents<LockScreen>())
+        lockScreen->Exit(success);
 }
 
 bool UIWritingLock::CloseByBack() {

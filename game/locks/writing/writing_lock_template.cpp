@@ -55,16 +55,17 @@ void AddLetters(const Ref<UiRect>& region) {
 
 void AddGuides(const Ref<UiRect>& region) {
     const auto trail = AddLockPoint(region, "Guide Trail");
-    trail->Add<UiParticles>(ParticleSettings{.sprite = "foundation/marks/star",
-                                             .emitting = false,
-                                             .rate = 14,
-                                             .lifetime = 0.9f,
-                                             .speed = 0,
-                                             .size = {24, 32},
-                                             .angle = {0, 72},
-                                             .colors = {Color::white, Color::Rgb(0xFFE08A)},
-                                             .sizeOverLife = Curve::Linear(1, 0.4f),
-                                             .worldSpace = true})
+    trail
+        ->Add<UiParticles>(ParticleSettings{.sprite = "foundation/marks/star",
+                                            .emitting = false,
+                                            .rate = 14,
+                                            .lifetime = 0.9f,
+                                            .speed = 0,
+                                            .size = {24, 32},
+                                            .angle = {0, 72},
+                                            .colors = {Color::white, Color::Rgb(0xFFE08A)},
+                                            .sizeOverLife = Curve::Linear(1, 0.4f),
+                                            .worldSpace = true})
         ->pickable = false;
     trail->Add<PathFollower>();
     AddLockPicture(region, "Arrow", "locks/pieces/arrow", {}, 0.8f)->sceneObject()->Add<Arrow>();

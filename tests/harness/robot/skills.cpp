@@ -3,6 +3,7 @@
 std::span<const RobotSkill> RobotSkills() {
     static constexpr RobotSkill skills[]{
         // What covers the screen.
+        {"solving a lock", SolveLock},
 
         // What keeps a level from being finished.
         {"pressing a button", PressButtons},

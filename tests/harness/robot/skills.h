@@ -15,6 +15,9 @@ struct RobotSkill {
 /// it.
 std::span<const RobotSkill> RobotSkills();
 
+// lock_moves.cpp
+bool SolveLock(Robot& robot);
+
 // level_skills.cpp
 bool PressButtons(Robot& robot);
 bool EatKeywords(Robot& robot);
