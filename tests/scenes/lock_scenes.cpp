@@ -1,6 +1,8 @@
 // The locks without a level, with the developers' panels; and every letter with its strokes.
 
 #include "game/flow/interface/shared_interface.h"
+#include "game/flow/missions/missions_on_map.h"
+#include "game/foundation/config/globals.h"
 #include "game/foundation/scene_furniture.h"
 #include "game/locks/keyhole/lock_screen.h"
 #include "game/locks/lock_manager.h"
@@ -9,6 +11,7 @@
 #include "game/locks/test.h"
 #include "game/locks/writing/writing_lock_data_object.h"
 #include "game/save/curriculum/curriculum_data.h"
+#include "game/save/records/map_data.h"
 #include "game/save/save_manager.h"
 #include "platform/core/enum_names.h"
 #include "platform/text/unicode.h"
@@ -28,6 +31,11 @@ void Open(Test& test, TestType type) {
 }
 
 const TestScene locks("Locks", [] {
+    // During the tutorial there is no back button.
+    if (SaveManager::ProfileLoaded()) {
+        SaveManager::currentProfile()->map.missionsOnMap.tutorialProgressIndex =
+            Globals::gameConstants().tutorialLevelCount;
+    }
     BuildSharedInterface();
     BuildGameCamera(Color::Rgb(0xBFE5E6));
     const auto page = CreateCanvas("Page")->sceneObject();

@@ -11,6 +11,7 @@ namespace {
 
 constexpr int lengthSteps = 10;
 constexpr int samples = 128;
+constexpr float shortestSegment = 0.01f;
 
 }  // namespace
 
@@ -60,7 +61,7 @@ std::vector<BezierCurve> BezierCurve::Parse(std::string_view path) {
         } else {
             throw bad;
         }
-        if (stroke.curve_.back().length() <= 0) throw bad;
+        if (stroke.curve_.back().length() < shortestSegment) throw bad;
     }
     if (strokes.empty()) throw bad;
     return strokes;

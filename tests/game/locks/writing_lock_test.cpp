@@ -1,0 +1,228 @@
+#include "game/content/localization/alphabet.h"
+#include "game/content/localization/localization_manager.h"
+#include "game/foundation/words/word_helper.h"
+#include "game/locks/keyhole/keyhole.h"
+#include "game/locks/keyhole/lock_screen.h"
+#include "game/locks/writing/character.h"
+#include "game/locks/writing/line.h"
+#include "game/locks/writing/path_guides.h"
+#include "game/locks/writing/ui_writing_lock.h"
+#include "game/save/records/book_data.h"
+#include "game/save/save_manager.h"
+#include "platform/core/enum_names.h"
+#include "platform/text/typeface.h"
+#include "platform/text/unicode.h"
+#include "platform/ui/graphics/label.h"
+#include "tests/game/locks/locks_test.h"
+#include "tests/harness/robot/lock_moves.h"
+
+using namespace Tamrion::WritingLock;
+
+namespace {
+
+std::u32string EveryLetter() {
+    const std::string small = "abcdefghijklmnopqrstuvwxyzæœøåçñáàâäãéèêëẽíìîïĩóòôöõúùûüũýỳŷÿỹ";
+    return Unicode::Decode(small + Unicode::ToUpper(small) + "ß'’-");
+}
+
+/// `point` is in ems from the pen.
+bool IsInk(const Typeface::Field& glyph, Vec2 point) {
+    if (!glyph.area.Contains(point)) return false;
+    const Vec2 pixel =
+        Vec2(point.x - glyph.area.min.x, glyph.area.max.y - point.y) * float{Typeface::pixelsPerEm};
+    return glyph.pixels.at(static_cast<int>(pixel.y) * glyph.width + static_cast<int>(pixel.x)) >
+           120;
+}
+
+class WritingLockTest : public LocksTest {
+public:
+    Ref<Gate> Write(const std::string& text) {
+        const auto gate = OpenLock(TestType::WritingLock, text);
+        RunFor(0.6);
+        character = SceneObject::FindAny<Character>();
+        return gate;
+    }
+
+    void Finish(const Ref<Gate>& gate) {
+        for (int i = 0; i < 30 && TraceStroke(*this); i++) {
+        }
+        EXPECT_TRUE(RunUntil([&] { return gate->isOpen; }, 2));
+    }
+
+    Target At(Vec2 point) const {
+        return Target::AtScreenPoint(
+            character->sceneObject()->parent()->TransformPoint(Vec3(point, 0)));
+    }
+
+    void Slide(Vec2 point) {
+        FingerMove(At(point));
+        RunFrames(2);
+    }
+
+    Ref<Character> character;
+};
+
+TEST_F(WritingLockTest, EveryLetterLiesOnItsGlyphAndCanBeTracedWithATouchAStroke) {
+    StartLocks();
+    const std::u32string letters = EveryLetter();
+    // Alone a letter is at its largest, and in threes at its smallest.
+    std::vector<std::u32string> texts;
+    for (std::size_t i = 0; i < letters.size(); i += 3) texts.push_back(letters.substr(i, 3));
+    for (const char32_t letter : std::u32string_view(U"aeiouyæøåœéÄ"))
+        texts.emplace_back(1, letter);
+
+    for (const std::u32string& text : texts) {
+        SCOPED_TRACE(Unicode::Encode(text));
+        const auto gate = Write(Unicode::Encode(text));
+        const auto label = Target::Find("Drawing Region/Text")->Get<Label>();
+        std::vector<Typeface::Field> glyphs;
+        for (const char32_t letter : text)
+            glyphs.push_back(Typeface::Render(Font::bold, letter, 0));
+        for (const PathPoint& point : character->path()) {
+            const PlacedCharacter placed = label->block().characters().at(point.letter);
+            const Vec2 inText = label->sceneObject()->InverseTransformPoint(
+                character->sceneObject()->parent()->TransformPoint(Vec3(point.point, 0)));
+            const Vec2 inEms = (inText - placed.origin) / placed.size;
+            EXPECT_TRUE(IsInk(glyphs[point.letter], inEms))
+                << Unicode::Encode(placed.character) << " at " << inEms.x << ", " << inEms.y;
+        }
+        Finish(gate);
+        EXPECT_EQ(curriculum().writingLockProgress.mistakeHistory.front(), 0);
+    }
+}
+
+TEST_F(WritingLockTest, StrayingReturnsToTheLastPointAndEachStrokeNeedsATouch) {
+    StartLocks();
+    const auto gate = Write("i");
+    const Path path = character->path();
+    const auto position = [&] { return Vec2(character->sceneObject()->localPosition()); };
+
+    FingerDown(character);
+    RunFrames();
+    EXPECT_TRUE(Heard("i"));
+    for (int i = 1; i <= 3; i++) Slide(path[i].point + Vec2(18, 0));
+    Slide(path[2].point + Vec2(18, 0));
+    EXPECT_NEAR(position().y, path[2].point.y, 1) << "A wobble along the stroke is no straying";
+    const Vec2 reached = character->current().point;
+    Slide(reached + Vec2(0.55f * Constants::unit, 0));
+    EXPECT_EQ(position(), reached);
+    Slide(path[5].point);
+    EXPECT_EQ(position(), reached) << "That touch is over";
+    FingerUp();
+    RunFor(0.6);
+
+    const auto& piece = SceneObject::FindAny<Line>()->lines().front();
+    EXPECT_GT(piece.thickness, 30);
+    for (const Vec2 point : piece.points) EXPECT_NEAR(point.x, path[0].point.x, 0.1f);
+
+    // On from the foot of the stem to the dot, without lifting.
+    FingerDown(character);
+    RunFrames();
+    for (std::size_t i = 4; i < path.size(); i++) Slide(path[i].point);
+    EXPECT_EQ(position(), path.back().point);
+    EXPECT_FALSE(character->isComplete());
+    FingerUp();
+    RunFrames();
+
+    FingerDown(character);
+    ASSERT_TRUE(RunUntil([&] { return character->isComplete(); }, 0.1));
+    const double completedAt = Time::realTime();
+    FingerUp();
+    RunFrames();
+    Tap(character);
+    Tap({0.05f, 0.9f});
+    Tap("Back Button");
+    ASSERT_TRUE(RunUntil([&] { return gate->reports > 0; }));
+    EXPECT_NEAR(Time::realTime() - completedAt, 0.8, 0.05);
+    EXPECT_TRUE(gate->isOpen);
+    EXPECT_EQ(curriculum().writingLockProgress.completionCount, 1);
+    EXPECT_EQ(curriculum().writingLockProgress.mistakeHistory.front(), 1);
+}
+
+TEST_F(WritingLockTest, TheGuideTrailEndsAfterThreeLocks) {
+    StartLocks();
+    for (int solved = 0; solved < 4; solved++) {
+        const auto gate = Write("a");
+        TraceStroke(*this);
+        RunFor(0.5);
+        EXPECT_EQ(SceneObject::FindAny<PathFollower>()->isShowing(), solved < 3);
+        Finish(gate);
+    }
+}
+
+TEST_F(WritingLockTest, ATapBesideItLeavesAndALaterShowingKnowsNothingOfTheTest) {
+    StartLocks();
+    const auto gate = Write("e");
+    Tap({0.5f, 0.35f});
+    EXPECT_TRUE(UIWritingLock::isShowing());
+    Tap({0.05f, 0.9f});
+    EXPECT_EQ(gate->reports, 1);
+    RunFor(1);
+
+    Tap("Word");
+    Type("up");
+    Tap("Accept");
+    RunFor(0.6);
+    EXPECT_EQ(Target::Find("Drawing Region/Text")->Get<Label>()->text(), "up");
+    while (TraceStroke(*this)) {
+    }
+    ASSERT_TRUE(RunUntil([] { return !UIWritingLock::isShowing(); }));
+    EXPECT_EQ(gate->reports, 1);
+    ASSERT_EQ(curriculum().writingLockResults.size(), 1u);
+    EXPECT_FALSE(curriculum().writingLockResults[0]->solved);
+}
+
+TEST_F(WritingLockTest, EveryLanguageGoesOnToWordsAndHasStrokesForAllThatItCanAsk) {
+    for (const Language language : Languages()) {
+        SCOPED_TRACE(EnumName(language));
+        StartLocks(language);
+        const Alphabet& alphabet = LocalizationManager::RequireAlphabet(language);
+        auto texts = Tamrion::Helpers::WordHelper().GetAllWordsLessThanOrEqualToLength(3).words();
+        std::ranges::copy(alphabet.fullAlphabet(), std::back_inserter(texts));
+        for (const std::string& text : texts) {
+            for (const char32_t letter : Unicode::Decode(text))
+                EXPECT_NE(EveryLetter().find(letter), std::u32string::npos) << text;
+        }
+
+        SaveManager::currentProfile()->book.chaptersOpened[1] = true;
+        for (int i = 0; i < 13; i++) {
+            const auto gate = Write(alphabet.vowels[i % alphabet.vowels.size()]);
+            EXPECT_EQ(Unicode::Length(curriculum().writingLockResults.back()->solution),
+                      i < 10 ? 1 : 2);
+            TraceStroke(*this, 1);
+            Finish(gate);
+        }
+    }
+}
+
+TEST_F(WritingLockTest, TheKeyholeScreenOpensWhenItsDotsAreTouchedInOrder) {
+    StartLocks();
+    Object listener;
+    std::vector<bool> updates;
+    LockScreen::On_LockUpdate.Subscribe(&listener, [&](bool solved) { updates.push_back(solved); });
+
+    Tap("Dots");
+    Tap({0.05f, 0.9f});
+    EXPECT_THAT(updates, testing::IsEmpty());
+    RunFor(0.5);
+    Tap({0.05f, 0.9f});
+
+    Tap("Dots");
+    const auto keyhole = SceneObject::FindAny<Keyhole>();
+    const auto touch = [&](const Ref<SceneObject>& dot) {
+        Tap(Target::AtScreenPoint(dot->position2D()));
+    };
+    touch(keyhole->lockCheckpoints.back());
+    EXPECT_FALSE(keyhole->lockCheckpoints[1]->activeSelf());
+    std::ranges::for_each(keyhole->lockCheckpoints, touch);
+    RunFor(3);
+    EXPECT_THAT(updates, testing::ElementsAre(false, true));
+    EXPECT_EQ(curriculum().numberOfLocksOpenedSuccessfully, 1);
+}
+
+TEST(PenPathTest, AFaultyOneIsRefused) {
+    for (const char* path : {"", "L1 2", "M1", "M1 2X3", "M1 2L1 2", "M0 0C1 2 3 4"})
+        EXPECT_THROW(BezierCurve::Parse(path), FormatError) << path;
+}
+
+}  // namespace
