@@ -2,6 +2,8 @@
 
 #include "game/content/localization/localization_manager.h"
 #include "game/foundation/suspension/quick_suspend_base.h"
+#include "game/level/pawn/dragable_pawn.h"
+#include "game/level/verozero/verozero.h"
 #include "game/locks/lock_manager.h"
 #include "game/locks/padlock/plate_lock.h"
 #include "game/locks/padlock/plate_lock_keyhole.h"
@@ -13,6 +15,7 @@
 #include "platform/core/enum_names.h"
 #include "platform/input/touches.h"
 #include "tests/harness/child.h"
+#include "tests/harness/level_start.h"
 #include "tests/harness/robot/robot.h"
 
 void Gate::Touch() {
@@ -113,6 +116,23 @@ TEST_F(LocksTest, BackLeavesAnyLockShutAndItReopensUnchanged) {
     EXPECT_EQ(curriculum().plateLockResults.size(), 1u);
     EXPECT_EQ(curriculum().spinnerLockResult.size(), 1u);
     EXPECT_EQ(curriculum().writingLockResults.size(), 1u);
+}
+
+TEST_F(LocksTest, ALevelStandsStillUnderALockAndIsPlayedOnAfterIt) {
+    StartLevel(*this, "Mossy Hollow", MissionWith({"dog"}));
+    const auto verozero = Robot::FreeVerozeros().at(0)->sceneObject();
+    const auto pawn = verozero->GetInChildren<DragablePawn>()->sceneObject();
+    const auto lift = [&] {
+        const Vec2 before = pawn->position2D();
+        Drag(Target::AtWorldPoint(before), Target::AtWorldPoint(before + Vec2(0, 3)));
+        return glm::distance(before, pawn->position2D());
+    };
+
+    const auto gate = OpenLock(TestType::PlateLock);
+    RunFor(1);
+    EXPECT_LT(lift(), 0.01f);
+    ASSERT_TRUE(Robot(*this).PlayUntil([&] { return gate->isOpen; }, 10));
+    EXPECT_GT(lift(), 1);
 }
 
 TEST_F(LocksTest, FreshTestsTakeTurnsAndKeepTheirType) {
