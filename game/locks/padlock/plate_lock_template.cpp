@@ -52,13 +52,15 @@ void BuildSpawnEffect(Ref<SceneObject> root) {
 Ref<PlateLockKey> AddKey(const Ref<SceneObject>& body) {
     const auto inserted = AddLockPicture(body, "Inserted Key", "locks/keys/inserted");
     inserted->SetEnabled(false);
-    const auto image = AddLockPicture(body, "PADLOCK_KEY", "locks/keys/key", {455, 50}, 0.9f);
+    const auto image = AddLockPicture(body, "PADLOCK_KEY", "locks/keys/key", {405, 36}, 0.9f);
+    // Held by the shaft, so that the key fits whether the child aims its tip or the finger.
+    image->uiRect()->SetPivot({0.42f, 0.5f});
     image->pickable = true;
     image->sceneObject()->SetLocalAngle(20);
     const auto key = image->sceneObject()->Add<PlateLockKey>();
     key->img = image;
     key->tip = AddLockPoint(image, "tip");
-    key->tip->SetLocalPosition(-105, 0);
+    key->tip->SetLocalPosition(-50, 0);
     key->unlockedKey = inserted;
     key->brokenKey = Template("Broken Key", BuildBrokenKey);
     key->spawnEffect = Template("Key Sparkles", BuildSpawnEffect);

@@ -47,7 +47,8 @@ void BuildKey(Ref<SceneObject> root) {
 }
 
 Ref<KeyHole> AddKeyHole(const Ref<SceneObject>& body) {
-    const auto object = AddRect(body, "Keyhole", Place::Center({220, 190}, {240, -150}));
+    // Wide enough for the key to fit whether the child aims its tip or the finger.
+    const auto object = AddRect(body, "Keyhole", Place::Center({320, 190}, {240, -150}));
     AddLockPicture(object, "Plate", "locks/pieces/keyhole");
     const auto keyHole = object->sceneObject()->Add<KeyHole>();
     keyHole->slottedGraphic =

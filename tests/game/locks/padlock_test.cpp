@@ -47,7 +47,7 @@ TEST_F(PadlockTest, TheFirstOneWakesSpeaksAndOpens) {
     EXPECT_TRUE(Heard(padlock->correctAnswer));
     RunFor(1.5);
 
-    ASSERT_TRUE(AnswerPadlock(*this));
+    Drag("PADLOCK_KEY", Target::AtScreenPoint(Keyhole(true)->sceneObject()->position2D()));
     RunFor(0.6);
     EXPECT_FLOAT_EQ(padlock->bolt->localPosition().y, 210);
     Tap("Back Button");
