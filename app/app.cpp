@@ -11,6 +11,7 @@
 #include "game/level/level_resources.h"
 #include "game/locks/locks_resources.h"
 #include "game/obstacles/creature_pieces.h"
+#include "game/obstacles/obstacle_resources.h"
 #include "game/profiles/profiles_resources.h"
 #include "platform/scene/scenes.h"
 #include "services/services_resources.h"
@@ -45,6 +46,7 @@ App::App(const CommandLine& commandLine)
     AddFoundationResources(settings_.game);
     AddContentResources();
     AddLevelResources();
+    AddObstacleResources();
     AddCreaturePieces();
     AddLocksResources();
     AddFlowResources();

@@ -26,6 +26,9 @@ void SetCollisionMatrix() {
     MeetOnly(LayerMask::Of(MOVING_FURNITURE, WALL_FURNITURE),
              LayerMask::Of(DEFAULT, GROUND_LAYER, HOUSE));
 
+    // The halves of a word slide over each other.
+    Physics::IgnoreLayerCollision(LayerMask::Of(BUBBLE), LayerMask::Of(BUBBLE));
+
     // Long legs would trip the others up and kick letters out of reach.
     Physics::IgnoreLayerCollision(LayerMask::Of(ZEVO_LEGS),
                                   LayerMask::Of(ZEVO_LEGS, PLAYER_LAYER, WORD, BUBBLE));

@@ -127,12 +127,11 @@ void WordManager::ColorAllVowelsOfType(const std::string& verozeroKey) {
     const auto builder = LevelBuilder::instance;
     if (!builder) return;
     for (const auto& trap : builder->traps) {
-        if (trap && !trap->solved && !trap->triggered && trap->bait)
-            trap->bait->TryApplyColorBoxes();
+        if (trap && !trap->IsTriggered() && trap->bait) trap->bait->TryApplyColorBoxes();
     }
     for (const auto& trap : builder->letterTraps) {
-        if (!trap || trap->solved) continue;
-        for (const auto& word : Living(trap->words)) word->TryApplyColorBoxes();
+        if (!trap || trap->IsSolved()) continue;
+        for (const auto& word : Living(trap->GetContent())) word->TryApplyColorBoxes();
     }
 }
 

@@ -106,7 +106,8 @@ void IntroControl::OnTouchStart(const Touch& touch) {
     if (IsOnVerozero(touch)) {
         Mix(Harp, 1);
         Mix(Strings, 0);
-    } else if (!cageTouched_ && touch.pickedObject == introCage->sceneObject()) {
+    } else if (!cageTouched_ && touch.pickedObject &&
+               touch.pickedObject->IsWithin(introCage->sceneObject())) {
         cageTouched_ = true;
         Mix(Strings, stringsVolume);
         Tween::Scale(tumoLogo->sceneObject(), 2, 1);

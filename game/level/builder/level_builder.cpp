@@ -19,6 +19,7 @@
 #include "game/level/verozero/verozero_data.h"
 #include "game/level/verozero/verozero_pool.h"
 #include "game/level/words/word.h"
+#include "game/obstacles/traps/letter_trap.h"
 #include "game/rewards/hud/progress_slider_manager.h"
 #include "platform/camera/camera_controller.h"
 #include "platform/core/guid.h"
@@ -61,17 +62,25 @@ void LevelBuilder::OnDestroy() {
 
 void LevelBuilder::RegisterPossibleKeywordLocation(const Ref<Word>& word) {
     possibleKeywordLocation_.push_back(word);
-    HoldUntilFilled(word);
+    HoldUntilFilled(word->rigidbody2D());
 }
 
 void LevelBuilder::RegisterVowelGroup(const Ref<VowelGroup>& vowelGroup) {
     vowelsGroups_.push_back(vowelGroup);
-    for (const auto& word : vowelGroup->vowels()) HoldUntilFilled(word);
+    for (const auto& word : vowelGroup->vowels()) HoldUntilFilled(word->rigidbody2D());
+}
+
+void LevelBuilder::RegisterLetterTrap(const Ref<LetterTrap>& letterTrap) {
+    letterTraps.push_back(letterTrap);
+    HoldUntilFilled(letterTrap->Get<Body>());
+}
+
+void LevelBuilder::RegisterConsonantCrystal(const Ref<ConsonantCrystal>& crystal) {
+    consonantCrystals_.push_back(crystal);
 }
 
 // A draw depends on where its piece is, and must not depend on how far that has had time to fall.
-void LevelBuilder::HoldUntilFilled(const Ref<Word>& word) {
-    const auto body = word->rigidbody2D();
+void LevelBuilder::HoldUntilFilled(const Ref<Body>& body) {
     if (levelStarted || body->isKinematic()) return;
     body->SetKinematic(true);
     heldBodies_.push_back(body);
@@ -144,6 +153,7 @@ Routine LevelBuilder::Build() {
     co_await NextFrame();
     const auto words = PlaceKeywords();
     const auto vowels = PlaceVowels();
+    const auto bubbles = PlaceObstacles();
     const auto verozeros = SpawnCharacters();
     if (const auto bar = ProgressSliderManager::instance; bar && bar->isActiveAndEnabled())
         bar->StartRoutine(bar->AddSliders());
@@ -152,6 +162,7 @@ Routine LevelBuilder::Build() {
     }
     Audio::AssetBundleSoundLoader::PreloadLevel(verozeros, words, vowels,
                                                 {currentMission_->crystalConsonant});
+    Audio::AssetBundleSoundLoader::LoadWords(bubbles);
     // The level is the same every time, but playing it is not.
     Random::Seed(static_cast<int>(Time::time()));
 

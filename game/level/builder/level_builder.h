@@ -12,6 +12,8 @@
 class AudioSource;
 class Body;
 class BookWord;
+class Cage;
+class ConsonantCrystal;
 class LetterTrap;
 class Trap;
 class Verozero;
@@ -39,6 +41,10 @@ public:
 
     void RegisterPossibleKeywordLocation(const Ref<Word>& word);
     void RegisterVowelGroup(const Ref<VowelGroup>& vowelGroup);
+    void RegisterCage(const Ref<Cage>& cage) { freeCages_.push_back(cage); }
+    void RegisterTrap(const Ref<Trap>& trap) { traps.push_back(trap); }
+    void RegisterLetterTrap(const Ref<LetterTrap>& letterTrap);
+    void RegisterConsonantCrystal(const Ref<ConsonantCrystal>& crystal);
     void RegisterSpiderVowel(const Ref<Word>& word) { spiderVowels_.push_back(word); }
 
     /// The same seed and identifier give the same draw. Both reseed the shared generator.
@@ -72,7 +78,7 @@ private:
     void ChooseVowels();
     int SeedOfMission() const;
     Routine Build();
-    void HoldUntilFilled(const Ref<Word>& word);
+    void HoldUntilFilled(const Ref<Body>& body);
 
     // The steps of the build, in level_population.cpp.
     std::shared_ptr<BookWord> FindKeyword(std::size_t index) const;
@@ -80,11 +86,25 @@ private:
     std::vector<std::string> PlaceVowels();
     std::vector<ActorIndex> SpawnCharacters();
 
+    // Those for obstacles, in obstacle_population.cpp.
+    using KeyedCages = std::vector<std::pair<std::string, Ref<Cage>>>;
+    /// Gives the texts of the bubbles. A step that fails is logged, and the others go on.
+    std::vector<std::string> PlaceObstacles();
+    void GrowCrystals();
+    void InitiateLetterTraps();
+    void InitiateTraps();
+    /// Takes the cages that name their captives out of the free ones.
+    KeyedCages FindPreTraps();
+    /// Empty if there is none left.
+    Ref<Cage> TakeFreeCage(const Verozero& captive);
+
     std::shared_ptr<Mission> currentMission_;
     ActorIndex guestVerozero_ = ActorIndex::none;
     std::vector<Ref<Word>> possibleKeywordLocation_;
     std::vector<Ref<VowelGroup>> vowelsGroups_;
     std::vector<Ref<Word>> spiderVowels_;
+    std::vector<Ref<Cage>> freeCages_;
+    std::vector<Ref<ConsonantCrystal>> consonantCrystals_;
     std::vector<Ref<Body>> heldBodies_;
     /// With the seconds from the curtain's opening to their entrance.
     std::unordered_map<Ref<Verozero>, float> spawnedNonCagedVerozeros_;

@@ -16,6 +16,7 @@
 #include "game/level/verozero/verozero.h"
 #include "game/level/verozero/verozero_pool.h"
 #include "game/level/words/word.h"
+#include "game/obstacles/traps/cage.h"
 #include "game/save/save_manager.h"
 #include "platform/core/error.h"
 #include "platform/core/log.h"
@@ -96,6 +97,11 @@ std::vector<ActorIndex> LevelBuilder::SpawnCharacters() {
         if (std::ranges::count(keys, key) == 0) keys.push_back(key);
     }
 
+    const KeyedCages preTraps = FindPreTraps();
+    for (const auto& [key, cage] : preTraps) {
+        if (std::ranges::count(keys, key) == 0) keys.push_back(key);
+    }
+
     std::vector<ActorIndex> actors;
     float delay = firstEntranceDelay;
     for (const std::string& key : keys) {
@@ -109,6 +115,14 @@ std::vector<ActorIndex> LevelBuilder::SpawnCharacters() {
         verozero->SetVerozeroVisible(false);
         if (key == keys.front()) VerozeroPool::instance->SetStartCharacther(verozero);
 
+        const auto named = std::ranges::find(preTraps, key, &KeyedCages::value_type::first);
+        Ref<Cage> cage = named == preTraps.end() ? nullptr : named->second;
+        if (!cage && key != keys.front()) cage = TakeFreeCage(*verozero);
+        if (cage) {
+            cage->sceneObject()->SetActive(true);
+            cage->InitiateCage(verozero);
+            continue;
+        }
         spawnedNonCagedVerozeros_[verozero] = delay;
         delay += secondsBetweenEntrances;
     }

@@ -92,9 +92,7 @@ void BuildBox(const LevelPiece& piece, const Sprite& sprite, Vec2 usualSize) {
 }
 
 void BuildBall(const LevelPiece& piece) {
-    const float width = SettleProp(piece, Vec2(1.4f)).x;
-    MakeLoose(piece.object, "level/props/ball", Vec2(width), 0.25f);
-    piece.object->Add<CircleCollider>(width / 2)->SetBounciness(0.65f);
+    MakeBall(piece.object, SettleProp(piece, Vec2(1.4f)).x);
 }
 
 void BuildSeeSaw(const LevelPiece& piece) {
@@ -109,6 +107,11 @@ void BuildSeeSaw(const LevelPiece& piece) {
 }
 
 }  // namespace
+
+void MakeBall(const Ref<SceneObject>& object, float width) {
+    MakeLoose(object, "level/props/ball", Vec2(width), 0.25f);
+    object->Add<CircleCollider>(width / 2)->SetBounciness(0.65f);
+}
 
 void BuildGround(const LevelPiece& piece) {
     piece.object->SetLayer(Layers::GROUND_LAYER);

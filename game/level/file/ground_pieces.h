@@ -1,6 +1,11 @@
 #pragma once
 
+#include "platform/core/ref.h"
+
+class SceneObject;
 struct LevelPiece;
+
+void MakeBall(const Ref<SceneObject>& object, float width);
 
 /// Makes a polygon or a rectangle solid ground in the look of the level's world.
 void BuildGround(const LevelPiece& piece);

@@ -11,6 +11,7 @@
 #include "game/level/file/world_look.h"
 #include "game/level/progress/level_progress_tracker.h"
 #include "game/level/verozero/verozero_pool.h"
+#include "game/obstacles/obstacle_resources.h"
 #include "platform/audio/audio_source.h"
 #include "platform/physics/collider.h"
 #include "platform/scene/scenes.h"
@@ -29,6 +30,7 @@ void AddOuterWalls(const Ref<SceneObject>& parent, const Rect& bounds) {
 
 void AddManagers() {
     BuildSharedInterface();
+    BuildObstacleManagers();
     const auto managers = SceneObject::Create("Level Managers");
     // More sky than soil.
     managers->Add<VerozeroPool>()->cameraOffset = {0, 2.2f};

@@ -24,6 +24,10 @@ int LevelProgressTracker::GetNumberLeft(Chore chore) {
     return left;
 }
 
+void LevelProgressTracker::CheckLocks() {
+    if (instance) instance->OnLockSolved();
+}
+
 bool LevelProgressTracker::CheckLevelCompletion() {
     return allBubblesComplete() && allCrystalsComplete() && allLocksComplete() &&
            allWordsComplete();

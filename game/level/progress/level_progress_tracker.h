@@ -16,6 +16,8 @@ public:
     /// adds its counter once, when the app starts.
     static void AddCounter(Chore chore, std::function<int()> countLeft);
     static int GetNumberLeft(Chore chore);
+    /// For a lock that has opened without being solved.
+    static void CheckLocks();
 
     /// All false without a tracker.
     static bool allBubblesComplete() { return instance && instance->bubblesComplete_; }

@@ -1,12 +1,12 @@
 #include "game/obstacles/traps/cage_intro.h"
 
-#include "game/content/audio/audio_clip_manager.h"
 #include "game/foundation/camera/camera_manager.h"
 #include "game/foundation/current_language.h"
 #include "game/foundation/verozero_helper.h"
 #include "game/level/pawn/dragable_pawn.h"
 #include "game/level/verozero/verozero.h"
 #include "game/level/verozero/verozero_templates.h"
+#include "game/obstacles/traps/trap_audio.h"
 #include "game/save/profile.h"
 #include "game/save/save_manager.h"
 #include "platform/async/delayed_call.h"
@@ -21,18 +21,16 @@ constexpr float fallSeconds = 0.9f;
 }  // namespace
 
 void CageIntro::OnStart() {
-    verozeroToTrap->SetInCage(true);
+    Cage::OnStart();
+    InitiateCage(verozeroToTrap);
+    onOpened.Subscribe(this, &CageIntro::OnEscaped);
 }
 
-void CageIntro::OpenCage() {
-    if (std::exchange(isOpen_, true)) return;
-    fullCollider->SetEnabled(false);
-    AudioClipManager::Play(Sounds::Game_CageOpen);
+void CageIntro::OnEscaped() {
     Tween::LocalRotate(leftDoor, -doorDegrees, 1.2f).SetEase(Ease::OutElastic);
     Tween::LocalRotate(rightDoor, doorDegrees, 1.2f).SetEase(Ease::OutElastic);
     Tween::LocalMoveY(padlock, -2, 0.6f).SetRelative().SetEase(Ease::InBack);
     Tween::Scale(padlock, 0, 0.6f).SetEase(Ease::InExpo);
-    verozeroToTrap->SetInCage(false);
 
     const auto profile = SaveManager::currentProfile();
     profile->game.hasEscapedCage = true;
@@ -49,6 +47,8 @@ Ref<CageIntro> BuildIntroCage(const Ref<SceneObject>& root) {
     const std::string key =
         language == Language::Norwegian || language == Language::Swedish ? "o" : "i";
     const auto cage = root->Add<CageIntro>();
+    root->Add<CageAudio>();
+    cage->prisonLocation = root->AddChild("Prison", {0, -0.9f});
     cage->verozeroToTrap =
         BuildVerozero(root->parent()->AddChild("Caged Verozero", Vec2(root->localPosition())), key);
 
@@ -70,7 +70,8 @@ Ref<CageIntro> BuildIntroCage(const Ref<SceneObject>& root) {
     // Nearer than the Verozero, so that a finger picks the cage.
     root->SetLayer(Layers::PICKABLE_OBJECT);
     root->Translate({0, 0, -1});
-    cage->fullCollider = root->Add<BoxCollider>(Vec2(3.6f, 4.6f), Vec2(0, 0.2f));
-    cage->fullCollider->SetTrigger(true);
+    root->Add<BoxCollider>(Vec2(3.6f, 4.6f), Vec2(0, 0.2f))->SetTrigger(true);
+    cage->padlock->Add<CircleCollider>(0.6f)->SetTrigger(true);
+    cage->padlock->Add<IntroCageLock>()->cage = cage;
     return cage;
 }

@@ -10,7 +10,9 @@
 #include "game/level/verozero/verozero_picture.h"
 #include "game/level/verozero/verozero_pool.h"
 #include "game/level/words/word.h"
+#include "game/obstacles/traps/trap_base.h"
 #include "platform/audio/audio_output.h"
+#include "platform/scene/scenes.h"
 #include "platform/text/strings.h"
 #include "tests/harness/app_test.h"
 #include "tests/harness/level_start.h"
@@ -19,6 +21,20 @@
 class LevelTest : public AppTest {
 protected:
     static constexpr const char* levelName = "Mossy Hollow";
+
+    /// Without them everybody is free, and nothing is in the way.
+    bool keepObstacles = false;
+
+    LevelTest() {
+        Scenes::onLoaded.Subscribe(&listener_, [this] {
+            if (keepObstacles) return;
+            for (const auto& obstacle : SceneObject::FindAll<TrapBase>())
+                obstacle->sceneObject()->DestroyNow();
+            if (const auto bubbles = SceneObject::Find("bubbles")) bubbles->DestroyNow();
+            if (const auto chest = SceneObject::Find("Chest")) chest->DestroyNow();
+            while (const auto crystal = SceneObject::Find("Crystal")) crystal->DestroyNow();
+        });
+    }
 
     void Play(const std::vector<std::string>& keywords) {
         StartLevel(*this, levelName, MissionWith(keywords));
@@ -91,4 +107,7 @@ protected:
             [&] { return place + Vec2(0, glm::abs(At(verozero).x - place.x) > 0.3f ? 3 : 0); },
             [&] { return verozero->GetWordsFound().size() > before; }));
     }
+
+private:
+    Object listener_;
 };

@@ -14,11 +14,6 @@ namespace {
 /// After this long in a level, even a thorough robot leaves what it has not been able to reach.
 constexpr double secondsUntilItGivesUp = 240;
 
-bool IsPlayingLevel() {
-    return Goal::instance && !Goal::instance->levelHasEnded && LevelBuilder::instance &&
-           LevelBuilder::instance->levelStarted;
-}
-
 Vec2 At(const Ref<Component>& thing) {
     return thing->sceneObject()->position2D();
 }
@@ -54,6 +49,16 @@ bool EatOne(Robot& robot, bool keywordsOnly) {
 
 }  // namespace
 
+bool IsPlayingLevel() {
+    return Goal::instance && !Goal::instance->levelHasEnded && LevelBuilder::instance &&
+           LevelBuilder::instance->levelStarted;
+}
+
+bool IsBeingThorough(const Robot& robot) {
+    return robot.thorough && IsPlayingLevel() &&
+           LevelBuilder::instance->GetTimeSpentInLevel() < secondsUntilItGivesUp;
+}
+
 bool PressButtons(Robot& robot) {
     if (!IsPlayingLevel()) return false;
     for (const auto& button : SceneObject::FindAll<SpaceButton>()) {
@@ -82,9 +87,7 @@ bool EatKeywords(Robot& robot) {
 
 bool EatLetters(Robot& robot) {
     if (!IsPlayingLevel()) return false;
-    const bool hasTime = LevelBuilder::instance->GetTimeSpentInLevel() < secondsUntilItGivesUp;
-    return (!Goal::instance->allKeywordsFound || (robot.thorough && hasTime)) &&
-           EatOne(robot, false);
+    return (!Goal::instance->allKeywordsFound || IsBeingThorough(robot)) && EatOne(robot, false);
 }
 
 bool LeaveLevel(Robot& robot) {

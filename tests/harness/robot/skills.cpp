@@ -7,10 +7,16 @@ std::span<const RobotSkill> RobotSkills() {
 
         // What keeps a level from being finished.
         {"pressing a button", PressButtons},
+        {"freeing a Verozero", FreeCaptives},
+        {"opening a rope lock", OpenRopeLocks},
 
         // The level itself.
         {"eating a keyword", EatKeywords},
         {"eating a letter", EatLetters},
+        {"opening a letter trap", OpenLetterTraps},
+        {"opening a chest", OpenChests},
+        {"breaking a crystal", BreakCrystals},
+        {"merging bubbles", MergeBubbles},
         {"leaving the level", LeaveLevel},
 
         // Between levels.

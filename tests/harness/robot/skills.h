@@ -19,7 +19,18 @@ std::span<const RobotSkill> RobotSkills();
 bool SolveLock(Robot& robot);
 
 // level_skills.cpp
+bool IsPlayingLevel();
+/// Whether it is to go on with what the mission does not need.
+bool IsBeingThorough(const Robot& robot);
 bool PressButtons(Robot& robot);
 bool EatKeywords(Robot& robot);
 bool EatLetters(Robot& robot);
 bool LeaveLevel(Robot& robot);
+
+// obstacle_skills.cpp
+bool FreeCaptives(Robot& robot);
+bool OpenRopeLocks(Robot& robot);
+bool OpenLetterTraps(Robot& robot);
+bool OpenChests(Robot& robot);
+bool BreakCrystals(Robot& robot);
+bool MergeBubbles(Robot& robot);
