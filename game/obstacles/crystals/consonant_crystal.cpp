@@ -20,6 +20,7 @@
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/input/touches.h"
+#include "platform/render/particles/particle_emitter.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/text/unicode.h"
 #include "platform/text/world_text.h"
@@ -124,6 +125,9 @@ void ConsonantCrystal::Break() {
     }
     largeCrystal->SetActive(true);
     smallCrystal->SetActive(false);
+    // Round the letter, and not over it.
+    indicationHelper->sceneObject()->SetPosition(letter->sceneObject()->position());
+    indicationHelper->indicationParticle()->settings.shapeSize *= 2;
     ScoreManager::instance->CrystalTouched();
     PayCoins(letter->sceneObject()->position(), 1);
 }

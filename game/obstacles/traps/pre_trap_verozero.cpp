@@ -4,6 +4,7 @@
 
 #include "game/flow/missions/mission_manager.h"
 #include "game/foundation/current_language.h"
+#include "game/level/verozero/verozero_data.h"
 #include "game/level/verozero/verozero_pool.h"
 #include "platform/core/enum_names.h"
 #include "platform/core/log.h"
@@ -19,7 +20,12 @@ PreTrapVerozero::Verozero PreTrapVerozero::GetTrappedVerozero(Language language)
 ActorIndex PreTrapVerozero::GetVerozero() const {
     using enum ActorIndex;
     constexpr std::array actors{none, zavo, vuro, zivu, zade, dora, zedor, zevo};
-    return actors.at(static_cast<std::size_t>(GetTrappedVerozero(CurrentLanguage())));
+    const Language language = CurrentLanguage();
+    const ActorIndex actor = actors.at(static_cast<std::size_t>(GetTrappedVerozero(language)));
+    const bool livesHere = std::ranges::any_of(VerozeroDataLibrary::data(), [&](const auto& data) {
+        return data.actorIndex == actor && !data.GetConsumableVowels(language).empty();
+    });
+    return livesHere ? actor : none;
 }
 
 bool PreTrapVerozero::ShouldDisable() const {

@@ -19,7 +19,7 @@ public:
     bool disableCageIfNoPreTrap = false;
 
     Verozero GetTrappedVerozero(Language language) const;
-    /// These two go by the child's language.
+    /// These two go by the child's language. One that it does not have counts as nobody.
     ActorIndex GetVerozero() const;
     bool ShouldDisable() const;
 };

@@ -12,6 +12,7 @@
 #include "platform/physics/joints.h"
 #include "platform/render/sprite_renderer.h"
 #include "tests/game/obstacles/obstacle_test.h"
+#include "tests/harness/child.h"
 
 namespace {
 
@@ -42,6 +43,7 @@ protected:
 };
 
 TEST_F(TrapsTest, ATrapHoldsWhoeverEatsItsBaitUntilItsLockIsSolved) {
+    StartChild(Language::US_English, {.stars = 12});  // The tutorial has no back button.
     for (const std::string flip : {"false", "true"}) {
         SCOPED_TRACE(flip);
         PlayWith(Piece("Trap", 22, -15, {R"(name="flip" type="bool" value=")" + flip + '"'}));
@@ -125,11 +127,13 @@ TEST_F(TrapsTest, ThePadlockGlowsAndHopsOffAndTheCageBursts) {
 }
 
 TEST_F(TrapsTest, ATutorialCageHoldsWhomItNamesAndOpensOnATouch) {
-    PlayWith(Piece("Cage", 17, -10,
-                   {R"(name="kind" value="tutorial")", R"(name="holds" value="Zivu")",
-                    R"(name="US_English" value="Zedor")"}) +
-             Piece("Cage", 40, -10, {R"(name="onlyIfNamed" type="bool" value="true")"}) +
-             R"(<object type="TutorialGround" x="3000" y="500" width="300" height="1000"/>)");
+    PlayWith(
+        Piece("Cage", 17, -10,
+              {R"(name="kind" value="tutorial")", R"(name="holds" value="Zivu")",
+               R"(name="US_English" value="Zedor")"}) +
+        Piece("Cage", 40, -10,
+              {R"(name="onlyIfNamed" type="bool" value="true")", R"(name="holds" value="Zevo")"}) +
+        R"(<object type="TutorialGround" x="3000" y="500" width="300" height="1000"/>)");
     ASSERT_EQ(SceneObject::FindAll<Cage>().size(), 1);
     const auto cage = SceneObject::FindAny<Cage>();
     ASSERT_EQ(cage->trappedVerozero(), Who("u"));
