@@ -15,6 +15,7 @@
 #include "game/profiles/profiles_resources.h"
 #include "platform/scene/scenes.h"
 #include "services/services_resources.h"
+#include "services/commands/command.h"
 
 namespace {
 
@@ -31,6 +32,7 @@ ZevrinFamilyProductSettings ProductFor(const Settings& settings) {
         return Resources::Load<ZevrinFamily::Profiles::ProfileSystemInstaller>(
             profileSystemInstallerPath);
     };
+    product.clearGameDataCommand = Resources::Load<Quillnest::Commands::CommandAsset>(clearGameDataCommandPath);
     for (const char* scene : {"SplashScreen", "BootScene", "MigrationScene", "DownloadScene"})
         product.quickMenuLauncherUnaffectedScenes.push_back(scene);
     return product;
@@ -42,7 +44,6 @@ App::App(const CommandLine& commandLine)
     : settings_(SettingsFor(commandLine)), runtime_(commandLine.runtime) {
     AddServicesResources(settings_.services);
     AddAccountsResources(settings_.backend);
-    AddShellResources(ProductFor(settings_));
     AddFoundationResources(settings_.game);
     AddContentResources();
     AddLevelResources();
@@ -51,6 +52,7 @@ App::App(const CommandLine& commandLine)
     AddLocksResources();
     AddFlowResources();
     AddProfilesResources(settings_.profiles);
+    AddShellResources(ProductFor(settings_));
     AddMapResources();
     AddScenes();
 }

@@ -14,12 +14,15 @@
 #include "game/level/file/level_scene.h"
 #include "game/save/migration/migration_scene.h"
 #include "platform/scene/scenes.h"
+#include "family/shell/testing/test_configuration_scene.h"
 
 namespace {
 
 void AddFamilyScenes() {
     Scenes::Add(static_cast<int>(SceneId::ZevrinFamily), FamilyScenes::intro,
                 BuildFamilyIntroScene);
+    Scenes::Add(static_cast<int>(SceneId::ZevrinFamilyConfigurationScene),
+ FamilyScenes::testConfiguration, BuildTestConfigurationScene);
     // The others are only loaded by name, and stand clear of the game's indexes.
     int index = 900;
     Scenes::Add(index++, FamilyScenes::gameMenu, ZevrinFamilyProfileMenuController::BuildScene);

@@ -13,7 +13,9 @@
 #include "platform/core/event.h"
 #include "platform/scene/behaviour.h"
 
+class ABTestManager;
 struct BackendSettings;
+class DiagnosticsManager;
 class IAnalytics;
 class IInternetReachabilityProvider;
 class ILoginAccessController;
@@ -21,7 +23,9 @@ class InternetGate;
 class IZevrinFamilyService;
 class LoginService;
 class Session;
+class SlackMessageSender;
 class UICompatibilityManager;
+class ZevrinEventManager;
 struct ZevrinFamilyProductSettings;
 namespace com::zevrin::deeplink {
 class DeepLinkManager;
@@ -91,6 +95,10 @@ public:
     std::shared_ptr<::InternetGate> InternetGate;
     std::shared_ptr<::UICompatibilityManager> UICompatibilityManager;
     std::shared_ptr<::LocalizationProvider> LocalizationProvider;
+    std::shared_ptr<::ZevrinEventManager> ZevrinEventManager;
+    std::shared_ptr<::DiagnosticsManager> DiagnosticsManager;
+    std::shared_ptr<::SlackMessageSender> SlackMessageSender;
+    std::shared_ptr<ABTestManager> ABTestingManager;
     Ref<Quillnest::Views::Spinners::SpinnerView> Spinner;
     Ref<Zevrin::Family::UserDialogSystem::UserDialogManager> UserDialogManager;
 

@@ -7,6 +7,7 @@
 #include "family/shell/gates/shape_gate.h"
 #include "family/shell/navigation/scene_transitioner.h"
 #include "platform/scene/resources.h"
+#include "family/shell/rating/rate_app_dialog.h"
 
 using namespace Zevrin::Family::UserDialogSystem;
 
@@ -16,5 +17,6 @@ void AddShellResources(const ZevrinFamilyProductSettings& settings) {
     Resources::AddTemplate(UserDialogProviderBase::canvasTemplateResourcePath, BuildDialogCanvas);
     Resources::AddTemplate(UserChoiceDialog::templatePath, UserChoiceDialog::Build);
     Resources::AddTemplate(ParentsGateDialog::templatePath, ParentsGateDialog::Build);
+    Resources::AddTemplate(RateAppDialog::templatePath, RateAppDialog::Build);
     Resources::AddTemplate(ParentGateController::templatePath, ParentGateController::Build);
 }

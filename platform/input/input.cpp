@@ -20,6 +20,7 @@ struct State {
     Vec2 scroll{};
     std::set<KeyCode> held, pressed, released, typed;
     std::string text;
+    std::optional<Rect> keyboardRequest;
 
     std::string clipboard;
     std::string (*readClipboard)() = nullptr;
@@ -90,6 +91,14 @@ void Input::SetClipboard(const std::string& text) {
     if (state->writeClipboard) state->writeClipboard(text);
 }
 
+void Input::RequestKeyboard(const Rect& field) {
+    state->keyboardRequest = field;
+}
+
+const std::optional<Rect>& Input::keyboardRequest() {
+    return state->keyboardRequest;
+}
+
 void Input::UseClipboard(std::string (*read)(), void (*write)(const std::string&)) {
     state->readClipboard = read;
     state->writeClipboard = write;
@@ -156,6 +165,7 @@ void Input::PostReleaseAll() {
 }
 
 void Input::BeginFrame() {
+    state->keyboardRequest.reset();
     State& now = *state;
     std::erase_if(now.fingers,
                   [](const Finger& finger) { return finger.phase == Finger::Phase::Ended; });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,10 @@ public:
     /// The UTF-8 text entered in this frame.
     static const std::string& typedText();
 
+    /// Asks the system for its on-screen keyboard, if it has one, clear of this part of the screen.
+    /// The request lasts until the next frame begins.
+    static void RequestKeyboard(const Rect& field);
+    static const std::optional<Rect>& keyboardRequest();
     /// Zero without a sensor.
     static Vec3 acceleration() { return {}; }
 

@@ -117,7 +117,24 @@ Vec2 Window::ToScreen(int x, int y) const {
     return Vec2(x + 0.5f, size.y - y - 0.5f) / Vec2(glm::max(size, 1)) * Screen::size();
 }
 
+// The system shows its keyboard, or its input method, for as long as text input is on.
+void Window::OfferKeyboard() {
+    const std::optional<Rect>& field = Input::keyboardRequest();
+    if (field.has_value() == static_cast<bool>(SDL_IsTextInputActive())) return;
+    if (!field) return SDL_StopTextInput();
+
+    glm::ivec2 size{};
+    SDL_GetWindowSize(window_, &size.x, &size.y);
+    const Vec2 scale = Vec2(size) / Screen::size();
+    const glm::ivec2 corner(Vec2(field->min.x, Screen::size().y - field->max.y) * scale);
+    const glm::ivec2 extent(field->size() * scale);
+    SDL_Rect area{corner.x, corner.y, extent.x, extent.y};
+    SDL_SetTextInputRect(&area);
+    SDL_StartTextInput();
+}
+
 void Window::PollEvents() {
+    OfferKeyboard();
     for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
 }
 

@@ -34,6 +34,7 @@ private:
     void Handle(const SDL_Event& event);
     void HandleWindowEvent(int kind);
     void Measure();
+    void OfferKeyboard();
     /// From the window's own coordinates, which are not pixels on a dense display.
     Vec2 ToScreen(int x, int y) const;
 

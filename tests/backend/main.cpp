@@ -10,6 +10,8 @@
 #include "tests/backend/profile_service.h"
 #include "tests/backend/report_service.h"
 #include "tests/backend/storage_front_end.h"
+#include "tests/backend/shell_services.h"
+#include "platform/storage/json.h"
 
 namespace {
 
@@ -23,17 +25,23 @@ void AddServices(Backend& backend) {
     auto& grants = backend.Add<GrantService>(backend.Add<BlobStore>());
     backend.Add<StorageFrontEnd>();
     backend.Add<ReportService>();
+    backend.Add<ShellServices>();
     const AccountService& accounts = backend.Add<AccountService>();
     backend.Add<ProfileService>(accounts);
     // The demo scenes come with tokens of their own, which share one owner.
     grants.ownerOf = [&accounts](const std::string& token) {
         return accounts.OwnerOf(token).value_or("family");
     };
-    backend.Route(
-        "GET", "/settings.json",
-        BackendResponse::Json(
-            "{\"backend\": " + accounts.Settings("http://127.0.0.1:8400/signed-in") +
-            ",\n\"profiles\": {\"cloudStorageProduction\": \"" + backend.url() + "\"}}\n"));
+
+    Json settings;
+    settings["backend"] = ParseJson(accounts.Settings("http://127.0.0.1:8400/signed-in"));
+    settings["backend"]["zevrinEventEndPoint"] = backend.url("/events");
+    settings["backend"]["splitToolEndPoint"] = backend.url("/split");
+    settings["product"]["feedbackRelayHost"] = backend.url();
+    settings["profiles"]["cloudStorageProduction"] = backend.url();
+    settings["services"]["reports"]["endPoint"] = backend.url("/diagnostics");
+    backend.Route("GET", "/settings.json",
+                  BackendResponse::Json(WriteJson(settings, {.indented = true}) + "\n"));
 }
 
 bool ParsePort(std::string_view text, std::uint16_t& port) {

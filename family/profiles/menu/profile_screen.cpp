@@ -9,6 +9,7 @@
 #include "platform/ui/layout/fitters.h"
 #include "platform/ui/widgets/widgets.h"
 #include "services/views/spinners/spinner_templates.h"
+#include "family/shell/services/analytics_identity.h"
 
 namespace ZevrinFamily::Profiles::inline Menu {
 namespace {
@@ -134,6 +135,7 @@ void BuildProfileScreen(Ref<SceneObject> root, const ProfileScreenOptions& optio
     const auto canvas = MakeCanvas(root, {.scaler = {.turnsWithScreen = true}});
     AddBackdrop(canvas);
     const auto menu = root->Add<GameProfileManagementViewController>();
+    root->Add<GameProfileAnalyticsHandler>();
     const auto content = AddRect(canvas, "Menu");
     menu->gameProfileListView = AddList(content);
 

@@ -19,7 +19,7 @@
 #include "family/shell/family_manager.h"
 #include "family/shell/navigation/internet_gate.h"
 #include "family/shell/navigation/ui_compatibility_manager.h"
-#include "family/shell/services/test_settings.h"
+#include "family/shell/testing/test_settings.h"
 #include "platform/core/enum_names.h"
 #include "platform/core/log.h"
 #include "platform/device/device.h"
@@ -28,6 +28,13 @@
 #include "services/analytics/analytics.h"
 #include "services/buildenv/app_info_utility.h"
 #include "services/persistence/data_persistence.h"
+#include "family/shell/rating/slack_message_sender.h"
+#include "family/shell/services/ab_test_manager.h"
+#include "family/shell/services/analytics_identity.h"
+#include "family/shell/services/diagnostics_manager.h"
+#include "family/shell/services/event_manager.h"
+#include "family/shell/testing/test_links.h"
+#include "services/library_settings.h"
 
 namespace Zevrin::Family::Testing {
 
@@ -59,17 +66,21 @@ void ZevrinFamilyInstaller::OnCreate() {
     InstallSettings();
     InstallFileLogger();
     InstallDeepLinkManager();
+    InstallDiagnosticsTools();
     InstallSession();
     InstallInternetReachabilityProvider();
     InstallLoginAccessProxy();
     InstallService();
     InstallProfileManager();
     InstallLoginAccess();
+    InstallSlackMessageSender();
     InstallAnalytics();
+    InstallZevrinEventManager();
     InstallInternetGate();
     InstallLoginServices();
     InstallLocalizationProvider();
     InstallUIModalManager();
+    InstallABTesting();
 
     manager_->Initialize().Forget();
 }
@@ -85,6 +96,13 @@ void ZevrinFamilyInstaller::InstallSettings() {
     oauth.clientId = product->oauthClientIdMobile;
 
     ConfigureBackendEnvironment();
+    // These have no doubles, and the stub environment reaches no server.
+    if (isStubEnvironment()) {
+        BackendSettings& backend = *product->backendSettings;
+        for (std::string* address : {&backend.splitToolEndPoint, &backend.zevrinEventEndPoint,
+                                     &backend.cdnEndpoint, &product->feedbackRelayHost})
+            address->clear();
+    }
     // Without its query, which may be a sign-in's.
     const std::string& url = Device::launchUrl();
     Log::Info("ConfigureReferrer app:{} profile:{} url:{}",
@@ -122,6 +140,17 @@ void ZevrinFamilyInstaller::InstallDeepLinkManager() {
     manager_->DeepLinkManager = std::make_shared<com::zevrin::deeplink::DeepLinkManager>();
 }
 
+void ZevrinFamilyInstaller::InstallDiagnosticsTools() {
+    LibrarySettings::Reports reports = LibrarySettings::current().reports;
+    if (isStubEnvironment()) reports.reporter.endPoint.clear();
+    manager_->DiagnosticsManager =
+        std::make_shared<DiagnosticsManager>(std::make_shared<DiagnosticsReporter>(
+            reports.reporter, std::make_shared<DiagnosticsFolderReportBuilder>(reports.builder)));
+    if (manager_->Settings->HonoursTestLinks())
+        manager_->DeepLinkManager->AddListener(std::make_shared<SendDiagnosticsListener>());
+    manager_->DeepLinkManager->AddListener(std::make_shared<QADeepLinkListener>());
+}
+
 void ZevrinFamilyInstaller::InstallSession() {
     const auto session = manager_->Session = std::make_shared<Session>(storage_);
     const BackendEnvironment environment = manager_->Settings->backendEnvironment();
@@ -156,6 +185,8 @@ void ZevrinFamilyInstaller::InstallInternetReachabilityProvider() {
 void ZevrinFamilyInstaller::InstallLoginAccessProxy() {
     Log::Info("InstallLoginAccessProxy");
     manager_->LoginAccessController = proxy_ = std::make_shared<LoginAccessControllerProxy>();
+    if (manager_->Settings->HonoursTestLinks())
+        manager_->DeepLinkManager->AddListener(std::make_shared<DeleteDeviceSecretListener>());
 }
 
 void ZevrinFamilyInstaller::InstallService() {
@@ -214,6 +245,11 @@ void ZevrinFamilyInstaller::InstallLoginAccess() {
     }
 }
 
+void ZevrinFamilyInstaller::InstallSlackMessageSender() {
+    manager_->SlackMessageSender =
+        std::make_shared<SlackMessageSender>(manager_->Settings->feedbackRelayHost);
+}
+
 void ZevrinFamilyInstaller::InstallAnalytics() {
     if (manager_->BackendSettings->useAnalytics) {
         manager_->Analytics = std::make_shared<SdkAnalytics>();
@@ -224,6 +260,18 @@ void ZevrinFamilyInstaller::InstallAnalytics() {
     manager_->Analytics->Initialize(
         test.useTestAnalytics ? test.analyticsTestApiKey : manager_->Settings->AnalyticsApiKey(),
         manager_->Settings->zevrinAppName);
+
+    const auto child =
+        std::make_shared<AnalyticsProfileIdSetter>(*manager_->ProfileManager, manager_->Analytics);
+    const auto user = std::make_shared<AnalyticsUserIdSetter>(*manager_->Session, manager_->Analytics);
+    manager_->Disposables.emplace_back([child] { child->Dispose(); });
+    manager_->Disposables.emplace_back([user] { user->Dispose(); });
+}
+
+void ZevrinFamilyInstaller::InstallZevrinEventManager() {
+    manager_->ZevrinEventManager = std::make_shared<ZevrinEventManager>(
+        manager_, manager_->BackendSettings->zevrinEventEndPoint);
+    manager_->ZevrinEventManager->SendUnsentEvents().Forget();
 }
 
 void ZevrinFamilyInstaller::InstallInternetGate() {
@@ -242,6 +290,12 @@ void ZevrinFamilyInstaller::InstallUIModalManager() {
     manager_->UICompatibilityManager =
         std::make_shared<UICompatibilityManager>(manager_->Settings->beforeShowUIModalCommand,
                                                  manager_->Settings->afterClosingUIModalCommand);
+}
+
+void ZevrinFamilyInstaller::InstallABTesting() {
+    manager_->ABTestingManager = std::make_shared<ABTestManager>(
+        manager_->Analytics, storage_, manager_->BackendSettings->splitToolEndPoint);
+    manager_->ABTestingManager->FetchExperiments().Forget();
 }
 
 bool ZevrinFamilyInstaller::isStubEnvironment() const {

@@ -26,17 +26,21 @@ private:
     void ConfigureBackendEnvironment();
     void InstallFileLogger();
     void InstallDeepLinkManager();
+    void InstallDiagnosticsTools();
     void InstallSession();
     void InstallInternetReachabilityProvider();
     void InstallLoginAccessProxy();
     void InstallService();
     void InstallProfileManager();
     void InstallLoginAccess();
+    void InstallSlackMessageSender();
     void InstallAnalytics();
+    void InstallZevrinEventManager();
     void InstallInternetGate();
     void InstallLoginServices();
     void InstallLocalizationProvider();
     void InstallUIModalManager();
+    void InstallABTesting();
 
     bool isStubEnvironment() const;
 

@@ -11,6 +11,9 @@
 #include "family/shell/menus/quick_game_menu.h"
 #include "services/views/spinners/spinner_templates.h"
 #include "services/views/spinners/spinner_view.h"
+#include "family/shell/rating/rate_app_dialog.h"
+#include "family/shell/rating/rate_app_manager.h"
+#include "family/shell/testing/qa_gui.h"
 
 using namespace Quillnest::Views::Spinners;
 using namespace Zevrin::Family::UserDialogSystem;
@@ -27,6 +30,8 @@ void BuildFramework(const Ref<SceneObject>& root) {
     const auto manager = root->Add<ZevrinFamilyManager>();
     root->Add<LoginAccessCrashReporterMetadata>();
     root->Add<QuickGameProfileMenuLauncher>();
+    root->Add<RateAppManager>();
+    root->Add<QAGUI>();
 
     const auto spinner = root->AddChild("Spinner");
     BuildLargeSpinner(spinner);
@@ -38,6 +43,7 @@ void BuildFramework(const Ref<SceneObject>& root) {
     manager->UserDialogManager = dialogs->Add<UserDialogManager>();
     dialogs->Add<UserChoiceDialogProvider>()->userDialogContainer = dialogs;
     dialogs->Add<ParentsGateDialogProvider>()->userDialogContainer = dialogs;
+    dialogs->Add<RateAppDialogProvider>()->userDialogContainer = dialogs;
 }
 
 }  // namespace

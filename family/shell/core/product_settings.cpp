@@ -78,6 +78,8 @@ void ZevrinFamilyProductSettings::SerializableKeyValueStringPair::Describe(JsonF
 void ZevrinFamilyProductSettings::Describe(JsonFields& f) {
     f("zevrinAppName", zevrinAppName);
     f("supportSite", supportSite);
+    f("feedbackRelayHost", feedbackRelayHost);
+    f("store", store);
     f("showAppsHubAtStart", showAppsHubAtStart);
     f("sessionsBeforeShowingAppsHub", sessionsBeforeShowingAppsHub);
     f("logoutEnabled", logoutEnabled);

@@ -10,6 +10,7 @@
 #include "platform/storage/json_fwd.h"
 #include "services/logs/application_logger.h"
 #include "services/logs/file_logger.h"
+#include "platform/device/app_store.h"
 
 struct BackendSettings;
 namespace Quillnest::Commands {
@@ -36,6 +37,9 @@ struct ZevrinFamilyProductSettings {
     std::string zevrinAppName = "Tumo";
     /// Named in the alert that ends the app.
     std::string supportSite;
+    /// Takes what parents write in the rate dialog.
+    std::string feedbackRelayHost;
+    AppStore store;
     bool showAppsHubAtStart = false;
     int sessionsBeforeShowingAppsHub = 0;
     bool logoutEnabled = false;
@@ -67,6 +71,8 @@ struct ZevrinFamilyProductSettings {
     Command clearDataCommand;
     Command beforeShowUIModalCommand;
     Command afterClosingUIModalCommand;
+    /// Erases every save. It is offered to the product's screens; the framework never runs it.
+    Command clearGameDataCommand;
 
     /// As configured for this run. A test may change them before the framework starts.
     static ZevrinFamilyProductSettings& current();

@@ -17,7 +17,9 @@ constexpr int youngestAge = 18;
 constexpr int oldestAge = 149;
 constexpr int yearDigits = 4;
 constexpr float answerSeconds = 0.25f;
-constexpr float lockSize = 72;
+constexpr float lockSize = 56;
+constexpr Vec2 keySize{104, 76};
+constexpr float keySpacing = 10;
 constexpr Vec2 fieldSize{200, 88};
 
 void Report(const std::string& event) {
@@ -49,12 +51,39 @@ void ParentsGateDialog::Build(Ref<SceneObject> root) {
              {.sprite = Sprite("ui/icons/lock"), .color = Theme::teal});
     dialog->title = frame.AddHeading();
     dialog->message = frame.AddText("Message");
+    const auto entry = AddRow(frame.panel, "Entry", Place::Wide(), {.spacing = keySpacing});
     dialog->inputField_ =
-        AddTextField(frame.panel, "Year", Place::Sized(fieldSize.x, fieldSize.y),
+        AddTextField(entry, "Year", Place::Sized(fieldSize.x, fieldSize.y),
                      {.placeholder = FamilyText("parents_gate_year_placeholder").text(),
                       .characterLimit = yearDigits,
                       .textSize = Theme::titleSize});
+    AddRoundButton(entry, "Erase", Place::Sized(keySize.y, keySize.y),
+                   {.icon = "ui/icons/back", .color = Theme::sand})
+        ->onClick.Subscribe(dialog, &ParentsGateDialog::Erase);
+
+    // A tablet may have no keyboard at all.
+    const auto pad = AddGrid(frame.panel, "NumberPad", {},
+                             {.cellSize = keySize, .spacing = Vec2(keySpacing)});
+    pad->SetColumns(5);
+    for (const std::string& digit : Strings::Characters("1234567890")) {
+        AddTextButton(pad, "Key" + digit, {}, {.text = digit, .color = Theme::sand})
+            ->onClick.Subscribe(dialog, [dialog, digit] {
+                dialog->Enter(dialog->inputField_->text() + digit);
+            });
+    }
     dialog->closeButton_ = frame.AddCloseButton();
+}
+
+void ParentsGateDialog::Erase() {
+    std::vector<std::string> digits = Strings::Characters(inputField_->text());
+    if (!digits.empty()) digits.pop_back();
+    Enter(Strings::Join(digits, ""));
+}
+
+void ParentsGateDialog::Enter(const std::string& text) {
+    if (!inputField_->interactable()) return;
+    inputField_->SetText(text);
+    inputField_->Focus();
 }
 
 void ParentsGateDialog::OnRequestSubscribed(const UserDialogParameters& parameters) {

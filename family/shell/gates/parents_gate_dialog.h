@@ -26,6 +26,9 @@ private:
     void OnRequestEscaped() override;
     void OnUpdate() override;
 
+    void Erase();
+    /// From the number pad, whose keys take the focus from the field.
+    void Enter(const std::string& text);
     void CheckAnswer();
     void Close();
 

@@ -97,6 +97,11 @@ void TextInput::OnPointerDown(const PointerEvent& event) {
 }
 
 void TextInput::OnUpdate() {
+    if (focused_) {
+        const UiRect& field = *uiRect();
+        Input::RequestKeyboard(
+            {field.LocalToScreen(field.rect().min), field.LocalToScreen(field.rect().max)});
+    }
     // The key that led to the focus is not meant for this field.
     if (!focused_ || Time::frameCount() == focusedInFrame_) return;
     if (caret) {

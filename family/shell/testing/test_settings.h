@@ -21,6 +21,12 @@ struct TestSettings {
     /// What the stub environment's keystore begins with.
     std::string sharedLoginJsonUsersList;
 
+    /// Forgets the tester's choices. The key and the keystore's text stay.
+    void Reset() {
+        *this = {.analyticsTestApiKey = analyticsTestApiKey,
+                 .sharedLoginJsonUsersList = sharedLoginJsonUsersList};
+    }
+
     static TestSettings& current() {
         static Static<TestSettings> settings;
         return *settings;

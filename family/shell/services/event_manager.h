@@ -1,0 +1,48 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/async/task.h"
+#include "platform/core/object.h"
+#include "platform/core/ordered_map.h"
+#include "platform/core/ref.h"
+#include "platform/storage/json_fwd.h"
+
+class ZevrinFamilyManager;
+
+struct ZevrinUserEvent {
+    std::string event_type;
+    std::string user_id;
+    OrderedMap<std::string, std::string> user_properties;
+    OrderedMap<std::string, std::string> event_properties;
+
+    void Describe(JsonFields& f);
+};
+
+/// Reports the milestones that children reach. Each waits in a file until the service has taken it,
+/// and they go one at a time, oldest first. Make it with std::make_shared.
+class ZevrinEventManager final : public Object {
+public:
+    /// Loads the queue.
+    ZevrinEventManager(Ref<ZevrinFamilyManager> manager, std::string endpoint);
+
+    static std::filesystem::path pathToQueuedZevrinEvents();
+    const std::vector<ZevrinUserEvent>& UnsentEvents() const { return unsentEvents_; }
+
+    /// The event is on the disk when this returns.
+    void TriggerMilestoneEvent(const std::string& milestone_name);
+    /// Stops at the first failure; the next start or milestone tries again.
+    Task<> SendUnsentEvents();
+
+private:
+    void LoadUnsentEvents();
+    void SaveUnsentEvents() const;
+    Task<bool> Send(ZevrinUserEvent event);
+
+    Ref<ZevrinFamilyManager> zevrinFamilyManager_;
+    std::string endpoint_;
+    std::vector<ZevrinUserEvent> unsentEvents_;
+    bool isSending_ = false;
+};
