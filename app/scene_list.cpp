@@ -15,6 +15,8 @@
 #include "game/save/migration/migration_scene.h"
 #include "platform/scene/scenes.h"
 #include "family/shell/testing/test_configuration_scene.h"
+#include "family/shell/hub/apps_hub.h"
+#include "family/shell/launchpad/launchpad_controller.h"
 
 namespace {
 
@@ -29,6 +31,8 @@ void AddFamilyScenes() {
     Scenes::Add(index++, FamilyScenes::quickGameMenu,
                 ZevrinFamilyQuickGameMenuController::BuildScene);
     Scenes::Add(index++, FamilyScenes::loginMenu, ZevrinFamilyLoginMenuController::BuildScene);
+    Scenes::Add(index++, FamilyScenes::launchpad, [] { LaunchpadViewController::BuildScene(ShippedFamilyApps()); });
+    Scenes::Add(index++, FamilyScenes::appsHub, [] { ZevrinFamilyAppsHubController::BuildScene(ShippedFamilyApps()); });
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include "family/shell/navigation/scene_transitioner.h"
 #include "platform/scene/resources.h"
 #include "family/shell/rating/rate_app_dialog.h"
+#include "family/shell/apps/family_buttons.h"
+#include "family/shell/video/video_screen_controller.h"
 
 using namespace Zevrin::Family::UserDialogSystem;
 
@@ -19,4 +21,7 @@ void AddShellResources(const ZevrinFamilyProductSettings& settings) {
     Resources::AddTemplate(ParentsGateDialog::templatePath, ParentsGateDialog::Build);
     Resources::AddTemplate(RateAppDialog::templatePath, RateAppDialog::Build);
     Resources::AddTemplate(ParentGateController::templatePath, ParentGateController::Build);
+    Resources::AddTemplate(VideoScreenViewController::templatePath, VideoScreenViewController::Build);
+    Resources::AddTemplate(ZevrinFamilyAppsHubButton::templatePath, ZevrinFamilyAppsHubButton::Build);
+    Resources::AddTemplate(ZevrinFamilySettingsButton::templatePath, ZevrinFamilySettingsButton::Build);
 }
