@@ -14,8 +14,8 @@
 #include "game/obstacles/obstacle_resources.h"
 #include "game/profiles/profiles_resources.h"
 #include "platform/scene/scenes.h"
-#include "services/services_resources.h"
 #include "services/commands/command.h"
+#include "services/services_resources.h"
 
 namespace {
 
@@ -32,7 +32,8 @@ ZevrinFamilyProductSettings ProductFor(const Settings& settings) {
         return Resources::Load<ZevrinFamily::Profiles::ProfileSystemInstaller>(
             profileSystemInstallerPath);
     };
-    product.clearGameDataCommand = Resources::Load<Quillnest::Commands::CommandAsset>(clearGameDataCommandPath);
+    product.clearGameDataCommand =
+        Resources::Load<Quillnest::Commands::CommandAsset>(clearGameDataCommandPath);
     for (const char* scene : {"SplashScreen", "BootScene", "MigrationScene", "DownloadScene"})
         product.quickMenuLauncherUnaffectedScenes.push_back(scene);
     return product;

@@ -2,9 +2,12 @@
 
 #include "family/accounts/login/login_menu.h"
 #include "family/shell/core/intro_scene.h"
+#include "family/shell/hub/apps_hub.h"
+#include "family/shell/launchpad/launchpad_controller.h"
 #include "family/shell/menus/profile_menu.h"
 #include "family/shell/menus/quick_game_menu.h"
 #include "family/shell/navigation/family_scenes.h"
+#include "family/shell/testing/test_configuration_scene.h"
 #include "game/content/download/download_scene.h"
 #include "game/flow/boot/boot_scene.h"
 #include "game/flow/escape/intro_control.h"
@@ -14,9 +17,6 @@
 #include "game/level/file/level_scene.h"
 #include "game/save/migration/migration_scene.h"
 #include "platform/scene/scenes.h"
-#include "family/shell/testing/test_configuration_scene.h"
-#include "family/shell/hub/apps_hub.h"
-#include "family/shell/launchpad/launchpad_controller.h"
 
 namespace {
 
@@ -24,15 +24,17 @@ void AddFamilyScenes() {
     Scenes::Add(static_cast<int>(SceneId::ZevrinFamily), FamilyScenes::intro,
                 BuildFamilyIntroScene);
     Scenes::Add(static_cast<int>(SceneId::ZevrinFamilyConfigurationScene),
- FamilyScenes::testConfiguration, BuildTestConfigurationScene);
+                FamilyScenes::testConfiguration, BuildTestConfigurationScene);
     // The others are only loaded by name, and stand clear of the game's indexes.
     int index = 900;
     Scenes::Add(index++, FamilyScenes::gameMenu, ZevrinFamilyProfileMenuController::BuildScene);
     Scenes::Add(index++, FamilyScenes::quickGameMenu,
                 ZevrinFamilyQuickGameMenuController::BuildScene);
     Scenes::Add(index++, FamilyScenes::loginMenu, ZevrinFamilyLoginMenuController::BuildScene);
-    Scenes::Add(index++, FamilyScenes::launchpad, [] { LaunchpadViewController::BuildScene(ShippedFamilyApps()); });
-    Scenes::Add(index++, FamilyScenes::appsHub, [] { ZevrinFamilyAppsHubController::BuildScene(ShippedFamilyApps()); });
+    Scenes::Add(index++, FamilyScenes::launchpad,
+                [] { LaunchpadViewController::BuildScene(ShippedFamilyApps()); });
+    Scenes::Add(index++, FamilyScenes::appsHub,
+                [] { ZevrinFamilyAppsHubController::BuildScene(ShippedFamilyApps()); });
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <csignal>
 #include <iostream>
 
+#include "platform/storage/json.h"
 #include "tests/backend/account_service.h"
 #include "tests/backend/backend.h"
 #include "tests/backend/blob_store.h"
@@ -9,9 +10,8 @@
 #include "tests/backend/pack_service.h"
 #include "tests/backend/profile_service.h"
 #include "tests/backend/report_service.h"
-#include "tests/backend/storage_front_end.h"
 #include "tests/backend/shell_services.h"
-#include "platform/storage/json.h"
+#include "tests/backend/storage_front_end.h"
 
 namespace {
 

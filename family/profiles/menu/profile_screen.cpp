@@ -5,11 +5,11 @@
 #include "family/profiles/menu/game_profile_management_view_controller.h"
 #include "family/profiles/menu/game_profile_screen_controller.h"
 #include "family/shell/localization/localize_text.h"
+#include "family/shell/services/analytics_identity.h"
 #include "platform/render/screen.h"
 #include "platform/ui/layout/fitters.h"
 #include "platform/ui/widgets/widgets.h"
 #include "services/views/spinners/spinner_templates.h"
-#include "family/shell/services/analytics_identity.h"
 
 namespace ZevrinFamily::Profiles::inline Menu {
 namespace {

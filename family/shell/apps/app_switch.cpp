@@ -39,7 +39,8 @@ void TaskSwitchToApp(const ZevrinFamilyManager& manager, std::string url, const 
     namespace Parameters = Zevrin::Family::DeepLink::DeepLinkParameters;
     if (Device::app().isEditor) return;
 
-    if (!Strings::IsBlank(path) && url.ends_with("://")) url += path.ends_with('/') ? path : path + "/";
+    if (!Strings::IsBlank(path) && url.ends_with("://"))
+        url += path.ends_with('/') ? path : path + "/";
     url += fmt::format("?{}={}", Parameters::ReferrerApp, Device::app().identifier);
     // The id is a server's, and must not bring parameters of its own.
     if (const auto child = manager.ProfileManager->current())

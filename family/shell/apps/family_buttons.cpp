@@ -40,13 +40,14 @@ void ZevrinFamilyAppsHubButton::OnUpdate() {
 
 void ZevrinFamilySettingsButton::Build(Ref<SceneObject> root) {
     SetPlace(root, Place::Center(Vec2(Theme::childTarget)));
-    AddRoundButton(root, "Settings", Place::Fill(), {.icon = "ui/icons/person", .color = Theme::paper});
+    AddRoundButton(root, "Settings", Place::Fill(),
+                   {.icon = "ui/icons/person", .color = Theme::paper});
     root->Add<ZevrinFamilySettingsButton>();
 }
 
 void ZevrinFamilySettingsButton::OnStart() {
     const auto& family = ZevrinFamilyManager::Instance;
     if (!family) return sceneObject()->SetActive(false);
-    sceneObject()->GetInChildren<Button>()->onClick.Subscribe(family,
-                                                              &ZevrinFamilyManager::GoToProfileMenu);
+    sceneObject()->GetInChildren<Button>()->onClick.Subscribe(
+        family, &ZevrinFamilyManager::GoToProfileMenu);
 }

@@ -19,6 +19,12 @@
 #include "family/shell/family_manager.h"
 #include "family/shell/navigation/internet_gate.h"
 #include "family/shell/navigation/ui_compatibility_manager.h"
+#include "family/shell/rating/slack_message_sender.h"
+#include "family/shell/services/ab_test_manager.h"
+#include "family/shell/services/analytics_identity.h"
+#include "family/shell/services/diagnostics_manager.h"
+#include "family/shell/services/event_manager.h"
+#include "family/shell/testing/test_links.h"
 #include "family/shell/testing/test_settings.h"
 #include "platform/core/enum_names.h"
 #include "platform/core/log.h"
@@ -27,14 +33,8 @@
 #include "platform/storage/folders.h"
 #include "services/analytics/analytics.h"
 #include "services/buildenv/app_info_utility.h"
-#include "services/persistence/data_persistence.h"
-#include "family/shell/rating/slack_message_sender.h"
-#include "family/shell/services/ab_test_manager.h"
-#include "family/shell/services/analytics_identity.h"
-#include "family/shell/services/diagnostics_manager.h"
-#include "family/shell/services/event_manager.h"
-#include "family/shell/testing/test_links.h"
 #include "services/library_settings.h"
+#include "services/persistence/data_persistence.h"
 
 namespace Zevrin::Family::Testing {
 
@@ -263,7 +263,8 @@ void ZevrinFamilyInstaller::InstallAnalytics() {
 
     const auto child =
         std::make_shared<AnalyticsProfileIdSetter>(*manager_->ProfileManager, manager_->Analytics);
-    const auto user = std::make_shared<AnalyticsUserIdSetter>(*manager_->Session, manager_->Analytics);
+    const auto user =
+        std::make_shared<AnalyticsUserIdSetter>(*manager_->Session, manager_->Analytics);
     manager_->Disposables.emplace_back([child] { child->Dispose(); });
     manager_->Disposables.emplace_back([user] { user->Dispose(); });
 }

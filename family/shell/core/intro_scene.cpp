@@ -9,11 +9,11 @@
 #include "family/shell/gates/parents_gate_dialog.h"
 #include "family/shell/layout/family_page.h"
 #include "family/shell/menus/quick_game_menu.h"
-#include "services/views/spinners/spinner_templates.h"
-#include "services/views/spinners/spinner_view.h"
 #include "family/shell/rating/rate_app_dialog.h"
 #include "family/shell/rating/rate_app_manager.h"
 #include "family/shell/testing/qa_gui.h"
+#include "services/views/spinners/spinner_templates.h"
+#include "services/views/spinners/spinner_view.h"
 
 using namespace Quillnest::Views::Spinners;
 using namespace Zevrin::Family::UserDialogSystem;

@@ -7,10 +7,10 @@
 
 #include "family/accounts/backend/backend_environment.h"
 #include "family/shell/navigation/screen_orientation_utility.h"
+#include "platform/device/app_store.h"
 #include "platform/storage/json_fwd.h"
 #include "services/logs/application_logger.h"
 #include "services/logs/file_logger.h"
-#include "platform/device/app_store.h"
 
 struct BackendSettings;
 namespace Quillnest::Commands {

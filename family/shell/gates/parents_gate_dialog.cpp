@@ -62,14 +62,13 @@ void ParentsGateDialog::Build(Ref<SceneObject> root) {
         ->onClick.Subscribe(dialog, &ParentsGateDialog::Erase);
 
     // A tablet may have no keyboard at all.
-    const auto pad = AddGrid(frame.panel, "NumberPad", {},
-                             {.cellSize = keySize, .spacing = Vec2(keySpacing)});
+    const auto pad =
+        AddGrid(frame.panel, "NumberPad", {}, {.cellSize = keySize, .spacing = Vec2(keySpacing)});
     pad->SetColumns(5);
     for (const std::string& digit : Strings::Characters("1234567890")) {
         AddTextButton(pad, "Key" + digit, {}, {.text = digit, .color = Theme::sand})
-            ->onClick.Subscribe(dialog, [dialog, digit] {
-                dialog->Enter(dialog->inputField_->text() + digit);
-            });
+            ->onClick.Subscribe(
+                dialog, [dialog, digit] { dialog->Enter(dialog->inputField_->text() + digit); });
     }
     dialog->closeButton_ = frame.AddCloseButton();
 }

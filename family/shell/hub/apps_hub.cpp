@@ -49,7 +49,8 @@ void AddClouds(const UiParent& sky, const UiParent& axis, const Ref<SnapList>& l
         cloud->idleMovementSpeed = highCloudSpeed;
     }
     for (float angle = -cloudOffscreenAngle; angle < cloudOffscreenAngle; angle += 9) {
-        const Ref<SceneObject> spoke = AddRect(axis, "CloudPivot", Place::Center({}))->sceneObject();
+        const Ref<SceneObject> spoke =
+            AddRect(axis, "CloudPivot", Place::Center({}))->sceneObject();
         spoke->SetLocalAngle(angle);
         AddCloud(spoke, {0, cloudRadius + Random::Range(-20.f, 30.f)}, 0.5f);
         const auto cloud = spoke->Add<RadialCloud>();

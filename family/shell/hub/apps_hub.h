@@ -6,8 +6,8 @@
 
 class SnapList;
 
-/// The landscape launcher: the family's apps on a wheel, which an unseen list turns. A tap brings an
-/// app to the top, and another opens it.
+/// The landscape launcher: the family's apps on a wheel, which an unseen list turns. A tap brings
+/// an app to the top, and another opens it.
 class ZevrinFamilyAppsHubView final : public Behaviour {
 public:
     /// Makes the object a canvas with the view on it.

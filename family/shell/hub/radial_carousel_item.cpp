@@ -47,8 +47,9 @@ Ref<RadialCarouselItem> RadialCarouselItem::AddTo(const UiParent& axis, const La
 
     const auto disc = AddImage(rim, "PlaySign", Place::Center(playSize, playPosition),
                                {.sprite = "ui/widgets/face", .color = Theme::sunny});
-    AddImage(disc, "Icon", Place::Fill(Margins::All(20)),
-             {.sprite = app.isInstalled() ? "ui/icons/play" : "ui/icons/down", .color = Theme::ink});
+    AddImage(
+        disc, "Icon", Place::Fill(Margins::All(20)),
+        {.sprite = app.isInstalled() ? "ui/icons/play" : "ui/icons/down", .color = Theme::ink});
     item->playButton_ = disc->sceneObject();
     return item;
 }

@@ -38,7 +38,8 @@ Ref<LaunchpadAppElement> LaunchpadAppElement::Spawn(const Ref<UiRect>& strip,
         card->logo_ = AddImage(picture, "Logo", Place::Top(logoSize),
                                {.sprite = item.logo, .preservesAspect = true, .pickable = false});
         item.island.Instantiate(
-            AddRect(picture, "IslandContainer", Place::Center(islandSize, islandOffset))->sceneObject());
+            AddRect(picture, "IslandContainer", Place::Center(islandSize, islandOffset))
+                ->sceneObject());
 
         const auto group = card->learnMoreButtonCanvasGroup_ =
             AddGroup(picture, "LearnMoreGroup", Place::Center(learnMoreSize, learnMoreOffset));

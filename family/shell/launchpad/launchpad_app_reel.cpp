@@ -48,7 +48,8 @@ void LaunchpadAppReel::Glide() {
 void LaunchpadAppReel::UpdateCards() {
     const float offset = CalcOffset();
     const int wanted = offset == 0 ? currentIndex_ : currentIndex_ + (offset < 0 ? 1 : -1);
-    if (neighbour_ && neighbourIndex_ != wanted) std::exchange(neighbour_, {})->sceneObject()->Destroy();
+    if (neighbour_ && neighbourIndex_ != wanted)
+        std::exchange(neighbour_, {})->sceneObject()->Destroy();
     if (!neighbour_ && wanted != currentIndex_) neighbour_ = Spawn(neighbourIndex_ = wanted);
     if (std::abs(offset) >= 1) {
         currentApp_->sceneObject()->Destroy();

@@ -14,6 +14,8 @@ constexpr float panelWidth = 700;
 constexpr float leastPanelHeight = 960;
 constexpr float iconSize = 140;
 constexpr Vec2 launchSize{360, 96};
+constexpr Vec2 signSize{64, 64};
+constexpr float signMargin = 36;
 constexpr float closeSize = 84;
 constexpr float bodySize = 34;
 constexpr float screenshotHeight = 300;
@@ -22,12 +24,15 @@ constexpr float downloadSeconds = 10;
 }  // namespace
 
 LaunchButtons::LaunchButtons(const UiParent& parent, const Place& place)
-    : playButton(Localized(
-          AddTextButton(parent, "Play", place, {.color = Theme::sunny, .textSize = Theme::titleSize}),
-          "launchpad_menu_play")),
+    : playButton(Localized(AddTextButton(parent, "Play", place,
+                                         {.color = Theme::sunny, .textSize = Theme::titleSize}),
+                           "launchpad_menu_play")),
       downloadButton(Localized(AddTextButton(parent, "Download", place,
                                              {.color = Theme::coral, .textSize = Theme::titleSize}),
                                "launchpad_menu_download")) {
+    // For the child, who cannot read the caption.
+    AddImage(playButton, "Icon", Place::Left(signSize, signMargin),
+             {.sprite = "ui/icons/play", .color = Theme::ink});
     Show(true);
 }
 
@@ -67,8 +72,9 @@ Ref<LaunchpadLearnMore> LaunchpadLearnMore::AddTo(const UiParent& parent) {
     const auto names = AddColumn(header, "Names", Place::Wide());
     drawer->title_ = AddLabel(names, "Title", Place::Wide(),
                               {.size = Theme::titleSize, .bold = true, .alignment = Anchors::left});
-    drawer->age_ = AddLabel(names, "Age", Place::Wide(),
-                            {.size = bodySize, .color = Theme::softInk, .alignment = Anchors::left});
+    drawer->age_ =
+        AddLabel(names, "Age", Place::Wide(),
+                 {.size = bodySize, .color = Theme::softInk, .alignment = Anchors::left});
     AddRoundButton(header, "CloseDrawer", Place::Sized(closeSize, closeSize),
                    {.icon = "ui/icons/down", .color = Theme::sand})
         ->onClick.Subscribe(drawer, [drawer] {
@@ -95,7 +101,8 @@ void LaunchpadLearnMore::SetAppInfo(const LaunchpadAppItem& app, bool installed)
     appIcon_->SetSprite(app.appIcon);
     title_->SetText(FamilyText(key + "name").text());
     body_->SetText(FamilyText(key + "description").text());
-    age_->SetText(StringTables::Find(familyTable, "launchpad_menu_age", {app.ageSpan}).value_or(""));
+    age_->SetText(
+        StringTables::Find(familyTable, "launchpad_menu_age", {app.ageSpan}).value_or(""));
 
     const auto author = StringTables::Find(familyTable, key + "quote_author");
     const auto words = StringTables::Find(familyTable, key + "quote_text");

@@ -27,7 +27,8 @@ float InOutQuad(float t) {
 
 void AddBackdrop(const UiParent& parent) {
     AddImage(parent, "Sky", Place::Fill(), {.sprite = "forest/backdrop/sky"});
-    for (const Vec2 anchor : {Vec2(0.1f, 0.68f), Vec2(0.88f, 0.8f), Vec2(0.2f, 0.22f), Vec2(0.86f, 0.34f)})
+    for (const Vec2 anchor :
+         {Vec2(0.1f, 0.68f), Vec2(0.88f, 0.8f), Vec2(0.2f, 0.22f), Vec2(0.86f, 0.34f)})
         AddImage(parent, "Cloud", Place::At(anchor, {}), {.sprite = "forest/backdrop/cloud"});
 }
 

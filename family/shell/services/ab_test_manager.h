@@ -19,7 +19,8 @@ public:
     /// A failed request is logged, and leaves the groups as they were.
     virtual Task<> FetchExperiments() = 0;
     /// The group as last fetched, in this run or an earlier one. An unknown name logs an error.
-    virtual std::optional<std::string> GetExperimentValue(const std::string& experimentName) const = 0;
+    virtual std::optional<std::string> GetExperimentValue(
+        const std::string& experimentName) const = 0;
 };
 
 /// Asks which experiment groups this device is in, remembers them, and tells analytics. Make it
@@ -29,7 +30,8 @@ public:
     static constexpr const char* CacheStorageKey = "ABTestCache";
 
     ABTestManager(std::shared_ptr<IAnalytics> analytics,
-                  std::shared_ptr<ORVO::Persistence::IDataStorage> dataStorage, std::string endpoint)
+                  std::shared_ptr<ORVO::Persistence::IDataStorage> dataStorage,
+                  std::string endpoint)
         : analytics_(std::move(analytics)),
           dataStorage_(std::move(dataStorage)),
           endpoint_(std::move(endpoint)) {}

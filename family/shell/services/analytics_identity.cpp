@@ -6,8 +6,8 @@
 #include "family/shell/family_manager.h"
 #include "services/analytics/analytics.h"
 
-AnalyticsProfileIdSetter::AnalyticsProfileIdSetter(Zevrin::Profiles::IProfileManager& profileManager,
-                                                   std::shared_ptr<IAnalytics> analytics) {
+AnalyticsProfileIdSetter::AnalyticsProfileIdSetter(
+    Zevrin::Profiles::IProfileManager& profileManager, std::shared_ptr<IAnalytics> analytics) {
     const auto report = [analytics](const Zevrin::Profiles::ProfilePtr& child) {
         analytics->SetUserProperty("profile_id", child ? child->id() : "not_set");
     };

@@ -79,7 +79,8 @@ Task<bool> ZevrinEventManager::Send(ZevrinUserEvent event) {
     } catch (const HttpError& error) {
         Log::Info("A milestone stays in the queue: {}", error.response().error);
         if (!OptionalService::IsNotSetUp(std::current_exception()))
-            Log::Exception(std::make_exception_ptr(WebRequestErrorException(request, error.response())));
+            Log::Exception(
+                std::make_exception_ptr(WebRequestErrorException(request, error.response())));
     }
     co_return false;
 }

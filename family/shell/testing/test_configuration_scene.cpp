@@ -23,8 +23,9 @@ void AddChoice(const UiParent& panel, std::string name, E TestSettings::* settin
     std::vector<std::string> names;
     for (const E value : EnumValues<E>()) names.push_back(EnumName(value));
     const auto list = AddDropdown(panel, std::move(name), Place::Wide(), std::move(names));
-    list->onValueChanged.Subscribe(
-        list, [setting](int index) { TestSettings::current().*setting = EnumValues<E>().at(index); });
+    list->onValueChanged.Subscribe(list, [setting](int index) {
+        TestSettings::current().*setting = EnumValues<E>().at(index);
+    });
 }
 
 }  // namespace

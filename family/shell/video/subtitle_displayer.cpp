@@ -12,9 +12,9 @@ constexpr float bottomMargin = 16;
 Ref<SubtitleDisplayer> SubtitleDisplayer::AddTo(const UiParent& parent) {
     const auto area = AddRect(parent, "Subtitles", Place::Bottom(textArea, bottomMargin));
     const auto displayer = area->sceneObject()->Add<SubtitleDisplayer>();
-    displayer->backgroundBox_ =
-        AddImage(area, "Box", Place::Center(textArea),
-                 {.sprite = "ui/widgets/row", .color = Theme::ink.WithAlpha(0.8f), .pickable = false});
+    displayer->backgroundBox_ = AddImage(
+        area, "Box", Place::Center(textArea),
+        {.sprite = "ui/widgets/row", .color = Theme::ink.WithAlpha(0.8f), .pickable = false});
     displayer->textField_ = AddLabel(displayer->backgroundBox_, "Text", Place::Center(textArea),
                                      {.color = Theme::paper});
     displayer->backgroundBox_->sceneObject()->SetActive(false);

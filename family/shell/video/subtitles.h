@@ -32,7 +32,8 @@ public:
     /// A missing file is logged, and changes nothing.
     void LoadFromResoucesPath(const std::string& path);
 
-    /// Null after the last cue, and valid until the next call. A call drops one finished cue at most.
+    /// Null after the last cue, and valid until the next call. A call drops one finished cue at
+    /// most.
     const SubtitleBlock* GetForTime(double time);
 
 private:

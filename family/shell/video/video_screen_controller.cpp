@@ -16,10 +16,11 @@ void VideoScreenViewController::Build(Ref<SceneObject> root) {
     view->invisibleOnStart = true;
     view->subtitleDisplayer->LoadFromResoucesPath("Subtitles/Splash");
     controller->screen = view;
-    controller->productVideoSettings = {
-        .useEmbeddedVideo = true,
-        .settings = {
-            {.name = "16:9", .embeddedVideoPath = "Videos/Splash.mp4", .width = 1600, .height = 900}}};
+    controller->productVideoSettings = {.useEmbeddedVideo = true,
+                                        .settings = {{.name = "16:9",
+                                                      .embeddedVideoPath = "Videos/Splash.mp4",
+                                                      .width = 1600,
+                                                      .height = 900}}};
 }
 
 void VideoScreenViewController::OnLaunch(const LaunchData&) {
@@ -39,16 +40,18 @@ void VideoScreenViewController::LoadSubtitles() {
     const std::string language = LocalizationUtility::GetApplicationLanguageCode();
     const std::string& playlist = productVideoSettings.httpLiveStreamingLink;
     if (language == "en" || playlist.empty()) return Play();
-    manager()->Service->LoadSubtitles(playlist, language).Subscribe(
-        this,
-        [this](const std::string& subtitles) {
-            view()->subtitleDisplayer->LoadFromString(subtitles);
-            Play();
-        },
-        [this](const std::exception_ptr& error) {
-            Log::Error(Errors::Describe(error));
-            Play();
-        });
+    manager()
+        ->Service->LoadSubtitles(playlist, language)
+        .Subscribe(
+            this,
+            [this](const std::string& subtitles) {
+                view()->subtitleDisplayer->LoadFromString(subtitles);
+                Play();
+            },
+            [this](const std::exception_ptr& error) {
+                Log::Error(Errors::Describe(error));
+                Play();
+            });
 }
 
 void VideoScreenViewController::Play() {

@@ -94,14 +94,16 @@ void VideoScreenView::OnStart() {
 }
 
 void VideoScreenView::OnUpdate() {
-    if (videoPlayer && videoPlayer->isPlaying()) subtitleDisplayer->UpdateForTime(videoPlayer->time());
+    if (videoPlayer && videoPlayer->isPlaying())
+        subtitleDisplayer->UpdateForTime(videoPlayer->time());
 }
 
 void VideoScreenView::Skip() {
     if (!videoPlayer) return;
     videoPlayer->StepForward();
-    Report("Video Skipped", {{"video_duration", fmt::format("{:.2f}", videoPlayer->length())},
-                             {"video_skipped_at_time", fmt::format("{:.2f}", videoPlayer->time())}});
+    Report("Video Skipped",
+           {{"video_duration", fmt::format("{:.2f}", videoPlayer->length())},
+            {"video_skipped_at_time", fmt::format("{:.2f}", videoPlayer->time())}});
     Finish();
 }
 

@@ -41,7 +41,8 @@ struct VideoSettings {
     /// The first of the closest. Throws InvalidOperationError if there are none.
     const VideoSetting& GetClosestVideoSettingToRatio(float ratio) const {
         if (settings.empty()) throw InvalidOperationError("The video has no variants");
-        return *std::ranges::min_element(
-            settings, {}, [ratio](const VideoSetting& cut) { return std::abs(ratio - cut.Ratio()); });
+        return *std::ranges::min_element(settings, {}, [ratio](const VideoSetting& cut) {
+            return std::abs(ratio - cut.Ratio());
+        });
     }
 };

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "family/shell/family_manager.h"
+#include "family/shell/services/event_manager.h"
 #include "game/content/localization/alphabet.h"
 #include "game/content/localization/localization_manager.h"
 #include "game/content/words/word_manager.h"
@@ -56,6 +58,8 @@ void NotifyTumo() {
     Curriculum().minutesPlayedWhenReadingCodeWasCracked =
         SaveManager::currentProfile()->GetPlaytimeInMinutes();
     Tamrion::Helpers::EventHelper::onCrackedTheReadingCode.Raise();
+    if (const auto& family = ZevrinFamilyManager::Instance; family && family->ZevrinEventManager)
+        family->ZevrinEventManager->TriggerMilestoneEvent("CrackedReadingCode");
 }
 
 void SetWordLength(PlateLockProgress& p, int letters) {

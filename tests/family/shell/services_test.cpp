@@ -1,3 +1,4 @@
+#include "family/accounts/backend/backend_settings.h"
 #include "family/shell/core/product_settings.h"
 #include "family/shell/dialogs/rate_app_request.h"
 #include "family/shell/services/ab_test_manager.h"
@@ -8,11 +9,10 @@
 #include "platform/device/device.h"
 #include "platform/device/shared_keystore.h"
 #include "platform/net/http.h"
+#include "platform/net/reachability.h"
 #include "platform/runtime/application.h"
 #include "platform/storage/files.h"
 #include "platform/storage/json.h"
-#include "platform/net/reachability.h"
-#include "family/accounts/backend/backend_settings.h"
 #include "tests/backend/account_service.h"
 #include "tests/backend/report_service.h"
 #include "tests/backend/shell_services.h"
@@ -175,7 +175,9 @@ TEST_F(Services, YesOpensTheStoresReview) {
 
 TEST_F(Services, AReportIsAskedForAndItsOutcomeShown) {
     Start();
-    const auto send = [] { return family().DiagnosticsManager->SendReportWithUserDialog("Hi", true); };
+    const auto send = [] {
+        return family().DiagnosticsManager->SendReportWithUserDialog("Hi", true);
+    };
     const auto answer = [&](const char* caption) {
         Settle();
         RunFor(1);
@@ -217,6 +219,7 @@ TEST_F(Services, TestersLinksAreHonouredOnlyInDevelopment) {
     EXPECT_EQ(session().deviceSecret, "");
     EXPECT_THAT(Files::ReadText(temporaryFolder() / "keystore.json"), Not(HasSubstr(secret)));
 
+    ExpectError("User has lost their device secret!");
     Start();
     EXPECT_NE(session().deviceSecret, "");
 }

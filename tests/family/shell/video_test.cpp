@@ -10,12 +10,14 @@ namespace {
 using testing::ElementsAre;
 
 TEST(Subtitles, CuesAreReadAndTheRestIsPassedOver) {
-    EXPECT_THAT(SRTParser().LoadText("1\r\n00:00:01,000 --> 00:00:04,500\r\nHello\r\nworld\r\n\r\n"
-                                     "2\n00:00:05 -> 6\nLost\n\n3\n00:01:00,000 --> 00:01:01,000\nEnd"),
-                ElementsAre(SubtitleBlock{1, 1, 4.5, "Hello\nworld"}, SubtitleBlock{2, 60, 61, "End"}));
-    EXPECT_THAT(VTTParser().LoadText("WEBVTT\n\nNOTE a --> b\n\nname\n00:01.000 --> 00:04.000 "
-                                     "align:start\nHi\nthere\n\n01:00:00.000-->01:00:02.000\nEnd"),
-                ElementsAre(SubtitleBlock{0, 1, 4, "Hi\nthere"}, SubtitleBlock{0, 3600, 3602, "End"}));
+    EXPECT_THAT(
+        SRTParser().LoadText("1\r\n00:00:01,000 --> 00:00:04,500\r\nHello\r\nworld\r\n\r\n"
+                             "2\n00:00:05 -> 6\nLost\n\n3\n00:01:00,000 --> 00:01:01,000\nEnd"),
+        ElementsAre(SubtitleBlock{1, 1, 4.5, "Hello\nworld"}, SubtitleBlock{2, 60, 61, "End"}));
+    EXPECT_THAT(
+        VTTParser().LoadText("WEBVTT\n\nNOTE a --> b\n\nname\n00:01.000 --> 00:04.000 "
+                             "align:start\nHi\nthere\n\n01:00:00.000-->01:00:02.000\nEnd"),
+        ElementsAre(SubtitleBlock{0, 1, 4, "Hi\nthere"}, SubtitleBlock{0, 3600, 3602, "End"}));
 }
 
 TEST(Subtitles, AreUsedUpAsTimePasses) {
