@@ -272,7 +272,7 @@ void ZevrinFamilyInstaller::InstallAnalytics() {
 void ZevrinFamilyInstaller::InstallZevrinEventManager() {
     manager_->ZevrinEventManager = std::make_shared<ZevrinEventManager>(
         manager_, manager_->BackendSettings->zevrinEventEndPoint);
-    manager_->ZevrinEventManager->SendUnsentEvents().Forget();
+    manager_->ZevrinEventManager->Start();
 }
 
 void ZevrinFamilyInstaller::InstallInternetGate() {

@@ -24,6 +24,8 @@ constexpr Vec2 starSize{14, 14};
 constexpr float cloudOffscreenAngle = 36;
 constexpr float cloudRadius = RadialCarouselItem::wheelRadius - 290;
 constexpr float highCloudSpeed = 12;
+constexpr Color highCloudColor = Color::white.WithAlpha(0.15f);
+constexpr Color lowCloudColor = Color::Rgb(0x8F7FC0);
 constexpr float punchSeconds = 0.25f;
 
 void AddStars(const UiParent& parent) {
@@ -36,15 +38,15 @@ void AddStars(const UiParent& parent) {
     }
 }
 
-Ref<SceneObject> AddCloud(const UiParent& parent, Vec2 position, float alpha) {
+Ref<SceneObject> AddCloud(const UiParent& parent, Vec2 position, Color color) {
     return AddImage(parent, "Cloud", Place::Center({}, position),
-                    {.sprite = "forest/backdrop/cloud", .color = Color::white.WithAlpha(alpha)})
+                    {.sprite = "forest/backdrop/cloud", .color = color})
         ->sceneObject();
 }
 
 void AddClouds(const UiParent& sky, const UiParent& axis, const Ref<SnapList>& list) {
     for (const Vec2 position : {Vec2(-440, 170), Vec2(480, 250), Vec2(1100, 90)}) {
-        const auto cloud = AddCloud(sky, position, 0.15f)->Add<LinearCloud>();
+        const auto cloud = AddCloud(sky, position, highCloudColor)->Add<LinearCloud>();
         cloud->scrollList = list;
         cloud->idleMovementSpeed = highCloudSpeed;
     }
@@ -52,7 +54,7 @@ void AddClouds(const UiParent& sky, const UiParent& axis, const Ref<SnapList>& l
         const Ref<SceneObject> spoke =
             AddRect(axis, "CloudPivot", Place::Center({}))->sceneObject();
         spoke->SetLocalAngle(angle);
-        AddCloud(spoke, {0, cloudRadius + Random::Range(-20.f, 30.f)}, 0.5f);
+        AddCloud(spoke, {0, cloudRadius + Random::Range(-20.f, 30.f)}, lowCloudColor);
         const auto cloud = spoke->Add<RadialCloud>();
         cloud->scrollList = list;
         cloud->offscreenAngle = cloudOffscreenAngle;

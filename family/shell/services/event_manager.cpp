@@ -39,6 +39,14 @@ std::filesystem::path ZevrinEventManager::pathToQueuedZevrinEvents() {
     return Folders::persistent() / "queuedZevrinEvents.json";
 }
 
+void ZevrinEventManager::Start() {
+    if (!zevrinFamilyManager_->Session->data.token.Expired()) return SendUnsentEvents().Forget();
+    zevrinFamilyManager_->onGoToGame.Subscribe(this, [this] {
+        zevrinFamilyManager_->onGoToGame.Unsubscribe(this);
+        SendUnsentEvents().Forget();
+    });
+}
+
 void ZevrinEventManager::TriggerMilestoneEvent(const std::string& milestone_name) {
     if (!zevrinFamilyManager_)
         throw InvalidOperationError("ZevrinEventManager is not initialised!");

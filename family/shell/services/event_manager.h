@@ -31,12 +31,14 @@ public:
     static std::filesystem::path pathToQueuedZevrinEvents();
     const std::vector<ZevrinUserEvent>& UnsentEvents() const { return unsentEvents_; }
 
+    /// Sends what earlier runs have left: now, or when the launch has renewed an expired token.
+    void Start();
     /// The event is on the disk when this returns.
     void TriggerMilestoneEvent(const std::string& milestone_name);
-    /// Stops at the first failure; the next start or milestone tries again.
-    Task<> SendUnsentEvents();
 
 private:
+    /// Stops at the first failure; the next start or milestone tries again.
+    Task<> SendUnsentEvents();
     void LoadUnsentEvents();
     void SaveUnsentEvents() const;
     Task<bool> Send(ZevrinUserEvent event);

@@ -104,6 +104,20 @@ TEST_F(Services, MilestonesWaitOnTheDiskAndGoOneAtATimeInOrder) {
     }
 }
 
+TEST_F(Services, MilestonesLeftForDaysGoWithARenewedToken) {
+    settings["backend"]["zevrinEventEndPoint"] = "";
+    Start();
+    Reach("first");
+    const std::string oldToken = session().token.access_token;
+    QuitApp();
+
+    startTime = startTime + TimeSpan::FromDays(3);
+    settings["backend"]["zevrinEventEndPoint"] = backend.url("/events");
+    Start();
+    EXPECT_EQ(Queue(), "[]");
+    EXPECT_NE(backend.requests("/events").at(0).headers.Get("Authorization"), "Bearer " + oldToken);
+}
+
 TEST_F(Services, ADamagedQueueIsLoggedAndReplaced) {
     Files::Replace(ZevrinEventManager::pathToQueuedZevrinEvents(), "[{");
     ExpectError("LoadUnsentEvents decoding json:[{  Exception:");

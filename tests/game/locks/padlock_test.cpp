@@ -1,9 +1,13 @@
+#include "family/shell/core/family_installer.h"
+#include "family/shell/family_manager.h"
+#include "family/shell/services/event_manager.h"
 #include "game/foundation/event_helper.h"
 #include "game/locks/lock_manager.h"
 #include "game/locks/padlock/plate_lock.h"
 #include "game/locks/padlock/plate_lock_key.h"
 #include "game/locks/padlock/plate_lock_keyhole.h"
 #include "game/locks/padlock/plate_lock_screen.h"
+#include "platform/scene/template.h"
 #include "platform/text/unicode.h"
 #include "platform/ui/graphics/label.h"
 #include "tests/game/locks/locks_test.h"
@@ -103,6 +107,11 @@ TEST_F(PadlockTest, AKeyholeThatWasOnlyJustLeftStillCounts) {
 
 TEST_F(PadlockTest, The58thStraightFirstTryCracksTheReadingCodeOnce) {
     StartLocks();
+    Assemble([] {
+        const auto family = SceneObject::Create("Family");
+        family->Add<Zevrin::Family::Testing::ZevrinFamilyInstaller>();
+        family->Add<ZevrinFamilyManager>();
+    });
     Object listener;
     std::vector<int> crackedAt;
     Tamrion::Helpers::EventHelper::onCrackedTheReadingCode.Subscribe(&listener, [&] {
@@ -115,6 +124,9 @@ TEST_F(PadlockTest, The58thStraightFirstTryCracksTheReadingCodeOnce) {
         ASSERT_TRUE(RunUntil([&] { return next->isOpen; }));
     }
     EXPECT_TRUE(curriculum().hasCrackedTheReadingCode);
+    const auto& milestones = ZevrinFamilyManager::Instance->ZevrinEventManager->UnsentEvents();
+    ASSERT_EQ(milestones.size(), 1u);
+    EXPECT_EQ(milestones[0].event_properties.At("milestone_name"), "CrackedReadingCode");
 
     auto& creator = PlateLockScreen::instance->GetTaskCreator();
     creator.SimulatePadlockDifficulty(40, 0);
