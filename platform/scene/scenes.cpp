@@ -184,6 +184,7 @@ void Scenes::CarryOutRequests() {
 
 void Scenes::CarryOutLoad(int buildIndex, Mode mode) {
     const Listed listed = sceneList->at(buildIndex);
+    Log::Info("Loading scene {}", listed.name);
     const auto scene = std::make_shared<LoadedScene>(listed.name, buildIndex);
 
     const auto replaced = mode == Mode::Single ? loaded() : std::vector<Ref<LoadedScene>>();

@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# first_level.sh BUILD_FOLDER: installs the game, starts it on the current X display, plays it with
+# the mouse from the first start into the first level, and quits it.
+set -euo pipefail
+
+width=640
+height=360
+folder=$(mktemp -d)
+log=$folder/data/files/data/debugger.log
+game=
+trap '[[ -z $game ]] || kill -KILL "$game"; rm -rf "$folder"' EXIT
+
+fail() {
+    echo "$1" >&2
+    cat "$folder/errors" >&2
+    exit 1
+}
+
+# Points are in hundredths of the window, from its top left.
+point() { xdotool mousemove --window "$window" $(($1 * width / 100)) $(($2 * height / 100)) sleep 0.1; }
+tap() { point "$1" "$2"; xdotool mousedown 1 sleep 0.15 mouseup 1 sleep 0.1; }
+
+# How fast the game runs here is not known, so a step is made again until it has worked.
+repeat_until() {
+    local line=$1 step=$2
+    until grep --quiet --no-messages --fixed-strings "$line" "$log"; do
+        kill -0 "$game" || fail "The game ended before \"$line\""
+        ((SECONDS < 240)) || fail "The game never logged \"$line\""
+        "$step"
+    done
+}
+
+pick_language() { tap 14 29; tap 50 87; }
+press_play() { tap 50 72; }
+escape() {
+    tap 50 55
+    sleep 2
+    point 50 79
+    xdotool mousedown 1 sleep 0.3
+    for x in 54 58 62 66 70; do point $x 71; done
+    xdotool sleep 1 mouseup 1 sleep 0.5
+}
+# The pipe stands anywhere in the forest.
+search_for_pipe() { for x in 9 14 19 24 29 34; do for y in 46 57 68; do tap $x $y; done; done; }
+escape_and_enter_pipe() { escape; search_for_pipe; }
+
+cmake --install "$1" --prefix "$folder/installed" >/dev/null
+HOME=$folder XDG_DATA_HOME=$folder XDG_CONFIG_HOME=$folder ALSOFT_DRIVERS=null LP_NUM_THREADS=2 \
+    "$folder/installed/bin/tumo" --data-dir "$folder/data" --size ${width}x$height 2>"$folder/errors" &
+game=$!
+window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Tumo$') || fail "No window opened"
+
+repeat_until "to: Ready Slide" pick_language
+repeat_until "Loading scene MainMenu_Escape" press_play
+repeat_until "Loading scene First Bite" escape_and_enter_pipe
+sleep 3
+
+kill -TERM "$game"
+status=0
+wait "$game" || status=$?
+game=
+((status == 0)) || fail "The game ended with status $status"
+! grep --extended-regexp '^\[[^]]*\] (Error|Exception|Assert)' "$log" || fail "Errors were logged"
