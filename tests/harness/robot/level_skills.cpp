@@ -2,10 +2,13 @@
 
 #include "game/level/builder/level_builder.h"
 #include "game/level/goal/goal.h"
+#include "game/level/hud/verozero_pool_ui.h"
+#include "game/level/pawn/dragable_pawn.h"
 #include "game/level/space/space_machines.h"
 #include "game/level/verozero/verozero.h"
 #include "game/level/words/word.h"
 #include "platform/physics/collider.h"
+#include "platform/ui/controls/button.h"
 #include "tests/harness/robot/robot.h"
 #include "tests/harness/robot/skills.h"
 
@@ -76,6 +79,21 @@ bool PressButtons(Robot& robot) {
             }
         }
         robot.Postpone(button, 3);
+        return true;
+    }
+    return false;
+}
+
+bool LookForFriends(Robot& robot) {
+    if (!IsPlayingLevel() || !VerozeroPoolUI::instance) return false;
+    // One who has drifted into a wormhole comes out only when somebody is looking.
+    for (const auto& verozero : SceneObject::FindAll<Verozero>()) {
+        if (!verozero->dragablePawn->frozen || verozero->GetIsTrapped()) continue;
+        const auto paddle = VerozeroPoolUI::instance->TryFindVerozeroPaddle(verozero);
+        if (robot.IsPostponed(verozero) || !paddle || !paddle->isActive()) continue;
+        robot.Postpone(verozero);
+        if (!robot.TryTap(paddle->sceneObject()->GetInChildren<Button>())) continue;
+        robot.harness.RunFor(2);
         return true;
     }
     return false;

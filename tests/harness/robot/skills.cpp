@@ -7,6 +7,7 @@ std::span<const RobotSkill> RobotSkills() {
 
         // What keeps a level from being finished.
         {"pressing a button", PressButtons},
+        {"looking for a friend", LookForFriends},
         {"freeing a Verozero", FreeCaptives},
         {"opening a rope lock", OpenRopeLocks},
 

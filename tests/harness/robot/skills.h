@@ -23,6 +23,7 @@ bool IsPlayingLevel();
 /// Whether it is to go on with what the mission does not need.
 bool IsBeingThorough(const Robot& robot);
 bool PressButtons(Robot& robot);
+bool LookForFriends(Robot& robot);
 bool EatKeywords(Robot& robot);
 bool EatLetters(Robot& robot);
 bool LeaveLevel(Robot& robot);
