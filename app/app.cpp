@@ -16,6 +16,7 @@
 #include "platform/scene/scenes.h"
 #include "services/commands/command.h"
 #include "services/services_resources.h"
+#include "game/books/book_resources.h"
 
 namespace {
 
@@ -52,6 +53,7 @@ App::App(const CommandLine& commandLine)
     AddCreaturePieces();
     AddLocksResources();
     AddFlowResources();
+    AddBookResources();
     AddProfilesResources(settings_.profiles);
     AddShellResources(ProductFor(settings_));
     AddMapResources();

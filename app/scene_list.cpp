@@ -17,8 +17,12 @@
 #include "game/level/file/level_scene.h"
 #include "game/save/migration/migration_scene.h"
 #include "platform/scene/scenes.h"
+#include "game/books/scene/book_scene.h"
 
 namespace {
+
+/// The books are found by name.
+constexpr int firstBookScene = 200;
 
 void AddFamilyScenes() {
     Scenes::Add(static_cast<int>(SceneId::ZevrinFamily), FamilyScenes::intro,
@@ -49,4 +53,5 @@ void AddScenes() {
     Scenes::Add(static_cast<int>(SceneId::Migration), "MigrationScene", BuildMigrationScene);
     Scenes::Add(static_cast<int>(SceneId::Map), "MapScene", BuildMapScene);
     AddLevelScenes();
+    AddBookScenes(firstBookScene);
 }

@@ -6,6 +6,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/screen.h"
 #include "platform/ui/canvas_scaler.h"
+#include "platform/ui/canvas_bend.h"
 
 namespace {
 
@@ -93,7 +94,10 @@ void Canvas::PlaceInWorld(Vec3 position, const Quat& rotation, float scale) {
 }
 
 void Canvas::Draw(DrawList& list) {
-    contents_.Draw(*this, list);
+    const Ref<CanvasBend> bend = Get<CanvasBend>();
+    if (!bend || !bend->warp) return contents_.Draw(*this, list);
+    detail::BentDrawList bent(list, *bend);
+    contents_.Draw(*this, bent);
 }
 
 bool Canvas::isOverlay() const {

@@ -19,23 +19,17 @@
 #include "game/flow/missions/mission_manager.h"
 #include "game/flow/missions/mission_templates.h"
 #include "game/save/missing_word_detector.h"
-#include "game/save/save_manager.h"
 #include "platform/render/camera.h"
 #include "platform/scene/resources.h"
 #include "platform/scene/tiled_map.h"
 #include "platform/ui/widgets/widgets.h"
+#include "game/books/jigsaw/jigsaw_canvas.h"
+#include "game/books/progress/star_progress_bar.h"
 
 namespace {
 
 /// Over a level's camera, and under that of the effects.
 constexpr float cameraDepth = 5;
-
-/// Shows how many stars the child has.
-class MapStarCounter final : public Behaviour {
-    void OnEnable() override {
-        Get<Label>()->SetText(std::to_string(SaveManager::currentProfile()->game.starsEarned));
-    }
-};
 
 /// Calls for each of the layout's objects of a type, with its name and its position on the map.
 void ForEach(const TiledMap& layout, std::string_view type, const auto& add) {
@@ -76,16 +70,6 @@ void AddWordPlaces(MapWordManager& words, const Ref<SceneObject>& canvas, const 
     });
 }
 
-Ref<SceneObject> AddStarCounter(const Ref<SceneObject>& canvas) {
-    const auto counter = AddRect(canvas, "Star Progress", Place::Top({170, 72}, 16))->sceneObject();
-    AddPicture(counter, "Plate", "map/things/star-plate");
-    AddLabel(counter, "Stars", Place::Center({90, 60}, {28, 2}),
-             {.size = 36, .bold = true, .wrap = false})
-        ->sceneObject()
-        ->Add<MapStarCounter>();
-    return counter;
-}
-
 }  // namespace
 
 Ref<SceneObject> AddMap() {
@@ -104,6 +88,7 @@ Ref<SceneObject> AddMap() {
 
     const auto view = root->AddChild("View");
     view->SetActive(false);
+    view->Add<SpawnJigsawCanvas>();
     const auto canvas = AddCanvas(view);
     const TiledMap layout = LoadMapLayout();
 
@@ -121,7 +106,8 @@ Ref<SceneObject> AddMap() {
     AddWordPlaces(*words, canvas, layout);
     AddSpot(canvas, "Pawns")->Add<MapPawnManager>();
     AddWeather(canvas, clouds);
-    map->starProgressCounter = AddStarCounter(canvas);
+    map->starProgressCounter = AddRect(canvas, "Star Progress", Place::Top({}, 12))->sceneObject();
+    map->starProgressCounter->Add<StarProgressBarUI>();
     AddSettingsButton(canvas, view);
     words->temporaryButtonParent = map->flightLayer = AddSpot(canvas, "Flights");
     ForEach(layout, "Trophy", [&](const std::string&, Vec2 at) { AddTrophy(canvas, at, troll); });

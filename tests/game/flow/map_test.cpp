@@ -245,7 +245,6 @@ TEST_F(MapTest, WordsAfterTheBookAreSolvedOnTheMapAndMakeRoom) {
     StartChild(english, {.stars = WordsUpTo(3)});
     OpenMap();
     while (!Pipes().empty()) ASSERT_NO_FATAL_FAILURE(Win());
-    if (!JigsawV2::instance) SceneObject::Create("Jigsaw")->Add<JigsawV2>();
     const int stars = Child().game.projectedStarsEarned;
     const auto words = SceneObject::FindAll<MapWordButton>();
     for (const auto& word : words) {

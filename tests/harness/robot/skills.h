@@ -35,3 +35,16 @@ bool OpenLetterTraps(Robot& robot);
 bool OpenChests(Robot& robot);
 bool BreakCrystals(Robot& robot);
 bool MergeBubbles(Robot& robot);
+
+// between_levels_skills.cpp
+bool PassIntroduction(Robot& robot);
+bool EscapeCage(Robot& robot);
+bool WatchMissionComplete(Robot& robot);
+bool SolveJigsaw(Robot& robot);
+bool OpenChapter(Robot& robot);
+bool OpenWordInBook(Robot& robot);
+bool LeaveBook(Robot& robot);
+bool GiveTrophy(Robot& robot);
+bool OpenSeasonLock(Robot& robot);
+bool OpenWordOnMap(Robot& robot);
+bool StartMission(Robot& robot);
