@@ -4,6 +4,7 @@
 #include "family/accounts/accounts_resources.h"
 #include "family/profiles/system/profile_system_installer.h"
 #include "family/shell/shell_resources.h"
+#include "game/books/book_resources.h"
 #include "game/content/content_resources.h"
 #include "game/flow/flow_resources.h"
 #include "game/flow/map/map_builder.h"
@@ -16,7 +17,6 @@
 #include "platform/scene/scenes.h"
 #include "services/commands/command.h"
 #include "services/services_resources.h"
-#include "game/books/book_resources.h"
 
 namespace {
 

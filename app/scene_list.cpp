@@ -8,6 +8,7 @@
 #include "family/shell/menus/quick_game_menu.h"
 #include "family/shell/navigation/family_scenes.h"
 #include "family/shell/testing/test_configuration_scene.h"
+#include "game/books/scene/book_scene.h"
 #include "game/content/download/download_scene.h"
 #include "game/flow/boot/boot_scene.h"
 #include "game/flow/escape/intro_control.h"
@@ -17,7 +18,6 @@
 #include "game/level/file/level_scene.h"
 #include "game/save/migration/migration_scene.h"
 #include "platform/scene/scenes.h"
-#include "game/books/scene/book_scene.h"
 
 namespace {
 

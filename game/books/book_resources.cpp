@@ -9,5 +9,6 @@
 void AddBookResources() {
     using Tumo::Jigsaw::V2::JigsawCrystalData;
     Resources::AddTemplate(SpawnJigsawCanvas::resource, BuildJigsawCanvas);
-    Resources::AddAsset(JigsawCrystalData::resource, [] { return std::make_shared<JigsawCrystalData>(); });
+    Resources::AddAsset(JigsawCrystalData::resource,
+                        [] { return std::make_shared<JigsawCrystalData>(); });
 }

@@ -5,8 +5,8 @@
 #include "platform/core/static.h"
 #include "platform/render/camera.h"
 #include "platform/render/screen.h"
-#include "platform/ui/canvas_scaler.h"
 #include "platform/ui/canvas_bend.h"
+#include "platform/ui/canvas_scaler.h"
 
 namespace {
 

@@ -21,17 +21,20 @@ public:
     BentDrawList(DrawList& list, const CanvasBend& bend) : list_(list), bend_(bend) {}
 
     const Camera* camera() const override { return list_.camera(); }
-    void Add(const Mesh& mesh, const Mat4& toWorld, const std::shared_ptr<Texture>& texture, Color tint, const Material* material) override {
+    void Add(const Mesh& mesh, const Mat4& toWorld, const std::shared_ptr<Texture>& texture,
+             Color tint, const Material* material) override {
         list_.Add(Bent(mesh, toWorld), Mat4(1), texture, tint, material);
     }
-    void PushMask(const Mesh& mesh, const Mat4& toWorld, const std::shared_ptr<Texture>& texture) override {
+    void PushMask(const Mesh& mesh, const Mat4& toWorld,
+                  const std::shared_ptr<Texture>& texture) override {
         list_.PushMask(Bent(mesh, toWorld), Mat4(1), texture);
     }
     void PopMask() override { list_.PopMask(); }
 
 private:
     Mesh Bent(Mesh mesh, const Mat4& toWorld) const {
-        for (Vertex& vertex : mesh.vertices) vertex.position = bend_.warp(Vec3(toWorld * Vec4(vertex.position, 1)));
+        for (Vertex& vertex : mesh.vertices)
+            vertex.position = bend_.warp(Vec3(toWorld * Vec4(vertex.position, 1)));
         return mesh;
     }
 

@@ -10,10 +10,10 @@
 #include "game/save/records/book_data.h"
 #include "game/save/records/book_progress.h"
 #include "game/save/records/map_data.h"
+#include "game/save/save_manager.h"
 #include "tests/harness/app_test.h"
 #include "tests/harness/child.h"
 #include "tests/harness/robot/robot.h"
-#include "game/save/save_manager.h"
 
 namespace {
 
@@ -23,10 +23,13 @@ protected:
 
     void PlayUntil(const std::function<bool()>& done) {
         Robot robot(*this);
-        ASSERT_TRUE(robot.PlayUntil([&] { return SaveManager::ProfileLoaded() && done(); }, 1500)) << robot.Describe();
+        ASSERT_TRUE(robot.PlayUntil([&] { return SaveManager::ProfileLoaded() && done(); }, 1500))
+            << robot.Describe();
     }
     void OpenMapAtEndOfChapter(int chapter) {
-        StartChild(Language::US_English, {.stars = BookWordManager::GetTotalAmountOfWordsByTheEndOfChapter(chapter, Language::US_English)});
+        StartChild(Language::US_English,
+                   {.stars = BookWordManager::GetTotalAmountOfWordsByTheEndOfChapter(
+                        chapter, Language::US_English)});
         OpenScene("MapScene");
     }
 };

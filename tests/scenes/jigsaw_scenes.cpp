@@ -3,6 +3,7 @@
 #include "game/books/jigsaw/jigsaw_canvas.h"
 #include "game/books/jigsaw/jigsaw_v2.h"
 #include "game/books/jigsaw_first/jigsaw_manager.h"
+#include "game/content/content_managers.h"
 #include "game/content/words/book_word.h"
 #include "game/content/words/book_word_manager.h"
 #include "game/foundation/current_language.h"
@@ -25,18 +26,23 @@ void ShowTestWord(const std::string& word) {
 /// A button for every word of the book, which opens its puzzle with all letters loose.
 void BuildJigsaw() {
     const auto camera = BuildGameCamera(Theme::sand);
+    AddContentManagers({});
     SceneObject::Create("Spawner")->Add<SpawnJigsawCanvas>();
-    const auto list = AddScrollList(CreateCanvas("Words", {.camera = camera}), "List", Place::Fill(Margins::Sides(400)));
+    const auto list = AddScrollList(CreateCanvas("Words", {.camera = camera}), "List",
+                                    Place::Fill(Margins::Sides(400)));
     for (const auto& entry : BookWordManager::GetAllBookWords(CurrentLanguage())) {
-        const auto button = AddTextButton(list->content, entry->word, Place::Wide(Theme::controlHeight), {.text = entry->word});
+        const auto button = AddTextButton(list->content, entry->word,
+                                          Place::Wide(Theme::controlHeight), {.text = entry->word});
         button->onClick.Subscribe(button, [word = entry->word] { ShowTestWord(word); });
     }
-    const auto solve = AddTextButton(CreateCanvas("Tools"), "Solve", Place::TopRight({180, 72}, {16, 16}), {.text = "Solve"});
+    const auto solve = AddTextButton(CreateCanvas("Tools"), "Solve",
+                                     Place::TopRight({180, 72}, {16, 16}), {.text = "Solve"});
     solve->onClick.Subscribe(solve, [] { JigsawV2::EnableAI({}); });
 }
 
 /// It needs a child.
 void BuildFirstJigsaw() {
+    AddContentManagers({});
     const auto puzzle = Tumo::Obsolete::Jigsaw::V1::BuildFirstJigsaw(BuildGameCamera(Theme::sand));
     puzzle->task = "frog";
     CallAfter(puzzle, 0, [puzzle] { puzzle->Initalise(); });

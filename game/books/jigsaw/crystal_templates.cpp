@@ -25,7 +25,8 @@ constexpr float gap = 4;
 constexpr Color consonantColor = Color::Rgb(0xD9F3F7);
 
 Color ColorOf(char32_t character, Language language) {
-    const std::string key = VerozeroHelper::GetVerozeroKeyByVowel(Unicode::Encode(character), language);
+    const std::string key =
+        VerozeroHelper::GetVerozeroKeyByVowel(Unicode::Encode(character), language);
     if (key.empty()) return consonantColor;
     return Math::Lerp(VerozeroHelper::GetColorByVerozeroKey(key), Color::white, 0.35f);
 }
@@ -60,18 +61,24 @@ Vec2 JigsawCrystalData::SizeOf(char32_t character) {
 
 Template JigsawCrystalData::Get(char32_t character, Language language) const {
     if (!Has(character)) return {};
-    return Template("Crystal " + Unicode::Encode(character), [=](Ref<SceneObject> root) { BuildCrystal(root, character, language); });
+    return Template("Crystal " + Unicode::Encode(character),
+                    [=](Ref<SceneObject> root) { BuildCrystal(root, character, language); });
 }
 
 void AddCrystalFace(const Ref<SceneObject>& object, char32_t character, Language language) {
     UiRect::Of(object)->SetSize(JigsawCrystalData::SizeOf(character));
-    AddImage(object, "Stone", Place::Fill(Margins::All(gap / 2)), {.sprite = "book/jigsaw/crystal", .color = ColorOf(character, language)});
+    AddImage(object, "Stone", Place::Fill(Margins::All(gap / 2)),
+             {.sprite = "book/jigsaw/crystal", .color = ColorOf(character, language)});
     AddCrystalLetter(object, character, JigsawCrystalData::fontSize);
 }
 
 Ref<Label> AddCrystalLetter(const Ref<SceneObject>& parent, char32_t character, float size) {
     return AddLabel(parent, "Letter", Place::Fill().Moved({0, size * 0.06f}),
-                    {.text = Unicode::Encode(character), .size = size, .bold = true, .wrap = false, .shrinks = false});
+                    {.text = Unicode::Encode(character),
+                     .size = size,
+                     .bold = true,
+                     .wrap = false,
+                     .shrinks = false});
 }
 
 }  // namespace Tumo::Jigsaw::V2

@@ -20,7 +20,8 @@ void JigsawAIPlayer::Register() {
 Routine JigsawAIPlayer::Solve() {
     while (!state->IsComplete()) {
         const int due = state->nextAvailableSlot();
-        if (const auto piece = state->pieces[due]; !piece->isSlotted()) state->slots[due]->TrySlot(piece, false);
+        if (const auto piece = state->pieces[due]; !piece->isSlotted())
+            state->slots[due]->TrySlot(piece, false);
         co_await Seconds(secondsPerLetter);
     }
 }

@@ -12,7 +12,8 @@ namespace Tumo::Jigsaw::V2 {
 /// closes or is replaced, and is then gone.
 class JigsawAIPlayer final : public ComponentBase {
 public:
-    explicit JigsawAIPlayer(std::function<void()> onFinished) : onFinished_(std::move(onFinished)) {}
+    explicit JigsawAIPlayer(std::function<void()> onFinished)
+        : onFinished_(std::move(onFinished)) {}
 
     void CleanUp() override;
 

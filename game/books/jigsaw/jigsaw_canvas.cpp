@@ -30,7 +30,9 @@ Ref<SceneObject> AddLayer(const Ref<SceneObject>& canvas, const char* name) {
 
 }  // namespace
 
-void SpawnJigsawCanvas::OnCreate() { Resources::LoadTemplate(resource).Instantiate(); }
+void SpawnJigsawCanvas::OnCreate() {
+    Resources::LoadTemplate(resource).Instantiate();
+}
 
 void BuildJigsawCanvas(Ref<SceneObject> root) {
     const auto puzzle = root->AddChild("Puzzle");
@@ -40,9 +42,11 @@ void BuildJigsawCanvas(Ref<SceneObject> root) {
     camera->depth = cameraDepth;
     camera->cullingMask = ~LayerMask::All();
 
-    const auto shade = AddDimmer(MakeCanvas(root->AddChild("Behind"), {.camera = camera}), "Dimmer");
+    const auto shade =
+        AddDimmer(MakeCanvas(root->AddChild("Behind"), {.camera = camera}), "Dimmer");
     shade->SetAlpha(0);
-    const auto dimmer = root->Add<JigsawV2>()->dimmer = shade->sceneObject()->Add<Tumo::UI::UIFade>();
+    const auto dimmer = root->Add<JigsawV2>()->dimmer =
+        shade->sceneObject()->Add<Tumo::UI::UIFade>();
     dimmer->ignoreInstance = true;
     dimmer->targetAlpha = dimmerAlpha;
     root->Add<JigsawStatistics>();
@@ -50,9 +54,13 @@ void BuildJigsawCanvas(Ref<SceneObject> root) {
     root->Add<DisableRaycastTargetWhileReading>();
 
     MakeCanvas(puzzle, {.sortingOrder = 1, .camera = camera});
-    AddImage(puzzle, "Shelf", Place::BottomStrip(floorHeight + 40, {-40, 0, -40, -40}), {.sprite = "book/jigsaw/shelf"});
-    AddRect(puzzle, "Play Area", Place::Fill({.bottom = floorHeight}))->sceneObject()->Add<JigsawBounds>();
-    const auto plate = AddPanel(puzzle, "Plate", Place::Center({600, 240}, {0, wordHeight}), Theme::teal);
+    AddImage(puzzle, "Shelf", Place::BottomStrip(floorHeight + 40, {-40, 0, -40, -40}),
+             {.sprite = "book/jigsaw/shelf"});
+    AddRect(puzzle, "Play Area", Place::Fill({.bottom = floorHeight}))
+        ->sceneObject()
+        ->Add<JigsawBounds>();
+    const auto plate =
+        AddPanel(puzzle, "Plate", Place::Center({600, 240}, {0, wordHeight}), Theme::teal);
     plate->sceneObject()->Add<ImageColorizer>();
     plate->sceneObject()->Add<TextSetter>()->plate = plate->uiRect();
     AddLayer(puzzle, "Slots")->Add<LetterSpawner>();

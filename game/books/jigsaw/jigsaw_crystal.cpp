@@ -112,7 +112,8 @@ Ref<JigsawSlot> JigsawCrystal::FindSlot() {
     });
     if (slots.empty()) return {};
     return std::ranges::min(slots, {}, [&](const Ref<JigsawSlot>& slot) {
-        return std::pair(!slot->CanSlotPiece(this), glm::distance(slot->sceneObject()->position2D(), at));
+        return std::pair(!slot->CanSlotPiece(this),
+                         glm::distance(slot->sceneObject()->position2D(), at));
     });
 }
 
@@ -141,7 +142,8 @@ void JigsawCrystal::PopOut() {
 }
 
 void JigsawCrystal::OnCollisionEnter(const Collision& collision) {
-    if (glm::length(collision.relativeVelocity) >= audibleImpact) AudioClipManager::Play(Sounds::UI_Jigsaw_Collide);
+    if (glm::length(collision.relativeVelocity) >= audibleImpact)
+        AudioClipManager::Play(Sounds::UI_Jigsaw_Collide);
 }
 
 void JigsawCrystal::OnTriggerEnter(const Ref<Collider>& other) {
@@ -159,7 +161,9 @@ void MagneticCrystal::ReceiveState(std::shared_ptr<State> sharedState) {
     });
 }
 
-int MagneticCrystal::index() const { return state->IndexOf(const_cast<MagneticCrystal*>(this)); }
+int MagneticCrystal::index() const {
+    return state->IndexOf(const_cast<MagneticCrystal*>(this));
+}
 
 void MagneticCrystal::PickUp() {
     OnMagnetiseUp();
@@ -170,13 +174,16 @@ void MagneticCrystal::PickUp() {
 void MagneticCrystal::UpdateConnections() {
     for (const auto& partner : std::exchange(partners_, {})) partner->OnMagnetiseUp();
     for (int i = 0; i < index(); i++) {
-        if (state->slotted[i] || state->puzzle[i] != character || state->slots[i]->isParking() || state->pieces[i]->isActive()) continue;
+        if (state->slotted[i] || state->puzzle[i] != character || state->slots[i]->isParking() ||
+            state->pieces[i]->isActive())
+            continue;
         state->Recast(this, i);
     }
     const auto* group = state->ActiveGroupOf(index());
     if (!group) return;
     for (const int member : group->indicies) {
-        if (member != index() && !state->slotted[member]) partners_.push_back(state->pieces[member].As<MagneticCrystal>());
+        if (member != index() && !state->slotted[member])
+            partners_.push_back(state->pieces[member].As<MagneticCrystal>());
     }
 }
 
@@ -219,7 +226,8 @@ bool MagneticCrystal::IsGroupInPlace() {
     const auto fits = [&](const Ref<MagneticCrystal>& piece) {
         if (piece->isActive() || piece->isSlotted()) return false;
         const auto slot = piece->FindSlot();
-        if (!slot || !slot->CanSlotPiece(piece) || std::ranges::count(taken, slot) > 0) return false;
+        if (!slot || !slot->CanSlotPiece(piece) || std::ranges::count(taken, slot) > 0)
+            return false;
         taken.push_back(slot);
         return true;
     };
@@ -228,7 +236,8 @@ bool MagneticCrystal::IsGroupInPlace() {
 
 void MagneticCrystal::Release() {
     for (const auto& partner : partners_) {
-        if (partner->magneticPoint_ && FindSlot()) partner->sceneObject()->SetPosition(PlaceOf(*partner));
+        if (partner->magneticPoint_ && FindSlot())
+            partner->sceneObject()->SetPosition(PlaceOf(*partner));
     }
     const bool rejected = !partners_.empty() && !IsGroupInPlace();
     for (const auto& partner : std::exchange(partners_, {})) {

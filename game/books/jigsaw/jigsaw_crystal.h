@@ -19,7 +19,10 @@ class JigsawSlot;
 struct State;
 
 /// A letter that the child drags. It falls and collides while loose, and is inactive in a slot.
-class JigsawCrystal : public Behaviour, public IPressListener, public IDragListener, public IContactListener {
+class JigsawCrystal : public Behaviour,
+                      public IPressListener,
+                      public IDragListener,
+                      public IContactListener {
 public:
     /// Of the trigger round a held crystal, which makes its neighbours too solid to pass through.
     static constexpr const char* optimizerTag = "CollisionModeOptimizer";
@@ -29,7 +32,9 @@ public:
     Ref<Body> body;
     Ref<Collider> collider, collisionOptimizer;
 
-    virtual void ReceiveState(std::shared_ptr<State> sharedState) { state = std::move(sharedState); }
+    virtual void ReceiveState(std::shared_ptr<State> sharedState) {
+        state = std::move(sharedState);
+    }
     /// Whether a finger holds it.
     bool isActive() const { return finger_.has_value(); }
     bool isSlotted() const { return isSlotted_; }
@@ -79,7 +84,8 @@ private:
     void PlaySound() const override;
     void OnPhysicsStep() override;
 
-    /// Equal letters are interchangeable: the one that is held stands for the first that is missing.
+    /// Equal letters are interchangeable: the one that is held stands for the first that is
+    /// missing.
     void UpdateConnections();
     /// Where a partner belongs beside this one, as their slots lie.
     Vec2 PlaceOf(const MagneticCrystal& partner) const;

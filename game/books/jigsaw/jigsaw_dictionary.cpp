@@ -1,8 +1,8 @@
 #include "game/books/jigsaw/jigsaw_dictionary.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
+
+#include <fmt/format.h>
 
 #include "game/foundation/language.h"
 #include "platform/core/enum_names.h"
@@ -42,7 +42,9 @@ void Connection::KeepWithin(int length) {
     });
 }
 
-void Connection::Describe(JsonFields& f) { f("connections", connections); }
+void Connection::Describe(JsonFields& f) {
+    f("connections", connections);
+}
 
 void WordProperties::Describe(JsonFields& f) {
     f("name", name);
@@ -50,7 +52,9 @@ void WordProperties::Describe(JsonFields& f) {
     f("prefilled", prefilled);
 }
 
-void JigsawDictionary::Describe(JsonFields& f) { f("words", words); }
+void JigsawDictionary::Describe(JsonFields& f) {
+    f("words", words);
+}
 
 std::string SplitDigraphLookup::GetPath(Language language) {
     return fmt::format("LanguagePacks/{}/JigsawDictionary", EnumName(language));
@@ -65,7 +69,8 @@ const JigsawDictionary& SplitDigraphLookup::GetJigsawDictionary(Language languag
     return *dictionary;
 }
 
-std::optional<WordProperties> SplitDigraphLookup::GetWordProperties(std::string_view word, Language language) {
+std::optional<WordProperties> SplitDigraphLookup::GetWordProperties(std::string_view word,
+                                                                    Language language) {
     const std::string wanted = Unicode::ToLower(word);
     for (const WordProperties& entry : GetJigsawDictionary(language).words) {
         if (Unicode::ToLower(entry.name) == wanted) return entry;

@@ -12,6 +12,7 @@
 #include "game/foundation/objects/motion_behaviours.h"
 #include "game/foundation/verozero_helper.h"
 #include "game/save/profile.h"
+#include "game/save/save_manager.h"
 #include "platform/async/wait.h"
 #include "platform/render/particles/particle_settings.h"
 #include "platform/text/unicode.h"
@@ -19,7 +20,6 @@
 #include "platform/ui/graphics/graphic.h"
 #include "platform/ui/graphics/ui_particles.h"
 #include "platform/ui/widgets/elements.h"
-#include "game/save/save_manager.h"
 
 namespace Tumo::Jigsaw::V2 {
 namespace {
@@ -43,16 +43,21 @@ void JigsawSparkles::PositionAtNextSlot() {
     settings.shapeSize = box.size();
 }
 
-void JigsawSparkles::CleanUp() { Get<UiParticles>()->settings.emitting = false; }
+void JigsawSparkles::CleanUp() {
+    Get<UiParticles>()->settings.emitting = false;
+}
 
 void ImageColorizer::Register() {
     parent->On(JigsawEvent::OnPuzzleChanged).Subscribe(this, &ImageColorizer::Colorize);
 }
 
 void ImageColorizer::Colorize() {
-    if (state->puzzleButton) return Get<Graphic>()->SetColor(state->puzzleButton->GetPuzzleButtonVowelColor());
-    const auto vowels = StringExtensionMethods::GetAllVowels(Unicode::Encode(state->puzzle), state->language);
-    if (!vowels.empty()) Get<Graphic>()->SetColor(VerozeroHelper::GetColorByVowel(vowels.front(), state->language));
+    if (state->puzzleButton)
+        return Get<Graphic>()->SetColor(state->puzzleButton->GetPuzzleButtonVowelColor());
+    const auto vowels =
+        StringExtensionMethods::GetAllVowels(Unicode::Encode(state->puzzle), state->language);
+    if (!vowels.empty())
+        Get<Graphic>()->SetColor(VerozeroHelper::GetColorByVowel(vowels.front(), state->language));
 }
 
 void CrystalTouchEffect::Register() {
@@ -61,7 +66,9 @@ void CrystalTouchEffect::Register() {
 }
 
 void CrystalTouchEffect::Initialize() {
-    if (state->IsComplete() || !SaveManager::ProfileLoaded() || SaveManager::currentProfile()->game.starsEarned > numberOfStarsValidFor) return;
+    if (state->IsComplete() || !SaveManager::ProfileLoaded() ||
+        SaveManager::currentProfile()->game.starsEarned > numberOfStarsValidFor)
+        return;
     const int first = state->nextAvailableSlot();
     const auto crystal = state->pieces[first];
     piece_ = crystal->sceneObject();

@@ -9,9 +9,11 @@
 #include "game/books/jigsaw/jigsaw_slot.h"
 #include "game/books/jigsaw/jigsaw_v2.h"
 #include "game/books/jigsaw/text_reader.h"
+#include "game/foundation/scenes/transition_manager.h"
 #include "game/save/profile.h"
 #include "game/save/records/book_data.h"
 #include "game/save/report/report_manager.h"
+#include "game/save/save_manager.h"
 #include "platform/async/wait.h"
 #include "platform/core/color.h"
 #include "platform/core/random.h"
@@ -21,8 +23,6 @@
 #include "platform/text/unicode.h"
 #include "platform/ui/ui_rect.h"
 #include "platform/ui/widgets/elements.h"
-#include "game/save/save_manager.h"
-#include "game/foundation/scenes/transition_manager.h"
 
 namespace Tumo::Jigsaw::V2 {
 namespace {
@@ -48,24 +48,29 @@ void TextSetter::CalculateLetterBounds() {
         const Vec2 box = JigsawCrystalData::SizeOf(character);
         size = {size.x + box.x, box.y};
     }
-    const float scale = std::min(largestFont / JigsawCrystalData::fontSize, widestWord / std::max(size.x, 1.f));
+    const float scale =
+        std::min(largestFont / JigsawCrystalData::fontSize, widestWord / std::max(size.x, 1.f));
     state->fontSize = JigsawCrystalData::fontSize * scale;
     plate->SetSize(size * scale + plateMargin * 2.f);
 
     Vec2 corner = plate->anchoredPosition() - size * scale / 2.f;
     for (const char32_t character : state->puzzle) {
-        state->letterBounds.push_back(Rect::FromCorner(corner, JigsawCrystalData::SizeOf(character) * scale));
+        state->letterBounds.push_back(
+            Rect::FromCorner(corner, JigsawCrystalData::SizeOf(character) * scale));
         corner.x = state->letterBounds.back().max.x;
     }
     parent->Notify(JigsawEvent::OnTextUpdated);
 }
 
 void LetterSpawner::Register() {
-    parent->On(JigsawEvent::OnTextUpdated).Subscribe(this, [this] { StartRoutine(WaitForTransition()); });
+    parent->On(JigsawEvent::OnTextUpdated).Subscribe(this, [this] {
+        StartRoutine(WaitForTransition());
+    });
 }
 
 Routine LetterSpawner::WaitForTransition() {
-    while (TransitionManager::instance && TransitionManager::instance->IsActive()) co_await NextFrame();
+    while (TransitionManager::instance && TransitionManager::instance->IsActive())
+        co_await NextFrame();
     Spawn();
 }
 
@@ -74,10 +79,14 @@ void LetterSpawner::Spawn() {
         for (int i = 0; i < state->length(); i++) {
             const char32_t character = state->puzzle[i];
             const Rect& box = state->letterBounds[i];
-            const auto object = AddRect(sceneObject(), Unicode::Encode(character), Place::Center(box.size(), box.center()))->sceneObject();
+            const auto object = AddRect(sceneObject(), Unicode::Encode(character),
+                                        Place::Center(box.size(), box.center()))
+                                    ->sceneObject();
             if (!state->given[i]) {
                 AddImage(object, "Hollow", Place::Fill(Margins::All(4)),
-                         {.sprite = "ui/widgets/row", .color = Color::white.WithAlpha(0.22f), .pickable = false});
+                         {.sprite = "ui/widgets/row",
+                          .color = Color::white.WithAlpha(0.22f),
+                          .pickable = false});
             }
             const auto slot = object->Add<JigsawSlot>(state, i);
             slot->graphic = AddCrystalLetter(object, character, state->fontSize);
@@ -102,7 +111,8 @@ void CrystalSpawner::Spawn() {
     state->pieces.resize(state->length());
     for (int i = 0; i < state->length(); i++) {
         if (state->given[i]) continue;
-        const auto object = crystalData->Get(state->puzzle[i], state->language).Instantiate(sceneObject());
+        const auto object =
+            crystalData->Get(state->puzzle[i], state->language).Instantiate(sceneObject());
         object->SetLocalPosition(state->letterBounds[i].center());
         object->SetLocalScale(state->fontSize / JigsawCrystalData::fontSize);
         const auto crystal = state->pieces[i] = object->Get<JigsawCrystal>();
@@ -112,7 +122,9 @@ void CrystalSpawner::Spawn() {
     parent->Notify(JigsawEvent::OnCrystalsSpawned);
 }
 
-void CrystalSpawner::CleanUp() { DestroyChildren(*sceneObject()); }
+void CrystalSpawner::CleanUp() {
+    DestroyChildren(*sceneObject());
+}
 
 void CrystalJumbler::Register() {
     parent->On(JigsawEvent::OnCrystalsSpawned).Subscribe(this, &CrystalJumbler::Jumble);
@@ -131,7 +143,9 @@ void CrystalJumbler::Jumble() {
     }
 }
 
-void JigsawBounds::Register() { state->bounds = this; }
+void JigsawBounds::Register() {
+    state->bounds = this;
+}
 
 void JigsawBounds::OnCreate() {
     Get<UiRect>()->onResized.Subscribe(this, &JigsawBounds::SpawnColliders);
@@ -143,7 +157,9 @@ void JigsawBounds::SpawnColliders() {
     const Rect inner = Get<UiRect>()->rect();
     const Rect outer = inner.Grown(wallThickness);
     const auto addWall = [this](const char* name, const Rect& wall) {
-        AddRect(sceneObject(), name, {})->sceneObject()->Add<BoxCollider>(wall.size(), wall.center());
+        AddRect(sceneObject(), name, {})
+            ->sceneObject()
+            ->Add<BoxCollider>(wall.size(), wall.center());
     };
     addWall("Left", {outer.min, {inner.min.x, outer.max.y}});
     addWall("Right", {{inner.max.x, outer.min.y}, outer.max});

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "game/books/jigsaw/jigsaw_crystal.h"
+#include "game/books/jigsaw/jigsaw_state.h"
 #include "game/content/audio/audio_clip_manager.h"
 #include "game/content/audio/sounds.h"
 #include "platform/async/delayed_call.h"
@@ -11,7 +12,6 @@
 #include "platform/text/text_style.h"
 #include "platform/ui/graphics/label.h"
 #include "platform/ui/widgets/theme.h"
-#include "game/books/jigsaw/jigsaw_state.h"
 
 namespace Tumo::Jigsaw::V2 {
 namespace {

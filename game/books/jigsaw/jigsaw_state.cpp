@@ -15,7 +15,8 @@ int State::nextAvailableSlot() const {
 bool State::ShouldBeParked(int index) const {
     const auto* group = connections.GetConnectionContainingIndex(index);
     const int leader = group ? group->GetEarliestIndex() : index;
-    return std::count(slotted.begin(), slotted.begin() + leader, false) >= std::max(maxSpawnCount, 1);
+    return std::count(slotted.begin(), slotted.begin() + leader, false) >=
+           std::max(maxSpawnCount, 1);
 }
 
 const Connection::IndexConnection* State::ActiveGroupOf(int index) const {

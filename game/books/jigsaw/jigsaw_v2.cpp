@@ -14,9 +14,9 @@
 #include "game/foundation/ui/ui_fade.h"
 #include "game/foundation/words/word_text.h"
 #include "game/save/profile.h"
+#include "game/save/save_manager.h"
 #include "platform/render/camera.h"
 #include "platform/text/unicode.h"
-#include "game/save/save_manager.h"
 
 namespace Tumo::Jigsaw::V2 {
 namespace {
@@ -34,13 +34,15 @@ int WindowFor(int stars) {
 void JigsawV2::OnCreate() {
     instance = this;
     toggleParent_ = sceneObject()->child(0);
-    state_->language = SaveManager::ProfileLoaded() ? SaveManager::currentProfile()->language : Language::US_English;
+    state_->language = SaveManager::ProfileLoaded() ? SaveManager::currentProfile()->language
+                                                    : Language::US_English;
     state_->camera = sceneObject()->GetInChildren<Camera>();
     for (const auto& component : sceneObject()->GetAllInChildren<ComponentBase>(Inactive::Include))
         component->SetReferenceToParent(this, state_);
 }
 
-void JigsawV2::Show(std::string_view puzzle, OnFinished onFinished, Ref<PuzzleButton> puzzleButton, bool isDebugWord) {
+void JigsawV2::Show(std::string_view puzzle, OnFinished onFinished, Ref<PuzzleButton> puzzleButton,
+                    bool isDebugWord) {
     if (!instance) {
         if (onFinished) onFinished(false);
         return;
@@ -62,13 +64,15 @@ void JigsawV2::Show(std::string_view puzzle, OnFinished onFinished, Ref<PuzzleBu
 void JigsawV2::SetWord(std::string_view puzzle) {
     State& state = *state_;
     const std::string word = Tamrion::Helpers::Extensions::RemoveAllNonLetters(puzzle);
-    const WordProperties entry = SplitDigraphLookup::GetWordProperties(word, state.language).value_or(WordProperties());
+    const WordProperties entry =
+        SplitDigraphLookup::GetWordProperties(word, state.language).value_or(WordProperties());
     state.puzzle = Unicode::Decode(word);
     state.connections = entry.connections;
     state.connections.KeepWithin(state.length());
     state.given.clear();
     for (int i = 0; i < state.length(); i++) {
-        state.given.push_back(std::ranges::count(entry.prefilled, i) > 0 || !JigsawCrystalData::Has(state.puzzle[i]));
+        state.given.push_back(std::ranges::count(entry.prefilled, i) > 0 ||
+                              !JigsawCrystalData::Has(state.puzzle[i]));
     }
     state.slotted = state.given;
     state.letterBounds.clear();
@@ -101,7 +105,9 @@ void JigsawV2::EnableAI(std::function<void()> onFinished) {
         if (onFinished) onFinished();
         return;
     }
-    instance->sceneObject()->Add<JigsawAIPlayer>(std::move(onFinished))->SetReferenceToParent(instance, instance->state_);
+    instance->sceneObject()
+        ->Add<JigsawAIPlayer>(std::move(onFinished))
+        ->SetReferenceToParent(instance, instance->state_);
 }
 
 bool JigsawV2::isPlaying() const {

@@ -43,7 +43,8 @@ public:
     Ref<UI::UIFade> dimmer;
 
     /// If it cannot open, it finishes at once, unsolved. A puzzle that is replaced never finishes.
-    static void Show(std::string_view puzzle, OnFinished onFinished, Ref<PuzzleButton> puzzleButton = {}, bool isDebugWord = false);
+    static void Show(std::string_view puzzle, OnFinished onFinished,
+                     Ref<PuzzleButton> puzzleButton = {}, bool isDebugWord = false);
     static void Hide(bool complete);
     static bool isShowing() { return instance && instance->isActive_; }
     /// For test words. For others it follows the child's stars.

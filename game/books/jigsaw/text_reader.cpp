@@ -42,7 +42,8 @@ void TextReader::Register() {
 
 void TextReader::OnLetterSlotted() {
     const int from = state->nextAvailableSlot() + 1;
-    if (state->connections.connections.empty() || from >= state->length() || !state->given[from]) return;
+    if (state->connections.connections.empty() || from >= state->length() || !state->given[from])
+        return;
     prefillRoutine_.Stop();
     prefillRoutine_ = StartRoutine(ReadNextPrefills(from));
 }

@@ -15,8 +15,10 @@
 #include "game/content/narration/asset_bundle_sounds.h"
 #include "game/content/words/vowels.h"
 #include "game/foundation/current_language.h"
+#include "game/foundation/scenes/transition_manager.h"
 #include "game/save/profile.h"
 #include "game/save/records/map_data.h"
+#include "game/save/save_manager.h"
 #include "platform/async/wait.h"
 #include "platform/core/random.h"
 #include "platform/physics/collider.h"
@@ -30,8 +32,6 @@
 #include "platform/ui/graphics/ui_particles.h"
 #include "platform/ui/ui_rect.h"
 #include "platform/ui/widgets/widgets.h"
-#include "game/save/save_manager.h"
-#include "game/foundation/scenes/transition_manager.h"
 
 using Tumo::Jigsaw::V2::JigsawCrystalData;
 
@@ -49,9 +49,12 @@ constexpr float pauseAfterFanfare = 0.8f, pauseAfterWord = 0.5f, pauseBeforeClos
 
 /// Nothing if the language's dictionary lacks the word, or its entry does not add up to it.
 std::optional<PhoneticDictonaryEntry> LookUp(const std::string& word) {
-    const auto text = Resources::LoadText(LocalizationManager::TextAssetPath(CurrentLanguage(), "phoneticDictonary"));
+    const auto text = Resources::LoadText(
+        LocalizationManager::TextAssetPath(CurrentLanguage(), "phoneticDictonary"));
     for (const auto& entry : ReadJson<std::vector<PhoneticDictonaryEntry>>(text.value_or("[]"))) {
-        if (entry.word == word && Strings::Join(entry.spelling, "") == word && entry.spelling.size() == entry.phonems.size()) return entry;
+        if (entry.word == word && Strings::Join(entry.spelling, "") == word &&
+            entry.spelling.size() == entry.phonems.size())
+            return entry;
     }
     return std::nullopt;
 }
@@ -75,7 +78,8 @@ void JigsawManager::Initalise() {
 Routine JigsawManager::SpawnText() {
     const std::u32string letters = Unicode::Decode(task);
     Vec2 size{};
-    for (const char32_t letter : letters) size = Vec2(size.x, 0) + JigsawCrystalData::SizeOf(letter);
+    for (const char32_t letter : letters)
+        size = Vec2(size.x, 0) + JigsawCrystalData::SizeOf(letter);
     scale_ = std::min(largestScale, widestWord / std::max(size.x, 1.f));
     image->uiRect()->SetSize(size * scale_ + plateMargins);
 
@@ -84,13 +88,17 @@ Routine JigsawManager::SpawnText() {
         const Vec2 box = JigsawCrystalData::SizeOf(letter) * scale_;
         const Vec2 at(x + box.x / 2, wordHeight);
         x += box.x;
-        const bool isGiven = !JigsawCrystalData::Has(letter) || StringExtensionMethods::IsVowel(Unicode::Encode(letter), CurrentLanguage());
-        puzzleText_.push_back(PuzzleText::AddTo(container, Place::Center(box, at), letter, JigsawCrystalData::fontSize * scale_, isGiven));
+        const bool isGiven =
+            !JigsawCrystalData::Has(letter) ||
+            StringExtensionMethods::IsVowel(Unicode::Encode(letter), CurrentLanguage());
+        puzzleText_.push_back(PuzzleText::AddTo(container, Place::Center(box, at), letter,
+                                                JigsawCrystalData::fontSize * scale_, isGiven));
         if (isGiven) continue;
         crystalsToSpawn_.push_back(letter);
         crystalSpawnPositions_.push_back(at);
     }
-    while (TransitionManager::instance && TransitionManager::instance->IsActive()) co_await NextFrame();
+    while (TransitionManager::instance && TransitionManager::instance->IsActive())
+        co_await NextFrame();
     if (!IsShowing()) co_return;
 
     SpawnCrystals();
@@ -104,14 +112,16 @@ void JigsawManager::SpawnCrystals() {
     int count = profile->game.starsEarned / starsPerCrystal + 1;
     if (count > mostCrystalsInTurn) {
         count = static_cast<int>(crystalsToSpawn_.size());
-        if (profile->map.missionsOnMap.hasCompletedTutorial()) Random::Shuffle(crystalSpawnPositions_);
+        if (profile->map.missionsOnMap.hasCompletedTutorial())
+            Random::Shuffle(crystalSpawnPositions_);
     }
     while (count-- > 0) SpawnCrystal();
 }
 
 void JigsawManager::SpawnCrystal() {
     if (crystalsToSpawn_.empty()) return;
-    spawnedCrystals_.push_back(DragableCrystal::AddTo(container, crystalsToSpawn_.front(), crystalSpawnPositions_.front(), scale_));
+    spawnedCrystals_.push_back(DragableCrystal::AddTo(container, crystalsToSpawn_.front(),
+                                                      crystalSpawnPositions_.front(), scale_));
     crystalsToSpawn_.pop_front();
     crystalSpawnPositions_.pop_front();
 }
@@ -121,11 +131,13 @@ Ref<SceneObject> JigsawManager::GetNextCrystalInOrder() const {
 }
 
 Ref<SceneObject> JigsawManager::GetCorrectPlacementForNextCrystal() const {
-    return actualNextInLine_ < puzzleText_.size() ? puzzleText_[actualNextInLine_]->sceneObject() : Ref<SceneObject>();
+    return actualNextInLine_ < puzzleText_.size() ? puzzleText_[actualNextInLine_]->sceneObject()
+                                                  : Ref<SceneObject>();
 }
 
 bool JigsawManager::ACrystalIsBeingDragged() const {
-    return std::ranges::any_of(spawnedCrystals_, [](const auto& crystal) { return crystal->GetIsBeingMoved(); });
+    return std::ranges::any_of(spawnedCrystals_,
+                               [](const auto& crystal) { return crystal->GetIsBeingMoved(); });
 }
 
 Ref<PuzzleText> JigsawManager::SlotAt(Vec2 worldPoint) const {
@@ -147,7 +159,8 @@ void JigsawManager::GoToNextCrystal() {
 }
 
 void JigsawManager::AdvanceTurn() {
-    while (actualNextInLine_ < puzzleText_.size() && puzzleText_[actualNextInLine_]->isPlaced()) actualNextInLine_++;
+    while (actualNextInLine_ < puzzleText_.size() && puzzleText_[actualNextInLine_]->isPlaced())
+        actualNextInLine_++;
     const auto due = GetCorrectPlacementForNextCrystal();
     twinkleEffect->SetActive(static_cast<bool>(due));
     if (!due) return void(StartRoutine(Complete()));
@@ -159,8 +172,12 @@ void JigsawManager::AdvanceTurn() {
 Routine JigsawManager::ReadSounds() {
     const auto entry = LookUp(Unicode::ToLower(task));
     for (std::size_t slot = 0, sound = 0; slot < puzzleText_.size(); sound++) {
-        const float seconds = entry ? Tumo::Jigsaw::V2::PlayPhonic(entry->phonems[sound]) : Narrate(Narrator::Letters::TryFind(Unicode::Encode(puzzleText_[slot]->letter())));
-        for (int left = entry ? Unicode::Length(entry->spelling[sound]) : 1; left > 0; left--) Bounce(puzzleText_.at(slot++)->sceneObject(), 0.2f);
+        const float seconds =
+            entry
+                ? Tumo::Jigsaw::V2::PlayPhonic(entry->phonems[sound])
+                : Narrate(Narrator::Letters::TryFind(Unicode::Encode(puzzleText_[slot]->letter())));
+        for (int left = entry ? Unicode::Length(entry->spelling[sound]) : 1; left > 0; left--)
+            Bounce(puzzleText_.at(slot++)->sceneObject(), 0.2f);
         co_await RealSeconds(std::max(shortestSound, seconds - soundOverlap));
     }
 }
@@ -201,12 +218,15 @@ void ColliderResizer::OnStart() {
 
 Ref<JigsawManager> BuildFirstJigsaw(const Ref<Camera>& camera) {
     const auto walls = SceneObject::Create("Walls");
-    for (const char* name : {"Top", "Bottom", "Left", "Right"}) walls->AddChild(name)->Add<BoxCollider>();
+    for (const char* name : {"Top", "Bottom", "Left", "Right"})
+        walls->AddChild(name)->Add<BoxCollider>();
     walls->Add<ColliderResizer>();
 
-    const auto manager = CreateCanvas("First Jigsaw", {.camera = camera})->sceneObject()->Add<JigsawManager>();
+    const auto manager =
+        CreateCanvas("First Jigsaw", {.camera = camera})->sceneObject()->Add<JigsawManager>();
     manager->container = AddRect(manager, "Container")->sceneObject();
-    manager->image = AddPanel(manager->container, "Plate", Place::Center({700, 300}, {0, wordHeight}), Theme::teal);
+    manager->image = AddPanel(manager->container, "Plate",
+                              Place::Center({700, 300}, {0, wordHeight}), Theme::teal);
     ParticleSettings twinkle = Twinkle();
     twinkle.shapeSize = {80, 140};
     manager->twinkleEffect = AddRect(manager->container, "Twinkle", {})->sceneObject();

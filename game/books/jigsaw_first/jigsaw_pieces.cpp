@@ -35,8 +35,11 @@ constexpr float graceSeconds = 0.15f, heldSeconds = 0.7f, swellSeconds = 0.15f;
 
 }  // namespace
 
-Ref<DragableCrystal> DragableCrystal::AddTo(const Ref<SceneObject>& parent, char32_t letter, Vec2 position, float scale) {
-    const auto root = AddRect(parent, "Crystal " + Unicode::Encode(letter), Place::Center({}, position))->sceneObject();
+Ref<DragableCrystal> DragableCrystal::AddTo(const Ref<SceneObject>& parent, char32_t letter,
+                                            Vec2 position, float scale) {
+    const auto root =
+        AddRect(parent, "Crystal " + Unicode::Encode(letter), Place::Center({}, position))
+            ->sceneObject();
     Look::AddCrystalFace(root, letter, CurrentLanguage());
     root->SetLocalScale(scale);
     root->Add<Body>();
@@ -60,8 +63,11 @@ void DragableCrystal::OnDrag(const PointerEvent& event) {
 }
 
 void DragableCrystal::OnPhysicsStep() {
-    if (finger_) Get<Body>()->SetVelocity((touchPosition_ - sceneObject()->position2D()) / (2 * Time::fixedDeltaTime));
-    if (const Rect view = Camera::main()->visibleRect(); !finger_ && !view.Contains(sceneObject()->position2D())) {
+    if (finger_)
+        Get<Body>()->SetVelocity((touchPosition_ - sceneObject()->position2D()) /
+                                 (2 * Time::fixedDeltaTime));
+    if (const Rect view = Camera::main()->visibleRect();
+        !finger_ && !view.Contains(sceneObject()->position2D())) {
         sceneObject()->SetPosition(view.center());
         Get<Body>()->Stop();
     }
@@ -70,7 +76,8 @@ void DragableCrystal::OnPhysicsStep() {
 void DragableCrystal::OnPointerUp(const PointerEvent& event) {
     if (finger_ != event.pointerId) return;
     ReleaseTouch();
-    if (const auto slot = JigsawManager::instance()->SlotAt(sceneObject()->position2D())) slot->OnDrop(this);
+    if (const auto slot = JigsawManager::instance()->SlotAt(sceneObject()->position2D()))
+        slot->OnDrop(this);
 }
 
 void DragableCrystal::ReleaseTouch() {
@@ -85,7 +92,9 @@ void DragableCrystal::Hide(float seconds) {
     CallAfterRealTime(this, seconds, [this] { sceneObject()->SetActive(true); });
 }
 
-void DragableCrystal::OnCollisionEnter(const Collision&) { AudioClipManager::Play(Sounds::UI_Jigsaw_Collide); }
+void DragableCrystal::OnCollisionEnter(const Collision&) {
+    AudioClipManager::Play(Sounds::UI_Jigsaw_Collide);
+}
 
 void DragableCrystal::OnSuspended() {
     ReleaseTouch();
@@ -93,9 +102,12 @@ void DragableCrystal::OnSuspended() {
     Get<Body>()->Stop();
 }
 
-void DragableCrystal::OnUnsuspend() { Get<Body>()->SetKinematic(false); }
+void DragableCrystal::OnUnsuspend() {
+    Get<Body>()->SetKinematic(false);
+}
 
-Ref<PuzzleText> PuzzleText::AddTo(const Ref<SceneObject>& parent, const Place& place, char32_t letter, float fontSize, bool isGiven) {
+Ref<PuzzleText> PuzzleText::AddTo(const Ref<SceneObject>& parent, const Place& place,
+                                  char32_t letter, float fontSize, bool isGiven) {
     const auto root = AddRect(parent, Unicode::Encode(letter), place)->sceneObject();
     const auto slot = root->Add<PuzzleText>(letter, isGiven);
     slot->textMesh_ = Look::AddCrystalLetter(root, letter, fontSize);

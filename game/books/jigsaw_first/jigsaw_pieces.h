@@ -17,10 +17,14 @@ struct Place;
 namespace Tumo::Obsolete::Jigsaw::V1 {
 
 /// A consonant that the child drags to its slot.
-class DragableCrystal final : public QuickSuspendBase, public IPressListener, public IDragListener, public IContactListener {
+class DragableCrystal final : public QuickSuspendBase,
+                              public IPressListener,
+                              public IDragListener,
+                              public IContactListener {
 public:
     explicit DragableCrystal(char32_t letter) : letter_(letter) {}
-    static Ref<DragableCrystal> AddTo(const Ref<SceneObject>& parent, char32_t letter, Vec2 position, float scale);
+    static Ref<DragableCrystal> AddTo(const Ref<SceneObject>& parent, char32_t letter,
+                                      Vec2 position, float scale);
 
     char32_t letter() const { return letter_; }
     bool GetIsBeingMoved() const { return finger_.has_value(); }
@@ -45,7 +49,8 @@ private:
 class PuzzleText final : public Behaviour {
 public:
     PuzzleText(char32_t letter, bool isGiven) : letter_(letter), isPlaced_(isGiven) {}
-    static Ref<PuzzleText> AddTo(const Ref<SceneObject>& parent, const Place& place, char32_t letter, float fontSize, bool isGiven);
+    static Ref<PuzzleText> AddTo(const Ref<SceneObject>& parent, const Place& place,
+                                 char32_t letter, float fontSize, bool isGiven);
 
     char32_t letter() const { return letter_; }
     bool isPlaced() const { return isPlaced_; }

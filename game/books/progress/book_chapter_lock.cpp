@@ -14,6 +14,7 @@
 #include "game/save/profile.h"
 #include "game/save/records/book_data.h"
 #include "game/save/records/map_data.h"
+#include "game/save/save_manager.h"
 #include "platform/async/wait.h"
 #include "platform/core/color.h"
 #include "platform/render/particles/particle_settings.h"
@@ -23,7 +24,6 @@
 #include "platform/ui/graphics/graphic.h"
 #include "platform/ui/graphics/ui_particles.h"
 #include "platform/ui/widgets/widgets.h"
-#include "game/save/save_manager.h"
 
 using Tamrion::Helpers::EventHelper;
 
@@ -38,8 +38,11 @@ constexpr float leastSparklingProgress = 0.1f;
 constexpr float unlatchSeconds = 0.25f, padlockFlightSeconds = 2.5f, chainFlightSeconds = 1.5f;
 constexpr float unveilSeconds = 2;
 
-Ref<SceneObject> AddPart(const UiParent& parent, const char* name, const char* sprite, Vec2 offset, float angle = 0) {
-    const auto part = AddImage(parent, name, Place::Center({}, offset), {.sprite = sprite, .pickable = false})->sceneObject();
+Ref<SceneObject> AddPart(const UiParent& parent, const char* name, const char* sprite, Vec2 offset,
+                         float angle = 0) {
+    const auto part =
+        AddImage(parent, name, Place::Center({}, offset), {.sprite = sprite, .pickable = false})
+            ->sceneObject();
     part->SetLocalAngle(angle);
     return part;
 }
@@ -48,7 +51,8 @@ Ref<SceneObject> AddChain(const UiParent& parent, const char* name, float angle)
     constexpr int links = 9;
     constexpr float pitch = 64;
     const auto chain = AddRect(parent, name, Place::Center({}, {0, -60}))->sceneObject();
-    for (int i = 0; i < links; i++) AddPart(chain, "Link", "book/lock/link", {(i - links / 2) * pitch, 0});
+    for (int i = 0; i < links; i++)
+        AddPart(chain, "Link", "book/lock/link", {(i - links / 2) * pitch, 0});
     chain->SetLocalAngle(angle);
     return chain;
 }
@@ -58,7 +62,8 @@ Ref<UiParticles> AddSparkles(const UiParent& parent, const Place& place, Vec2 sp
     settings.rate = 0;
     settings.shapeSize = spread;
     settings.colors = {Theme::sunny, Color::white};
-    const auto sparkles = AddRect(parent, "Sparkles", place)->sceneObject()->Add<UiParticles>(settings);
+    const auto sparkles =
+        AddRect(parent, "Sparkles", place)->sceneObject()->Add<UiParticles>(settings);
     sparkles->pickable = false;
     return sparkles;
 }
@@ -77,19 +82,26 @@ void BookChapterLock::OnEnable() {
     UpdateSlider();
 }
 
-void BookChapterLock::OnDisable() { PuzzleButton::PuzzleButtonSolvedEvent.Unsubscribe(this); }
+void BookChapterLock::OnDisable() {
+    PuzzleButton::PuzzleButtonSolvedEvent.Unsubscribe(this);
+}
 
 void BookChapterLock::UpdateSlider() {
     const auto profile = SaveManager::currentProfile();
     const auto starsBy = [&](int chapter) {
-        return chapter < 1 ? 0 : BookWordManager::GetTotalAmountOfWordsByTheEndOfChapter(chapter, profile->language);
+        return chapter < 1 ? 0
+                           : BookWordManager::GetTotalAmountOfWordsByTheEndOfChapter(
+                                 chapter, profile->language);
     };
-    completePercent_ = Math::InverseLerp(starsBy(chapterIndex - 1), starsBy(chapterIndex), profile->game.starsEarned);
+    completePercent_ = Math::InverseLerp(starsBy(chapterIndex - 1), starsBy(chapterIndex),
+                                         profile->game.starsEarned);
     const bool isFull = completePercent_ >= 1;
     if (isFull && !shakeSequence_.isActive()) StartShaking();
     hint->SetActive(isFull);
     lockParticles->settings.rate = isFull ? fullLockRate : 0;
-    sliderParticles->settings.rate = !isFull && completePercent_ > leastSparklingProgress ? emissionBaseRate + completePercent_ * emissionModifier : 0;
+    sliderParticles->settings.rate = !isFull && completePercent_ > leastSparklingProgress
+                                         ? emissionBaseRate + completePercent_ * emissionModifier
+                                         : 0;
 
     Tween::KillAll(lockProgressSlider);
     lockProgressSlider->SetValue(0);
@@ -99,8 +111,10 @@ void BookChapterLock::UpdateSlider() {
 void BookChapterLock::StartShaking() {
     const TweenSequence shake = Tween::Sequence(this).AppendInterval(shakePause);
     for (int i = 0; i < 2 * shakeCount; i++)
-        shake.Append(Tween::LocalRotate(lockContainer, i % 2 ? shakeDegrees : -shakeDegrees, shakeSeconds));
-    shakeSequence_ = shake.Append(Tween::LocalRotate(lockContainer, 0.f, shakeSeconds / 2)).SetLoops(Tween::forever);
+        shake.Append(
+            Tween::LocalRotate(lockContainer, i % 2 ? shakeDegrees : -shakeDegrees, shakeSeconds));
+    shakeSequence_ = shake.Append(Tween::LocalRotate(lockContainer, 0.f, shakeSeconds / 2))
+                         .SetLoops(Tween::forever);
 }
 
 void BookChapterLock::OnLockClicked() {
@@ -123,7 +137,8 @@ void BookChapterLock::Open() {
     profile->book.chaptersOpened.at(chapterIndex) = true;
     for (const auto& progress : profile->book.bookProgress) {
         const auto word = progress->GetBookWord();
-        if (word && word->chapterIndex + 1 == profile->book.GetNumberOfChaptersOpened()) progress->RemoveFromMap();
+        if (word && word->chapterIndex + 1 == profile->book.GetNumberOfChaptersOpened())
+            progress->RemoveFromMap();
     }
     profile->map.missionsOnMap.ClearAllMissionIdentifierObjects();
     EventHelper::onChapterUnlocked.Raise(chapterIndex + 1);
@@ -157,8 +172,11 @@ void BookChapterLock::Vanish() {
     illustrationHider->sceneObject()->SetActive(false);
 }
 
-Ref<BookChapterLock> AddChapterLock(const Ref<BookPage>& page, int chapterIndex, Ref<Graphic> illustrationHider) {
-    const auto lock = AddRect(page, fmt::format("Chapter Lock {}", chapterIndex + 1))->sceneObject()->Add<BookChapterLock>();
+Ref<BookChapterLock> AddChapterLock(const Ref<BookPage>& page, int chapterIndex,
+                                    Ref<Graphic> illustrationHider) {
+    const auto lock = AddRect(page, fmt::format("Chapter Lock {}", chapterIndex + 1))
+                          ->sceneObject()
+                          ->Add<BookChapterLock>();
     lock->chapterIndex = chapterIndex;
     lock->bookPage = page;
     lock->illustrationHider = std::move(illustrationHider);
@@ -166,18 +184,22 @@ Ref<BookChapterLock> AddChapterLock(const Ref<BookPage>& page, int chapterIndex,
     lock->chain1 = AddChain(lock->overlay, "Chain 1", 27);
     lock->chain2 = AddChain(lock->overlay, "Chain 2", -27);
 
-    const auto bar = AddProgressBar(lock->overlay, "Progress", Place::Bottom({300, 36}, 34), {.color = Theme::sunny});
+    const auto bar = AddProgressBar(lock->overlay, "Progress", Place::Bottom({300, 36}, 34),
+                                    {.color = Theme::sunny});
     lock->lockProgressSlider = bar;
     lock->sliderParticles = AddSparkles(bar->fill, Place::At(Anchors::right, {}), {10, 30});
-    AddImage(bar, "Star", Place::At(Anchors::left, {64, 64}, {-8, 2}), {.sprite = "hud/counters/star", .pickable = false});
+    AddImage(bar, "Star", Place::At(Anchors::left, {64, 64}, {-8, 2}),
+             {.sprite = "hud/counters/star", .pickable = false});
 
-    lock->lockContainer = AddHitArea(lock->overlay, "Padlock", Place::Center({220, 270}, {0, -36}))->sceneObject();
+    lock->lockContainer =
+        AddHitArea(lock->overlay, "Padlock", Place::Center({220, 270}, {0, -36}))->sceneObject();
     const auto button = lock->lockContainer->Add<Button>();
     button->silent = true;
     button->onClick.Subscribe(lock, &BookChapterLock::OnLockClicked);
     lock->lockArm = AddPart(lock->lockContainer, "Arm", "book/lock/arm", {0, 66});
     lock->lockBody = AddPart(lock->lockContainer, "Body", "book/lock/body", {0, -40});
-    AddLabel(lock->lockBody, "Number", Place::Center({120, 130}, {0, 8}), {.text = std::to_string(chapterIndex + 1), .size = 92, .bold = true});
+    AddLabel(lock->lockBody, "Number", Place::Center({120, 130}, {0, 8}),
+             {.text = std::to_string(chapterIndex + 1), .size = 92, .bold = true});
     lock->lockParticles = AddSparkles(lock->lockContainer, {}, {230, 260});
     lock->hint = AddUiTapHint(lock->lockContainer)->sceneObject();
     return lock;

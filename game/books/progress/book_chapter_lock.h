@@ -11,7 +11,8 @@ class Slider;
 class UiParticles;
 
 /// The padlock and chains on the first page of a chapter. Its bar fills with the stars of the
-/// chapter before; when that is full it shakes, and a tap opens the chapter and its part of the map.
+/// chapter before; when that is full it shakes, and a tap opens the chapter and its part of the
+/// map.
 class BookChapterLock final : public Behaviour {
 public:
     /// From 0.
@@ -43,4 +44,5 @@ private:
 };
 
 /// Locks a right page, which is a chapter's first.
-Ref<BookChapterLock> AddChapterLock(const Ref<BookPage>& page, int chapterIndex, Ref<Graphic> illustrationHider);
+Ref<BookChapterLock> AddChapterLock(const Ref<BookPage>& page, int chapterIndex,
+                                    Ref<Graphic> illustrationHider);

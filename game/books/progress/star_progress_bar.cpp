@@ -1,9 +1,9 @@
 #include "game/books/progress/star_progress_bar.h"
 
-#include <fmt/format.h>
-
 #include <map>
 #include <set>
+
+#include <fmt/format.h>
 
 #include "game/content/audio/audio_clip_manager.h"
 #include "game/content/audio/sounds.h"
@@ -11,9 +11,9 @@
 #include "game/content/words/book_word_manager.h"
 #include "game/save/profile.h"
 #include "game/save/records/book_data.h"
+#include "game/save/save_manager.h"
 #include "platform/ui/ui_rect.h"
 #include "platform/ui/widgets/widgets.h"
-#include "game/save/save_manager.h"
 
 namespace {
 
@@ -23,7 +23,8 @@ constexpr float barHeight = 52, starsWidth = 118, lockWidth = 36, beadWidth = 19
 Ref<StarProgressLock> AddLock(const UiParent& bar, float x, bool open) {
     const auto root = AddRect(bar, "Lock", Place::At(Anchors::left, {}, {x + lockWidth / 2, -1}));
     const auto part = [&](const char* name, const char* sprite, Vec2 size, Vec2 at) {
-        return AddImage(root, name, Place::Center(size, at), {.sprite = sprite, .pickable = false})->sceneObject();
+        return AddImage(root, name, Place::Center(size, at), {.sprite = sprite, .pickable = false})
+            ->sceneObject();
     };
     const auto lock = root->sceneObject()->Add<StarProgressLock>();
     lock->armClosed = part("Closed", "book/lock/arm", {19, 20}, {0, 8});
@@ -36,7 +37,8 @@ Ref<StarProgressLock> AddLock(const UiParent& bar, float x, bool open) {
 }  // namespace
 
 void StarProgressLock::UpdateLock(bool open, bool playSound) {
-    if (open && playSound && !armOpen->activeSelf()) AudioClipManager::Play(Sounds::Map_NewAreaUnlocked);
+    if (open && playSound && !armOpen->activeSelf())
+        AudioClipManager::Play(Sounds::Map_NewAreaUnlocked);
     armOpen->SetActive(open);
     armClosed->SetActive(!open);
 }
@@ -49,19 +51,26 @@ void StarProgressBarUI::OnEnable() {
 void StarProgressBarUI::Build() {
     const auto profile = SaveManager::currentProfile();
     std::map<int, std::set<int>> pagesOfChapter;
-    for (const auto& word : BookWordManager::GetAllBookWords(profile->language)) pagesOfChapter[word->chapterIndex].insert(word->pageNumber);
+    for (const auto& word : BookWordManager::GetAllBookWords(profile->language))
+        pagesOfChapter[word->chapterIndex].insert(word->pageNumber);
 
     const auto& bar = sceneObject();
     AddPanel(bar, "Plate", Place::Fill())->pickable = false;
-    AddImage(bar, "Star", Place::Left({54, 54}, -4), {.sprite = "hud/counters/star", .pickable = false});
-    stars = AddLabel(bar, "Stars", Place::Left({66, barHeight}, 50).Moved({0, 2}), {.size = 32, .bold = true, .wrap = false});
+    AddImage(bar, "Star", Place::Left({54, 54}, -4),
+             {.sprite = "hud/counters/star", .pickable = false});
+    stars = AddLabel(bar, "Stars", Place::Left({66, barHeight}, 50).Moved({0, 2}),
+                     {.size = 32, .bold = true, .wrap = false});
     float x = starsWidth;
     for (const auto& [chapter, pages] : pagesOfChapter) {
         locks.push_back(AddLock(bar, x, profile->book.chaptersOpened.at(chapter)));
         x += lockWidth;
         for (const int page : pages) {
-            const auto bead = AddImage(bar, fmt::format("Page {}", page), Place::Left({beadWidth - 3, 30}, x), {.sprite = "book/lock/bead", .color = Theme::track, .pickable = false});
-            const auto fill = AddImage(bead, "Fill", Place::Fill(), {.sprite = "book/lock/bead", .color = Theme::coral, .pickable = false});
+            const auto bead =
+                AddImage(bar, fmt::format("Page {}", page), Place::Left({beadWidth - 3, 30}, x),
+                         {.sprite = "book/lock/bead", .color = Theme::track, .pickable = false});
+            const auto fill =
+                AddImage(bead, "Fill", Place::Fill(),
+                         {.sprite = "book/lock/bead", .color = Theme::coral, .pickable = false});
             fill->SetFill({.method = Sprite::Fill::Method::Vertical});
             sliders.push_back({page, fill});
             x += beadWidth;
@@ -73,8 +82,10 @@ void StarProgressBarUI::Build() {
 void StarProgressBarUI::UpdateSliders() {
     const auto profile = SaveManager::currentProfile();
     stars->SetText(std::to_string(profile->game.starsEarned));
-    for (const auto& slider : sliders) slider.fill->SetFillAmount(GetPageCompletePercent01(slider.pageNumberInBook).value_or(0));
-    for (std::size_t i = 0; i < locks.size(); i++) locks[i]->UpdateLock(profile->book.chaptersOpened.at(i), i == 1);
+    for (const auto& slider : sliders)
+        slider.fill->SetFillAmount(GetPageCompletePercent01(slider.pageNumberInBook).value_or(0));
+    for (std::size_t i = 0; i < locks.size(); i++)
+        locks[i]->UpdateLock(profile->book.chaptersOpened.at(i), i == 1);
 }
 
 std::optional<float> StarProgressBarUI::GetPageCompletePercent01(int pageNumber) {

@@ -44,14 +44,18 @@ constexpr float lockedLift = 28;
 
 }  // namespace
 
-void BookManager_2::OnCreate() { SuspensionManager::Register(this); }
+void BookManager_2::OnCreate() {
+    SuspensionManager::Register(this);
+}
 
 void BookManager_2::OnEnable() {
     GameMaster::OnBookOpen.Subscribe(this, &BookManager_2::OnBookOpen);
     UpdatePagesVisibility();
 }
 
-void BookManager_2::OnDisable() { GameMaster::OnBookOpen.Unsubscribe(this); }
+void BookManager_2::OnDisable() {
+    GameMaster::OnBookOpen.Unsubscribe(this);
+}
 
 void BookManager_2::OnStart() {
     if (AmbienceManager::instance) {
@@ -89,10 +93,13 @@ void BookManager_2::OnBookOpen(const std::string& guid) {
     }
 }
 
-void BookManager_2::RegisterPuzzleButton(const Ref<PuzzleButton>& button) { puzzleButtonsInBook_.push_back(button); }
+void BookManager_2::RegisterPuzzleButton(const Ref<PuzzleButton>& button) {
+    puzzleButtonsInBook_.push_back(button);
+}
 
 void BookManager_2::ClickPuzzleButton(const std::string& guid) {
-    if (puzzleButtonsInBook_.empty()) Log::Error("No puzzlebuttons registered yet! {}", Time::frameCount());
+    if (puzzleButtonsInBook_.empty())
+        Log::Error("No puzzlebuttons registered yet! {}", Time::frameCount());
     for (const auto& button : puzzleButtonsInBook_) {
         if (button->guid != guid) continue;
         if (button->GetSolved()) {
@@ -148,7 +155,8 @@ void BookManager_2::OnUpdate() {
         const float travel = isTurningPage_ ? finger.delta.x : finger.position.x - firstPosX_;
         touchActiveBookPage_ = travel > 0 ? GetCurrentLeftPage() : GetCurrentRightPage();
     }
-    isTurningPage_ |= std::abs(finger.position.x - firstPosX_) > Screen::width() * pageFlipThreshold;
+    isTurningPage_ |=
+        std::abs(finger.position.x - firstPosX_) > Screen::width() * pageFlipThreshold;
     if (isTurningPage_ && touchActiveBookPage_) TouchRotatePage(finger.delta.x);
 }
 
@@ -157,20 +165,25 @@ void BookManager_2::BeginTouch(float x) {
     firstPosX_ = x;
     touchActiveBookPage_ = nullptr;
     // A child who leafs on while a page is still falling need not start the drag afresh.
-    isTurningPage_ = std::ranges::any_of(bookPages, [](const Ref<BookPage>& page) { return Tween::IsAnyPlaying(page->sceneObject()); });
-    for (const auto& page : bookPages) Tween::CompleteAll(page->sceneObject(), Tween::Callbacks::Skip);
+    isTurningPage_ = std::ranges::any_of(bookPages, [](const Ref<BookPage>& page) {
+        return Tween::IsAnyPlaying(page->sceneObject());
+    });
+    for (const auto& page : bookPages)
+        Tween::CompleteAll(page->sceneObject(), Tween::Callbacks::Skip);
     UpdatePagesVisibility();
 }
 
 int BookManager_2::PageUnderDrag() const {
     const int index = touchActiveBookPage_->GetPageIndex();
-    return std::clamp(touchActiveBookPage_->leafAngle() > 90 ? index + 1 : index - 1, 0, pageCount() - 1);
+    return std::clamp(touchActiveBookPage_->leafAngle() > 90 ? index + 1 : index - 1, 0,
+                      pageCount() - 1);
 }
 
 void BookManager_2::TouchRotatePage(float deltaPositionX) {
     const auto page = touchActiveBookPage_;
     leaves->blocksTouches = false;
-    const float sensitivity = Device::facts().isMobile ? pageFlipSensitivityDevice : pageFlipSensitivityEditor;
+    const float sensitivity =
+        Device::facts().isMobile ? pageFlipSensitivityDevice : pageFlipSensitivityEditor;
     float angle = std::clamp(page->leafAngle() - sensitivity * deltaPositionX, 0.f, farthestDrag);
     if (page->isLocked && angle > 0) {
         angle = lockedLift;
@@ -206,7 +219,8 @@ bool BookManager_2::HasJustClosed() const {
 void BookManager_2::TriggerOnPageTurnedEvent() const {
     if (HasJustClosed()) return;
     const int last = pageCount() - 1;
-    const bool hasJustOpened = (previousPage_ == 0 && currentPage_ <= 2) || (previousPage_ == last && currentPage_ == last - 1);
+    const bool hasJustOpened = (previousPage_ == 0 && currentPage_ <= 2) ||
+                               (previousPage_ == last && currentPage_ == last - 1);
     AudioClipManager::Play(hasJustOpened ? Sounds::Book_Open : Sounds::Book_TurnPage);
 }
 
@@ -219,8 +233,10 @@ void BookManager_2::SetSuspended(bool suspended) {
     if (suspended) ReleaseTouch();
 }
 
-void BookManager_2::CreateIfNullAndMoveExistingStarParticles(const Ref<PuzzleButton>& button, bool allPuzzlesInBookSolved) {
-    if (!spawnedStarParticles_) spawnedStarParticles_ = StarSparklesUiTemplate.Instantiate(button->sceneObject());
+void BookManager_2::CreateIfNullAndMoveExistingStarParticles(const Ref<PuzzleButton>& button,
+                                                             bool allPuzzlesInBookSolved) {
+    if (!spawnedStarParticles_)
+        spawnedStarParticles_ = StarSparklesUiTemplate.Instantiate(button->sceneObject());
     spawnedStarParticles_->SetParent(button->sceneObject(), SceneObject::Keep::LocalPose);
     const auto sparkles = spawnedStarParticles_->Get<BookStarParticles>();
     if (allPuzzlesInBookSolved) {

@@ -21,7 +21,9 @@ class CanvasGroup;
 /// button, and opens the book at a word or a chapter. It saves nothing itself.
 ///
 /// An even page lies on the right, and the page after it is the back of the same leaf.
-class BookManager_2 final : public Singleton<BookManager_2>, public ISuspendable, public IBookHints {
+class BookManager_2 final : public Singleton<BookManager_2>,
+                            public ISuspendable,
+                            public IBookHints {
 public:
     /// Of every turn that plays by itself, in seconds.
     static constexpr float foldSpeed = 0.4f;
@@ -39,7 +41,9 @@ public:
     /// Empty outside the book.
     Ref<BookPage> GetPage(int index) const;
     /// Both are empty beside a cover.
-    Ref<BookPage> GetCurrentLeftPage() const { return GetPage(currentPage_ - 1 + currentPage_ % 2); }
+    Ref<BookPage> GetCurrentLeftPage() const {
+        return GetPage(currentPage_ - 1 + currentPage_ % 2);
+    }
     Ref<BookPage> GetCurrentRightPage() const { return GetPage(currentPage_ + currentPage_ % 2); }
     bool IsOpenAt(const Ref<BookPage>& page) const;
     /// The other page of its spread; itself for a cover.
@@ -50,7 +54,8 @@ public:
     /// Turns a page over: onwards if it is a right one, and back if not.
     void TurnOver(const Ref<BookPage>& page) { StartRoutine(Rotate(page)); }
     void RegisterPuzzleButton(const Ref<PuzzleButton>& button);
-    void CreateIfNullAndMoveExistingStarParticles(const Ref<PuzzleButton>& button, bool allPuzzlesInBookSolved);
+    void CreateIfNullAndMoveExistingStarParticles(const Ref<PuzzleButton>& button,
+                                                  bool allPuzzlesInBookSolved);
 
     // For the pages, as they turn.
     void TriggerOnPageTurnedEvent() const;

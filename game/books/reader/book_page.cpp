@@ -10,11 +10,11 @@
 #include "game/foundation/effects/indication_helper.h"
 #include "game/foundation/event_helper.h"
 #include "game/save/profile.h"
+#include "game/save/save_manager.h"
 #include "platform/tween/ease.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_bend.h"
-#include "game/save/save_manager.h"
 
 namespace Tumo {
 namespace {
@@ -28,7 +28,8 @@ constexpr float ownShade = 0.45f;
 
 // Not on creation: the words look up their progress when they are enabled.
 void BookPage::OnStart() {
-    if (!AllPuzzleButtonsAreSolved()) BookManager_2::OnSentenceComplete.Subscribe(this, &BookPage::OnSentenceComplete);
+    if (!AllPuzzleButtonsAreSolved())
+        BookManager_2::OnSentenceComplete.Subscribe(this, &BookPage::OnSentenceComplete);
 }
 
 void BookPage::OnSentenceComplete() {
@@ -37,11 +38,14 @@ void BookPage::OnSentenceComplete() {
     Tamrion::Helpers::EventHelper::onPageComplete.Raise(this);
 }
 
-Ref<BookPage> BookPage::GetBackSidePage() const { return book_->GetPage(pageIndex_ + (isRight() ? 1 : -1)); }
+Ref<BookPage> BookPage::GetBackSidePage() const {
+    return book_->GetPage(pageIndex_ + (isRight() ? 1 : -1));
+}
 
 std::vector<Ref<PuzzleButton>> BookPage::GetPuzzleButtonsOnPage() const {
     std::vector<Ref<PuzzleButton>> buttons;
-    for (const auto& paragraph : paragraphs) buttons.insert(buttons.end(), paragraph->words.begin(), paragraph->words.end());
+    for (const auto& paragraph : paragraphs)
+        buttons.insert(buttons.end(), paragraph->words.begin(), paragraph->words.end());
     return buttons;
 }
 
@@ -60,7 +64,8 @@ void BookPage::SetLeafAngle(float degrees, bool animationWasSkipped) {
     sceneObject()->SetLocalEulerAngles({0, isRight() ? degrees : degrees - 180, 0});
     if (const auto bend = Get<CanvasBend>()) {
         bend->warp = nullptr;
-        if (lift() > 0.1f && lift() < 89.9f) bend->warp = [this](Vec3 point) { return Bend(point); };
+        if (lift() > 0.1f && lift() < 89.9f)
+            bend->warp = [this](Vec3 point) { return Bend(point); };
     }
     UpdatePageVisibility(animationWasSkipped);
 }
@@ -84,7 +89,8 @@ void BookPage::SetPageRotation(int currentPage) {
 
 void BookPage::TurnTo(float degrees) {
     Tween::KillAll(sceneObject());
-    Tween::Between(sceneObject(), leafAngle_, degrees, BookManager_2::foldSpeed, [this](float angle) { SetLeafAngle(angle, false); })
+    Tween::Between(sceneObject(), leafAngle_, degrees, BookManager_2::foldSpeed,
+                   [this](float angle) { SetLeafAngle(angle, false); })
         .SetEase(Ease::InOutQuad)
         .OnComplete([this] {
             if (pageIndex_ == book_->currentPage()) book_->CheckIfBookClosed();
@@ -117,7 +123,9 @@ void BookNextButton::OnCreate() {
 }
 
 void BookNextButton::UpdateHint() {
-    if (helper) helper->sceneObject()->SetActive(SaveManager::currentProfile()->help.bookPageFlipButtonsTouched <= 0);
+    if (helper)
+        helper->sceneObject()->SetActive(
+            SaveManager::currentProfile()->help.bookPageFlipButtonsTouched <= 0);
 }
 
 void BookNextButton::PageFlipButtonClicked() {

@@ -20,7 +20,8 @@ namespace Tumo {
 /// faces the child and lies near the open spread. With a CanvasBend it sags like paper.
 class BookPage final : public Behaviour {
 public:
-    BookPage(Ref<BookManager_2> book, int pageIndex) : book_(std::move(book)), pageIndex_(pageIndex) {}
+    BookPage(Ref<BookManager_2> book, int pageIndex)
+        : book_(std::move(book)), pageIndex_(pageIndex) {}
 
     Ref<Canvas> canvas;
     /// Cast by the leaf that lies, or is about to lie, on top.

@@ -16,16 +16,19 @@ void BookParagraph::OnCreate() {
 }
 
 void BookParagraph::OnStart() {
-    if (!CheckIfAllPuzzleButtonsSolved()) PuzzleButton::PuzzleButtonSolvedEvent.Subscribe(this, &BookParagraph::PuzzleButtonSolved);
+    if (!CheckIfAllPuzzleButtonsSolved())
+        PuzzleButton::PuzzleButtonSolvedEvent.Subscribe(this, &BookParagraph::PuzzleButtonSolved);
 }
 
 bool BookParagraph::IsAllButtonsSolved() const {
-    return std::ranges::all_of(words, [](const Ref<PuzzleButton>& word) { return word->GetSolved(); });
+    return std::ranges::all_of(words,
+                               [](const Ref<PuzzleButton>& word) { return word->GetSolved(); });
 }
 
 std::string BookParagraph::GetParagraphText() const {
     std::string text;
-    for (const auto& word : words) text += (text.empty() ? "" : " ") + word->GetWordWithoutPunctuation();
+    for (const auto& word : words)
+        text += (text.empty() ? "" : " ") + word->GetWordWithoutPunctuation();
     return text;
 }
 

@@ -34,10 +34,12 @@ void Paper::BuildMesh(Mesh& mesh, const Rect& rect) {
     };
     for (int row = 0; row < rows; row++) {
         for (int column = 0; column < cells; column++)
-            mesh.AddQuad(corner(column, row), corner(column, row + 1), corner(column + 1, row + 1), corner(column + 1, row));
+            mesh.AddQuad(corner(column, row), corner(column, row + 1), corner(column + 1, row + 1),
+                         corner(column + 1, row));
     }
 }
 
 void BookImage::SetPageIsShowing(bool showing) {
-    if (showing != static_cast<bool>(sprite())) SetSprite(showing ? Sprite(pathToImage_) : Sprite());
+    if (showing != static_cast<bool>(sprite()))
+        SetSprite(showing ? Sprite(pathToImage_) : Sprite());
 }

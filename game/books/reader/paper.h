@@ -5,15 +5,16 @@
 
 #include "platform/core/math.h"
 #include "platform/core/ref.h"
-#include "platform/ui/graphics/graphic.h"
 #include "platform/render/sprite.h"
+#include "platform/ui/graphics/graphic.h"
 
 /// A piece of paper, cut finely enough to bend with its page. Its sprite is stretched over it.
 class Paper : public Graphic {
 public:
     enum class Edge { Straight, Torn };
 
-    explicit Paper(Sprite sprite = {}, Edge edge = Edge::Straight) : sprite_(std::move(sprite)), edge_(edge) {}
+    explicit Paper(Sprite sprite = {}, Edge edge = Edge::Straight)
+        : sprite_(std::move(sprite)), edge_(edge) {}
 
     /// Draws a right page's sprite for a left page.
     bool mirrored = false;
@@ -32,7 +33,8 @@ private:
 /// A page's picture, which is held only while the page shows.
 class BookImage final : public Paper {
 public:
-    explicit BookImage(std::string pathToImage) : Paper({}, Edge::Torn), pathToImage_(std::move(pathToImage)) {}
+    explicit BookImage(std::string pathToImage)
+        : Paper({}, Edge::Torn), pathToImage_(std::move(pathToImage)) {}
 
     void SetPageIsShowing(bool showing);
 

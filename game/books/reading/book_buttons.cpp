@@ -10,18 +10,19 @@
 #include "game/save/profile.h"
 #include "game/save/records/book_data.h"
 #include "game/save/records/map_data.h"
+#include "game/save/save_manager.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/text/unicode.h"
 #include "platform/tween/ease.h"
 #include "platform/ui/graphics/label.h"
-#include "game/save/save_manager.h"
 
 namespace Book = Audio::AssetBundleSounds::Narrator::Book;
 
 namespace {
 
 bool IsBeingSaid(const Ref<AudioClip>& clip) {
-    return static_cast<bool>(Audio::AudioManager::GetSourcePlaying(clip, Audio::AudioChannels::Narrator));
+    return static_cast<bool>(
+        Audio::AudioManager::GetSourcePlaying(clip, Audio::AudioChannels::Narrator));
 }
 
 }  // namespace
@@ -62,8 +63,9 @@ bool BookBackButton::TouchHelperConditionMet() {
     const auto profile = SaveManager::currentProfile();
     if (profile->help.bookBackButtonTimesUsed > 0) return false;
     return std::ranges::none_of(profile->book.bookProgress, [&](const auto& progress) {
-        return !progress->isSolved() && std::ranges::any_of(profile->map.wordsOnMap, [&](const auto& word) {
-            return word->bookWordGUID == progress->guid();
-        });
+        return !progress->isSolved() &&
+               std::ranges::any_of(profile->map.wordsOnMap, [&](const auto& word) {
+                   return word->bookWordGUID == progress->guid();
+               });
     });
 }

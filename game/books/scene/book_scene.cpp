@@ -9,12 +9,12 @@
 #include "game/flow/location.h"
 #include "game/foundation/language.h"
 #include "game/rewards/hud/progress_bar_manager.h"
+#include "game/save/save_manager.h"
 #include "platform/core/enum_names.h"
 #include "platform/render/camera.h"
 #include "platform/scene/scenes.h"
 #include "platform/scene/template.h"
 #include "platform/ui/widgets/theme.h"
-#include "game/save/save_manager.h"
 
 namespace {
 
@@ -25,7 +25,8 @@ void BuildBookScene(Language language) {
     BuildHudInterface();
     const auto hud = SceneObject::FindAny<ProgressBarManager>();
     hud->bookStarCounter->Add<BookStarCounterUI>();
-    hud->backBtn->Add<BookBackButton>()->touchHelper = hud->backBtn->Get<BackButtonTouchHelper>()->touchHelper;
+    hud->backBtn->Add<BookBackButton>()->touchHelper =
+        hud->backBtn->Get<BackButtonTouchHelper>()->touchHelper;
 
     const auto eye = SceneObject::Create("Book Camera");
     eye->tag = Camera::mainTag;
@@ -37,7 +38,8 @@ void BuildBookScene(Language language) {
 
     const auto spawner = SceneObject::Create("Book Spawner");
     spawner->Add<SpawnJigsawCanvas>();
-    spawner->Add<BookSpawner>()->bookTemplate = Template("Book", [language, camera](Ref<SceneObject> root) { BuildBook(root, language, camera); });
+    spawner->Add<BookSpawner>()->bookTemplate = Template(
+        "Book", [language, camera](Ref<SceneObject> root) { BuildBook(root, language, camera); });
 }
 
 }  // namespace
@@ -53,5 +55,6 @@ void BookSpawner::OnStart() {
 
 void AddBookScenes(int firstIndex) {
     for (const Language language : EnumValues<Language>())
-        Scenes::Add(firstIndex++, EnumName(language) + "Book", [language] { BuildBookScene(language); });
+        Scenes::Add(firstIndex++, EnumName(language) + "Book",
+                    [language] { BuildBookScene(language); });
 }

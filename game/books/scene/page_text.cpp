@@ -41,7 +41,9 @@ PlacedParagraph Set(const BookLayout::Paragraph& paragraph, float fontSize, floa
         float x = 0;
         placed.size.y += line;
         for (const auto& token : sentence) {
-            const float room = std::max(Font::normal.Advance(token.text, fontSize) + wordSpacing * fontSize, token.guid.empty() ? 0 : narrowestButton * fontSize);
+            const float room =
+                std::max(Font::normal.Advance(token.text, fontSize) + wordSpacing * fontSize,
+                         token.guid.empty() ? 0 : narrowestButton * fontSize);
             // A mark that stands alone stays with the word before it.
             if (x > 0 && x + room > width && !token.word.empty()) {
                 x = 0;
@@ -57,7 +59,10 @@ PlacedParagraph Set(const BookLayout::Paragraph& paragraph, float fontSize, floa
 
 Ref<PuzzleButton> AddWord(const UiParent& paragraph, const PlacedWord& placed, float fontSize) {
     const BookLayout::Token& token = *placed.token;
-    const auto root = AddHitArea(paragraph, token.text + " (PuzzleButton)", Place::At(Anchors::topLeft, placed.box.size(), placed.box.center()))->sceneObject();
+    const auto root =
+        AddHitArea(paragraph, token.text + " (PuzzleButton)",
+                   Place::At(Anchors::topLeft, placed.box.size(), placed.box.center()))
+            ->sceneObject();
     const auto word = root->Add<PuzzleButton>();
     word->guid = token.guid;
     const auto button = root->Add<Button>();
@@ -71,11 +76,14 @@ Ref<PuzzleButton> AddWord(const UiParent& paragraph, const PlacedWord& placed, f
     word->background = AddImage(root, "Highlight", tile, shape);
     word->background->SetEnabled(false);
     word->behindButtonTextMesh = AddLabel(root, "Text", line, text);
-    word->curl = AddImage(root, "Blank", Place::BottomStrip(14, {6, 0, 6, fontSize * 0.42f}), {.sprite = "book/pages/blank", .color = Theme::softInk, .pickable = false});
+    word->curl =
+        AddImage(root, "Blank", Place::BottomStrip(14, {6, 0, 6, fontSize * 0.42f}),
+                 {.sprite = "book/pages/blank", .color = Theme::softInk, .pickable = false});
 
     constexpr float depth = 6;
     word->face = AddRect(root, "Face", tile)->sceneObject();
-    word->buttonBackground = AddImage(word->face, "Underside", Place::Fill().Moved({0, -depth}), shape);
+    word->buttonBackground =
+        AddImage(word->face, "Underside", Place::Fill().Moved({0, -depth}), shape);
     word->buttonImage = AddImage(word->face, "Surface", Place::Fill(), shape);
     text.text = token.word;
     word->buttonTextMesh = AddLabel(word->buttonImage, "Text", line, text);
@@ -95,8 +103,13 @@ Ref<ReadButton> AddReadButton(const UiParent& paragraph) {
     group->interactable = group->blocksTouches = false;
     const auto read = group->sceneObject()->Add<ReadButton>();
     read->canvasGroup = group;
-    read->bubble = AddImage(group, "Bubble", Place::Fill(Margins::Sides(-bubbleMargin, -bubbleMargin / 2)), {.sprite = "ui/widgets/row"});
-    const auto button = AddRoundButton(group, "Read", Place::At(Anchors::topLeft, Vec2(readButtonSize), {-readButtonSize / 2 - bubbleMargin - 2, -34}), {.icon = "ui/icons/sound"});
+    read->bubble =
+        AddImage(group, "Bubble", Place::Fill(Margins::Sides(-bubbleMargin, -bubbleMargin / 2)),
+                 {.sprite = "ui/widgets/row"});
+    const auto button = AddRoundButton(group, "Read",
+                                       Place::At(Anchors::topLeft, Vec2(readButtonSize),
+                                                 {-readButtonSize / 2 - bubbleMargin - 2, -34}),
+                                       {.icon = "ui/icons/sound"});
     button->onClick.Subscribe(read, &ReadButton::OnClick);
     read->buttonRect = button->sceneObject();
     return read;
@@ -115,14 +128,16 @@ void AddPageText(const Ref<BookPage>& page, const std::vector<BookLayout::Paragr
         size = {0, -paragraphSpacing};
         for (const auto& paragraph : paragraphs) {
             placed.push_back(Set(paragraph, fontSize, room.x));
-            size = {std::max(size.x, placed.back().size.x), size.y + placed.back().size.y + paragraphSpacing};
+            size = {std::max(size.x, placed.back().size.x),
+                    size.y + placed.back().size.y + paragraphSpacing};
         }
     } while ((size.x > room.x || size.y > room.y) && fontSize > smallestFont);
 
     // A little above the middle, and clear of the corner that turns the page.
     float top = textMargins.top + (room.y - size.y) * 0.35f;
     for (std::size_t i = 0; i < paragraphs.size(); i++) {
-        const auto root = AddRect(page, "Paragraph", Place::TopLeft(placed[i].size, {textMargins.left, top}));
+        const auto root =
+            AddRect(page, "Paragraph", Place::TopLeft(placed[i].size, {textMargins.left, top}));
         const auto paragraph = root->sceneObject()->Add<BookParagraph>();
         paragraph->audioSentence = paragraphs[i].audioSentence;
         paragraph->readButton = AddReadButton(root);

@@ -21,6 +21,7 @@
 #include "game/save/profile.h"
 #include "game/save/records/book_data.h"
 #include "game/save/records/book_progress.h"
+#include "game/save/save_manager.h"
 #include "platform/async/wait.h"
 #include "platform/core/color.h"
 #include "platform/core/error.h"
@@ -32,7 +33,6 @@
 #include "platform/ui/graphics/label.h"
 #include "platform/ui/ui_rect.h"
 #include "platform/ui/widgets/theme.h"
-#include "game/save/save_manager.h"
 
 using Tamrion::Helpers::EventHelper;
 using Tumo::Jigsaw::V2::JigsawV2;
@@ -63,14 +63,21 @@ void PuzzleButton::OnDisable() {
     shakeSequence_.Kill();
 }
 
-const std::string& PuzzleButton::GetWordWithoutPunctuation() const { return buttonTextMesh->text(); }
+const std::string& PuzzleButton::GetWordWithoutPunctuation() const {
+    return buttonTextMesh->text();
+}
 
-Color PuzzleButton::GetPuzzleButtonVowelColor() const { return buttonImage->color(); }
+Color PuzzleButton::GetPuzzleButtonVowelColor() const {
+    return buttonImage->color();
+}
 
-bool PuzzleButton::isSingleLetter() const { return Unicode::Length(GetWordWithoutPunctuation()) < 2; }
+bool PuzzleButton::isSingleLetter() const {
+    return Unicode::Length(GetWordWithoutPunctuation()) < 2;
+}
 
 std::shared_ptr<BookProgress> PuzzleButton::progress() const {
-    return bookWord_ ? BookWordManager::GetBookProgressByGUID(guid, *SaveManager::currentProfile()) : nullptr;
+    return bookWord_ ? BookWordManager::GetBookProgressByGUID(guid, *SaveManager::currentProfile())
+                     : nullptr;
 }
 
 bool PuzzleButton::CheckIfSolved() const {
@@ -100,13 +107,15 @@ void PuzzleButton::ShowState() {
 
 void PuzzleButton::StartShaking() {
     const TweenSequence shake = Tween::Sequence(this);
-    shake.AppendInterval(Random::Range(shortestShakePause, longestShakePause)).AppendCallback([this] {
-        if (BookManager_2::instance()->IsOpenAt(parentPage) && !JigsawV2::isShowing())
-            AudioClipManager::Play(Sounds::Book_PuzzleButtonShakes);
-    });
+    shake.AppendInterval(Random::Range(shortestShakePause, longestShakePause))
+        .AppendCallback([this] {
+            if (BookManager_2::instance()->IsOpenAt(parentPage) && !JigsawV2::isShowing())
+                AudioClipManager::Play(Sounds::Book_PuzzleButtonShakes);
+        });
     for (int i = 0; i < 2 * shakeCount; i++)
         shake.Append(Tween::LocalRotate(face, i % 2 ? shakeDegrees : -shakeDegrees, shakeSeconds));
-    shakeSequence_ = shake.Append(Tween::LocalRotate(face, 0.f, shakeSeconds / 2)).SetLoops(Tween::forever);
+    shakeSequence_ =
+        shake.Append(Tween::LocalRotate(face, 0.f, shakeSeconds / 2)).SetLoops(Tween::forever);
 }
 
 void PuzzleButton::StopShaking() {
@@ -119,9 +128,12 @@ void PuzzleButton::OnClick() {
         SFX::CantReadResponse();
         Bounce(sceneObject(), 0.2f);
     } else if (currentState_ == PuzzleButtonState::Found) {
-        JigsawV2::Show(GetWordWithoutPunctuation(), [self = Ref<PuzzleButton>(this)](bool complete) {
-            if (self && complete) self->Complete();
-        }, this);
+        JigsawV2::Show(
+            GetWordWithoutPunctuation(),
+            [self = Ref<PuzzleButton>(this)](bool complete) {
+                if (self && complete) self->Complete();
+            },
+            this);
     } else if (Globals::currentBuildVariation()->repeatablePuzzleButtons && !isSingleLetter()) {
         JigsawV2::Show(GetWordWithoutPunctuation(), {});
     } else {
@@ -132,7 +144,8 @@ void PuzzleButton::OnClick() {
 
 Routine PuzzleButton::ReadWord() {
     BookReadingManager::StartReading({});
-    const auto clip = Audio::AssetBundleSounds::Narrator::Words::TryFind(GetWordWithoutPunctuation());
+    const auto clip =
+        Audio::AssetBundleSounds::Narrator::Words::TryFind(GetWordWithoutPunctuation());
     InvertColor(true);
     background->SetEnabled(true);
     co_await RealSeconds(clip ? Narrate(clip) : silentReadSeconds);
@@ -146,7 +159,9 @@ void PuzzleButton::FinishReadRoutine() {
     readRoutine_.Stop();
 }
 
-void PuzzleButton::InvertColor(bool invert) { behindButtonTextMesh->SetColor(invert ? Color::white : Theme::ink); }
+void PuzzleButton::InvertColor(bool invert) {
+    behindButtonTextMesh->SetColor(invert ? Color::white : Theme::ink);
+}
 
 void PuzzleButton::Complete() {
     // First, so that whoever saves on hearing of the star saves the word with it.
@@ -166,7 +181,9 @@ void PuzzleButton::Complete() {
 
 void PuzzleButton::CountStar() const {
     const auto profile = SaveManager::currentProfile();
-    const auto starsBy = [&](int chapter) { return BookWordManager::GetTotalAmountOfWordsByTheEndOfChapter(chapter, profile->language); };
+    const auto starsBy = [&](int chapter) {
+        return BookWordManager::GetTotalAmountOfWordsByTheEndOfChapter(chapter, profile->language);
+    };
     profile->game.projectedStarsEarned++;
     if (profile->game.starsEarned >= starsBy(BookData::chapterCount)) return;
 
@@ -186,5 +203,6 @@ Routine PuzzleButton::ExplodeAnimation() {
     face->SetLocalScale(1);
     ShowState();
     AudioClipManager::Play(Sounds::Book_CollectedStar);
-    CoinAwardUI::instance->SpawnStarToScreenPosition(Vec3(Get<UiRect>()->LocalToScreen({}), 0), 1, OnStarArrived);
+    CoinAwardUI::instance->SpawnStarToScreenPosition(Vec3(Get<UiRect>()->LocalToScreen({}), 0), 1,
+                                                     OnStarArrived);
 }

@@ -88,7 +88,9 @@ private:
     void OnPointerUp(const PointerEvent&) override { Show(isPressed_ = false); }
     void OnPointerEnter(const PointerEvent&) override { Show(isPressed_); }
     void OnPointerExit(const PointerEvent&) override { Show(false); }
-    void Show(bool down) { buttonSurface->SetAnchoredPosition({0, down ? pressedPosition : defaultPosition}); }
+    void Show(bool down) {
+        buttonSurface->SetAnchoredPosition({0, down ? pressedPosition : defaultPosition});
+    }
 
     bool isPressed_ = false;
 };

@@ -5,11 +5,11 @@
 #include "game/rewards/hud/counters.h"
 #include "game/rewards/hud/star_burst.h"
 #include "game/save/profile.h"
+#include "game/save/save_manager.h"
 #include "platform/async/delayed_call.h"
 #include "platform/core/color.h"
 #include "platform/ui/ui_rect.h"
 #include "platform/ui/widgets/widgets.h"
-#include "game/save/save_manager.h"
 
 namespace {
 constexpr float bannerSeconds = 3.2f;
@@ -30,7 +30,8 @@ void BookStarParticles::PlayAllColors() {
 
 void BookStarParticles::DestroyWhenFaded() {
     CancelDelayedCalls(this);
-    CallAfter(this, 2 * CustomColorParticle->settings.duration, [this] { sceneObject()->Destroy(); });
+    CallAfter(this, 2 * CustomColorParticle->settings.duration,
+              [this] { sceneObject()->Destroy(); });
 }
 
 void BuildStarSparkles(Ref<SceneObject> root) {
@@ -41,7 +42,8 @@ void BuildStarSparkles(Ref<SceneObject> root) {
         return burst;
     };
     sparkles->CustomColorParticle = add(Color::white);
-    for (const char* key : {"a", "e", "i", "o", "u", "y", "$"}) sparkles->StarColors.push_back(add(VerozeroHelper::GetColorByVerozeroKey(key)));
+    for (const char* key : {"a", "e", "i", "o", "u", "y", "$"})
+        sparkles->StarColors.push_back(add(VerozeroHelper::GetColorByVerozeroKey(key)));
 }
 
 void BookStarCounterUI::UpdateCounter() {
@@ -51,9 +53,13 @@ void BookStarCounterUI::UpdateCounter() {
     counter->holder->SetActive(stars > 0);
 }
 
-void BookAwardUI::OnEnable() { WordManager::On_NewWordConfirmed.Subscribe(this, &BookAwardUI::On_NewWordConfirmed); }
+void BookAwardUI::OnEnable() {
+    WordManager::On_NewWordConfirmed.Subscribe(this, &BookAwardUI::On_NewWordConfirmed);
+}
 
-void BookAwardUI::OnDisable() { WordManager::On_NewWordConfirmed.Unsubscribe(this); }
+void BookAwardUI::OnDisable() {
+    WordManager::On_NewWordConfirmed.Unsubscribe(this);
+}
 
 void BookAwardUI::On_NewWordConfirmed(const std::string& word, bool) {
     text->SetText(word);
@@ -64,9 +70,11 @@ void BookAwardUI::On_NewWordConfirmed(const std::string& word, bool) {
 }
 
 void AddNewWordBanner(const Ref<SceneObject>& canvas) {
-    const auto award = AddRect(canvas, "New Word", Place::Top({420, 84}, 10))->sceneObject()->Add<BookAwardUI>();
+    const auto award =
+        AddRect(canvas, "New Word", Place::Top({420, 84}, 10))->sceneObject()->Add<BookAwardUI>();
     award->wordfoundUI = AddPanel(award, "Banner", Place::Fill(), Theme::sunny)->sceneObject();
-    award->text = AddLabel(award->wordfoundUI, "Word", Place::Fill(Margins::Sides(24)), {.size = 52, .bold = true, .wrap = false});
+    award->text = AddLabel(award->wordfoundUI, "Word", Place::Fill(Margins::Sides(24)),
+                           {.size = 52, .bold = true, .wrap = false});
     award->particleEffect = AddStarBurst(award->wordfoundUI, Theme::sunny);
     award->wordfoundUI->SetActive(false);
 }

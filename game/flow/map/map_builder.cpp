@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "game/books/jigsaw/jigsaw_canvas.h"
+#include "game/books/progress/star_progress_bar.h"
 #include "game/flow/levels/level_manager.h"
 #include "game/flow/map/landmarks/map_troll.h"
 #include "game/flow/map/landmarks/season_lock.h"
@@ -23,8 +25,6 @@
 #include "platform/scene/resources.h"
 #include "platform/scene/tiled_map.h"
 #include "platform/ui/widgets/widgets.h"
-#include "game/books/jigsaw/jigsaw_canvas.h"
-#include "game/books/progress/star_progress_bar.h"
 
 namespace {
 

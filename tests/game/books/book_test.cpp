@@ -20,6 +20,8 @@
 #include "game/foundation/verozero_helper.h"
 #include "game/rewards/hud/counters.h"
 #include "game/save/records/book_data.h"
+#include "game/save/records/map_data.h"
+#include "game/save/save_manager.h"
 #include "platform/audio/audio_output.h"
 #include "platform/core/color.h"
 #include "platform/core/enum_names.h"
@@ -32,7 +34,6 @@
 #include "platform/ui/ui_rect.h"
 #include "tests/harness/child.h"
 #include "tests/harness/target.h"
-#include "game/save/save_manager.h"
 
 namespace {
 
@@ -170,23 +171,28 @@ TEST_F(Reader, AParagraphIsReadInWhiteOnBlackUntilAWordCutsIn) {
     EXPECT_EQ(read->bubble->color(), Color::black);
     EXPECT_EQ(text->color(), Color::white);
     ASSERT_TRUE(RunUntil([&] { return !read->IsReading(); }));
-    EXPECT_NEAR(Time::realTime() - start, 0.6 + Narrator::Book::paragraphs["hill_1"]->length(), 0.1);
+    EXPECT_NEAR(Time::realTime() - start, 0.6 + Narrator::Book::paragraphs["hill_1"]->length(),
+                0.1);
 
     Tap(read->buttonRect);
     RunFor(0.6);
     Tap(WordOnFirstPage(0));
     EXPECT_EQ(read->bubble->color(), Color::white);
     EXPECT_NE(text->color(), Color::white);
-    EXPECT_TRUE(Audio::AudioManager::GetSourcePlaying(Narrator::Words::Find("Hop"), Audio::AudioChannels::Narrator));
+    EXPECT_TRUE(Audio::AudioManager::GetSourcePlaying(Narrator::Words::Find("Hop"),
+                                                      Audio::AudioChannels::Narrator));
 }
 
 TEST_F(Reader, AChapterStaysChainedUntilEveryEarlierWordIsSolved) {
-    const int words = BookWordManager::GetTotalAmountOfWordsByTheEndOfChapter(1, Language::US_English);
+    const int words =
+        BookWordManager::GetTotalAmountOfWordsByTheEndOfChapter(1, Language::US_English);
     StartReader(words - 1);
     OpenBook(14);
     std::vector<int> completed, unlocked;
-    EventHelper::onChapterComplete.Subscribe(AppLifetime(), [&](int chapter) { completed.push_back(chapter); });
-    EventHelper::onMapAreaUnlocked.Subscribe(AppLifetime(), [&](int area) { unlocked.push_back(area); });
+    EventHelper::onChapterComplete.Subscribe(AppLifetime(),
+                                             [&](int chapter) { completed.push_back(chapter); });
+    EventHelper::onMapAreaUnlocked.Subscribe(AppLifetime(),
+                                             [&](int area) { unlocked.push_back(area); });
     const auto page = Book().GetCurrentRightPage();
     const auto padlock = SceneObject::FindAny<BookChapterLock>()->lockContainer;
     AudioOutput::ClearHistory();
@@ -227,7 +233,8 @@ TEST_F(Reader, AChapterStaysChainedUntilEveryEarlierWordIsSolved) {
 
 TEST_F(Reader, EveryWordOfEveryStoryIsOnItsPageAndCanBeTouched) {
     for (const Language language : EnumValues<Language>()) {
-        if (!Resources::LoadText(LocalizationManager::TextAssetPath(language, "bookLayout"))) continue;
+        if (!Resources::LoadText(LocalizationManager::TextAssetPath(language, "bookLayout")))
+            continue;
         SCOPED_TRACE(EnumName(language));
         StartApp();
         StartChild(language);
@@ -240,7 +247,8 @@ TEST_F(Reader, EveryWordOfEveryStoryIsOnItsPageAndCanBeTouched) {
                 const Rect box = word->Get<UiRect>()->worldBounds();
                 EXPECT_EQ(paper.Including(box), paper) << word->sceneObject()->name;
                 EXPECT_TRUE(Target(word).IsReachable()) << word->sceneObject()->name;
-                found += word->GetBookWord() && word->GetBookWord()->pageNumber == page->GetPageIndex();
+                found +=
+                    word->GetBookWord() && word->GetBookWord()->pageNumber == page->GetPageIndex();
             }
         }
         EXPECT_EQ(found, Child().book.bookProgress.size());

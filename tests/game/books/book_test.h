@@ -10,6 +10,7 @@
 #include "game/books/jigsaw/jigsaw_v2.h"
 #include "game/books/reader/book_manager.h"
 #include "game/save/profile.h"
+#include "game/save/save_manager.h"
 #include "platform/audio/audio_output.h"
 #include "platform/core/enum_names.h"
 #include "platform/core/ref.h"
@@ -17,7 +18,6 @@
 #include "tests/harness/app_test.h"
 #include "tests/harness/robot/robot.h"
 #include "tests/harness/target.h"
-#include "game/save/save_manager.h"
 
 /// Opens a child's book, and plays its puzzles with a finger.
 class BookTest : public AppTest {
@@ -35,13 +35,16 @@ protected:
     }
     /// Drags a character's crystal to a slot.
     void Drop(int piece, int slot) {
-        Drag(Puzzle().pieces.at(piece), Target::AtScreenPoint(Target(Puzzle().slots.at(slot)).ScreenPoint()));
+        Drag(Puzzle().pieces.at(piece),
+             Target::AtScreenPoint(Target(Puzzle().slots.at(slot)).ScreenPoint()));
     }
     [[nodiscard]] bool Solve() {
         Robot robot(*this);
         return robot.PlayUntil([] { return !JigsawV2::isShowing(); }, 60);
     }
     static int TimesHeard(std::string_view part) {
-        return std::ranges::count_if(AudioOutput::playedClips(), [&](const std::string& clip) { return Strings::Contains(clip, part); });
+        return std::ranges::count_if(AudioOutput::playedClips(), [&](const std::string& clip) {
+            return Strings::Contains(clip, part);
+        });
     }
 };

@@ -1,16 +1,16 @@
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "tests/game/books/book_test.h"
+#include <fmt/format.h>
+
 #include "game/books/jigsaw/jigsaw_crystal.h"
 #include "game/books/jigsaw/jigsaw_v2.h"
 #include "game/books/jigsaw_first/jigsaw_manager.h"
 #include "platform/audio/audio_output.h"
 #include "platform/scene/scene_object.h"
+#include "tests/game/books/book_test.h"
 #include "tests/harness/child.h"
 #include "tests/harness/target.h"
 
@@ -30,13 +30,16 @@ protected:
         JigsawV2::Show(word, [this](bool complete) { results.push_back(complete); });
         RunFor(2);
     }
-    static int LooseCount() { return std::ssize(SceneObject::FindAll<Tumo::Jigsaw::V2::JigsawCrystal>()); }
+    static int LooseCount() {
+        return std::ssize(SceneObject::FindAll<Tumo::Jigsaw::V2::JigsawCrystal>());
+    }
 
     std::vector<bool> results;
 };
 
 TEST_F(Jigsaw, StarsLetMoreLettersLooseAndOnlyBeginnersGetTheGhost) {
-    for (const auto& [stars, loose] : {std::pair{0, 1}, {1, 1}, {2, 1}, {3, 2}, {6, 3}, {8, 3}, {9, 5}}) {
+    for (const auto& [stars, loose] :
+         {std::pair{0, 1}, {1, 1}, {2, 1}, {3, 2}, {6, 3}, {8, 3}, {9, 5}}) {
         SCOPED_TRACE(stars);
         Show("stamp", stars);
         EXPECT_EQ(LooseCount(), loose);
@@ -68,12 +71,13 @@ TEST_F(Jigsaw, AnyLetterOfADueDigraphBringsItsPartner) {
         AudioOutput::ClearHistory();
         Drop(piece, slot);
         EXPECT_EQ(Puzzle().nextAvailableSlot(), 2);
-        EXPECT_EQ(TimesHeard("phonic_"), 1);
+        EXPECT_EQ(TimesHeard("phonic"), 1);
     }
 }
 
 TEST_F(Jigsaw, AwkwardWordsCanBeFinishedAtEveryDifficulty) {
-    for (const char* word : {"little", "sneezes", "again", "takes", "yo-yo!", "-", "Größenwahnsinn"}) {
+    for (const char* word :
+         {"little", "sneezes", "again", "takes", "yo-yo!", "-", "Größenwahnsinn"}) {
         for (const int stars : {0, 3, 6, 9}) {
             SCOPED_TRACE(fmt::format("{} with {} stars", word, stars));
             Show(word, stars);
@@ -99,7 +103,8 @@ TEST_F(Jigsaw, TheFirstPuzzleTakesConsonantsInOrderAndReadsAWordThatItsDictionar
     const auto puzzle = Tumo::Obsolete::Jigsaw::V1::JigsawManager::instance();
     const auto drop = [&](const std::string& letter) {
         RunFor(2.5);
-        Drag("Crystal " + letter, Target::AtScreenPoint(Target("Container/" + letter).ScreenPoint()));
+        Drag("Crystal " + letter,
+             Target::AtScreenPoint(Target("Container/" + letter).ScreenPoint()));
     };
     drop("r");
     EXPECT_FALSE(puzzle->IsFirstLetterSolved());

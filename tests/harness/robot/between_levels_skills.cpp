@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "family/shell/rating/rate_app_dialog.h"
 #include "game/books/jigsaw/jigsaw_crystal.h"
 #include "game/books/jigsaw/jigsaw_slot.h"
 #include "game/books/jigsaw/jigsaw_v2.h"
@@ -16,19 +17,19 @@
 #include "game/flow/map/words/map_word_button.h"
 #include "game/flow/missions/mission_button.h"
 #include "game/foundation/scenes/scene_id.h"
+#include "game/foundation/scenes/transition_manager.h"
 #include "game/level/verozero/verozero.h"
 #include "game/obstacles/traps/cage_intro.h"
 #include "game/save/profile.h"
 #include "game/save/records/book_data.h"
 #include "game/save/records/map_data.h"
+#include "game/save/save_manager.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/controls/button.h"
 #include "tests/harness/robot/robot.h"
 #include "tests/harness/robot/skills.h"
 #include "tests/harness/target.h"
-#include "game/save/save_manager.h"
-#include "game/foundation/scenes/transition_manager.h"
 
 using Tumo::Jigsaw::V2::JigsawV2;
 
@@ -38,7 +39,9 @@ constexpr double dragSeconds = 0.35;
 /// For the curtain to close, after a tap that leaves the scene.
 constexpr double leavingSeconds = 1.2;
 
-bool IsCurtainOpen() { return !TransitionManager::instance || !TransitionManager::instance->IsActive(); }
+bool IsCurtainOpen() {
+    return !TransitionManager::instance || !TransitionManager::instance->IsActive();
+}
 
 bool TapToLeave(Robot& robot, const Target& target) {
     if (!robot.TryTap(target)) return false;
@@ -46,12 +49,17 @@ bool TapToLeave(Robot& robot, const Target& target) {
     return true;
 }
 
-bool TapNamed(Robot& robot, const char* name) { return Target::Find(name) && robot.TryTap(name); }
+bool TapNamed(Robot& robot, const char* name) {
+    return Target::Find(name) && robot.TryTap(name);
+}
 
-bool IsMapReady() { return MapSupervisor::instance && MapSupervisor::isMapReady() && IsCurtainOpen(); }
+bool IsMapReady() {
+    return MapSupervisor::instance && MapSupervisor::isMapReady() && IsCurtainOpen();
+}
 
 Ref<BookManager_2> OpenBook() {
-    return IsCurtainOpen() && !JigsawV2::isShowing() ? BookManager_2::instance() : Ref<BookManager_2>();
+    return IsCurtainOpen() && !JigsawV2::isShowing() ? BookManager_2::instance()
+                                                     : Ref<BookManager_2>();
 }
 
 }  // namespace
@@ -61,15 +69,18 @@ bool SolveJigsaw(Robot& robot) {
     if (JigsawV2::instance->isPlaying()) {
         const auto& state = JigsawV2::instance->state();
         const int due = state.nextAvailableSlot();
-        if (const auto piece = state.pieces[due]; !piece->isSlotted() && Target(piece).IsReachable())
-            robot.harness.Drag(piece, Target::AtScreenPoint(Target(state.slots[due]).ScreenPoint()), dragSeconds);
+        if (const auto piece = state.pieces[due];
+            !piece->isSlotted() && Target(piece).IsReachable())
+            robot.harness.Drag(piece, Target::AtScreenPoint(Target(state.slots[due]).ScreenPoint()),
+                               dragSeconds);
     }
     robot.harness.RunFor(dragSeconds);
     return true;
 }
 
 bool PassIntroduction(Robot& robot) {
-    if (Scenes::active()->buildIndex != static_cast<int>(SceneId::Introduction) || !IsCurtainOpen()) return false;
+    if (Scenes::active()->buildIndex != static_cast<int>(SceneId::Introduction) || !IsCurtainOpen())
+        return false;
     if (Target::Find("Play")) return TapToLeave(robot, "Play");
     if (!TapNamed(robot, "US_English")) return false;
     robot.harness.RunFor(0.5);
@@ -83,9 +94,15 @@ bool EscapeCage(Robot& robot) {
     if (!cage || !IsCurtainOpen()) return false;
     if (!cage->IsSolved()) return robot.TryTap(cage);
     if (!cage->verozeroToTrap || !Target(cage->verozeroToTrap).IsReachable()) return false;
-    robot.harness.Drag(cage->verozeroToTrap, Target::AtScreenPoint(Target("Straw").ScreenPoint()), 1);
+    robot.harness.Drag(cage->verozeroToTrap, Target::AtScreenPoint(Target("Straw").ScreenPoint()),
+                       1);
     robot.harness.RunFor(leavingSeconds);
     return true;
+}
+
+bool SkipRating(Robot& robot) {
+    const auto dialog = SceneObject::FindAny<Zevrin::Family::UserDialogSystem::RateAppDialog>();
+    return dialog && TapNamed(robot, "Close");
 }
 
 bool WatchMissionComplete(Robot& robot) {
@@ -105,32 +122,40 @@ bool OpenChapter(Robot& robot) {
 bool OpenWordInBook(Robot& robot) {
     const auto book = OpenBook();
     if (!book || !book->GetCurrentLeftPage()) return false;
-    return std::ranges::any_of(book->GetCurrentLeftPage()->GetPuzzleButtonsOnPage(), [&](const auto& word) {
-        return word->GetState() == PuzzleButton::PuzzleButtonState::Found && robot.TryTap(word);
-    });
+    return std::ranges::any_of(
+        book->GetCurrentLeftPage()->GetPuzzleButtonsOnPage(), [&](const auto& word) {
+            return word->GetState() == PuzzleButton::PuzzleButtonState::Found && robot.TryTap(word);
+        });
 }
 
-bool LeaveBook(Robot& robot) { return OpenBook() && TapToLeave(robot, "Back Button"); }
+bool LeaveBook(Robot& robot) {
+    return OpenBook() && TapToLeave(robot, "Back Button");
+}
 
 bool GiveTrophy(Robot& robot) {
     return IsMapReady() && Trophy::instance && Trophy::instance->button->activeInHierarchy() &&
-           !SaveManager::currentProfile()->map.trophyGivenToTroll && TapToLeave(robot, Trophy::instance->button);
+           !SaveManager::currentProfile()->map.trophyGivenToTroll &&
+           TapToLeave(robot, Trophy::instance->button);
 }
 
 bool OpenSeasonLock(Robot& robot) {
     if (!IsMapReady()) return false;
     const auto profile = SaveManager::currentProfile();
     for (const auto& lock : SceneObject::FindAll<SeasonLock>()) {
-        const int needed = BookWordManager::GetTotalAmountOfWordsByTheEndOfChapter(lock->chapterIndex, profile->language);
-        if (!profile->book.chaptersOpened.at(lock->chapterIndex) && profile->game.starsEarned == needed) return TapToLeave(robot, lock->cover);
+        const int needed = BookWordManager::GetTotalAmountOfWordsByTheEndOfChapter(
+            lock->chapterIndex, profile->language);
+        if (!profile->book.chaptersOpened.at(lock->chapterIndex) &&
+            profile->game.starsEarned == needed)
+            return TapToLeave(robot, lock->cover);
     }
     return false;
 }
 
 bool OpenWordOnMap(Robot& robot) {
-    return IsMapReady() && std::ranges::any_of(SceneObject::FindAll<MapWordButton>(), [&](const auto& word) {
-        return word->hasLandedInWater() && TapToLeave(robot, word);
-    });
+    return IsMapReady() &&
+           std::ranges::any_of(SceneObject::FindAll<MapWordButton>(), [&](const auto& word) {
+               return word->hasLandedInWater() && TapToLeave(robot, word);
+           });
 }
 
 bool StartMission(Robot& robot) {

@@ -3,10 +3,11 @@
 std::span<const RobotSkill> RobotSkills() {
     static constexpr RobotSkill skills[]{
         // What covers the screen.
-{"solving a jigsaw", SolveJigsaw},
-{"watching the count", WatchMissionComplete},
-{"passing the introduction", PassIntroduction},
-{"escaping the cage", EscapeCage},
+        {"solving a jigsaw", SolveJigsaw},
+        {"skipping the rating", SkipRating},
+        {"watching the count", WatchMissionComplete},
+        {"passing the introduction", PassIntroduction},
+        {"escaping the cage", EscapeCage},
         {"solving a lock", SolveLock},
 
         // What keeps a level from being finished.
@@ -25,13 +26,13 @@ std::span<const RobotSkill> RobotSkills() {
         {"leaving the level", LeaveLevel},
 
         // Between levels.
-{"opening a chapter", OpenChapter},
-{"opening a word in the book", OpenWordInBook},
-{"leaving the book", LeaveBook},
-{"giving the trophy", GiveTrophy},
-{"opening a season lock", OpenSeasonLock},
-{"opening a word on the map", OpenWordOnMap},
-{"starting a mission", StartMission},
+        {"opening a chapter", OpenChapter},
+        {"opening a word in the book", OpenWordInBook},
+        {"leaving the book", LeaveBook},
+        {"giving the trophy", GiveTrophy},
+        {"opening a season lock", OpenSeasonLock},
+        {"opening a word on the map", OpenWordOnMap},
+        {"starting a mission", StartMission},
     };
     return skills;
 }
