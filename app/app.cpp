@@ -11,7 +11,6 @@
 #include "game/foundation/foundation_resources.h"
 #include "game/level/level_resources.h"
 #include "game/locks/locks_resources.h"
-#include "game/obstacles/creature_pieces.h"
 #include "game/obstacles/obstacle_resources.h"
 #include "game/profiles/profiles_resources.h"
 #include "platform/scene/scenes.h"
@@ -50,7 +49,6 @@ App::App(const CommandLine& commandLine)
     AddContentResources();
     AddLevelResources();
     AddObstacleResources();
-    AddCreaturePieces();
     AddLocksResources();
     AddFlowResources();
     AddBookResources();

@@ -11,6 +11,7 @@
 #include "game/level/verozero/verozero_pool.h"
 #include "game/level/verozero/verozero_templates.h"
 #include "game/level/words/word_templates.h"
+#include "game/obstacles/props/goal_supersuction.h"
 #include "platform/render/sprite_renderer.h"
 
 namespace {
@@ -23,9 +24,9 @@ void BuildStart(const LevelPiece& piece) {
 }
 
 void BuildGoal(const LevelPiece& piece) {
-    BuildStraw(piece.object);
+    const auto straw = BuildStraw(piece.object);
     piece.object->Add<Goal>()->mouth = piece.object->AddChild("Mouth");
-    piece.properties.Bool("superSuction", false);
+    if (piece.properties.Bool("superSuction", false)) AddSupersuction(straw);
     const float side = piece.properties.Bool("flip", false) ? -1 : 1;
     piece.object->SetLocalScale(side, 1);
     piece.KeepClear({7, 4}, {side, 0});

@@ -11,7 +11,10 @@
 #include "game/obstacles/crystals/consonant_crystal.h"
 #include "game/obstacles/crystals/crystal_templates.h"
 #include "game/obstacles/interactive_object_group.h"
+#include "game/obstacles/plant/plant_templates.h"
+#include "game/obstacles/props/prop_pieces.h"
 #include "game/obstacles/props/treasure_chest.h"
+#include "game/obstacles/spider/spider_templates.h"
 #include "game/obstacles/traps/rope_with_lock.h"
 #include "game/obstacles/traps/trap_base.h"
 #include "game/obstacles/traps/trap_templates.h"
@@ -26,6 +29,9 @@ void AddObstacleResources() {
     LevelPieces::Add("Chest", BuildChest);
     LevelPieces::Add("Bubbles", BuildBubblePoints);
     LevelPieces::Add("Group", BuildGroup);
+    AddPlantResources();
+    AddSpiderResources();
+    AddPropPieces();
 
     using enum LevelProgressTracker::Chore;
     LevelProgressTracker::AddCounter(Locks, [] {

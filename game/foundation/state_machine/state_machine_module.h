@@ -21,6 +21,9 @@ public:
     /// The latest report of the finger that it follows, or followed.
     std::optional<Touch> gesture;
 
+    /// Nothing more is heard of that finger, not even its lifting.
+    void ForgetFinger() { fingerIndex_.reset(); }
+
 protected:
     void OnEnable() override;
     void OnDisable() override;

@@ -165,6 +165,8 @@ Routine LevelBuilder::Build() {
     Audio::AssetBundleSoundLoader::LoadWords(bubbles);
     // The level is the same every time, but playing it is not.
     Random::Seed(static_cast<int>(Time::time()));
+    HandlePlants();
+    HandleSpiders();
 
     co_await NextFrame();
     SFX::PlayJingles(Location::Level);

@@ -20,6 +20,12 @@ class Verozero;
 class VowelGroup;
 class Word;
 struct Mission;
+namespace Tamrion::Plant {
+class Plant;
+}
+namespace Tamrion::Spider {
+class SpiderBehaviour;
+}
 
 /// Fills the level for the current mission. The level's pieces register when they start, and get
 /// their words, vowels and Verozeros a frame after the mission has started. Whatever it leaves to
@@ -45,6 +51,10 @@ public:
     void RegisterTrap(const Ref<Trap>& trap) { traps.push_back(trap); }
     void RegisterLetterTrap(const Ref<LetterTrap>& letterTrap);
     void RegisterConsonantCrystal(const Ref<ConsonantCrystal>& crystal);
+    void RegisterPlant(const Ref<Tamrion::Plant::Plant>& plant) { plants_.push_back(plant); }
+    void RegisterSpider(const Ref<Tamrion::Spider::SpiderBehaviour>& spider) {
+        spiders_.push_back(spider);
+    }
     void RegisterSpiderVowel(const Ref<Word>& word) { spiderVowels_.push_back(word); }
 
     /// The same seed and identifier give the same draw. Both reseed the shared generator.
@@ -85,6 +95,8 @@ private:
     std::vector<std::string> PlaceKeywords();
     std::vector<std::string> PlaceVowels();
     std::vector<ActorIndex> SpawnCharacters();
+    void HandlePlants();
+    void HandleSpiders();
 
     // Those for obstacles, in obstacle_population.cpp.
     using KeyedCages = std::vector<std::pair<std::string, Ref<Cage>>>;
@@ -103,6 +115,8 @@ private:
     std::vector<Ref<Word>> possibleKeywordLocation_;
     std::vector<Ref<VowelGroup>> vowelsGroups_;
     std::vector<Ref<Word>> spiderVowels_;
+    std::vector<Ref<Tamrion::Plant::Plant>> plants_;
+    std::vector<Ref<Tamrion::Spider::SpiderBehaviour>> spiders_;
     std::vector<Ref<Cage>> freeCages_;
     std::vector<Ref<ConsonantCrystal>> consonantCrystals_;
     std::vector<Ref<Body>> heldBodies_;

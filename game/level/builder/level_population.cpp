@@ -8,6 +8,7 @@
 #include "game/content/words/book_word_manager.h"
 #include "game/content/words/score_manager.h"
 #include "game/flow/missions/mission.h"
+#include "game/foundation/config/globals.h"
 #include "game/foundation/current_language.h"
 #include "game/foundation/verozero_helper.h"
 #include "game/level/builder/level_builder.h"
@@ -16,14 +17,20 @@
 #include "game/level/verozero/verozero.h"
 #include "game/level/verozero/verozero_pool.h"
 #include "game/level/words/word.h"
+#include "game/obstacles/plant/plant.h"
+#include "game/obstacles/spider/spider_behaviour.h"
 #include "game/obstacles/traps/cage.h"
+#include "game/save/profile.h"
 #include "game/save/save_manager.h"
 #include "platform/core/error.h"
 #include "platform/core/log.h"
+#include "platform/core/random.h"
 
 namespace {
 constexpr float firstEntranceDelay = 0.1f;
 constexpr float secondsBetweenEntrances = 1.4f;
+/// That a plant or a spider shows.
+constexpr float creatureProbability = 0.75f;
 }  // namespace
 
 std::shared_ptr<BookWord> LevelBuilder::FindKeyword(std::size_t index) const {
@@ -127,4 +134,20 @@ std::vector<ActorIndex> LevelBuilder::SpawnCharacters() {
         delay += secondsBetweenEntrances;
     }
     return actors;
+}
+
+void LevelBuilder::HandlePlants() {
+    if (plants_.empty()) return;
+    const int starsNeeded =
+        BookWordManager::GetTotalAmountOfWordsByTheEndOfChapter(1, CurrentLanguage()) / 2;
+    const bool allowed = Globals::gameConstants().allowPlants &&
+                         SaveManager::currentProfile()->game.starsEarned >= starsNeeded;
+    for (const auto& plant : plants_)
+        plant->Init(allowed && (plant->alwaysShow || Random::Value() <= creatureProbability));
+}
+
+void LevelBuilder::HandleSpiders() {
+    const bool allowed = Globals::gameConstants().allowSpiders;
+    for (const auto& spider : spiders_)
+        spider->Init(allowed && (spider->alwaysShow || Random::Value() <= creatureProbability));
 }

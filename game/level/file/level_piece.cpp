@@ -30,6 +30,14 @@ void LevelPieces::Add(const std::string& type, Build build) {
         throw ArgumentError("There is a level piece of the type " + type + " already");
 }
 
+void LevelPieces::AddStanding(const std::string& type, void (*build)(const Ref<SceneObject>&),
+                              Vec2 room) {
+    Add(type, [=](const LevelPiece& piece) {
+        build(piece.object);
+        piece.KeepClear(room, {0, room.y / 2});
+    });
+}
+
 void LevelPieces::BuildAll(LevelSite& site, const Ref<SceneObject>& container) {
     for (const TiledObject& source : site.map.objects) {
         if (!source.visible) continue;

@@ -60,6 +60,9 @@ public:
 
     /// A type that is taken throws ArgumentError.
     static void Add(const std::string& type, Build build);
+    /// A piece without properties that stands on its point, and keeps so much room clear.
+    static void AddStanding(const std::string& type, void (*build)(const Ref<SceneObject>&),
+                            Vec2 room);
     /// Makes every visible object of the site's map. Throws FormatError, naming file and line, for
     /// an unknown type or property.
     static void BuildAll(LevelSite& site, const Ref<SceneObject>& container);

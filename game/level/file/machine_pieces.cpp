@@ -53,15 +53,9 @@ void AddMachinePieces() {
             LayerMask::Of(Layers::PLAYER_LAYER, Layers::PHYSICS_OBJECT, Layers::WORD));
     });
 
-    const auto standing = [](void (*build)(const Ref<SceneObject>&), Vec2 room) {
-        return [=](const LevelPiece& piece) {
-            build(piece.object);
-            piece.KeepClear(room, {0, room.y / 2});
-        };
-    };
-    LevelPieces::Add("StartShip", standing(BuildStartShip, {9, 9}));
-    LevelPieces::Add("GoalShip", standing(BuildGoalShip, {9, 12}));
-    LevelPieces::Add("SpaceLight", standing(BuildSpaceLight, {2, 3}));
+    LevelPieces::AddStanding("StartShip", BuildStartShip, {9, 9});
+    LevelPieces::AddStanding("GoalShip", BuildGoalShip, {9, 12});
+    LevelPieces::AddStanding("SpaceLight", BuildSpaceLight, {2, 3});
     LevelPieces::Add("SpaceButton", BuildButton);
     LevelPieces::Add("SpaceDoor", [](const LevelPiece& piece) {
         BuildSpaceDoor(piece.object, piece.properties.Float("height", 6));

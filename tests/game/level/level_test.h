@@ -31,6 +31,7 @@ protected:
             for (const auto& obstacle : SceneObject::FindAll<TrapBase>())
                 obstacle->sceneObject()->DestroyNow();
             if (const auto bubbles = SceneObject::Find("bubbles")) bubbles->DestroyNow();
+            while (const auto spider = SceneObject::Find("Spider")) spider->DestroyNow();
             if (const auto chest = SceneObject::Find("Chest")) chest->DestroyNow();
             while (const auto crystal = SceneObject::Find("Crystal")) crystal->DestroyNow();
         });

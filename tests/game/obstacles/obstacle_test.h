@@ -19,6 +19,8 @@ class ObstacleTest : public LevelTest {
 protected:
     ObstacleTest() { keepObstacles = true; }
 
+    std::string goalProperties;
+
     void PlayWith(const std::string& pieces, const std::vector<std::string>& keywords = {"hop"},
                   int seed = 1) {
         const auto mission = MissionWith(keywords);
@@ -27,7 +29,9 @@ protected:
         ChooseMission(levelName, mission);
         std::string objects = R"(
             <object type="Ground" x="0" y="1500" width="9000" height="400"/>
-            <object type="Start" x="900" y="1000"/> <object type="Goal" x="8400" y="1350"/>
+            <object type="Start" x="900" y="1000"/>
+            <object type="Goal" x="8400" y="1350"><properties>)" +
+                              goalProperties + R"(</properties></object>
             <object type="Word" x="6000" y="1360"/> <object type="Word" x="7000" y="1360"/>)" +
                               pieces;
         for (std::size_t at = 0, id = 1; (at = objects.find("<object ", at)) != objects.npos; id++)

@@ -15,11 +15,14 @@ std::span<const RobotSkill> RobotSkills() {
         {"looking for a friend", LookForFriends},
         {"freeing a Verozero", FreeCaptives},
         {"opening a rope lock", OpenRopeLocks},
+        {"making a plant spit", EmptyPlants},
+        {"stunning a spider", StunSpiders},
 
         // The level itself.
         {"eating a keyword", EatKeywords},
         {"eating a letter", EatLetters},
         {"opening a letter trap", OpenLetterTraps},
+        {"emptying a cannon", EmptyCannons},
         {"opening a chest", OpenChests},
         {"breaking a crystal", BreakCrystals},
         {"merging bubbles", MergeBubbles},

@@ -28,6 +28,11 @@ bool EatKeywords(Robot& robot);
 bool EatLetters(Robot& robot);
 bool LeaveLevel(Robot& robot);
 
+// creature_skills.cpp
+bool EmptyPlants(Robot& robot);
+bool StunSpiders(Robot& robot);
+bool EmptyCannons(Robot& robot);
+
 // obstacle_skills.cpp
 bool FreeCaptives(Robot& robot);
 bool OpenRopeLocks(Robot& robot);

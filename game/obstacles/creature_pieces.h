@@ -1,4 +1,0 @@
-#pragma once
-
-/// The level pieces and templates of plants, spiders and props.
-void AddCreaturePieces();

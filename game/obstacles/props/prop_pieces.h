@@ -1,0 +1,4 @@
+#pragma once
+
+/// The level pieces that are cannons, toys and weather.
+void AddPropPieces();

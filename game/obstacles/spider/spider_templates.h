@@ -1,0 +1,4 @@
+#pragma once
+
+/// The level piece "Spider".
+void AddSpiderResources();
