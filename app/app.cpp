@@ -6,6 +6,7 @@
 #include "family/shell/shell_resources.h"
 #include "game/books/book_resources.h"
 #include "game/content/content_resources.h"
+#include "game/diagnostics/diagnostics_resources.h"
 #include "game/flow/flow_resources.h"
 #include "game/flow/map/map_builder.h"
 #include "game/foundation/foundation_resources.h"
@@ -55,6 +56,7 @@ App::App(const CommandLine& commandLine)
     AddProfilesResources(settings_.profiles);
     AddShellResources(ProductFor(settings_));
     AddMapResources();
+    AddDiagnosticsResources(settings_.diagnostics);
     AddScenes();
 }
 

@@ -9,6 +9,7 @@
 
 void Settings::Describe(JsonFields& f) {
     f("game", game);
+    f("diagnostics", diagnostics);
     f("services", services);
     f("backend", backend);
     f("product", product);

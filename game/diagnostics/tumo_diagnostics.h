@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -7,7 +8,16 @@
 class TumoDiagnostics final {
 public:
     /// Returns at once. A build without a diagnostics address sends nothing and shows nothing, and
-    /// reports that it did not succeed. Throws FileError if the files cannot be packed.
+    /// reports that it did not succeed. Throws an Error if the files cannot be packed.
     static void Send(const std::string& automaticMessage, bool notifyPlayer,
                      std::function<void(bool success)> onComplete = {});
+
+    /// What the latest report has left in the save folder. Throws FileError.
+    static void DeletePackage();
+
+private:
+    static std::filesystem::path pathToZip();
+    static std::filesystem::path pathToDump();
+    static void DumpPreferences();
+    static void ZipEverything();
 };

@@ -19,6 +19,7 @@
 #include "platform/device/device.h"
 #include "platform/input/input.h"
 #include "platform/scene/resources.h"
+#include "platform/text/strings.h"
 #include "platform/ui/controls/button.h"
 
 using Tumo::SceneManagement::SceneManager;
@@ -96,7 +97,7 @@ ActorIndex GameMaster::GetGuest() {
 
 std::string GameMaster::GetBundleVersion() {
     const auto version = Resources::LoadText("bundleVersion");
-    return version ? " (" + *version + ")" : "(-1)";
+    return version ? " (" + Strings::Trim(*version) + ")" : "(-1)";
 }
 
 Routine GameMaster::CompleteMissionAfterTransition(std::function<void()> callBack) {

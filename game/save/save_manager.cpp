@@ -4,6 +4,7 @@
 
 #include "game/content/packs/asset_bundle_manager.h"
 #include "game/diagnostics/analytics/analytics_helper.h"
+#include "game/diagnostics/tumo_diagnostics.h"
 #include "game/flow/missions/mission_creator.h"
 #include "game/flow/missions/mission_manager.h"
 #include "game/foundation/event_helper.h"
@@ -254,6 +255,7 @@ void SaveManager::DeleteAllData(std::string_view reason) {
     DeleteProfileFiles(reason);
     Account::Delete(reason);
     LocalSettings::Delete();
+    TumoDiagnostics::DeletePackage();
     if (Files::Exists(GetTempAnalyticsFilePath())) {
         Files::Delete(GetTempAnalyticsFilePath());
         Log::Info("<color=red>Temp Analytics deleted!</color>");

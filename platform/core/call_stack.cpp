@@ -22,6 +22,8 @@ std::string CallStack::ToString() const {
         const auto offset = static_cast<char*>(calls_[i]) - static_cast<char*>(info.dli_fbase);
         const std::string name = info.dli_sname ? Demangle(info.dli_sname) : "?";
         if (name.find("std::") < name.find_first_of("<(")) continue;
+        // The same, where the name is too intricate to be made readable.
+        if (name.starts_with("_ZSt") || name.starts_with("_ZNSt")) continue;
         text += fmt::format("{} +{:#x}\n", name.substr(0, name.find_first_of("<(")), offset);
     }
     return text;

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
+#include "platform/core/call_stack.h"
+#include "platform/core/color.h"
 #include "platform/core/log.h"
 
 namespace Tumo::Diagnostics {
@@ -16,6 +20,21 @@ struct Log {
     std::string profileID;
     std::string device;
     std::string scene;
+    std::string lookingAt;
+    std::int64_t frame = -1;
+    std::string osVersion;
+    std::string remainingStorage;
+    /// For a message that came without a stack trace. Naming the calls is slow, and is left until
+    /// somebody looks.
+    std::optional<CallStack> callStack;
+
+    std::string DescribeStack() const { return callStack ? callStack->ToString() : stackTrace; }
 };
+
+/// What consoles show a message in.
+inline Color LogTypeColor(LogKind type) {
+    if (type == LogKind::Error || type == LogKind::Exception) return {1, 0, 0};
+    return type == LogKind::Warning ? Color{1, 0.92f, 0.016f} : Color::white;
+}
 
 }  // namespace Tumo::Diagnostics

@@ -6,8 +6,23 @@
 
 #include "game/foundation/config/service_settings.h"
 #include "game/foundation/network/internet_utility.h"
+#include "game/save/development_log.h"
+#include "platform/core/date_time.h"
 #include "platform/core/random.h"
 #include "platform/net/http.h"
+
+namespace {
+
+constexpr float requestTimeoutSeconds = 60;
+constexpr const char* offlineText = "No internet connection";
+constexpr std::string_view pngSignature = "\x89PNG\r\n\x1A\n";
+
+HttpForm WithFields(HttpForm form, const WebWorker::FormData& fields) {
+    for (const auto& [name, value] : fields) form.AddField(name, value);
+    return form;
+}
+
+}  // namespace
 
 const std::string& WebWorker::heartbeatURL() {
     return ServiceSettings::current().heartbeatUrl;
@@ -19,24 +34,84 @@ void WebWorker::SetSupervisor(const Ref<Object>& supervisor) {
 }
 
 void WebWorker::Get(std::string url, OnComplete onComplete, const std::string& authToken) {
-    HttpRequest request{.url = std::move(url)};
-    if (!authToken.empty()) request.headers.Set("Authorization", "Bearer " + authToken);
-    StartRoutine(Work(std::move(request), std::move(onComplete)));
+    StartRoutine(
+        Work({.url = std::move(url)}, authToken, FailureText::Status, std::move(onComplete)));
 }
 
-Routine WebWorker::Work(HttpRequest request, OnComplete onComplete) {
-    bool ok = false;
-    std::string text = "No internet connection";
-    co_await InternetUtility::CheckInternetConnection([&ok](bool online) { ok = online; });
-    if (ok) {
-        const HttpTransfer transfer = Http::Start(std::move(request));
-        co_await transfer.UntilDone();
-        const HttpResponse& response = transfer.response();
-        ok = response.succeeded() && response.status == 200;
-        text = ok ? response.body : fmt::format("{}: {}", response.status, response.error);
+void WebWorker::Put(std::string url, std::string jsonContent, OnComplete onComplete,
+                    const std::string& authToken) {
+    HttpRequest request{.method = "PUT", .url = std::move(url)};
+    request.SetJson(std::move(jsonContent));
+    StartRoutine(Work(std::move(request), authToken, FailureText::Body, std::move(onComplete)));
+}
+
+void WebWorker::Post(std::string url, const FormData& formData, std::string jsonContent,
+                     OnComplete onComplete, const std::string& authToken) {
+    HttpRequest request{.method = "POST", .url = std::move(url)};
+    if (jsonContent.empty()) {
+        request.SetForm(WithFields({}, formData));
+    } else {
+        request.SetJson(std::move(jsonContent));
     }
-    sceneObject()->Destroy();
-    if (onComplete && (isFreelanceWorker_ || supervisor_)) onComplete(ok, text);
+    StartRoutine(Work(std::move(request), authToken, FailureText::Body, std::move(onComplete)));
+}
+
+void WebWorker::PostFile(std::string url, const FormData& formData, std::string fileBuffer,
+                         OnComplete onComplete, const std::string& authToken) {
+    HttpForm form;
+    if (fileBuffer.starts_with(pngSignature)) {
+        form.AddFile("file", std::move(fileBuffer), "file.png", "image/png");
+    } else if (!fileBuffer.empty()) {
+        form.AddFile("file", std::move(fileBuffer), "file.dat");
+    }
+    HttpRequest request{.method = "POST", .url = std::move(url)};
+    request.SetMultipart(WithFields(std::move(form), formData));
+    StartRoutine(Work(std::move(request), authToken, FailureText::Status, std::move(onComplete)));
+}
+
+void WebWorker::Delete(std::string url, OnComplete onComplete, const std::string& authToken) {
+    StartRoutine(Work({.method = "DELETE", .url = std::move(url)}, authToken, FailureText::Status,
+                      std::move(onComplete)));
+}
+
+void WebWorker::CheckInternetConnection(OnComplete onComplete) {
+    StartRoutine(
+        InternetUtility::CheckInternetConnection([onComplete = std::move(onComplete)](bool online) {
+            onComplete(online, online ? "" : offlineText);
+        }));
+}
+
+Routine WebWorker::Work(HttpRequest request, std::string authToken, FailureText failureText,
+                        OnComplete onComplete) {
+    bool online = false;
+    co_await InternetUtility::CheckInternetConnection([&online](bool ok) { online = ok; });
+    if (!online) co_return Finish(false, offlineText, onComplete);
+
+    // A query may hold a key, which does not belong in a log.
+    const std::string address = request.url.substr(0, request.url.find('?'));
+    LogInDevelopment(
+        fmt::format("{} {}: {}", DateTime::Now().Format("HH:mm"), request.method, address));
+    if (!authToken.empty()) request.headers.Set("Authorization", "Bearer " + authToken);
+    request.timeoutSeconds = requestTimeoutSeconds;
+    const HttpTransfer transfer = Http::Start(std::move(request));
+    co_await transfer.UntilDone();
+
+    const HttpResponse& response = transfer.response();
+    if (response.succeeded() && response.status == 200)
+        co_return Finish(true, response.body, onComplete);
+    const std::string status = fmt::format("{}: {}", response.status, response.error);
+    LogInDevelopment(fmt::format("{} Result: {}: {}", address, status, response.body));
+    Finish(false, failureText == FailureText::Body ? response.body : status, onComplete);
+}
+
+void WebWorker::Finish(bool ok, const std::string& text, const OnComplete& onComplete) {
+    // First, since the callback may throw.
+    Seppuku();
+    if (!isFreelanceWorker_ && !supervisor_) {
+        LogInDevelopment("Employeer no longer exsists, worker silently commited seppuku");
+    } else if (onComplete) {
+        onComplete(ok, text);
+    }
 }
 
 Ref<WebWorker> WebWorkerFactory::HireWorker(const Ref<Object>& supervisor) {

@@ -1,6 +1,7 @@
 #include "game/flow/boot/boot_scene.h"
 
 #include "game/content/packs/asset_bundle_manager.h"
+#include "game/diagnostics/diagnostics_resources.h"
 #include "game/flow/boot/splash_video_player.h"
 #include "game/flow/missions/mission_manager.h"
 #include "game/foundation/config/globals.h"
@@ -53,6 +54,7 @@ Routine BootScene::LoadScene(SceneId sceneId, Scenes::Mode mode) {
 }
 
 void BuildSplashScreen() {
+    BuildDiagnostics();
     SceneObject::Create("SplashScreen")->Add<SplashScreen>();
 }
 

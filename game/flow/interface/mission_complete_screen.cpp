@@ -195,7 +195,7 @@ void MissionCompleteScreen::Save(float progress) {
 
 Ref<SceneObject> BuildMissionCompleteScreen() {
     const auto root =
-        CreateCanvas("Mission Complete", {.sortingOrder = InterfaceOrder::missionComplete})
+        CreateCanvas("MissionCompleteScreen", {.sortingOrder = InterfaceOrder::missionComplete})
             ->sceneObject();
     const auto screen = root->Add<MissionCompleteScreen>();
     AddCurtainPaper(root);

@@ -7,6 +7,7 @@
 #include "game/content/download/asset_bundle_downloader.h"
 #include "game/content/localization/localization_manager.h"
 #include "game/content/packs/asset_bundle_manager.h"
+#include "game/diagnostics/analytics/analytics_helper.h"
 #include "game/flow/missions/mission_manager.h"
 #include "game/foundation/alerts/alert_config.h"
 #include "game/foundation/event_helper.h"
@@ -113,6 +114,8 @@ void Introduction::CreateSaveGame() {
                 .Show();
         }
         hasCreatedSave_ = true;
+        // The user properties need a save.
+        AnalyticsManagement::AnalyticsHelper::InitAnalytics();
         Tamrion::Helpers::EventHelper::onUpdateUserProperties.Raise();
     }
     Continue();

@@ -254,8 +254,10 @@ std::shared_ptr<Mission> MissionManager::AddBossMissionToSave(Profile& profile, 
     if (const auto boss = LevelManager::instance->GetBossLevel(chapter)) mission->level = boss;
 
     MissionIdentifierObject record = GetMissionIdentifier(*mission);
+    // A cheat may ask where there is no map, and has then left every node free.
     record.nodeIndex = mission->nodeIndex =
-        MapManager::instance->AssignFreeRandomNodeFromWorld(world)->index;
+        MapManager::instance ? MapManager::instance->AssignFreeRandomNodeFromWorld(world)->index
+                             : 0;
     profile.map.missionsOnMap.GetMissionsFromWorld(world).at(0) = std::move(record);
     Log::Info("Added boss mission to Save!");
     return mission;

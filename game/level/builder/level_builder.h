@@ -74,6 +74,9 @@ public:
     /// is filled.
     void TryStartIntroducingCharacters();
 
+    /// One of the mission's keywords, be it of the book or not.
+    std::shared_ptr<BookWord> FindKeyword(std::size_t index) const;
+
 private:
     void OnCreate() override { instance = this; }
     void OnEnable() override;
@@ -91,7 +94,6 @@ private:
     void HoldUntilFilled(const Ref<Body>& body);
 
     // The steps of the build, in level_population.cpp.
-    std::shared_ptr<BookWord> FindKeyword(std::size_t index) const;
     std::vector<std::string> PlaceKeywords();
     std::vector<std::string> PlaceVowels();
     std::vector<ActorIndex> SpawnCharacters();

@@ -20,6 +20,7 @@ void PlateLockScreen::ActivatePadlock(const std::string& trapId) {
     currentTrapId_ = trapId;
     currentPadlock_ =
         Resources::LoadTemplate(plateLockPath).Instantiate(sceneObject())->Get<PlateLock>();
+    currentPadlock_->sceneObject()->name = "Canvas_Padlock(Clone)";  // The console looks for it.
     currentPadlock_->padlockScreen = this;
     currentPadlock_->LoadPlateLockTask(task->second);
     KeywordManager::instance->FadeOutAll();

@@ -36,6 +36,7 @@ void UIWritingLock::Show(const std::string& text, const std::string& testID,
         if (self) self->Hide(false);
     });
     toggleParent_ = Resources::LoadTemplate(writingLockPath).Instantiate(sceneObject());
+    toggleParent_->name = "CageLockUI";  // The console looks for it.
     controller_ = toggleParent_->Get<Controller>();
     controller_->Initialize(WritingLockDataObject::Load()->GetBundle(result_->solution));
     onShow.Raise();

@@ -7,7 +7,7 @@
 #include "game/content/packs/asset_bundle_manager.h"
 #include "game/diagnostics/console/error_log.h"
 #include "game/diagnostics/console/log_record.h"
-#include "game/diagnostics/developer_canvas.h"
+#include "game/diagnostics/menu/developer_canvas.h"
 #include "game/flow/missions/mission_manager.h"
 #include "game/foundation/config/globals.h"
 #include "game/save/development_log.h"

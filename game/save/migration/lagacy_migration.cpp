@@ -27,8 +27,6 @@ using Tumo::SaveManagment::v3::Account;
 
 namespace {
 
-constexpr int goldPerStar = 10;
-
 /// As if the Verozero of its first vowel had found it, unless somebody has.
 void Solve(BookProgress& progress, const std::string& word, Language language) {
     if (progress.finderTag().empty()) {
@@ -224,12 +222,17 @@ void LagacyMigration::MigrateBookStoryPostSplitSaveGame() {
 }
 
 void LagacyMigration::ResetMapMissionsAndBookProgress(Profile& profile, int targetStarCount) {
-    const auto wordsUpTo = [&](int chapter) {
-        return BookWordManager::GetTotalAmountOfWordsByTheEndOfChapter(chapter, profile.language);
-    };
     // A child who is one star short of the first chapter's end is given that star.
-    if (targetStarCount == wordsUpTo(1) - 1) targetStarCount++;
-    profile.game.starsEarned = std::clamp(targetStarCount, 0, wordsUpTo(BookData::chapterCount));
+    const int firstChapter =
+        BookWordManager::GetTotalAmountOfWordsByTheEndOfChapter(1, profile.language);
+    RebuildMapAndBook(profile,
+                      targetStarCount == firstChapter - 1 ? firstChapter : targetStarCount);
+}
+
+void LagacyMigration::RebuildMapAndBook(Profile& profile, int targetStarCount) {
+    const int allWords = BookWordManager::GetTotalAmountOfWordsByTheEndOfChapter(
+        BookData::chapterCount, profile.language);
+    profile.game.starsEarned = std::clamp(targetStarCount, 0, allWords);
     profile.game.projectedStarsEarned = profile.game.starsEarned;
 
     profile.map.trophyGivenToTroll = false;
@@ -246,6 +249,10 @@ void LagacyMigration::ResetMapMissionsAndBookProgress(Profile& profile, int targ
 
 void LagacyMigration::CheatFunctionResetProfile(Profile& profile, int targetStarCount) {
     ResetMapMissionsAndBookProgress(profile, targetStarCount);
+    RebuildCoinsAndHouses(profile);
+}
+
+void LagacyMigration::RebuildCoinsAndHouses(Profile& profile) {
     const int stars = profile.game.starsEarned;
     profile.game.goldCoins = profile.game.lifetimeRevenue = stars * goldPerStar;
     for (const ActorIndex owner : HouseData::owners) {

@@ -17,6 +17,11 @@ public:
     /// The same, and the coins and the houses too.
     static void CheatFunctionResetProfile(Profile& profile, int targetStarCount);
 
+    /// The two halves of that, for exactly so many stars.
+    static void RebuildMapAndBook(Profile& profile, int targetStarCount);
+    static void RebuildCoinsAndHouses(Profile& profile);
+    static constexpr int goldPerStar = 10;
+
 private:
     static bool AccountAndProfilesExists();
     void UpdatePostZevrinPlus();

@@ -1,6 +1,7 @@
 #include "game/content/localization/localization_manager.h"
 #include "game/content/packs/asset_bundle_manager.h"
 #include "game/content/words/book_word_manager.h"
+#include "game/diagnostics/analytics/analytics_helper.h"
 #include "game/foundation/config/globals.h"
 #include "game/foundation/scenes/scene_id.h"
 #include "game/save/account.h"
@@ -14,7 +15,6 @@
 #include "platform/scene/scenes.h"
 #include "platform/ui/native_dialog.h"
 #include "services/analytics/analytics_client.h"
-#include "services/analytics/analytics_helper.h"
 #include "tests/game/save/fake_family.h"
 #include "tests/game/save/save_test.h"
 
@@ -161,7 +161,7 @@ TEST_F(MigrationTest, LostWordsAreGivenAndBonusLevelsBegin) {
         json["map"]["missionsOnMap"]["world_1"][0]["keywordsGUIDS"].push_back(words[9]["guid"]);
         words.push_back({{"guid", "gone"}, {"hasBeenPlacedOnMap", true}});
     });
-    Quillnest::Analytics::AnalyticsHelper::InitAnalytics("key");
+    Tumo::AnalyticsManagement::AnalyticsHelper::InitAnalytics();
     std::vector<AnalyticsClient::Record> events;
     AnalyticsClient::instance().onEvent.Subscribe(
         AppLifetime(), [&](const AnalyticsClient::Record& event) { events.push_back(event); });

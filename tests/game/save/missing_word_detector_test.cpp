@@ -2,6 +2,7 @@
 
 #include "game/foundation/alerts/alert.h"
 #include "game/foundation/config/globals.h"
+#include "game/foundation/config/service_settings.h"
 #include "game/foundation/event_helper.h"
 #include "game/foundation/scene_furniture.h"
 #include "game/save/records/book_data.h"
@@ -35,7 +36,9 @@ TEST_F(MissingWordDetectorTest, ALostWordIsReportedUntilTheReportGetsThrough) {
 
     Backend backend;
     backend.Route("POST", "/diagnostics", BackendResponse{});
-    backend.Inject({.times = 1});
+    backend.Route("GET", "/", BackendResponse{});
+    ServiceSettings::current().heartbeatUrl = backend.url("/");
+    backend.Inject({.path = "/diagnostics", .times = 1});
     Globals::currentBuildVariation()->diagnosticsUrl = backend.url("/diagnostics");
     child->map.missionsOnMap.tutorial.push_back({.keywordsGUIDS = {word.guid()}});
     EnterMap();

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/scene/behaviour.h"
+
+class TextInput;
+class Toggle;
+
+namespace Tumo::Debugging {
+
+/// Composes a mission of any words in any level, and starts it. Its fields are drawn anew whenever
+/// it is shown. Without a child it shows nothing and does nothing.
+class DebugMissionPanel final : public Behaviour {
+public:
+    struct Keyword {
+        Ref<Toggle> toggle;
+        Ref<TextInput> input;
+    };
+
+    /// Holds all that it shows.
+    Ref<SceneObject> content;
+    std::vector<Keyword> keywordFields;
+    Ref<TextInput> consonant;
+    Ref<TextInput> seed;
+    /// A name or a build index. Whatever is no level stands for a random one.
+    Ref<TextInput> scene;
+
+    /// Whether there is a child, with the words of its language, and a curtain to leave behind.
+    static bool CanCompose();
+
+    void CycleWord(const Ref<TextInput>& input) const;
+    void CycleConsonant() const;
+    void CycleSeed() const;
+    void CycleScene() const;
+    void AcceptMission() const;
+
+    /// Starts that level with a fresh first keyword, consonant and seed.
+    void LoadLevel(int buildOrderIndex) const;
+
+private:
+    void OnEnable() override;
+    void RandomizeKeywords() const;
+};
+
+}  // namespace Tumo::Debugging
