@@ -22,7 +22,8 @@ TEST_P(EveryLevel, TheRobotFinishesItWithThreeDifferentMissions) {
             ? std::vector<std::vector<std::string>>{{"hop"}, {"big"}, {"flat"}}
             : std::vector<std::vector<std::string>>{
                   {"hop", "flat", "big"}, {"next", "sun"}, {"friends"}};
-    StartChild();
+    // With enough stars to meet the plants.
+    StartChild(Language::US_English, {.stars = level->kind == Level::Kind::Tutorial ? 0 : 90});
     Robot robot(*this);
     for (const auto& keywords : missions) {
         StartLevel(*this, level->sceneName, MissionWith(keywords));
