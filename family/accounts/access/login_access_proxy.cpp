@@ -13,6 +13,7 @@ void LoginAccessControllerProxy::SetAuthenticatorProvider(
 
 void LoginAccessControllerProxy::Dispose() {
     if (provider_) provider_->onAuthenticatorSet.Unsubscribe(this);
+    provider_.reset();
 }
 
 ILoginAccessController& LoginAccessControllerProxy::real() const {

@@ -185,6 +185,11 @@ void ZevrinFamilyInstaller::InstallInternetReachabilityProvider() {
 void ZevrinFamilyInstaller::InstallLoginAccessProxy() {
     Log::Info("InstallLoginAccessProxy");
     manager_->LoginAccessController = proxy_ = std::make_shared<LoginAccessControllerProxy>();
+    // The controller and those services keep each other alive through the proxy.
+    manager_->Disposables.emplace_back([proxy = proxy_] {
+        proxy->Dispose();
+        proxy->LoginAccessControllerImplementation.reset();
+    });
     if (manager_->Settings->HonoursTestLinks())
         manager_->DeepLinkManager->AddListener(std::make_shared<DeleteDeviceSecretListener>());
 }
