@@ -1,5 +1,6 @@
 #include "app/app.h"
 
+#include "game/rewards/rewards_resources.h"
 #include "app/scene_list.h"
 #include "family/accounts/accounts_resources.h"
 #include "family/profiles/system/profile_system_installer.h"
@@ -57,6 +58,7 @@ App::App(const CommandLine& commandLine)
     AddShellResources(ProductFor(settings_));
     AddMapResources();
     AddDiagnosticsResources(settings_.diagnostics);
+    AddRewardsResources();
     AddScenes();
 }
 

@@ -1,5 +1,7 @@
 #include "app/scene_list.h"
 
+#include "game/rewards/houses/house_scene.h"
+#include "game/rewards/table/card_table.h"
 #include "family/accounts/login/login_menu.h"
 #include "family/shell/core/intro_scene.h"
 #include "family/shell/hub/apps_hub.h"
@@ -52,6 +54,8 @@ void AddScenes() {
     Scenes::Add(static_cast<int>(SceneId::Download), "DownloadScene", BuildDownloadScene);
     Scenes::Add(static_cast<int>(SceneId::Migration), "MigrationScene", BuildMigrationScene);
     Scenes::Add(static_cast<int>(SceneId::Map), "MapScene", BuildMapScene);
+    Scenes::Add(static_cast<int>(SceneId::AchievementTable), "Achievement Table", Tumo::UI::AchievementCards::UICardTable::BuildScene);
+    AddHouseScenes();
     AddLevelScenes();
     AddBookScenes(firstBookScene);
 }

@@ -1,5 +1,6 @@
 #include "game/flow/game_master.h"
 
+#include "game/rewards/achievements/achievement_manager.h"
 #include "game/content/words/book_word_manager.h"
 #include "game/flow/interface/back_button.h"
 #include "game/flow/levels/level_manager.h"
@@ -22,6 +23,7 @@
 #include "platform/text/strings.h"
 #include "platform/ui/controls/button.h"
 
+using Tamrion::Achievements::AchievementManager;
 using Tumo::SceneManagement::SceneManager;
 
 namespace {
@@ -59,6 +61,11 @@ void TakeOffMap(const std::string& guid, const Profile& profile) {
 
 void GameMaster::OnCreate() {
     instance = this;
+    if (SaveManager::ProfileLoaded()) AchievementManager::Initialize();
+}
+
+void GameMaster::OnDestroy() {
+    if (instance == this) AchievementManager::Shutdown();
 }
 
 void GameMaster::OnEnable() {

@@ -41,6 +41,7 @@ private:
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
     void OnUpdate() override;
     void OnSceneLoaded();
 

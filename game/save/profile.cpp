@@ -130,7 +130,8 @@ void Profile::Describe(JsonFields& f) {
     f("book", book);
     f("curriculum", curriculum);
     f("houses", houses);
-    f("achievements", achievements);
+    if (f.isReading()) achievements.isMissing = true;  // Until the record is read.
+    if (f.isReading() || !achievements.isMissing) f("achievements", achievements);
     f("help", help);
     f("creationDate", creationDate);
     if (f.isReading()) {

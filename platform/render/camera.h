@@ -32,6 +32,8 @@ public:
 
     /// Cameras of greater depth draw later.
     float depth = 0;
+    /// With one it draws after the other cameras, over the overlay canvases below this order.
+    std::optional<int> overlayOrder;
     LayerMask cullingMask = LayerMask::All();
     /// Without one, what earlier cameras drew shows through.
     std::optional<Color> backgroundColor;

@@ -1,6 +1,8 @@
 #include "platform/render/graphics.h"
 
 #include <algorithm>
+#include <limits>
+#include <map>
 #include <unordered_map>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -32,16 +34,25 @@ gl::Batcher& Device() {
     return **device;
 }
 
+/// A part of the overlay: the sorting orders from the first up to, but without, the second.
+struct Orders {
+    int from = std::numeric_limits<int>::min();
+    std::optional<int> until;
+
+    bool Has(int order) const { return order >= from && (!until || order < *until); }
+};
+
 /// What one camera sees, or what lies on the overlay, in the order in which it is drawn.
 class Pass {
 public:
-    explicit Pass(const Camera* camera) {
+    Pass(const Camera* camera, Orders orders) {
         const Mat4 view = camera ? camera->view() : Mat4(1);
         const Vec4 ahead(view[0].z, view[1].z, view[2].z, view[3].z);
         // A snapshot: working out bounds may lay things out, and so switch renderers on or off.
         for (const Ref<Renderer>& ref : std::vector(Renderer::all())) {
             Renderer* renderer = ref.Get();
             if (!renderer || renderer->isOverlay() != !camera) continue;
+            if (!orders.Has(renderer->sortingOrder)) continue;
             Guarded([&] {
                 if (camera && !renderer->IsSeenBy(*camera)) return;
                 const Vec4& at = renderer->sceneObject()->localToWorld()[3];
@@ -86,12 +97,12 @@ private:
     std::unordered_map<const Renderer*, std::vector<Item>> members_;
 };
 
-void DrawView(gl::Batcher& batcher, const Camera* camera) {
+void DrawView(gl::Batcher& batcher, const Camera* camera, Orders orders = {}) {
     const Vec2 size = Screen::size();
     batcher.BeginView(
         camera, camera ? camera->projection()
                        : glm::orthoLH_NO(0.f, size.x, 0.f, size.y, -overlayDepth, overlayDepth));
-    Pass(camera).Draw(batcher);
+    Pass(camera, orders).Draw(batcher);
     batcher.EndView();
 }
 
@@ -110,12 +121,22 @@ void DrawFrame(const std::shared_ptr<Texture>& screen) {
 
     batcher.SetTarget(screen);
     batcher.Clear(Color::black);
+    std::multimap<int, Ref<Camera>> amongOverlays;
     for (const Ref<Camera>& camera : cameras) {
         if (!camera || camera->targetTexture) continue;
+        if (camera->overlayOrder) {
+            amongOverlays.emplace(*camera->overlayOrder, camera);
+            continue;
+        }
         if (camera->backgroundColor) batcher.Clear(camera->backgroundColor->WithAlpha(1));
         DrawView(batcher, camera.Get());
     }
-    DrawView(batcher, nullptr);
+    Orders rest;
+    for (const auto& [order, camera] : amongOverlays) {
+        DrawView(batcher, nullptr, {std::exchange(rest.from, order), order});
+        if (camera) DrawView(batcher, camera.Get());
+    }
+    DrawView(batcher, nullptr, rest);
 }
 
 }  // namespace

@@ -12,11 +12,11 @@
 namespace {
 
 /// Greater for a canvas that is drawn later.
-std::tuple<bool, float, int, int, float, std::uint64_t> DrawingRank(const Canvas& canvas) {
+std::tuple<std::optional<int>, bool, float, int, int, float, std::uint64_t> DrawingRank(const Canvas& canvas) {
     const Ref<Camera> camera = canvas.camera();
-    if (!camera) return {true, 0, 0, canvas.sortingOrder, 0, canvas.id()};
+    if (!camera) return {canvas.sortingOrder, true, 0, 0, canvas.sortingOrder, 0, canvas.id()};
     const float distance = camera->WorldToScreen(canvas.sceneObject()->position()).z;
-    return {false,     camera->depth, canvas.sortingLayerValue(), canvas.sortingOrder,
+    return {camera->overlayOrder, false,     camera->depth, canvas.sortingLayerValue(), canvas.sortingOrder,
             -distance, canvas.id()};
 }
 

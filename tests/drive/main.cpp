@@ -146,7 +146,7 @@ std::function<void()> TakeChild(std::vector<std::string>& arguments) {
     if (!language) throw ArgumentError("--child needs a language, such as US_English");
     const auto count = Strings::ParseInt(stars.value_or("0"));
     if (!count) throw ArgumentError("--stars needs a number");
-    return [=] { StartChild(*language, {.stars = *count}); };
+    return [=] { StartChild(*language, {.stars = *count, .getsRewardCards = true}); };
 }
 
 void PlayInWindow(const CommandLine& commandLine, const std::optional<std::string>& scene,

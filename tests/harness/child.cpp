@@ -1,5 +1,7 @@
 #include "tests/harness/child.h"
 
+#include "game/rewards/cards/reward_ui.h"
+#include "platform/scene/resources.h"
 #include "game/flow/levels/level_manager.h"
 #include "game/save/migration/lagacy_migration.h"
 #include "platform/core/error.h"
@@ -24,5 +26,8 @@ std::shared_ptr<Profile> StartChild(Language language, const ChildOptions& optio
     if (options.stars > 0) GiveStars(*profile, options.stars);
     if (!profile->Save() || !SaveManager::ChangeProfile(info.fileId()))
         throw Error("The child was not loaded");
+    Resources::AddTemplate(RewardCanvasSpawner::templatePath, [shown = options.getsRewardCards](Ref<SceneObject> root) {
+        if (shown) RewardCanvasSpawner::BuildCanvas(root);
+    });
     return SaveManager::currentProfile();
 }

@@ -12,6 +12,8 @@ struct ChildOptions {
     /// With the book, the map, the coins and the houses that go with so many.
     int stars = 0;
     bool hasEscapedCage = true;
+    /// A card stops the game until it is tapped, which a test of something else can do without.
+    bool getsRewardCards = false;
 };
 
 /// Makes and saves a profile, in place of any of its id, and loads it. The app must be running.

@@ -1,5 +1,6 @@
 #include "game/flow/interface/shared_interface.h"
 
+#include "game/rewards/cards/reward_ui.h"
 #include "game/content/content_managers.h"
 #include "game/flow/game_master.h"
 #include "game/flow/hints/helping_hand_manager.h"
@@ -38,6 +39,7 @@ void BuildHudInterface() {
     SceneObject::Create("GameMaster")->Add<GameMaster>();
     BuildHud(InterfaceOrder::hud);
     BuildHintHands(InterfaceOrder::hints);
+    SceneObject::Create("Reward Canvas Spawner")->Add<RewardCanvasSpawner>();
 }
 
 Ref<UIManager> BuildSharedInterface() {

@@ -8,6 +8,8 @@
 
 /// One Verozero's house, and the stars that unlock it in each language. With -1 it never shows.
 struct HouseInfo {
+    static constexpr int neverShown = -1;
+
     ActorIndex owner = ActorIndex::none;
     int houseIndex = 0;
     int norwegianStarRequirement = 0;

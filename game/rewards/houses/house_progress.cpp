@@ -16,6 +16,20 @@ void FurnitureState::Describe(JsonFields& f) {
     f("orientation", orientation);
 }
 
+void HouseItemInfo::Describe(JsonFields& f) {
+    f("position.x", position.x);
+    f("position.y", position.y);
+    f("position.z", position.z);
+    f("orientation", orientation);
+    f("index", index);
+}
+
+int HouseProgress::GetBoughtFromListCount() const {
+    int count = boughtFurnitureCount;
+    for (const auto& [id, present] : specialPresents) count -= present.opened;
+    return std::max(count, 0);
+}
+
 void PresentState::Describe(JsonFields& f) {
     f("opened", opened);
 }

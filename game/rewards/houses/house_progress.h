@@ -29,6 +29,19 @@ struct FurnitureState {
     void Describe(JsonFields& f);
 };
 
+/// The same in the oldest form, whose positions are whole numbers or fractions.
+struct HouseItemInfo {
+    Vec3 position{};
+    int index = 0;
+    int orientation = 0;
+
+    FurnitureState ConvertToFurnitureState() const {
+        return {position.x, position.y, position.z, index, orientation};
+    }
+
+    void Describe(JsonFields& f);
+};
+
 struct PresentState {
     bool opened = false;
 
@@ -44,7 +57,11 @@ struct HouseProgress {
     std::vector<FurnitureState> furnitureData;
     /// Seasonal presents, by their unique ids.
     OrderedMap<std::string, PresentState> specialPresents;
+    /// Every present that has been opened, seasonal ones too.
     int boughtFurnitureCount = 0;
+
+    /// Without the seasonal ones, which take no place on the shopping list.
+    int GetBoughtFromListCount() const;
 
     void Describe(JsonFields& f);
 };

@@ -51,6 +51,7 @@ void AchievementProgression::Trackables::Describe(JsonFields& f) {
 }
 
 void AchievementProgression::Describe(JsonFields& f) {
+    if (f.isReading()) isMissing = false;
     f("actions", actions);
     f("trackables", trackables);
     f("flippedCardIDs", flippedCardIDs);

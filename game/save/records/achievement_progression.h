@@ -46,6 +46,8 @@ struct AchievementProgression {
     Trackables trackables;
     /// The reward cards that have been turned over.
     std::vector<std::string> flippedCardIDs;
+    /// The save is older than achievements. Nothing is stored until the record has been rebuilt.
+    bool isMissing = false;
 
     void Describe(JsonFields& f);
 };

@@ -3,6 +3,7 @@
 std::span<const RobotSkill> RobotSkills() {
     static constexpr RobotSkill skills[]{
         // What covers the screen.
+        {"putting a reward card away", DismissRewardCard},
         {"solving a jigsaw", SolveJigsaw},
         {"skipping the rating", SkipRating},
         {"watching the count", WatchMissionComplete},
@@ -29,6 +30,8 @@ std::span<const RobotSkill> RobotSkills() {
         {"leaving the level", LeaveLevel},
 
         // Between levels.
+        {"buying furniture", BuyFurniture},
+        {"visiting a house", VisitHouse},
         {"opening a chapter", OpenChapter},
         {"opening a word in the book", OpenWordInBook},
         {"leaving the book", LeaveBook},

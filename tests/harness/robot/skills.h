@@ -54,3 +54,8 @@ bool GiveTrophy(Robot& robot);
 bool OpenSeasonLock(Robot& robot);
 bool OpenWordOnMap(Robot& robot);
 bool StartMission(Robot& robot);
+
+// reward_skills.cpp
+bool DismissRewardCard(Robot& robot);
+bool VisitHouse(Robot& robot);
+bool BuyFurniture(Robot& robot);

@@ -1,0 +1,4 @@
+#pragma once
+
+/// The achievements, the reward canvas and the furniture.
+void AddRewardsResources();

@@ -1,0 +1,184 @@
+#include "game/rewards/table/card_table.h"
+
+#include <algorithm>
+
+#include "game/content/audio/audio_clip_manager.h"
+#include "game/content/narration/asset_bundle_sound_loader.h"
+#include "game/flow/interface/shared_interface.h"
+#include "game/foundation/scene_furniture.h"
+#include "game/rewards/achievements/achievement.h"
+#include "game/rewards/achievements/achievement_manager.h"
+#include "game/rewards/cards/card.h"
+#include "game/rewards/hud/progress_bar_manager.h"
+#include "game/rewards/table/card_flip.h"
+#include "game/rewards/table/dummy_card.h"
+#include "game/save/save_manager.h"
+#include "platform/core/random.h"
+#include "platform/core/time.h"
+#include "platform/render/camera.h"
+#include "platform/render/screen.h"
+#include "platform/ui/graphics/ui_particles.h"
+#include "platform/ui/widgets/widgets.h"
+
+using Tamrion::Achievements::AchievementManager;
+
+namespace Tumo::UI::AchievementCards {
+
+namespace {
+
+constexpr float longestKnockSeconds = 0.25f, slamCooldownSeconds = 0.3f;
+/// At which a world unit, and so the hardest shake, is about 20 UI units.
+constexpr float tableDistance = 50;
+constexpr int columns = 6;
+constexpr float cardGap = 12, rowGap = 44, tableMargin = 40, matMargin = 14;
+
+/// Fits its canvas to the camera's view, and then leaves it lying there, so that a shake shows.
+class LyingCanvas final : public Behaviour {
+    void OnUpdate() override {
+        if (std::exchange(fittedFor_, Screen::size()) == Screen::size()) return;
+        Get<Canvas>()->SetMode(Canvas::Mode::Camera);
+        Get<Canvas>()->SetMode(Canvas::Mode::World);
+    }
+
+    Vec2 fittedFor_{};
+};
+
+/// Boards that repeat over its rectangle.
+class Planks final : public Graphic {
+public:
+    std::shared_ptr<Texture> texture() const override { return wood_.texture(); }
+
+private:
+    void BuildMesh(Mesh& mesh, const Rect& rect) override {
+        wood_.AddTiledTo(mesh, rect, Color::white, wood_.size());
+    }
+
+    Sprite wood_ = "Acards/paper/wood";
+};
+
+Ref<Canvas> CreateTableCanvas(std::string name, const Ref<Camera>& camera, int order) {
+    const auto canvas = CreateCanvas(std::move(name), {.sortingOrder = order, .camera = camera});
+    canvas->SetPlaneDistance(tableDistance);
+    return canvas;
+}
+
+/// The cards are placed once and for all, since they change their order as they are drawn.
+void LayOutRows(const Ref<UiRect>& content) {
+    const Vec2 cell = Card::size * UIDummyCard::scale + cardGap;
+    float top = tableMargin;
+    for (const auto& set : AchievementManager::data().achievementSets) {
+        const auto row = AddRect(content, "Row")->sceneObject();
+        const auto cards = UIDummyCard::AddRow(row, set);
+        const int count = static_cast<int>(cards.size());
+        const int lines = (count + columns - 1) / columns;
+        if (lines == 0) continue;
+        const int across = (count + lines - 1) / lines;
+        const Vec2 size = cell * Vec2(across, lines);
+        SetPlace(row, Place::Top(size, top));
+        for (int i = 0; i < count; i++) {
+            const Vec2 offset = cell * (Vec2(i % across, i / across) + 0.5f) - size / 2.f;
+            UiRect::Of(cards[i]->sceneObject())->SetAnchoredPosition({offset.x, -offset.y});
+        }
+        AddImage(content, "Mat", Place::Top(size + 2 * matMargin, top - matMargin), {.sprite = "Acards/paper/mat"})
+            ->sceneObject()->SetAsFirstSibling();
+        top += size.y + rowGap;
+    }
+    content->SetHeight(top);
+}
+
+}  // namespace
+
+void UICardTable::BuildScene() {
+    BuildHudInterface();
+    const auto eye = SceneObject::Create("Main Camera");
+    eye->tag = Camera::mainTag;
+    const auto camera = eye->Add<Camera>();
+    camera->orthographic = false;
+    camera->fieldOfView = 40;
+    camera->backgroundColor = Theme::sand;
+    // Without a child the scene is already on its way to the boot scene.
+    if (!SaveManager::ProfileLoaded()) return;
+
+    const auto canvas = CreateTableCanvas("Table Canvas", camera, 0);
+    canvas->sceneObject()->Add<LyingCanvas>();
+    const auto view = AddHitArea(canvas, "Table")->sceneObject();
+    const auto content = view->Add<ScrollView>()->content = AddRect(view, "Content", Place::TopStrip(0));
+    LayOutRows(content);
+    const auto wood = AddRect(content, "Wood", Place::Fill(Margins::Sides(-100, -800)))->sceneObject();
+    wood->Add<Planks>();
+    wood->SetAsFirstSibling();
+    const auto table = view->Add<UICardTable>();
+
+    BuildDimmer({.sortingOrder = 1, .camera = camera});
+    const auto detail = CreateTableCanvas("Detail Canvas", camera, 2)->sceneObject();
+    for (const float x : {0.05f, 0.2f, 0.8f, 0.95f})
+        table->confettiCannons.push_back(AddConfettiCannon(detail, {x, 0}, 60 + 60 * x));
+    detail->Add<CardFlip>();
+}
+
+void UICardTable::OnCreate() {
+    instance = this;
+}
+
+void UICardTable::OnStart() {
+    cameraStartPos_ = Camera::main()->sceneObject()->position();
+    Audio::AssetBundleSoundLoader::LoadCardTable();
+    ProgressBarManager::instance->ShowBackBtn(true);
+    UIDummyCard::On_DetailCardOpen.Subscribe(this, [this] {
+        const auto isWaiting = [](const Ref<UIDummyCard>& card) {
+            return card->achievement->IsComplete() && card->state != UIDummyCard::State::Normal;
+        };
+        SceneObject::FindAny<BackButtonTouchHelper>()->OnDetailCardOpen(
+            std::ranges::none_of(sceneObject()->GetAllInChildren<UIDummyCard>(), isWaiting));
+    });
+}
+
+void UICardTable::OnDestroy() {
+    Audio::AssetBundleSoundLoader::UnloadCardTable();
+}
+
+void UICardTable::SetScrolls(bool scrolls) {
+    Get<ScrollView>()->StopMovement();
+    Get<ScrollView>()->SetEnabled(scrolls);
+}
+
+void UICardTable::FireConfetti() {
+    for (const auto& cannon : confettiCannons) cannon->Restart();
+}
+
+void UICardTable::OnPointerDown(const PointerEvent& event) {
+    touchStarts_[event.pointerId] = Time::time();
+}
+
+void UICardTable::OnPointerUp(const PointerEvent& event) {
+    const auto knocks = std::ranges::count_if(touchStarts_, [](const auto& touch) {
+        return Time::time() - touch.second < longestKnockSeconds;
+    });
+    touchStarts_.erase(event.pointerId);
+    if (Time::time() < cooldownEnd_) return;
+    if (knocks == 1) Tap();
+    if (knocks > 1) Slam();
+}
+
+void UICardTable::Tap() {
+    onTableTapped.Raise();
+    ShakeCamera(0.25f, 0.25f, 3);
+    AudioClipManager::Play(Sounds::UI_RewardCards_Knock_Soft);
+}
+
+void UICardTable::Slam() {
+    onTableSlammed.Raise();
+    cooldownEnd_ = Time::time() + slamCooldownSeconds;
+    ShakeCamera(1, 1, 10);
+    AudioClipManager::Play(Sounds::UI_RewardCards_Knock_Hard);
+}
+
+void UICardTable::ShakeCamera(float seconds, float strength, int vibrato) {
+    const auto eye = Camera::main()->sceneObject();
+    const auto eitherWay = [&] { return Random::Value() > 0.5f ? strength : -strength; };
+    Tween::KillAll(eye);
+    eye->SetPosition(cameraStartPos_);
+    Tween::ShakePosition(eye, Vec3{eitherWay(), eitherWay(), 0}, seconds, {.vibrato = vibrato});
+}
+
+}  // namespace Tumo::UI::AchievementCards

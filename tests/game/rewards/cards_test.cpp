@@ -1,0 +1,150 @@
+#include "game/foundation/event_helper.h"
+#include "game/level/verozero/verozero.h"
+#include "game/rewards/achievements/achievement.h"
+#include "game/rewards/achievements/achievement_manager.h"
+#include "game/rewards/cards/card.h"
+#include "game/rewards/cards/reward_ui.h"
+#include "game/rewards/table/card_flip.h"
+#include "game/rewards/table/dummy_card.h"
+#include "platform/render/camera.h"
+#include "platform/render/sprite.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/graphics/ui_particles.h"
+#include "tests/game/rewards/rewards_test.h"
+#include "tests/harness/level_start.h"
+
+namespace {
+
+using namespace Tumo::UI::AchievementCards;
+using Tamrion::Achievements::AchievementManager;
+using Tamrion::Helpers::EventHelper;
+using State = UIDummyCard::State;
+using CardsTest = RewardsTest;
+
+Ref<UIDummyCard> OnTable(const char* id) {
+    return Target::Find(id)->Get<UIDummyCard>();
+}
+
+bool ConfettiFlies() {
+    return Target::Find("Confetti")->Get<UiParticles>()->particleCount() > 0;
+}
+
+TEST_F(CardsTest, EveryCardHasItsPictureTitleAndSentences) {
+    for (const auto& [language, count] : {std::pair{Language::US_English, 33}, {Language::Norwegian, 37}}) {
+        StartApp();
+        StartChild(language);
+        OpenScene("Achievement Table");
+        RunFor(1);
+        const auto cards = SceneObject::FindAll<UIDummyCard>();
+        EXPECT_EQ(std::ssize(cards), count);
+        for (const auto& card : cards) {
+            EXPECT_TRUE(card->achievement->GetPicture()) << card->achievement->id();
+            EXPECT_TRUE(card->achievement->GetSentence()) << card->achievement->id();
+        }
+    }
+}
+
+TEST_F(CardsTest, CardsFreezeALevelUntilTheLastIsTappedAway) {
+    StartChild(Language::US_English, {.getsRewardCards = true});
+    StartLevel(*this, "Mossy Hollow", MissionWith({"dog"}));
+    const auto dora = SceneObject::FindAny<Verozero>();
+    EventHelper::onStarCollected.Raise();
+    EventHelper::onChapterComplete.Raise(1);
+    ASSERT_TRUE(RunUntil([&] { return dora->isSuspended(); }, 2));
+
+    const auto card = RewardUI::instance->animation->card;
+    RunFor(0.5);
+    EXPECT_TRUE(card->back->activeSelf());
+    RunFor(0.6);
+    Tap({0.1f, 0.1f});
+    EXPECT_TRUE(ConfettiFlies());
+    ASSERT_TRUE(RunUntil([&] { return card->words.at(0)->isLit(); }, 4));
+    EXPECT_TRUE(card->front->activeSelf());
+    ASSERT_TRUE(RunUntil([&] { return card->words.at(1)->isLit(); }, 3));
+    EXPECT_EQ(Heard("first") + Heard("star"), 2);
+
+    Tap({0.1f, 0.1f});
+    RunFor(2);
+    EXPECT_TRUE(dora->isSuspended());
+    EXPECT_TRUE(Target::Find("Line/Chapter"));
+    Tap({0.1f, 0.1f});
+    RunFor(0.5);
+    EXPECT_FALSE(dora->isSuspended());
+    EXPECT_FALSE(RewardUI::isShowing());
+}
+
+TEST_F(CardsTest, AnEarnedCardIsTurnedOnceAndBringsInTheNext) {
+    StartChild()->achievements.trackables.Collect_Stars.Set(12);
+    OpenScene("Achievement Table");
+    ASSERT_TRUE(RunUntil([] { return OnTable("Cards.Stars.1")->body->sceneObject()->localPosition().z < -10; }, 3));
+    EXPECT_EQ(OnTable("Cards.Stars.2")->state, State::ReadyToEnter);
+    RunFor(1);
+    Tap("Cards.Stars.1");
+    RunFor(1);
+    EXPECT_TRUE(ConfettiFlies());
+    RunFor(2.7);
+    EXPECT_EQ(Heard("first"), 0);
+    RunFor(0.5);
+    EXPECT_EQ(Heard("first"), 1);
+
+    Tap("Back Button");
+    RunFor(1);
+    EXPECT_FALSE(CardFlip::isShowing());
+    EXPECT_EQ(OnTable("Cards.Stars.2")->state, State::ReadyToFlip);
+    Tap("Cards.Stars.2");
+    RunFor(1);
+    Tap({0.9f, 0.5f});
+    RunFor(1);
+    EXPECT_EQ(OnTable("Cards.Stars.3")->state, State::FaceDown);
+
+    RestartIn("Achievement Table");
+    EXPECT_TRUE(OnTable("Cards.Stars.1")->sceneObject()->GetInChildren<Card>()->front->activeSelf());
+    EXPECT_EQ(OnTable("Cards.Stars.4")->state, State::ShadowOnly);
+    EXPECT_EQ(Child().achievements.flippedCardIDs.size(), 2u);
+}
+
+TEST_F(CardsTest, TwoFingersKnockHarderThanOne) {
+    StartChild();
+    OpenScene("Achievement Table");
+    RunFor(2);
+    struct Effect {
+        float height = 0;
+        double shakeSeconds = 0;
+    };
+    const auto knock = [&](int fingers, double heldSeconds) {
+        for (int i = 0; i < fingers; i++) FingerDown({0.95f, 0.5f + 0.1f * i}, i);
+        RunFor(heldSeconds);
+        for (int i = 0; i < fingers; i++) FingerUp(i);
+        Effect effect;
+        for (int frame = 0; frame < 90; frame++) {
+            RunFrames();
+            effect.height = std::max(effect.height, -OnTable("Cards.Stars.1")->body->sceneObject()->localPosition().z);
+            if (glm::length(Camera::main()->sceneObject()->position()) > 1e-4f) effect.shakeSeconds = frame * frameSeconds;
+        }
+        return effect;
+    };
+    EXPECT_EQ(knock(1, 0.4).height, 0);
+    const Effect tap = knock(1, 0.1), slam = knock(2, 0.1);
+    EXPECT_GT(tap.height, 9);
+    EXPECT_GT(slam.height, tap.height);
+    EXPECT_NEAR(slam.shakeSeconds, 1, 0.1);
+}
+
+TEST_F(CardsTest, AnOldSaveIsRebuiltWithoutCardsAndCountsTheTriosHouseOnce) {
+    StartChild(Language::Norwegian);
+    Child().game.starsEarned = 12;
+    Child().houses.zuruDizoZavo.houseUnlocked = true;
+    Child().achievements.isMissing = true;
+    ASSERT_TRUE(Child().Save());
+    RestartIn("MapScene");
+    EXPECT_EQ(Child().achievements.trackables.Collect_Stars.Get(), 12);
+    EXPECT_EQ(Child().achievements.trackables.UnwrapHouses.Get(), 1);
+    EXPECT_FALSE(RewardUI::isShowing());
+
+    ExpectError("Potential double initialization");
+    AchievementManager::Initialize();
+    EventHelper::onStarCollected.Raise();
+    EXPECT_EQ(Child().achievements.trackables.Collect_Stars.Get(), 13);
+}
+
+}  // namespace
