@@ -8,6 +8,10 @@
 #include "game/diagnostics/analytics/analytics_helper.h"
 #include "game/foundation/config/globals.h"
 #include "game/foundation/event_helper.h"
+#include "game/rewards/achievements/achievement.h"
+#include "game/rewards/achievements/achievement_manager.h"
+#include "game/rewards/furniture/furniture.h"
+#include "game/rewards/furniture/furniture_collection.h"
 #include "game/save/curriculum/curriculum_data.h"
 #include "game/save/curriculum/test_results.h"
 #include "game/save/profile.h"
@@ -20,6 +24,8 @@
 #include "platform/device/device.h"
 #include "platform/scene/scene_object.h"
 
+using Tamrion::Achievements::AchievementManager;
+using Tamrion::Achievements::AchievementObjectBase;
 using Tamrion::Helpers::EventHelper;
 using Tumo::AnalyticsManagement::AnalyticsHelper;
 
@@ -181,7 +187,31 @@ void LatchLevels(const Ref<Object>& owner) {
     EventHelper::onSpiderDiscovered.Subscribe(owner, [] { Set("discovered_spider", true); });
 }
 
+void OnFurnitureReceived(Profile& child, ActorIndex actor, const Ref<Furniture>& furniture) {
+    const HouseProgress* house = child.houses.GetHouseProgressByActorIndex(actor);
+    if (!house) return;
+    // The save does not count this piece yet.
+    const int total = child.houses.GetNumberOfFurnitureBought() + 1;
+    Send("Unlocked Furniture", {{"house_owner", EnumName(actor)},
+                                {"furniture_noun", furniture->info.GetName()},
+                                {"furniture_verb", furniture->info.GetVerb()},
+                                {"furniture_in_this_house", house->boughtFurnitureCount + 1},
+                                {"total_furniture_bought", total}});
+    Set("total_furniture_bought", total);
+}
+
+void OnAchievementUnlocked(const Profile& child, const Ref<AchievementObjectBase>& achievement) {
+    Send("Unlocked Achievement", {{"name", achievement->id()},
+                                  {"stars_earned", child.game.starsEarned},
+                                  {"time_played", child.GetPlaytimeInMinutes()}});
+    Set("total_achievements_completed",
+        std::ranges::count_if(AchievementManager::data().all(),
+                              [](const auto& each) { return each->IsComplete(); }));
+}
+
 void LatchRewards(const Ref<Object>& owner) {
+    WithChild(EventHelper::onFurnitureReceived, owner, OnFurnitureReceived);
+    WithChild(AchievementObjectBase::onAchievementUnlocked, owner, OnAchievementUnlocked);
     WithChild(EventHelper::onHouseUnwrapped, owner, [](const Profile& child, ActorIndex actor) {
         Send("Unlocked House",
              {{"house_owner", EnumName(actor)}, {"total_levels_completed", Levels(child)}});

@@ -18,6 +18,7 @@
 #include "game/foundation/verozero_helper.h"
 #include "game/level/builder/level_builder.h"
 #include "game/level/goal/goal.h"
+#include "game/rewards/achievements/achievement_manager.h"
 #include "game/save/migration/lagacy_migration.h"
 #include "game/save/profile.h"
 #include "game/save/records/book_data.h"
@@ -91,6 +92,7 @@ void CheatFunctions::SetNumberOfStarsAquired(int amount) {
         LevelManager::instance->DoesBossMissionExsist(chapter)) {
         MissionManager::AddBossMissionToSave(profile, chapter);
     }
+    ::CheatFunctions::UpdateAchievementProgress();
     ReloadMap();
 }
 

@@ -1,7 +1,10 @@
 #include "game/foundation/config/globals.h"
 #include "game/foundation/event_helper.h"
+#include "game/rewards/furniture/furniture.h"
+#include "game/rewards/furniture/furniture_collection.h"
 #include "game/save/curriculum/curriculum_data.h"
 #include "game/save/curriculum/test_results.h"
+#include "game/save/records/house_data.h"
 #include "game/save/records/map_data.h"
 #include "platform/net/http.h"
 #include "services/analytics/analytics_client.h"
@@ -78,6 +81,24 @@ TEST_F(GameAnalytics, LocksAreToldByTheirKind) {
     EXPECT_EQ(Describe(sent[names[1]]), "solution=o duration=0 total_levels_completed=0 ");
     EXPECT_THAT(Describe(client().userProperties()),
                 testing::HasSubstr("total_spinner_locks_solved=1"));
+}
+
+TEST_F(GameAnalytics, RewardsAreToldWithTheirTotals) {
+    const auto child = StartChild();
+    child->houses.dora.boughtFurnitureCount = 2;
+    child->houses.zivu.boughtFurnitureCount = 3;
+    OpenScene("MapScene");
+    RunFor(2);
+    const auto storeroom = SceneObject::Create("Storeroom");
+    storeroom->SetActive(false);
+    EventHelper::onFurnitureReceived.Raise(
+        ActorIndex::dora, storeroom->Add<Furniture>(FurnitureCollection::instance().items.front()));
+    EXPECT_THAT(Describe(sent["Unlocked Furniture"]),
+                testing::EndsWith("furniture_in_this_house=3 total_furniture_bought=6 "));
+
+    EventHelper::onBookComplete.Raise();
+    EXPECT_TRUE(RunUntil([&] { return sent.contains("Unlocked Achievement"); }));
+    EXPECT_TRUE(client().userProperties().Contains("total_achievements_completed"));
 }
 
 TEST_F(GameAnalytics, OutsideTheFamilyTheUserIsADigest) {

@@ -9,6 +9,7 @@
 #include "game/foundation/scenes/scene_id.h"
 #include "game/save/curriculum/curriculum_data.h"
 #include "game/save/curriculum/test_results.h"
+#include "game/save/records/achievement_progression.h"
 #include "game/save/records/book_data.h"
 #include "game/save/records/house_data.h"
 #include "game/save/records/map_data.h"
@@ -154,6 +155,7 @@ TEST_F(DeveloperMenu, AConfirmedJumpRebuildsTheSave) {
     EXPECT_EQ(std::ranges::count(child->book.bookProgress, true, &BookProgress::isSolved), stars);
     EXPECT_TRUE(child->houses.zade.houseUnlocked);
     EXPECT_FALSE(child->houses.zedor.houseUnlocked);
+    EXPECT_TRUE(child->achievements.actions.Complete_Chapter_1.Get());
 }
 
 TEST_F(DeveloperMenu, TypedAmountsAreCheckedAndAHeldButtonStartsOver) {
