@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/rewards/cards/reward_ui.h"
 #include "game/flow/interface/mission_complete_screen.h"
 #include "game/flow/ui_manager.h"
 #include "game/foundation/ids.h"
@@ -20,7 +21,7 @@ constexpr int idLength = 5;
 
 bool IsScreenTaken() {
     return MissionCompleteScreen::isShowing() || TransitionManager::instance->IsActive() ||
-           LockManager::isLockShowing();
+           RewardUI::isShowing() || LockManager::isLockShowing();
 }
 
 void ShowPadlockScreen(const Test& test, TestCallback onComplete) {

@@ -21,6 +21,7 @@ TEST_P(EveryLanguage, ANewChildPlaysTheTutorialAndPutsItsWordsInTheBook) {
     ASSERT_TRUE(robot.PlayUntil([&] { return child()->game.starsEarned == 7; }, 2400))
         << robot.Describe();
     EXPECT_TRUE(child()->map.missionsOnMap.hasCompletedTutorial());
+    EXPECT_FALSE(Logged("Couldn't find word audio clip"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, EveryLanguage, testing::ValuesIn(EnumValues<Language>()),

@@ -15,6 +15,7 @@
 #include "game/foundation/words/word_text.h"
 #include "game/save/profile.h"
 #include "game/save/save_manager.h"
+#include "game/rewards/cards/reward_ui.h"
 #include "platform/render/camera.h"
 #include "platform/text/unicode.h"
 
@@ -43,7 +44,7 @@ void JigsawV2::OnCreate() {
 
 void JigsawV2::Show(std::string_view puzzle, OnFinished onFinished, Ref<PuzzleButton> puzzleButton,
                     bool isDebugWord) {
-    if (!instance) {
+    if (!instance || RewardUI::isShowing()) {
         if (onFinished) onFinished(false);
         return;
     }
