@@ -1,6 +1,5 @@
 #include "app/app.h"
 
-#include "game/rewards/rewards_resources.h"
 #include "app/scene_list.h"
 #include "family/accounts/accounts_resources.h"
 #include "family/profiles/system/profile_system_installer.h"
@@ -15,6 +14,7 @@
 #include "game/locks/locks_resources.h"
 #include "game/obstacles/obstacle_resources.h"
 #include "game/profiles/profiles_resources.h"
+#include "game/rewards/rewards_resources.h"
 #include "platform/scene/scenes.h"
 #include "services/commands/command.h"
 #include "services/services_resources.h"

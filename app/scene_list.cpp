@@ -1,7 +1,5 @@
 #include "app/scene_list.h"
 
-#include "game/rewards/houses/house_scene.h"
-#include "game/rewards/table/card_table.h"
 #include "family/accounts/login/login_menu.h"
 #include "family/shell/core/intro_scene.h"
 #include "family/shell/hub/apps_hub.h"
@@ -18,6 +16,8 @@
 #include "game/flow/map/map_scene.h"
 #include "game/foundation/scenes/scene_id.h"
 #include "game/level/file/level_scene.h"
+#include "game/rewards/houses/house_scene.h"
+#include "game/rewards/table/card_table.h"
 #include "game/save/migration/migration_scene.h"
 #include "platform/scene/scenes.h"
 
@@ -54,7 +54,8 @@ void AddScenes() {
     Scenes::Add(static_cast<int>(SceneId::Download), "DownloadScene", BuildDownloadScene);
     Scenes::Add(static_cast<int>(SceneId::Migration), "MigrationScene", BuildMigrationScene);
     Scenes::Add(static_cast<int>(SceneId::Map), "MapScene", BuildMapScene);
-    Scenes::Add(static_cast<int>(SceneId::AchievementTable), "Achievement Table", Tumo::UI::AchievementCards::UICardTable::BuildScene);
+    Scenes::Add(static_cast<int>(SceneId::AchievementTable), "Achievement Table",
+                Tumo::UI::AchievementCards::UICardTable::BuildScene);
     AddHouseScenes();
     AddLevelScenes();
     AddBookScenes(firstBookScene);

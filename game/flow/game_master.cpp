@@ -1,6 +1,5 @@
 #include "game/flow/game_master.h"
 
-#include "game/rewards/achievements/achievement_manager.h"
 #include "game/content/words/book_word_manager.h"
 #include "game/flow/interface/back_button.h"
 #include "game/flow/levels/level_manager.h"
@@ -10,6 +9,7 @@
 #include "game/flow/missions/mission_manager.h"
 #include "game/foundation/scenes/scene_identifier.h"
 #include "game/foundation/scenes/scene_manager.h"
+#include "game/rewards/achievements/achievement_manager.h"
 #include "game/save/profile.h"
 #include "game/save/records/book_data.h"
 #include "game/save/records/book_progress.h"

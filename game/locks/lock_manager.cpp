@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "game/rewards/cards/reward_ui.h"
 #include "game/flow/interface/mission_complete_screen.h"
 #include "game/flow/ui_manager.h"
 #include "game/foundation/ids.h"
@@ -12,6 +11,7 @@
 #include "game/locks/spinner/spinner_lock.h"
 #include "game/locks/test.h"
 #include "game/locks/writing/ui_writing_lock.h"
+#include "game/rewards/cards/reward_ui.h"
 #include "game/save/curriculum/curriculum_data.h"
 #include "game/save/save_manager.h"
 

@@ -12,12 +12,13 @@
 namespace {
 
 /// Greater for a canvas that is drawn later.
-std::tuple<std::optional<int>, bool, float, int, int, float, std::uint64_t> DrawingRank(const Canvas& canvas) {
+std::tuple<std::optional<int>, bool, float, int, int, float, std::uint64_t> DrawingRank(
+    const Canvas& canvas) {
     const Ref<Camera> camera = canvas.camera();
     if (!camera) return {canvas.sortingOrder, true, 0, 0, canvas.sortingOrder, 0, canvas.id()};
     const float distance = camera->WorldToScreen(canvas.sceneObject()->position()).z;
-    return {camera->overlayOrder, false,     camera->depth, canvas.sortingLayerValue(), canvas.sortingOrder,
-            -distance, canvas.id()};
+    return {camera->overlayOrder, false,     camera->depth, canvas.sortingLayerValue(),
+            canvas.sortingOrder,  -distance, canvas.id()};
 }
 
 bool IsOnScreen(const Canvas& canvas) {

@@ -1,10 +1,10 @@
 #include "tests/harness/child.h"
 
-#include "game/rewards/cards/reward_ui.h"
-#include "platform/scene/resources.h"
 #include "game/flow/levels/level_manager.h"
+#include "game/rewards/cards/reward_ui.h"
 #include "game/save/migration/lagacy_migration.h"
 #include "platform/core/error.h"
+#include "platform/scene/resources.h"
 #include "platform/scene/scene_object.h"
 
 namespace {
@@ -26,8 +26,9 @@ std::shared_ptr<Profile> StartChild(Language language, const ChildOptions& optio
     if (options.stars > 0) GiveStars(*profile, options.stars);
     if (!profile->Save() || !SaveManager::ChangeProfile(info.fileId()))
         throw Error("The child was not loaded");
-    Resources::AddTemplate(RewardCanvasSpawner::templatePath, [shown = options.getsRewardCards](Ref<SceneObject> root) {
-        if (shown) RewardCanvasSpawner::BuildCanvas(root);
-    });
+    Resources::AddTemplate(RewardCanvasSpawner::templatePath,
+                           [shown = options.getsRewardCards](Ref<SceneObject> root) {
+                               if (shown) RewardCanvasSpawner::BuildCanvas(root);
+                           });
     return SaveManager::currentProfile();
 }

@@ -13,9 +13,9 @@
 #include "game/foundation/suspension/suspension_manager.h"
 #include "game/foundation/ui/ui_fade.h"
 #include "game/foundation/words/word_text.h"
+#include "game/rewards/cards/reward_ui.h"
 #include "game/save/profile.h"
 #include "game/save/save_manager.h"
-#include "game/rewards/cards/reward_ui.h"
 #include "platform/render/camera.h"
 #include "platform/text/unicode.h"
 

@@ -1,6 +1,5 @@
 #include "game/flow/interface/shared_interface.h"
 
-#include "game/rewards/cards/reward_ui.h"
 #include "game/content/content_managers.h"
 #include "game/flow/game_master.h"
 #include "game/flow/hints/helping_hand_manager.h"
@@ -10,6 +9,7 @@
 #include "game/level/hud/keyword_manager.h"
 #include "game/level/hud/verozero_pool_ui.h"
 #include "game/locks/locks_resources.h"
+#include "game/rewards/cards/reward_ui.h"
 #include "game/rewards/hud/progress_bar_manager.h"
 #include "platform/ui/widgets/elements.h"
 

@@ -4,7 +4,6 @@
 
 #include "game/books/jigsaw/jigsaw_canvas.h"
 #include "game/books/progress/star_progress_bar.h"
-#include "game/rewards/houses/house_button.h"
 #include "game/flow/levels/level_manager.h"
 #include "game/flow/map/landmarks/map_troll.h"
 #include "game/flow/map/landmarks/season_lock.h"
@@ -21,6 +20,7 @@
 #include "game/flow/map/words/map_word_manager.h"
 #include "game/flow/missions/mission_manager.h"
 #include "game/flow/missions/mission_templates.h"
+#include "game/rewards/houses/house_button.h"
 #include "game/save/missing_word_detector.h"
 #include "platform/render/camera.h"
 #include "platform/scene/resources.h"
@@ -102,7 +102,8 @@ Ref<SceneObject> AddMap() {
     ForEach(layout, "SeasonLock",
             [&](const std::string&, Vec2 at) { AddSeasonLock(canvas, at, ++chapterIndex, troll); });
     const auto houses = AddSpot(canvas, "Houses");
-    ForEach(layout, "House", [&](const std::string& name, Vec2 at) { AddHouseButton(houses, name, at); });
+    ForEach(layout, "House",
+            [&](const std::string& name, Vec2 at) { AddHouseButton(houses, name, at); });
     houses->Add<MapHouseManager>();
     map->nodeChild = AddNodes(canvas, layout);
     AddWordPlaces(*words, canvas, layout);

@@ -90,9 +90,23 @@ private:
 class Achievement_Action final : public AchievementObjectBase {
 public:
     enum class Actions {
-        CompleteBook, CompleteChapter, CompletePage, CompleteParagraph, FindPlant, FindVerozero,
-        FindSpider, PlantEatVerozero, PlantReleaseVerozero, PlayWithPlant, PlayWithVerozero,
-        PlayWithSpider, UnlockChapter, UnlockMapArea, UnlockHouse, EscapedCage, AllHouseFurniture,
+        CompleteBook,
+        CompleteChapter,
+        CompletePage,
+        CompleteParagraph,
+        FindPlant,
+        FindVerozero,
+        FindSpider,
+        PlantEatVerozero,
+        PlantReleaseVerozero,
+        PlayWithPlant,
+        PlayWithVerozero,
+        PlayWithSpider,
+        UnlockChapter,
+        UnlockMapArea,
+        UnlockHouse,
+        EscapedCage,
+        AllHouseFurniture,
         CollectLetter,
     };
 
@@ -118,10 +132,24 @@ private:
 class Achievement_Counter final : public AchievementObjectBase {
 public:
     enum class Trackables {
-        CollectCoins, CollectConsonants, CollectFriendshipPhotos, CollectLetters, CollectStars,
-        PlantEatLetters, PlantEatObjects, PlantEatVerozeros, SolveBubbles, SolveLocks,
-        SolveLocksPlate, SolveLocksSpinner, SolveLocksWriting, BreakCrystals, UnwrapHouses,
-        CollectFurniture, CompletePages, CompleteParagraphs,
+        CollectCoins,
+        CollectConsonants,
+        CollectFriendshipPhotos,
+        CollectLetters,
+        CollectStars,
+        PlantEatLetters,
+        PlantEatObjects,
+        PlantEatVerozeros,
+        SolveBubbles,
+        SolveLocks,
+        SolveLocksPlate,
+        SolveLocksSpinner,
+        SolveLocksWriting,
+        BreakCrystals,
+        UnwrapHouses,
+        CollectFurniture,
+        CompletePages,
+        CompleteParagraphs,
     };
 
     Trackables trackable{};

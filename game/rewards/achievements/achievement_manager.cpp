@@ -203,12 +203,15 @@ void CheatFunctions::UpdateAchievementProgress() {
     }
     counts.UnwrapHouses.Set(profile.houses.GetNumberOfHousesUnlocked());
 
-    for (auto* flag : {&done.Complete_Chapter_1, &done.Unlock_Chapter_2, &done.Unlock_MapArea_Desert})
+    for (auto* flag :
+         {&done.Complete_Chapter_1, &done.Unlock_Chapter_2, &done.Unlock_MapArea_Desert})
         flag->Set(profile.book.chaptersOpened[1]);
-    for (auto* flag : {&done.Complete_Chapter_2, &done.Unlock_Chapter_3, &done.Unlock_MapArea_Mountains})
+    for (auto* flag :
+         {&done.Complete_Chapter_2, &done.Unlock_Chapter_3, &done.Unlock_MapArea_Mountains})
         flag->Set(profile.book.chaptersOpened[2]);
     const int stars = profile.game.starsEarned;
-    const int words = BookWordManager::GetTotalAmountOfWordsByTheEndOfChapter(BookData::chapterCount, profile.language);
+    const int words = BookWordManager::GetTotalAmountOfWordsByTheEndOfChapter(
+        BookData::chapterCount, profile.language);
     done.Complete_Chapter_3.Set(stars >= words);
     done.Complete_Book.Set(stars >= words);
     counts.Collect_Stars.Set(stars);

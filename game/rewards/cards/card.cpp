@@ -20,11 +20,13 @@ constexpr Vec2 titleSize{330, 200}, titlePosition{0, -160};
 constexpr float largestFontSize = 68, lineHeight = 1.25f, wordMargin = 0.14f;
 
 Ref<CardWord> AddWord(const Ref<RowLayout>& line, const std::string& text, float fontSize) {
-    const auto background = AddImage(line, text, {}, {.sprite = "ui/widgets/row", .color = Color::clear, .pickable = false});
+    const auto background = AddImage(
+        line, text, {}, {.sprite = "ui/widgets/row", .color = Color::clear, .pickable = false});
     const auto word = background->sceneObject()->Add<CardWord>();
     word->background = background;
-    word->text = AddLabel(background, "Text", Place::Fill(),
-                          {.text = text, .size = fontSize, .bold = true, .wrap = false, .shrinks = false});
+    word->text =
+        AddLabel(background, "Text", Place::Fill(),
+                 {.text = text, .size = fontSize, .bold = true, .wrap = false, .shrinks = false});
     const float width = word->text->Measure(Across).preferred + 2 * wordMargin * fontSize;
     background->uiRect()->SetSize({width, lineHeight * fontSize});
     return word;
@@ -77,12 +79,18 @@ void CardWord::Highlight(bool lit) {
 Ref<Card> Card::AddTo(const Ref<SceneObject>& parent) {
     const auto root = AddRect(parent, "Card", Place::Center(size))->sceneObject();
     const auto card = root->Add<Card>();
-    card->back = AddImage(root, "Back", Place::Fill(), {.sprite = "Acards/paper/back", .pickable = false})->sceneObject();
-    card->front = AddImage(root, "Front", Place::Fill(), {.sprite = "Acards/paper/front", .pickable = false})->sceneObject();
-    card->picture = AddImage(card->front, "Picture", Place::Center({352, 310}, {0, 101}), {.pickable = false});
+    card->back =
+        AddImage(root, "Back", Place::Fill(), {.sprite = "Acards/paper/back", .pickable = false})
+            ->sceneObject();
+    card->front =
+        AddImage(root, "Front", Place::Fill(), {.sprite = "Acards/paper/front", .pickable = false})
+            ->sceneObject();
+    card->picture =
+        AddImage(card->front, "Picture", Place::Center({352, 310}, {0, 101}), {.pickable = false});
     const Place title = Place::Center(titleSize, titlePosition);
     card->lineHolder_ = AddRect(card->front, "Lines", title)->sceneObject();
-    card->referenceText_ = AddLabel(card->front, "Reference", title, {.size = largestFontSize, .bold = true, .wrap = false});
+    card->referenceText_ = AddLabel(card->front, "Reference", title,
+                                    {.size = largestFontSize, .bold = true, .wrap = false});
     card->referenceText_->SetEnabled(false);
     return card;
 }
@@ -101,11 +109,13 @@ void Card::SpawnWords(const std::string& title) {
     const auto lines = Strings::Split(title, "\n");
     float y = (static_cast<float>(lines.size()) - 1) / 2 * lineHeight * fontSize;
     for (const auto& text : lines) {
-        const auto line = AddRow(lineHolder_, "Line", Place::Center({titleSize.x, fontSize}, {0, y}),
-                                 {.controlsWidth = false, .controlsHeight = false});
+        const auto line =
+            AddRow(lineHolder_, "Line", Place::Center({titleSize.x, fontSize}, {0, y}),
+                   {.controlsWidth = false, .controlsHeight = false});
         for (const auto& word : Strings::Split(text, " ")) {
             if (word.empty()) continue;
-            words.push_back(AddWord(line, Tamrion::Helpers::Extensions::CapitalizeVerozeroNames(word), fontSize));
+            words.push_back(AddWord(
+                line, Tamrion::Helpers::Extensions::CapitalizeVerozeroNames(word), fontSize));
         }
         y -= lineHeight * fontSize;
     }
@@ -127,24 +137,27 @@ void Card::OnLateUpdate() {
 }
 
 Ref<UiParticles> AddConfettiCannon(const Ref<SceneObject>& parent, Vec2 anchor, float direction) {
-    const auto cannon = AddRect(parent, "Confetti", Place::At(anchor, {}))->sceneObject()->Add<UiParticles>(ParticleSettings{
-        .sprite = "Acards/paper/confetti",
-        .playOnEnable = false,
-        .loop = false,
-        .duration = 0.1f,
-        .rate = 0,
-        .burst = 36,
-        .lifetime = {1.8f, 2.8f},
-        .speed = {600, 1700},
-        .direction = {direction - 22, direction + 22},
-        .size = {16, 30},
-        .angle = {0, 360},
-        .spin = {-400, 400},
-        .colors = {Theme::sunny, Theme::coral, Theme::leaf, Theme::paper, Color::Rgb(0x56B4E9), Color::Rgb(0xCC79A7)},
-        .gravity = {0, -520},
-        .drag = 2,
-        .flutter = 60,
-    });
+    const auto cannon = AddRect(parent, "Confetti", Place::At(anchor, {}))
+                            ->sceneObject()
+                            ->Add<UiParticles>(ParticleSettings{
+                                .sprite = "Acards/paper/confetti",
+                                .playOnEnable = false,
+                                .loop = false,
+                                .duration = 0.1f,
+                                .rate = 0,
+                                .burst = 36,
+                                .lifetime = {1.8f, 2.8f},
+                                .speed = {600, 1700},
+                                .direction = {direction - 22, direction + 22},
+                                .size = {16, 30},
+                                .angle = {0, 360},
+                                .spin = {-400, 400},
+                                .colors = {Theme::sunny, Theme::coral, Theme::leaf, Theme::paper,
+                                           Color::Rgb(0x56B4E9), Color::Rgb(0xCC79A7)},
+                                .gravity = {0, -520},
+                                .drag = 2,
+                                .flutter = 60,
+                            });
     cannon->pickable = false;
     return cannon;
 }

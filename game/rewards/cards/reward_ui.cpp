@@ -58,10 +58,15 @@ void RewardUIAnimation::Reset() {
 Routine RewardUIAnimation::Enter() {
     Tween::Fade(background, dimmed, dimSeconds).SetTarget(this);
     co_await Seconds(dimSeconds);
-    Tween::LocalMove(cardLookAtScript->sceneObject(), Vec3(0), flightSeconds).SetEase(Ease::OutBack).SetTarget(this);
+    Tween::LocalMove(cardLookAtScript->sceneObject(), Vec3(0), flightSeconds)
+        .SetEase(Ease::OutBack)
+        .SetTarget(this);
     Tween::Fade(cardCanvasGroup, 1, flightSeconds).SetTarget(this);
     Tween::Fade(lights, 1, turnSeconds).SetTarget(this);
-    Tween::PunchPosition(shaker, Vec3(6), punchSeconds).SetEase(Ease::OutFlash).SetDelay(punchDelay).SetTarget(this);
+    Tween::PunchPosition(shaker, Vec3(6), punchSeconds)
+        .SetEase(Ease::OutFlash)
+        .SetDelay(punchDelay)
+        .SetTarget(this);
     co_await Seconds(punchDelay + punchSeconds);
     Land(turnSeconds);
 }
@@ -79,7 +84,9 @@ void RewardUIAnimation::Land(float seconds) {
 
     cardLookAtScript->SetEnabled(true);
     cardRotation->SetEnabled(true);
-    Tween::LocalMoveX(cardLookAtScript->target, swayRadius, swaySeconds).SetEase(Ease::Linear).SetTarget(this);
+    Tween::LocalMoveX(cardLookAtScript->target, swayRadius, swaySeconds)
+        .SetEase(Ease::Linear)
+        .SetTarget(this);
 }
 
 Routine RewardUIAnimation::PlayConfettiCascade() {
@@ -182,8 +189,11 @@ void RewardCanvasSpawner::BuildCanvas(Ref<SceneObject> root) {
 
     animation->lights = AddGroup(container, "Lights");
     for (const float speed : {12.f, -7.f}) {
-        AddImage(animation->lights, "Rays", Place::Center(Vec2(1300)), {.sprite = "Acards/paper/rays", .pickable = false})
-            ->sceneObject()->Add<Rotate>()->speed = speed;
+        AddImage(animation->lights, "Rays", Place::Center(Vec2(1300)),
+                 {.sprite = "Acards/paper/rays", .pickable = false})
+            ->sceneObject()
+            ->Add<Rotate>()
+            ->speed = speed;
     }
 
     const auto orbit = AddRect(container, "Orbit", Place::Center({}))->sceneObject();
@@ -191,10 +201,12 @@ void RewardCanvasSpawner::BuildCanvas(Ref<SceneObject> root) {
     animation->cardRotation = orbit->Add<Rotate>();
     animation->cardCanvasGroup = AddGroup(container, "Flyer", Place::Center(Card::size));
     animation->cardLookAtScript = animation->cardCanvasGroup->sceneObject()->Add<LookAt>();
-    animation->cardLookAtScript->target = AddRect(orbit, "Target", Place::Center({}))->sceneObject();
+    animation->cardLookAtScript->target =
+        AddRect(orbit, "Target", Place::Center({}))->sceneObject();
     animation->shaker = AddRect(animation->cardCanvasGroup, "Shaker")->sceneObject();
-    animation->shadow = AddImage(animation->shaker, "Shadow", Place::Fill().Moved({10, -14}),
-                                 {.sprite = "Acards/paper/shape", .color = Color::black, .pickable = false});
+    animation->shadow =
+        AddImage(animation->shaker, "Shadow", Place::Fill().Moved({10, -14}),
+                 {.sprite = "Acards/paper/shape", .color = Color::black, .pickable = false});
     animation->card = Card::AddTo(animation->shaker);
 
     for (const float x : {0.f, 0.12f, 0.24f}) {

@@ -39,7 +39,8 @@ void DragableObj::BuildBody(Vec2 size) {
     rigidBody2D->SetDrag(0.5f);
     child = sceneObject()->AddChild("Touch");
     child->SetLayer(Layers::TRANSPARENT_FX);
-    child->Add<CircleCollider>(glm::max(glm::max(size.x, size.y) / 2 + 0.15f, smallestTouchRadius))->SetTrigger(true);
+    child->Add<CircleCollider>(glm::max(glm::max(size.x, size.y) / 2 + 0.15f, smallestTouchRadius))
+        ->SetTrigger(true);
     const auto reach = child->AddChild("Reach");
     reach->SetLayer(Layers::IGNORE_RAYCAST);
     reach->Add<BoxCollider>(size + 2.f * hoverMargin)->SetTrigger(true);
@@ -62,17 +63,21 @@ void DragableObj::OnEnable() {
 }
 
 void DragableObj::OnDisable() {
-    for (auto* event : {&Touches::onTouchStart, &Touches::onTouchDown, &Touches::onTouchUp}) event->Unsubscribe(this);
+    for (auto* event : {&Touches::onTouchStart, &Touches::onTouchDown, &Touches::onTouchUp})
+        event->Unsubscribe(this);
     assignedFingerIndex_.reset();
     if (House::instance) House::instance->NoLongerMovingObjects(this);
 }
 
 void DragableObj::On_TouchStart(const Touch& touch) {
-    if (touch.pickedObject != child || assignedFingerIndex_ || !isDragable || isSuspended() || !GameMaster::instance->GetInputEnabled()) return;
+    if (touch.pickedObject != child || assignedFingerIndex_ || !isDragable || isSuspended() ||
+        !GameMaster::instance->GetInputEnabled())
+        return;
     assignedFingerIndex_ = touch.fingerIndex;
     ignoreWallUntilPickedUp = false;
     rigidBody2D->SetContinuous(true);
-    Tween::Between(this, touchSquash, 0, squashSeconds, [this](float amount) { squashAmount_ = amount; });
+    Tween::Between(this, touchSquash, 0, squashSeconds,
+                   [this](float amount) { squashAmount_ = amount; });
     OnPickedUp();
 }
 
@@ -93,7 +98,8 @@ void DragableObj::On_TouchDown(const Touch& touch) {
 }
 
 void DragableObj::OnPhysicsStep() {
-    if (isBeingMoved_) rigidBody2D->SetVelocity(moveSpeed * (targetPosition_ - sceneObject()->position2D()));
+    if (isBeingMoved_)
+        rigidBody2D->SetVelocity(moveSpeed * (targetPosition_ - sceneObject()->position2D()));
 }
 
 void DragableObj::On_TouchUp(const Touch& touch) {
@@ -113,9 +119,9 @@ void DragableObj::ReleaseDrag() {
 bool DragableObj::CanHangHere() const {
     if (!hangingOnWallItem || ignoreWallUntilPickedUp || !CheckIfObjectInsideHouse()) return false;
     const Rect room = solid->bounds();
-    return std::ranges::all_of(
-        Physics::OverlapAll(QueryShape::Box(room.center(), room.size()), LayerMask::Of(Layers::WALL_FURNITURE)),
-        [this](const Ref<Collider>& other) { return other == solid; });
+    return std::ranges::all_of(Physics::OverlapAll(QueryShape::Box(room.center(), room.size()),
+                                                   LayerMask::Of(Layers::WALL_FURNITURE)),
+                               [this](const Ref<Collider>& other) { return other == solid; });
 }
 
 void DragableObj::Settle() {
@@ -175,5 +181,6 @@ void DragableObj::ApplyCameraConstraints() {
     if (limits.right) allowed.x = glm::min(allowed.x, *limits.right - elbowRoom);
     if (allowed == position) return;
     sceneObject()->SetPosition(allowed);
-    rigidBody2D->SetVelocity(limitBounce * glm::reflect(rigidBody2D->velocity(), Math::Normalized(allowed - position)));
+    rigidBody2D->SetVelocity(
+        limitBounce * glm::reflect(rigidBody2D->velocity(), Math::Normalized(allowed - position)));
 }

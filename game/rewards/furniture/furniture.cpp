@@ -20,7 +20,8 @@ constexpr int standingOrder = -100, hangingOrder = -200;
 
 Sounds SoundOf(ImpactSound impact) {
     if (impact == ImpactSound::Metal) return Sounds::Houses_Furniture_Impact_Metal;
-    return impact == ImpactSound::Wood ? Sounds::Houses_Furniture_Impact_Wood : Sounds::Houses_Furniture_Impact_Ceramic;
+    return impact == ImpactSound::Wood ? Sounds::Houses_Furniture_Impact_Wood
+                                       : Sounds::Houses_Furniture_Impact_Ceramic;
 }
 
 }  // namespace
@@ -40,7 +41,8 @@ void Furniture::Build(const Ref<SceneObject>& root, const FurnitureInfo& info) {
     furniture->BuildBody(size);
     furniture->lightbeams = AddLightBeams(furniture->child, glm::length(size) + 3);
     furniture->lightbeams->SetEnabled(false);
-    const auto picture = furniture->child->AddChild("Sprite", -sprite.bounds().center() * drawnScale);
+    const auto picture =
+        furniture->child->AddChild("Sprite", -sprite.bounds().center() * drawnScale);
     picture->SetLocalScale(drawnScale);
     furniture->objSprite = picture->Add<SpriteRenderer>(sprite, standingOrder);
     // High enough to be read over the finger.
@@ -70,10 +72,13 @@ void Furniture::OnStart() {
 void Furniture::OnUpdate() {
     if (isWrapped_) return;
     DragableObj::OnUpdate();
-    objSprite->sortingOrder = Math::RoundToInt(sceneObject()->position().y) + (hangingOnWallItem ? hangingOrder : standingOrder);
+    objSprite->sortingOrder = Math::RoundToInt(sceneObject()->position().y) +
+                              (hangingOnWallItem ? hangingOrder : standingOrder);
     lightbeams->sortingOrder = objSprite->sortingOrder - 2;
 
-    const auto showIf = [](const Ref<Tag>& tag, bool shown) { shown ? tag->Show(true) : tag->Hide(true); };
+    const auto showIf = [](const Ref<Tag>& tag, bool shown) {
+        shown ? tag->Show(true) : tag->Hide(true);
+    };
     showIf(nameTag, GetIsBeingMoved() && !GetIsBeingHovered());
     showIf(verbTag, GetIsBeingHovered());
 }

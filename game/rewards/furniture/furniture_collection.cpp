@@ -10,7 +10,8 @@
 namespace {
 
 template <class T>
-FurnitureCollection::List Those(const std::vector<FurnitureInfo>& items, T FurnitureInfo::* member, const auto& value) {
+FurnitureCollection::List Those(const std::vector<FurnitureInfo>& items, T FurnitureInfo::* member,
+                                const auto& value) {
     FurnitureCollection::List found;
     for (const FurnitureInfo& item : items) {
         if (item.*member == value) found.push_back(&item);
@@ -24,7 +25,8 @@ const FurnitureInfo* FirstOf(const FurnitureCollection::List& list) {
 
 /// All pictures go by one name.
 std::string Translate(const FurnitureInfo& info, const char* suffix) {
-    return LocalizationManager::GetFurnitureTranslation((info.portrait.empty() ? info.uniqueID : "Frame") + suffix);
+    return LocalizationManager::GetFurnitureTranslation(
+        (info.portrait.empty() ? info.uniqueID : "Frame") + suffix);
 }
 
 }  // namespace
@@ -46,7 +48,8 @@ std::string FurnitureInfo::GetVerb() const {
 }
 
 Ref<Furniture> FurnitureInfo::Instantiate(Vec3 position, const Ref<SceneObject>& parent) const {
-    const Template piece(uniqueID, [this](Ref<SceneObject> root) { Furniture::Build(root, *this); });
+    const Template piece(uniqueID,
+                         [this](Ref<SceneObject> root) { Furniture::Build(root, *this); });
     const auto object = piece.Instantiate(position, 0, parent);
     object->name = uniqueID;
     return object->Get<Furniture>();
@@ -68,7 +71,8 @@ const FurnitureCollection& FurnitureCollection::instance() {
 
 std::shared_ptr<FurnitureCollection> FurnitureCollection::Read() {
     const auto collection = std::make_shared<FurnitureCollection>();
-    for (const auto& item : ReadJson<std::vector<FurnitureInfo>>(Resources::LoadText(resourcePath).value(), {.rejectUnknown = true})) {
+    for (const auto& item : ReadJson<std::vector<FurnitureInfo>>(
+             Resources::LoadText(resourcePath).value(), {.rejectUnknown = true})) {
         if (item.uniqueID.empty()) {
             Log::Error("Furniture {} has no uniqueID!", collection->items.size());
         } else if (collection->Find(item.uniqueID)) {

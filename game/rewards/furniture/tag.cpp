@@ -18,8 +18,10 @@ constexpr float fadeSeconds = 0.5f, arrowInSeconds = 0.75f, arrowOutSeconds = 0.
 
 }  // namespace
 
-Ref<Tag> Tag::AddTo(const Ref<SceneObject>& parent, std::string name, const std::string& word, float height) {
-    const auto root = parent->AddChild(std::move(name), {0, height + arrowLength + bubbleHeight / 2});
+Ref<Tag> Tag::AddTo(const Ref<SceneObject>& parent, std::string name, const std::string& word,
+                    float height) {
+    const auto root =
+        parent->AddChild(std::move(name), {0, height + arrowLength + bubbleHeight / 2});
     root->SetLayer(Layers::TRANSPARENT_FX);
     root->Add<SortingGroup>()->SetSortingLayer(SortingLayers::ui);
     const auto tag = root->Add<Tag>();
@@ -29,7 +31,8 @@ Ref<Tag> Tag::AddTo(const Ref<SceneObject>& parent, std::string name, const std:
     const Vec2 size{tag->text_->localBounds().width() + 2 * bubbleMargin, bubbleHeight};
     tag->bubble_ = root->AddChild("Bubble")->Add<SpriteRenderer>("furniture/presents/bubble");
     tag->bubble_->SetSize(size, SpriteRenderer::Mode::Sliced);
-    tag->arrow_ = root->AddChild("Arrow", {0, -bubbleHeight / 2})->Add<SpriteRenderer>("furniture/presents/arrow");
+    tag->arrow_ = root->AddChild("Arrow", {0, -bubbleHeight / 2})
+                      ->Add<SpriteRenderer>("furniture/presents/arrow");
     tag->bubble_->SetAlpha(0);
     tag->arrow_->SetAlpha(0);
     tag->collider_ = root->Add<BoxCollider>(size);
@@ -67,5 +70,6 @@ void Tag::OnClick() {
 }
 
 void Tag::Say() const {
-    Audio::AudioManager::Play(Audio::AssetBundleSounds::Narrator::Words::Find(text_->text()), Audio::AudioChannels::Narrator);
+    Audio::AudioManager::Play(Audio::AssetBundleSounds::Narrator::Words::Find(text_->text()),
+                              Audio::AudioChannels::Narrator);
 }

@@ -14,7 +14,8 @@ class WorldText;
 class Tag final : public Behaviour, public ITouchListener {
 public:
     /// A hidden one, whose arrow ends at this height of the parent.
-    static Ref<Tag> AddTo(const Ref<SceneObject>& parent, std::string name, const std::string& word, float height);
+    static Ref<Tag> AddTo(const Ref<SceneObject>& parent, std::string name, const std::string& word,
+                          float height);
 
     bool GetIsShowing() const { return isShowing_; }
     void Show(bool playSound);

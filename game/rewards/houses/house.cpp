@@ -37,7 +37,8 @@ HouseProgress& House::progress() const {
 }
 
 bool House::IsIndoors(const Ref<SceneObject>& object) {
-    return static_cast<bool>(Physics::Overlap(QueryShape::Circle(object->position2D(), thresholdWidth), LayerMask::Of(Layers::HOUSE)));
+    return static_cast<bool>(Physics::Overlap(
+        QueryShape::Circle(object->position2D(), thresholdWidth), LayerMask::Of(Layers::HOUSE)));
 }
 
 void House::OnEnable() {
@@ -81,7 +82,8 @@ void House::SaveFurniture() {
     auto& owned = progress().ownedFurniture;
     owned.clear();
     for (const auto& piece : furniture)
-        owned.push_back({piece->info.uniqueID, piece->sceneObject()->position(), piece->orientation()});
+        owned.push_back(
+            {piece->info.uniqueID, piece->sceneObject()->position(), piece->orientation()});
     SaveManager::currentProfile()->Save();
 }
 
@@ -96,7 +98,8 @@ const FurnitureInfo* House::GetNextPresent() const {
     if (progress().GetBoughtFromListCount() + wrapped.size() >= list.size()) return nullptr;
     const auto next = std::ranges::find_if(list, [&](const FurnitureInfo* item) {
         return std::ranges::count(wrapped, item) == 0 &&
-               std::ranges::count(progress().ownedFurniture, item->uniqueID, &OwnedFurniture::prefabUniqueId) == 0;
+               std::ranges::count(progress().ownedFurniture, item->uniqueID,
+                                  &OwnedFurniture::prefabUniqueId) == 0;
     });
     return next == list.end() ? list.front() : *next;
 }
@@ -108,20 +111,25 @@ bool House::IsFullWith(const Ref<Furniture>& newItem) const {
 }
 
 void House::OnUpdate() {
-    const auto isIndoors = [](const auto& thing) { return thing && IsIndoors(thing->sceneObject()); };
-    const bool isInside = isIndoors(houseOwner) || isIndoors(guest) || std::ranges::any_of(movingObjects_, isIndoors);
+    const auto isIndoors = [](const auto& thing) {
+        return thing && IsIndoors(thing->sceneObject());
+    };
+    const bool isInside =
+        isIndoors(houseOwner) || isIndoors(guest) || std::ranges::any_of(movingObjects_, isIndoors);
     if (isInside) {
         CameraController::current()->AddTarget(sceneObject(), {1, 0});
     } else {
         CameraController::current()->RemoveTarget(sceneObject());
     }
-    outside->SetAlpha(Math::MoveTowards(outside->alpha(), isInside ? 0 : 1, Time::deltaTime() / wallFadeSeconds));
+    outside->SetAlpha(
+        Math::MoveTowards(outside->alpha(), isInside ? 0 : 1, Time::deltaTime() / wallFadeSeconds));
 }
 
 void House::OnVisitEvent(ActorIndex actor) {
     const auto& everybody = VerozeroDataLibrary::data();
     const auto data = std::ranges::find(everybody, actor, &VerozeroData::actorIndex);
-    if (data == everybody.end()) return Log::Error("Verozero: {} could not be spawned!", EnumName(actor));
+    if (data == everybody.end())
+        return Log::Error("Verozero: {} could not be spawned!", EnumName(actor));
     guest = VerozeroPool::instance->SpawnVerozero(data->verozeroKey);
     if (!guest) return;
     guest->sceneObject()->Translate({0, guestDropHeight, 0});
@@ -132,7 +140,9 @@ void House::OnVisitEvent(ActorIndex actor) {
 // A guest that has never been in view would get no paddle to find it by.
 Routine House::AddGuestToView() {
     co_await Seconds(guestCheckDelay);
-    if (CameraManager::instance->IsWithinView({guest->dragablePawn->GetCharacterTouchCenter(), 0}, viewMargin)) co_return;
+    if (CameraManager::instance->IsWithinView({guest->dragablePawn->GetCharacterTouchCenter(), 0},
+                                              viewMargin))
+        co_return;
     guest->hasBeenFound = true;
     VerozeroPool::instance->AddVerozeroToView(guest);
     VerozeroPool::instance->RemoveVerozeroFromView(guest);

@@ -39,8 +39,12 @@ public:
     /// Whether this, which is being unwrapped, is the last that there is to buy.
     bool IsFullWith(const Ref<Furniture>& newItem) const;
 
-    void CurrentlyMovingObjects(const Ref<DragableObj>& object) { movingObjects_.push_back(object); }
-    void NoLongerMovingObjects(const Ref<DragableObj>& object) { std::erase(movingObjects_, object); }
+    void CurrentlyMovingObjects(const Ref<DragableObj>& object) {
+        movingObjects_.push_back(object);
+    }
+    void NoLongerMovingObjects(const Ref<DragableObj>& object) {
+        std::erase(movingObjects_, object);
+    }
 
 private:
     void OnCreate() override { instance = this; }

@@ -69,7 +69,8 @@ void HouseButton::SetState(HouseState state) {
     shadow->SetActive(state != LOCKED);
     wrappedHouse->SetActive(state == WRAPPED_AND_LOCKED);
     wrappedHouseNoLock->SetActive(state == WRAPPED_NO_LOCK);
-    tapHint->SetActive(state == WRAPPED_NO_LOCK && SaveManager::currentProfile()->houses.GetNumberOfHousesUnlocked() == 0);
+    tapHint->SetActive(state == WRAPPED_NO_LOCK &&
+                       SaveManager::currentProfile()->houses.GetNumberOfHousesUnlocked() == 0);
     priceText->SetText(std::to_string(GetStarsRequired()));
     Get<Button>()->SetInteractable(state != LOCKED);
     Get<HitArea>()->pickable = state != LOCKED;
@@ -91,9 +92,14 @@ void HouseButton::Appear() {
     const bool isFree = HasEnoughStars();
     SetState(isFree ? WRAPPED_NO_LOCK : WRAPPED_AND_LOCKED);
     Tween::KillAll(sceneObject());
-    Tween::Scale(sceneObject(), 1, appearSeconds).From(0.f).SetEase(Ease::OutElastic).SetDelay(appearDelay).OnStart([isFree] {
-        AudioClipManager::Play(isFree ? Sounds::Map_Interactables_PopOut : Sounds::Map_Interactables_PopIn);
-    });
+    Tween::Scale(sceneObject(), 1, appearSeconds)
+        .From(0.f)
+        .SetEase(Ease::OutElastic)
+        .SetDelay(appearDelay)
+        .OnStart([isFree] {
+            AudioClipManager::Play(isFree ? Sounds::Map_Interactables_PopOut
+                                          : Sounds::Map_Interactables_PopIn);
+        });
 }
 
 void HouseButton::OnClick() {
@@ -115,7 +121,9 @@ void HouseButton::Unwrap() {
     // After the achievements have counted it: a house is unwrapped only once.
     SaveManager::currentProfile()->Save();
     smokePuff->Restart();
-    Audio::AssetBundleSounds::Narrator::Names::Energetic.GetByVowel(plan.verozeroKey, CurrentLanguage()).Play(Audio::AudioChannels::Narrator);
+    Audio::AssetBundleSounds::Narrator::Names::Energetic
+        .GetByVowel(plan.verozeroKey, CurrentLanguage())
+        .Play(Audio::AudioChannels::Narrator);
     AudioClipManager::Play(Sounds::Map_Interactables_Unlock);
 }
 
@@ -163,7 +171,8 @@ void MapHouseManager::OnStart() {
 }
 
 void MapHouseManager::InitHouses() {
-    const bool isPastTutorial = SaveManager::currentProfile()->map.missionsOnMap.hasCompletedTutorial();
+    const bool isPastTutorial =
+        SaveManager::currentProfile()->map.missionsOnMap.hasCompletedTutorial();
     bool oneIsWrapped = false;
     for (const auto& button : buttons_) {
         const bool isShown = isPastTutorial && button->GetStarsRequired() != HouseInfo::neverShown;
@@ -205,9 +214,20 @@ void AddHouseButton(const Ref<SceneObject>& parent, const std::string& sceneName
     button->house = addLook("Open", plan->art);
     button->wrappedHouseNoLock = addLook("Wrapped", "wrapped");
     button->wrappedHouse = addLook("Wrapped And Locked", "priced");
-    button->priceText = AddLabel(button->wrappedHouse, "Stars", Place::Bottom({50, 34}, 12).Moved({15, 0}), {.size = 26, .bold = true, .wrap = false});
+    button->priceText =
+        AddLabel(button->wrappedHouse, "Stars", Place::Bottom({50, 34}, 12).Moved({15, 0}),
+                 {.size = 26, .bold = true, .wrap = false});
     button->tapHint = AddUiTapHint(root)->sceneObject();
     button->tapHint->SetActive(false);
-    button->smokePuff = AddParticles(root, "Puff", {.sprite = "map/things/puff", .playOnEnable = false, .loop = false, .rate = 0, .burst = 18,
-                                                    .lifetime = {0.5f, 0.9f}, .speed = {80, 240}, .size = {36, 64}, .drag = 3, .unscaledTime = true});
+    button->smokePuff = AddParticles(root, "Puff",
+                                     {.sprite = "map/things/puff",
+                                      .playOnEnable = false,
+                                      .loop = false,
+                                      .rate = 0,
+                                      .burst = 18,
+                                      .lifetime = {0.5f, 0.9f},
+                                      .speed = {80, 240},
+                                      .size = {36, 64},
+                                      .drag = 3,
+                                      .unscaledTime = true});
 }

@@ -34,15 +34,19 @@ constexpr float flashSeconds = 0.5f, pictureDropHeight = 25;
 bool CanAffordPresent(const House& house) {
     const auto list = FurnitureCollection::instance().GetShoppingList(house.ownerActorIndex);
     const int bought = house.progress().GetBoughtFromListCount();
-    return bought >= std::ssize(list) || SaveManager::currentProfile()->game.goldCoins >= list[bought]->price();
+    return bought >= std::ssize(list) ||
+           SaveManager::currentProfile()->game.goldCoins >= list[bought]->price();
 }
 
 std::vector<Ref<AudioClip>> SentencesFor(const House& house) {
     using namespace Audio::AssetBundleSounds::Narrator::HouseSentences;
     auto clips = unconditional.GetAll();
-    const auto add = [&](const auto& pool) { std::ranges::copy(pool.GetAll(), std::back_inserter(clips)); };
+    const auto add = [&](const auto& pool) {
+        std::ranges::copy(pool.GetAll(), std::back_inserter(clips));
+    };
     add(CanAffordPresent(house) ? plentifulCoins : notEnoughCoins);
-    if (house.progress().boughtFurnitureCount >= wellFurnished) add(QuantityConditional::fivePiecesOfFurniture);
+    if (house.progress().boughtFurnitureCount >= wellFurnished)
+        add(QuantityConditional::fivePiecesOfFurniture);
     return clips;
 }
 
@@ -60,8 +64,9 @@ Routine HouseCam::CloseIn() {
 
     co_await Seconds(openingSeconds);
     camera->SetSize(zoom, zoomSeconds, Ease::InOutQuad);
-    Tween::Between(this, *camera->limits.top, topFor(zoom), zoomSeconds, [camera](float top) { camera->limits.top = top; })
-        .SetEase(Ease::InOutQuad);
+    Tween::Between(this, *camera->limits.top, topFor(zoom), zoomSeconds, [camera](float top) {
+        camera->limits.top = top;
+    }).SetEase(Ease::InOutQuad);
     co_await Seconds(zoomSeconds);
     camera->refuseRemovingTargets = false;
 }
@@ -84,7 +89,8 @@ void FriendshipPhotos::OnStart() {
     HeartEffects::onPosingTogether.Subscribe(this, &FriendshipPhotos::CaptureFriendshipAsPhoto);
 }
 
-void FriendshipPhotos::CaptureFriendshipAsPhoto(const Ref<Verozero>& one, const Ref<Verozero>& other) {
+void FriendshipPhotos::CaptureFriendshipAsPhoto(const Ref<Verozero>& one,
+                                                const Ref<Verozero>& other) {
     const auto house = House::instance;
     const auto guest = one == house->houseOwner ? other : one;
     const FurnitureInfo* frame = FurnitureCollection::instance().FindPictureOf(guest->verozeroKey);
@@ -93,8 +99,10 @@ void FriendshipPhotos::CaptureFriendshipAsPhoto(const Ref<Verozero>& one, const 
 
     CameraFlash::FlashCamera(flashSeconds);
     AudioClipManager::Play(Sounds::Houses_TakeFriendshipPhoto);
-    const Vec2 between = (one->sceneObject()->position2D() + other->sceneObject()->position2D()) / 2.f;
-    const auto picture = frame->Instantiate({between.x, between.y + pictureDropHeight, 0}, house->sceneObject()->parent());
+    const Vec2 between =
+        (one->sceneObject()->position2D() + other->sceneObject()->position2D()) / 2.f;
+    const auto picture = frame->Instantiate({between.x, between.y + pictureDropHeight, 0},
+                                            house->sceneObject()->parent());
     picture->ignoreWallUntilPickedUp = true;
     house->furniture.push_back(picture);
     Tamrion::Helpers::EventHelper::onFriendshipPhotoCollected.Raise(picture);

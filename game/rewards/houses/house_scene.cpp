@@ -26,7 +26,8 @@
 
 namespace {
 
-// Every house stands on the origin, with its garden to the left. Saves hold positions in this space.
+// Every house stands on the origin, with its garden to the left. Saves hold positions in this
+// space.
 constexpr Rect plot{{-28, -2.5f}, {14, 20}};
 constexpr Rect room{{-9, 0}, {9, 9}};
 constexpr Vec2 ownerSpot{-11.2f, 2};
@@ -38,8 +39,10 @@ constexpr Vec2 seasonalSpot{-25.4f, 1.3f};
 constexpr float houseScale = 10;
 constexpr int outerWallOrder = 10;
 
-Ref<SpriteRenderer> AddScenery(const Ref<SceneObject>& parent, const Sprite& sprite, float x, float scale, int order) {
-    const auto picture = parent->AddChild(sprite.name(), {x, 0})->Add<SpriteRenderer>(sprite, order);
+Ref<SpriteRenderer> AddScenery(const Ref<SceneObject>& parent, const Sprite& sprite, float x,
+                               float scale, int order) {
+    const auto picture =
+        parent->AddChild(sprite.name(), {x, 0})->Add<SpriteRenderer>(sprite, order);
     picture->sceneObject()->SetLocalScale(scale);
     picture->SetSortingLayer(SortingLayers::background1);
     return picture;
@@ -51,13 +54,16 @@ void AddGarden(const Ref<SceneObject>& parent, const WorldLook& look) {
     const Vec2 corners[]{soil.min, {soil.max.x, soil.min.y}, soil.max, {soil.min.x, soil.max.y}};
     const auto ground = parent->AddChild("Ground");
     ground->SetLayer(Layers::GROUND_LAYER);
-    ground->Add<TerrainRenderer>(corners, look.terrainStyle())->SetSortingLayer(SortingLayers::background1);
+    ground->Add<TerrainRenderer>(corners, look.terrainStyle())
+        ->SetSortingLayer(SortingLayers::background1);
     ground->Add<BoxCollider>(soil.size(), soil.center())->SetFriction(0.8f);
 
-    const auto plant = [&](std::span<const char* const> kinds, std::initializer_list<float> places, float scale, int order) {
+    const auto plant = [&](std::span<const char* const> kinds, std::initializer_list<float> places,
+                           float scale, int order) {
         std::size_t next = 0;
         for (const float x : places)
-            AddScenery(parent, look.SpritePath("plants/") + kinds[next++ % kinds.size()], x, scale, order);
+            AddScenery(parent, look.SpritePath("plants/") + kinds[next++ % kinds.size()], x, scale,
+                       order);
     };
     plant(look.trees, {-27.5f, 13, -34, 19}, 1.5f, -4);
     plant(look.bushes, {-19.5f, 10.5f, -31}, 1, -3);
@@ -128,5 +134,6 @@ std::span<const HousePlan> HousePlan::all() {
 
 void AddHouseScenes() {
     for (const HousePlan& plan : HousePlan::all())
-        Scenes::Add(static_cast<int>(plan.scene), plan.sceneName, [&plan] { BuildHouseScene(plan); });
+        Scenes::Add(static_cast<int>(plan.scene), plan.sceneName,
+                    [&plan] { BuildHouseScene(plan); });
 }

@@ -37,7 +37,8 @@ int SacksFor(int coins) {
 void AddPriceTag(const Ref<SceneObject>& parent, int price) {
     const auto tag = parent->AddChild("Price", {0, -0.35f});
     tag->Add<SpriteRenderer>("furniture/presents/price", 3);
-    const auto text = tag->AddChild("Sacks", {-0.45f, 0.03f})->Add<WorldText>(std::to_string(SacksFor(price)), 12.f);
+    const auto text = tag->AddChild("Sacks", {-0.45f, 0.03f})
+                          ->Add<WorldText>(std::to_string(SacksFor(price)), 12.f);
     text->SetColor(Theme::ink);
     text->sortingOrder = 4;
 }
@@ -58,7 +59,8 @@ Sounds OpeningSoundOf(Season season) {
 Present::Present(const FurnitureInfo& item)
     : item(item), price(item.season == Season::Default ? item.price() : 0) {}
 
-Ref<Present> Present::AddTo(const Ref<SceneObject>& parent, Vec2 position, const FurnitureInfo& item, Color ribbon) {
+Ref<Present> Present::AddTo(const Ref<SceneObject>& parent, Vec2 position,
+                            const FurnitureInfo& item, Color ribbon) {
     Ref<Present> present;
     Assemble([&] {
         const auto root = parent->AddChild(item.uniqueID + " Present", position);
@@ -70,8 +72,11 @@ Ref<Present> Present::AddTo(const Ref<SceneObject>& parent, Vec2 position, const
         wrapping->Add<SortingGroup>(presentOrder);
         present->lightBeams_ = AddLightBeams(wrapping, 7);
         present->lightBeams_->SetAlpha(0);
-        wrapping->AddChild("Paper")->Add<SpriteRenderer>("furniture/presents/" + EnumName(item.season), 1);
-        wrapping->AddChild("Ribbon")->Add<SpriteRenderer>("furniture/presents/ribbon", 2)->SetColor(ribbon);
+        wrapping->AddChild("Paper")->Add<SpriteRenderer>(
+            "furniture/presents/" + EnumName(item.season), 1);
+        wrapping->AddChild("Ribbon")
+            ->Add<SpriteRenderer>("furniture/presents/ribbon", 2)
+            ->SetColor(ribbon);
         if (present->price > 0) AddPriceTag(wrapping, present->price);
     });
     return present;
@@ -97,12 +102,15 @@ void Present::OnUpdate() {
     const bool isPeekedAt = dragableObj->GetIsBeingMoved() || dragableObj->GetIsBeingHovered();
     dragableObj->isDragable = !isAffordable;
     isPeekedAt ? itemRef_->nameTag->Show(false) : itemRef_->nameTag->Hide(false);
-    lightBeams_->SetAlpha(Math::MoveTowards(lightBeams_->alpha(), isAffordable || isPeekedAt ? glowAlpha : 0,
+    lightBeams_->SetAlpha(Math::MoveTowards(lightBeams_->alpha(),
+                                            isAffordable || isPeekedAt ? glowAlpha : 0,
                                             glowAlpha * Time::deltaTime() / glowSeconds));
 }
 
 void Present::OnTouchStart(const Touch& touch) {
-    if (touch.pickedObject != dragableObj->child || animationStarted_ || !GameMaster::instance->GetInputEnabled()) return;
+    if (touch.pickedObject != dragableObj->child || animationStarted_ ||
+        !GameMaster::instance->GetInputEnabled())
+        return;
     Tween::CompleteAll(wrapping_);
     Tween::PunchScale(wrapping_, Vec3(-0.1f), 0.3f, {.vibrato = 1});
     if (CanAfford()) {
@@ -119,7 +127,9 @@ Routine Present::Buy() {
     for (int sent = 0; sent < sacks; sent++) {
         CoinAwardUI::instance->SpawnGoldsackToWorldPosition(
             sceneObject()->position(), 1,
-            [self = Ref<Present>(this)] { if (self) self->sacksArrived_++; },
+            [self = Ref<Present>(this)] {
+                if (self) self->sacksArrived_++;
+            },
             [] { ScoreManager::instance->RemovePercivedGoldSacks(1); });
         co_await Seconds(sackSpacing);
     }

@@ -23,7 +23,8 @@ public:
 
     explicit Present(const FurnitureInfo& item);
 
-    static Ref<Present> AddTo(const Ref<SceneObject>& parent, Vec2 position, const FurnitureInfo& item, Color ribbon);
+    static Ref<Present> AddTo(const Ref<SceneObject>& parent, Vec2 position,
+                              const FurnitureInfo& item, Color ribbon);
 
     bool isBeingBought() const { return animationStarted_; }
     /// With the coins that no other present is about to take.

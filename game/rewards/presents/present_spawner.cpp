@@ -51,8 +51,10 @@ bool PresentSpawner::SpawnPresent(const Ref<SceneObject>& spot) {
         SetEnabled(false);
         return false;
     }
-    const Color ribbon = VerozeroHelper::GetColorByVerozeroKey(House::instance->houseOwner->verozeroKey);
-    presentsInScene_.push_back(Present::AddTo(sceneObject()->parent(), spot->position2D(), *next, ribbon));
+    const Color ribbon =
+        VerozeroHelper::GetColorByVerozeroKey(House::instance->houseOwner->verozeroKey);
+    presentsInScene_.push_back(
+        Present::AddTo(sceneObject()->parent(), spot->position2D(), *next, ribbon));
     return true;
 }
 
@@ -60,15 +62,20 @@ bool PresentSpawner::IsClear(const Ref<SceneObject>& spot) const {
     const auto isNear = [&](const auto& thing) {
         return glm::distance(thing->sceneObject()->position2D(), spot->position2D()) < respawnRange;
     };
-    return std::ranges::none_of(House::instance->furniture, isNear) && std::ranges::none_of(presentsInScene_, isNear);
+    return std::ranges::none_of(House::instance->furniture, isNear) &&
+           std::ranges::none_of(presentsInScene_, isNear);
 }
 
 Routine PresentDispenser::Dispense() {
     const Season season = SeasonalManager::WhatSeasonIsIt();
-    if (season == Season::Default || SaveManager::currentProfile()->houses.GetNumberOfFurnitureBought() < purchasesBeforeSeasonalPresents) co_return;
+    if (season == Season::Default ||
+        SaveManager::currentProfile()->houses.GetNumberOfFurnitureBought() <
+            purchasesBeforeSeasonalPresents)
+        co_return;
     // The houses take the season's things in turn.
     const auto items = FurnitureCollection::instance().GetSeasonalItems(season);
-    const int houseIndex = Globals::houses().GetHouseInfo(House::instance->ownerActorIndex).houseIndex;
+    const int houseIndex =
+        Globals::houses().GetHouseInfo(House::instance->ownerActorIndex).houseIndex;
     const FurnitureInfo& item = *items.at(houseIndex % items.size());
     for (const auto& [id, present] : House::instance->progress().specialPresents) {
         if (id == item.uniqueID && present.opened) co_return;

@@ -36,16 +36,19 @@ void UIAchievementCard::Reveal(const Ref<UIDummyCard>& dummyCard) {
 
     card->Show(*dummyCard->achievement);
     card->SetWordsTappable(true);
-    for (const auto& word : card->words) word->onTouched.Subscribe(this, &UIAchievementCard::StopRead);
+    for (const auto& word : card->words)
+        word->onTouched.Subscribe(this, &UIAchievementCard::StopRead);
     card->picture->pickable = true;
-    card->picture->sceneObject()->Add<PointerEvents>()->onDown.Subscribe(this, &UIAchievementCard::SaySentence);
+    card->picture->sceneObject()->Add<PointerEvents>()->onDown.Subscribe(
+        this, &UIAchievementCard::SaySentence);
     reading_ = StartRoutine(ReadRoutine(isNew ? newCardReadingDelay : readingDelay));
 
     const auto body = dummyCard->body->sceneObject();
     sceneObject()->SetPosition(body->position());
     Tween::LocalMove(sceneObject(), Vec3(0), flightSeconds);
     Tween::Scale(sceneObject(), enlargedScale, flightSeconds).From(UIDummyCard::scale);
-    card->sceneObject()->SetLocalEulerAngles({0, dummyCard->state == State::Normal ? 0.f : 180.f, body->localAngle()});
+    card->sceneObject()->SetLocalEulerAngles(
+        {0, dummyCard->state == State::Normal ? 0.f : 180.f, body->localAngle()});
     Tween::LocalRotate(card->sceneObject(), Vec3(0), flightSeconds).SetEase(Ease::InOutSine);
     dummyCard->OnDetailCardOpen();
 }
@@ -58,10 +61,11 @@ void UIAchievementCard::Hide() {
         Tween::LocalRotate(card->sceneObject(), Vec3(0, 180, 0), flightSeconds);
     Tween::KillAll(sceneObject());
     Tween::Scale(sceneObject(), UIDummyCard::scale, flightSeconds);
-    Tween::Move(sceneObject(), dummyCard_->sceneObject()->position(), flightSeconds).OnComplete([this] {
-        sceneObject()->Destroy();
-        dummyCard_->OnDetailCardClose();
-    });
+    Tween::Move(sceneObject(), dummyCard_->sceneObject()->position(), flightSeconds)
+        .OnComplete([this] {
+            sceneObject()->Destroy();
+            dummyCard_->OnDetailCardClose();
+        });
 }
 
 Routine UIAchievementCard::ReadRoutine(float delay) {
@@ -85,12 +89,14 @@ void UIAchievementCard::SaySentence() {
 }
 
 void CardFlip::OnStart() {
-    CallAfter(this, openingSoundDelay, [] { AudioClipManager::Play(Sounds::UI_RewardCards_OpenTable); });
+    CallAfter(this, openingSoundDelay,
+              [] { AudioClipManager::Play(Sounds::UI_RewardCards_OpenTable); });
 }
 
 void CardFlip::Show(const Ref<UIDummyCard>& dummyCard) {
     if (card_) return;
-    const auto root = AddGroup(sceneObject(), "Enlarged Card", Place::Center(Card::size))->sceneObject();
+    const auto root =
+        AddGroup(sceneObject(), "Enlarged Card", Place::Center(Card::size))->sceneObject();
     root->Add<HitArea>();
     card_ = root->Add<UIAchievementCard>();
     card_->card = Card::AddTo(root);

@@ -79,8 +79,10 @@ void LayOutRows(const Ref<UiRect>& content) {
             const Vec2 offset = cell * (Vec2(i % across, i / across) + 0.5f) - size / 2.f;
             UiRect::Of(cards[i]->sceneObject())->SetAnchoredPosition({offset.x, -offset.y});
         }
-        AddImage(content, "Mat", Place::Top(size + 2 * matMargin, top - matMargin), {.sprite = "Acards/paper/mat"})
-            ->sceneObject()->SetAsFirstSibling();
+        AddImage(content, "Mat", Place::Top(size + 2 * matMargin, top - matMargin),
+                 {.sprite = "Acards/paper/mat"})
+            ->sceneObject()
+            ->SetAsFirstSibling();
         top += size.y + rowGap;
     }
     content->SetHeight(top);
@@ -102,9 +104,11 @@ void UICardTable::BuildScene() {
     const auto canvas = CreateTableCanvas("Table Canvas", camera, 0);
     canvas->sceneObject()->Add<LyingCanvas>();
     const auto view = AddHitArea(canvas, "Table")->sceneObject();
-    const auto content = view->Add<ScrollView>()->content = AddRect(view, "Content", Place::TopStrip(0));
+    const auto content = view->Add<ScrollView>()->content =
+        AddRect(view, "Content", Place::TopStrip(0));
     LayOutRows(content);
-    const auto wood = AddRect(content, "Wood", Place::Fill(Margins::Sides(-100, -800)))->sceneObject();
+    const auto wood =
+        AddRect(content, "Wood", Place::Fill(Margins::Sides(-100, -800)))->sceneObject();
     wood->Add<Planks>();
     wood->SetAsFirstSibling();
     const auto table = view->Add<UICardTable>();

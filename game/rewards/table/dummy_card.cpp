@@ -41,7 +41,8 @@ std::vector<std::string>& FlippedIds() {
     return SaveManager::currentProfile()->achievements.flippedCardIDs;
 }
 
-State StateOf(const Tamrion::Achievements::AchievementObjectBase& achievement, bool isSequential, State previous) {
+State StateOf(const Tamrion::Achievements::AchievementObjectBase& achievement, bool isSequential,
+              State previous) {
     if (!achievement.IsComplete())
         return isSequential && previous == State::Normal ? State::FaceDown : State::ShadowOnly;
     if (std::ranges::count(FlippedIds(), achievement.id()) > 0) return State::Normal;
@@ -51,7 +52,8 @@ State StateOf(const Tamrion::Achievements::AchievementObjectBase& achievement, b
 
 }  // namespace
 
-std::vector<Ref<UIDummyCard>> UIDummyCard::AddRow(const Ref<SceneObject>& row, const Tamrion::Achievements::AchievementCollection& set) {
+std::vector<Ref<UIDummyCard>> UIDummyCard::AddRow(
+    const Ref<SceneObject>& row, const Tamrion::Achievements::AchievementCollection& set) {
     std::vector<Ref<UIDummyCard>> cards;
     State previous = State::Normal;
     for (const auto& achievement : set.achievements) {
@@ -68,7 +70,9 @@ std::vector<Ref<UIDummyCard>> UIDummyCard::AddRow(const Ref<SceneObject>& row, c
 Ref<UIDummyCard> UIDummyCard::AddTo(const Ref<SceneObject>& row, const std::string& name) {
     const auto root = AddHitArea(row, name, Place::Center(Card::size * scale))->sceneObject();
     const auto card = root->Add<UIDummyCard>();
-    card->shadow_ = AddImage(root, "Shadow", Place::Fill(), {.sprite = "Acards/paper/shape", .color = Color::black, .pickable = false});
+    card->shadow_ =
+        AddImage(root, "Shadow", Place::Fill(),
+                 {.sprite = "Acards/paper/shape", .color = Color::black, .pickable = false});
     card->body = AddGroup(root, "Body");
     card->card_ = Card::AddTo(card->body->sceneObject());
     card->card_->sceneObject()->SetLocalScale(scale);
@@ -115,11 +119,13 @@ void UIDummyCard::StopMoving() {
 float UIDummyCard::DoJumpShake(float seconds, Vec3 tiltIntensity, Vec2 height) {
     const auto object = body->sceneObject();
     const float half = seconds / 2;
-    const Vec3 tilt = tiltIntensity * Vec3{RandomTilt(), RandomTilt(), RandomTilt()} + Vec3(0, 0, upAngle_);
+    const Vec3 tilt =
+        tiltIntensity * Vec3{RandomTilt(), RandomTilt(), RandomTilt()} + Vec3(0, 0, upAngle_);
     Tween::KillAll(object);
     Tween::Sequence(object)
         .Append(Tween::LocalRotate(object, tilt, half).SetEase(Ease::OutCirc))
-        .Join(Tween::LocalMove(object, Vec3(0, 0, -Random::Range(height.x, height.y)), half).SetEase(Ease::OutCirc))
+        .Join(Tween::LocalMove(object, Vec3(0, 0, -Random::Range(height.x, height.y)), half)
+                  .SetEase(Ease::OutCirc))
         .Append(Tween::LocalRotate(object, Vec3(0, 0, tilt.z), half).SetEase(Ease::InExpo))
         .Join(Tween::LocalMove(object, Vec3(0), half).SetEase(Ease::InCirc));
     return tilt.z;
@@ -157,7 +163,8 @@ void UIDummyCard::OnTableSlammed() {
 }
 
 void UIDummyCard::OnPointerDown(const PointerEvent&) {
-    if (isAnimating_ || isHidden() || Time::time() - *lastFlipTime <= secondsBetweenOpenings) return;
+    if (isAnimating_ || isHidden() || Time::time() - *lastFlipTime <= secondsBetweenOpenings)
+        return;
     *lastFlipTime = Time::time();
     CardFlip::instance->Show(this);
 }
@@ -168,7 +175,8 @@ void UIDummyCard::OnDetailCardOpen() {
     SetShown(false);
     if (state != State::ReadyToFlip) return;
     state = State::Normal;
-    if (std::ranges::count(FlippedIds(), achievement->id()) == 0) FlippedIds().push_back(achievement->id());
+    if (std::ranges::count(FlippedIds(), achievement->id()) == 0)
+        FlippedIds().push_back(achievement->id());
     SaveManager::currentProfile()->Save();
     shouldProgressSequence_ = true;
     On_DetailCardOpen.Raise();
@@ -193,7 +201,9 @@ Routine UIDummyCard::SlamDown() {
     sceneObject()->parent()->SetAsLastSibling();
     AudioClipManager::Play(Sounds::UI_RewardCards_SlamDown);
     Tween::Fade(body, 1, slamDownSeconds / 2).From(0.f);
-    co_await Tween::Scale(body->sceneObject(), 1, slamDownSeconds).From(slamDownScale).SetEase(Ease::OutBack, 0.5f);
+    co_await Tween::Scale(body->sceneObject(), 1, slamDownSeconds)
+        .From(slamDownScale)
+        .SetEase(Ease::OutBack, 0.5f);
     Tween::ShakeRotation(body->sceneObject(), {0, 0, maxTilt}, 0.25f);
     UICardTable::instance->ShakeCamera(0.5f, 0.5f, 10);
     isAnimating_ = false;

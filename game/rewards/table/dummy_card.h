@@ -43,7 +43,8 @@ public:
 
     /// Adds a card for each of the set's achievements that the child's language has, all in the
     /// middle of the row.
-    static std::vector<Ref<UIDummyCard>> AddRow(const Ref<SceneObject>& row, const Tamrion::Achievements::AchievementCollection& set);
+    static std::vector<Ref<UIDummyCard>> AddRow(
+        const Ref<SceneObject>& row, const Tamrion::Achievements::AchievementCollection& set);
 
     /// Its enlarged copy has left, and has come back.
     void OnDetailCardOpen();

@@ -30,7 +30,8 @@ bool ConfettiFlies() {
 }
 
 TEST_F(CardsTest, EveryCardHasItsPictureTitleAndSentences) {
-    for (const auto& [language, count] : {std::pair{Language::US_English, 33}, {Language::Norwegian, 37}}) {
+    for (const auto& [language, count] :
+         {std::pair{Language::US_English, 33}, {Language::Norwegian, 37}}) {
         StartApp();
         StartChild(language);
         OpenScene("Achievement Table");
@@ -76,7 +77,8 @@ TEST_F(CardsTest, CardsFreezeALevelUntilTheLastIsTappedAway) {
 TEST_F(CardsTest, AnEarnedCardIsTurnedOnceAndBringsInTheNext) {
     StartChild()->achievements.trackables.Collect_Stars.Set(12);
     OpenScene("Achievement Table");
-    ASSERT_TRUE(RunUntil([] { return OnTable("Cards.Stars.1")->body->sceneObject()->localPosition().z < -10; }, 3));
+    ASSERT_TRUE(RunUntil(
+        [] { return OnTable("Cards.Stars.1")->body->sceneObject()->localPosition().z < -10; }, 3));
     EXPECT_EQ(OnTable("Cards.Stars.2")->state, State::ReadyToEnter);
     RunFor(1);
     Tap("Cards.Stars.1");
@@ -98,7 +100,8 @@ TEST_F(CardsTest, AnEarnedCardIsTurnedOnceAndBringsInTheNext) {
     EXPECT_EQ(OnTable("Cards.Stars.3")->state, State::FaceDown);
 
     RestartIn("Achievement Table");
-    EXPECT_TRUE(OnTable("Cards.Stars.1")->sceneObject()->GetInChildren<Card>()->front->activeSelf());
+    EXPECT_TRUE(
+        OnTable("Cards.Stars.1")->sceneObject()->GetInChildren<Card>()->front->activeSelf());
     EXPECT_EQ(OnTable("Cards.Stars.4")->state, State::ShadowOnly);
     EXPECT_EQ(Child().achievements.flippedCardIDs.size(), 2u);
 }
@@ -118,8 +121,10 @@ TEST_F(CardsTest, TwoFingersKnockHarderThanOne) {
         Effect effect;
         for (int frame = 0; frame < 90; frame++) {
             RunFrames();
-            effect.height = std::max(effect.height, -OnTable("Cards.Stars.1")->body->sceneObject()->localPosition().z);
-            if (glm::length(Camera::main()->sceneObject()->position()) > 1e-4f) effect.shakeSeconds = frame * frameSeconds;
+            effect.height = std::max(
+                effect.height, -OnTable("Cards.Stars.1")->body->sceneObject()->localPosition().z);
+            if (glm::length(Camera::main()->sceneObject()->position()) > 1e-4f)
+                effect.shakeSeconds = frame * frameSeconds;
         }
         return effect;
     };

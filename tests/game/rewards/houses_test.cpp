@@ -22,7 +22,9 @@ using enum HouseButton::HouseState;
 
 class HousesTest : public RewardsTest {
 protected:
-    static Ref<HouseButton> OnMap(const char* name) { return Target::Find(name)->Get<HouseButton>(); }
+    static Ref<HouseButton> OnMap(const char* name) {
+        return Target::Find(name)->Get<HouseButton>();
+    }
     static Ref<Furniture> Piece(const char* name) { return Target::Find(name)->Get<Furniture>(); }
 
     void OpenMap(int stars, int coins, bool getsRewardCards = false) {
@@ -45,7 +47,8 @@ protected:
         FingerDown(Target::AtWorldPoint(thing->position2D()));
         RunFrames(2);
         for (int frame = 0; frame < 150; frame++) {
-            FingerMove(Target::AtWorldPoint(thing->position2D() + Math::ClampLength(to - thing->position2D(), 2)));
+            FingerMove(Target::AtWorldPoint(thing->position2D() +
+                                            Math::ClampLength(to - thing->position2D(), 2)));
             RunFrames();
         }
         FingerUp();
@@ -110,7 +113,9 @@ TEST_F(HousesTest, AHouseIsFullOnlyWithItsLastPresent) {
 
 TEST_F(HousesTest, FurnitureSpeaksHangsAndKeepsItsPlace) {
     ExpectError("Unknown furniture: Throne");
-    EnterDorasHouse(0, {.ownedFurniture = {{"Throne", {}, 1}, {"Chair", {-1, 1.5f, 0}, 1}, {"PictureDovo", {-6, 1.3f, 0}, 1}}});
+    EnterDorasHouse(0, {.ownedFurniture = {{"Throne", {}, 1},
+                                           {"Chair", {-1, 1.5f, 0}, 1},
+                                           {"PictureDovo", {-6, 1.3f, 0}, 1}}});
     Carry(Piece("PictureDovo")->sceneObject(), {2, 6.5f});
     EXPECT_NEAR(Piece("PictureDovo")->sceneObject()->position().y, 6.5f, 0.3f);
     Carry(Piece("Chair")->sceneObject(), {-6, 2});
@@ -142,7 +147,8 @@ TEST_F(HousesTest, AGuestIsPhotographedOnce) {
         RunFor(5);
         EXPECT_EQ(House::instance->furniture.empty(), isFirstVisit);
         Carry(House::instance->houseOwner->sceneObject(), {-11, 6});
-        Carry(House::instance->houseOwner->sceneObject(), House::instance->guest->sceneObject()->position2D() + Vec2(0, 3));
+        Carry(House::instance->houseOwner->sceneObject(),
+              House::instance->guest->sceneObject()->position2D() + Vec2(0, 3));
         RunFor(2);
         ASSERT_EQ(House::instance->furniture.size(), 1u) << Robot(*this).Describe();
         EXPECT_EQ(House::instance->furniture[0]->info.uniqueID, "PictureDora");
@@ -181,7 +187,8 @@ TEST_F(HousesTest, EveryHouseOpensAndEveryPieceIsDrawnAndNamed) {
 }
 
 TEST_F(HousesTest, TheOldestRecordHasWholeOrFractionalPositions) {
-    const auto state = ReadJson<HouseItemInfo>(R"({"position.x": 3, "position.y": 1.5})").ConvertToFurnitureState();
+    const auto state = ReadJson<HouseItemInfo>(R"({"position.x": 3, "position.y": 1.5})")
+                           .ConvertToFurnitureState();
     EXPECT_EQ(state.xPos, 3);
     EXPECT_EQ(state.yPos, 1.5f);
 }
@@ -190,7 +197,10 @@ TEST_F(HousesTest, AThoroughRobotFurnishesAHousePastItsCards) {
     OpenMap(12, 200, true);
     const auto robot = std::make_shared<Robot>(*this);
     robot->thorough = true;
-    EXPECT_TRUE(robot->PlayUntil([] { return Child().houses.dora.boughtFurnitureCount >= 3 && MapSupervisor::isMapReady(); }, 120)) << robot->Describe();
+    EXPECT_TRUE(robot->PlayUntil(
+        [] { return Child().houses.dora.boughtFurnitureCount >= 3 && MapSupervisor::isMapReady(); },
+        120))
+        << robot->Describe();
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "game/rewards/houses/house_button.h"
 #include "game/rewards/houses/house_scene.h"
 #include "game/rewards/presents/present.h"
+#include "game/rewards/table/card_table.h"
 #include "game/save/profile.h"
 #include "game/save/records/house_data.h"
 #include "game/save/save_manager.h"
@@ -25,16 +26,26 @@ bool HasSomethingToBuy(ActorIndex owner) {
     const auto list = FurnitureCollection::instance().GetShoppingList(owner);
     const int bought = child->houses.GetHouseProgressByActorIndex(owner)->GetBoughtFromListCount();
     // Enough for whichever is next: presents can be bought out of turn.
-    const auto isAffordable = [&](const FurnitureInfo* item) { return item->price() <= child->game.goldCoins; };
+    const auto isAffordable = [&](const FurnitureInfo* item) {
+        return item->price() <= child->game.goldCoins;
+    };
     return bought < std::ssize(list) && std::ranges::all_of(list, isAffordable);
 }
 
 }  // namespace
 
 bool DismissRewardCard(Robot& robot) {
-    if (!RewardUI::isShowing() || !RewardUI::instance->animation->isActiveAndEnabled()) return false;
+    if (!RewardUI::isShowing() || !RewardUI::instance->animation->isActiveAndEnabled())
+        return false;
     robot.harness.RunFor(RewardUIAnimation::deafSeconds / 3);
     robot.harness.Tap({0.5f, 0.3f});
+    return true;
+}
+
+bool LeaveCardTable(Robot& robot) {
+    if (!Tumo::UI::AchievementCards::UICardTable::instance || !robot.TryTap("Back Button"))
+        return false;
+    robot.harness.RunFor(1);
     return true;
 }
 
@@ -56,7 +67,8 @@ bool BuyFurniture(Robot& robot) {
     if (Time::timeSinceSceneLoad() < arrivalSeconds || RewardUI::isShowing()) return true;
     for (const auto& present : SceneObject::FindAll<Present>()) {
         if (present->isBeingBought()) return true;
-        if (robot.thorough && present->CanAfford() && robot.TryTap(present->dragableObj->child)) return true;
+        if (robot.thorough && present->CanAfford() && robot.TryTap(present->dragableObj->child))
+            return true;
     }
     return robot.TryTap("Back Button");
 }

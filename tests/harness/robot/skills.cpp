@@ -30,6 +30,7 @@ std::span<const RobotSkill> RobotSkills() {
         {"leaving the level", LeaveLevel},
 
         // Between levels.
+        {"leaving the card table", LeaveCardTable},
         {"buying furniture", BuyFurniture},
         {"visiting a house", VisitHouse},
         {"opening a chapter", OpenChapter},

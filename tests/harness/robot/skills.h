@@ -57,5 +57,6 @@ bool StartMission(Robot& robot);
 
 // reward_skills.cpp
 bool DismissRewardCard(Robot& robot);
+bool LeaveCardTable(Robot& robot);
 bool VisitHouse(Robot& robot);
 bool BuyFurniture(Robot& robot);
