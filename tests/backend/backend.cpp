@@ -135,6 +135,7 @@ private:
         for (const auto& [name, value] : response.headers) out.set_header(name, value);
 
         std::string& body = response.body;
+        if (is(BackendFault::Rubbish)) body = fault->body;
         const bool drops = abandoned || is(BackendFault::Drop);
         // Only a body can be seen to be cut short.
         if (drops && body.empty()) body = " ";
@@ -160,6 +161,7 @@ private:
         for (BackendFault& fault : faults) {
             if (fault.times > 0 && (fault.method.empty() || fault.method == request.method) &&
                 std::regex_match(request.path, std::regex(fault.path))) {
+                if (fault.after-- > 0) continue;
                 --fault.times;
                 return fault;
             }

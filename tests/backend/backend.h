@@ -56,6 +56,7 @@ struct BackendFault {
         StallBody,  ///< Sends the body up to `atByte`, and the rest after ClearFaults.
         Drop,       ///< The route runs, but the connection closes at `atByte` of the body.
         Corrupt,    ///< Changes the body's byte `atByte`.
+        Rubbish,    ///< The route runs, but its answer has `body` for a body.
     };
 
     Kind kind = Fail;
@@ -63,10 +64,13 @@ struct BackendFault {
     std::string path = ".*";
     /// Empty for any.
     std::string method;
+    /// How many of those that match are let through first.
+    int after = 0;
     int times = std::numeric_limits<int>::max();
     int status = 500;
     /// Beyond the body it means the last byte.
     std::size_t atByte = 0;
+    std::string body;
 };
 
 /// A real HTTP server on the loopback interface, for network code to talk to. A request that no

@@ -9,8 +9,6 @@
 #include "game/foundation/config/globals.h"
 #include "game/foundation/scene_furniture.h"
 #include "game/foundation/scenes/scene_id.h"
-#include "platform/audio/asset_bundle.h"
-#include "platform/crypto/crypto.h"
 #include "platform/device/device.h"
 #include "platform/net/http.h"
 #include "platform/scene/scenes.h"
@@ -22,6 +20,7 @@
 #include "tests/backend/pack_service.h"
 #include "tests/harness/app_test.h"
 #include "tests/harness/child.h"
+#include "tests/harness/small_pack.h"
 
 namespace {
 
@@ -32,24 +31,6 @@ namespace Words = Audio::AssetBundleSounds::Narrator::Words;
 
 constexpr Language english = Language::US_English;
 constexpr int bootScene = static_cast<int>(SceneId::Boot);
-
-/// A pack whose words no built-in one has.
-PackService::Pack SmallPack(int version, std::string gameVersion = "") {
-    if (gameVersion.empty()) gameVersion = LanguagePackService::GetParsedGameVersion();
-    AssetBundleMeta meta{.bundleName = "us_english",
-                         .bundleVersion = version,
-                         .gameVersion = gameVersion,
-                         .fileSize = 90};
-    AssetBundleWriter writer(meta.bundleName);
-    for (const char* word : {"zzz", "bacon", "con_"}) {
-        const std::string name = fmt::format(
-            "assets/editor/languagepacks/us_english/narrator/words/book words/{}.wav", word);
-        writer.AddClip(name, Files::ReadBytes(*Resources::FindFile("Sounds/Jingle")));
-        meta.manifest["narrator/words/book words/"].push_back(name);
-    }
-    meta.md5Checksum = Crypto::ToBase64(Crypto::Md5(writer.Bytes()));
-    return {writer.Bytes(), WriteJson(meta), version};
-}
 
 class PackTest : public AppTest {
 protected:

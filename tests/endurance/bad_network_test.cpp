@@ -1,0 +1,264 @@
+#include <optional>
+
+#include "family/shell/core/product_settings.h"
+#include "game/content/packs/asset_bundle_manager.h"
+#include "game/foundation/alerts/alert.h"
+#include "game/foundation/event_helper.h"
+#include "game/profiles/profile_commit.h"
+#include "game/save/save_manager.h"
+#include "platform/core/time.h"
+#include "platform/device/device.h"
+#include "platform/device/shared_keystore.h"
+#include "platform/net/http.h"
+#include "platform/runtime/application.h"
+#include "platform/storage/files.h"
+#include "platform/storage/folders.h"
+#include "platform/storage/json.h"
+#include "platform/text/strings.h"
+#include "platform/ui/controls/button.h"
+#include "tests/backend/account_service.h"
+#include "tests/backend/blob_store.h"
+#include "tests/backend/profile_service.h"
+#include "tests/endurance/household_test.h"
+#include "tests/harness/child.h"
+#include "tests/harness/small_pack.h"
+
+namespace {
+
+using Tumo::UI::Alerts::Alert;
+
+struct Trouble {
+    const char* name;
+    BackendFault fault;
+};
+
+const Trouble troubles[]{
+    {"Refused", {.kind = BackendFault::Fail, .status = 503}},
+    {"Stalled", {.kind = BackendFault::Stall}},
+    {"CutShort", {.kind = BackendFault::Drop, .atByte = 60}},
+    {"AnsweredByAPortal", {.kind = BackendFault::Rubbish, .body = "<html>\xff Free Wi-Fi</html>"}},
+    {"AnsweredWithNothing", {.kind = BackendFault::Rubbish, .body = "{}"}},
+};
+
+/// All that the app can be set up to talk to.
+struct Servers {
+    Servers() {
+        backend.Add<GrantService>(store).ownerOf = [this](const std::string& token) {
+            return accounts.OwnerOf(token);
+        };
+        backend.Add<ProfileService>(accounts);
+    }
+
+    std::string Settings() const {
+        Json settings = ParseJson(packs.settings());
+        settings["backend"] = ParseJson(accounts.Settings());
+        settings["product"]["logoutEnabled"] = true;
+        settings["profiles"]["cloudStorageProduction"] = backend.url();
+        return WriteJson(settings);
+    }
+
+    Backend backend;
+    AccountService& accounts = backend.Add<AccountService>();
+    BlobStore& store = backend.Add<BlobStore>();
+    PackService& packs = backend.Add<PackService>();
+};
+
+/// A family's whole life with the back end is told once for every call in it, and that call goes
+/// wrong. The parent does what the screen offers, and must get to the end all the same.
+class BadNetwork : public HouseholdTest, public testing::WithParamInterface<int> {
+protected:
+    /// Gives the calls that were made.
+    std::vector<BackendRequest> Tell(std::optional<int> callToFail) {
+        QuitApp();
+        servers_.emplace();
+        wantsOut_ = false;
+        if (callToFail) {
+            BackendFault fault = troubles[GetParam()].fault;
+            fault.after = *callToFail;
+            fault.times = 1;
+            servers_->backend.Inject(fault);
+        }
+        home_ = temporaryFolder() / "home";
+        Files::DeleteFolder(home_);
+        Files::CreateFolder(home_);
+        commandLine.configFile = home_ / "settings.json";
+        Files::Write(commandLine.configFile, servers_->Settings());
+        const std::size_t firstEntry = log().size();
+
+        // A guest plays, with a pack that has to be fetched.
+        Start("tablet");
+        servers_->packs.Offer("us_english", SmallPack(1));
+        StartChild();
+        Earn(5);
+        SaveManager::UnloadCurrentProfile();
+        Launch();
+        PressOnUntil("the guest's game", [] { return IsPlaying(5); });
+
+        // The parent signs in, and Ada takes the progress over.
+        PressOnUntil("Ada's game", [] { return IsPlaying(5) && IsAda(); });
+        Earn(6);
+        PressOnUntil("the upload", [this] { return CloudHas(6); });
+
+        // She gets further on another device.
+        Start("phone");
+        Launch();
+        PressOnUntil("her game on the phone", [] { return IsPlaying(6) && IsAda(); });
+        Earn(7);
+        PressOnUntil("the phone's upload", [this] { return CloudHas(7); });
+
+        // Days later the first one catches up, and what she earns there outlasts a logout.
+        QuitApp();
+        startTime = startTime + TimeSpan::FromHours(48);
+        Start("tablet");
+        Launch();
+        PressOnUntil("the tablet's catching up", [] { return IsPlaying(7) && IsAda(); });
+        Earn(8);
+        wantsOut_ = true;
+        PressOnUntil("the logout", [] { return family().ProfileManager->count() == 0; });
+        EXPECT_TRUE(CloudHas(8));
+
+        QuitApp();
+        ExpectNoSecretSince(firstEntry);
+        return servers_->backend.requests();
+    }
+
+    /// Of the last story, for when it has failed.
+    std::string DescribeCall(int call) const {
+        const auto calls = servers_->backend.requests();
+        if (call >= std::ssize(calls)) return "no call";
+        return fmt::format("call {}, {} {}", call, calls[call].method, calls[call].path);
+    }
+
+private:
+    static bool IsPlaying(int stars) {
+        return Scenes::active()->name == "MapScene" && IsInGame() &&
+               AssetBundleManager::currentLanguagePack() &&
+               SaveManager::currentProfile()->game.starsEarned == stars;
+    }
+
+    static bool IsAda() {
+        const auto child = family().ProfileManager->current();
+        return child && child->nickname == "Ada" && !session().IsStubUser();
+    }
+
+    static void Earn(int stars) {
+        SaveManager::currentProfile()->game.starsEarned = stars;
+        ASSERT_TRUE(SaveManager::currentProfile()->Save());
+    }
+
+    bool CloudHas(int stars) const {
+        const auto lock = servers_->backend.Lock();
+        return std::ranges::any_of(servers_->store.blobs, [&](const auto& blob) {
+            return blob.first.ends_with("/state") &&
+                   ParseJson(blob.second.bytes)["game"]["starsEarned"] == stars;
+        });
+    }
+
+    void Start(const std::string& device) {
+        commandLine.runtime.dataDir = home_ / device;
+        StartApp();
+        SharedKeystore::UseFile(commandLine.runtime.dataDir / "keystore.json");
+        Device::EditFacts().space = StorageSpace{1000, 1000};
+        LeaveOutBuiltInPack();
+        StandInForMap();
+    }
+
+    void PressOnUntil(const std::string& what, const std::function<bool()>& goal) {
+        constexpr int patience = 150;
+        secondsOnMap_ = 0;
+        for (int second = 0; !RunUntil([&] { return goal() && !Http::isBusy(); }, 1); ++second) {
+            if (second == patience)
+                throw Error("Waited in vain for " + what + " in " + Scenes::active()->name);
+            DoWhatTheScreenOffers();
+        }
+    }
+
+    bool TryTap(const Ref<SceneObject>& object) {
+        if (!object || !Target(object).IsReachable()) return false;
+        Tap(object);
+        return true;
+    }
+
+    void DoWhatTheScreenOffers() {
+        if (Application::isQuitting()) {
+            Start(commandLine.runtime.dataDir.filename());
+            return Launch();
+        }
+        if (Alert::isActive()) {
+            TryTap(Alert::instance->buttonHolder->GetInChildren<Button>()->sceneObject());
+            return;
+        }
+        for (const char* name : {"Neutral", "Ok", "RetryLogin", "Continue"}) {
+            if (TryTap(Target::Find(name))) return;
+        }
+        if (Target::Find("Year")) return Type("1985");
+        if (TryTap(Target::Find("LogIn"))) return SignInWithBrowser();
+        if (wantsOut_ && TryTap(Target::Find("Logout"))) return;
+        if (TryTap(Target::Find("Nickname"))) {
+            Type("Ada");
+            RunFrames();
+            TryTap(Target::Find("Buttons/Create"));
+            return;
+        }
+        if (TryTap(Captioned("Ada")) || TryTap(Captioned("Add a child"))) return;
+
+        // The map hands the save over once it has settled. If that does not do, there is the menu.
+        if (Scenes::active()->name != "MapScene" || !IsInGame() || Http::isBusy()) return;
+        if (++secondsOnMap_ % 2 == 0 || wantsOut_) return family().GoToProfileMenu();
+        Tamrion::Helpers::EventHelper::onProfileReadyToSynchronize.Raise(
+            *SaveManager::currentProfile());
+    }
+
+    void SignInWithBrowser() {
+        const std::size_t before = Device::openedUrls().size();
+        if (!RunUntil([&] { return Device::openedUrls().size() > before; }, 2)) return;
+        Device::onDeepLink.Raise(
+            servers_->accounts.SignIn(Device::openedUrls().back(), "parent@example.org"));
+    }
+
+    /// A report is made of the log's folder, or of the saves'.
+    void ExpectNoSecretSince(std::size_t entry) const {
+        std::string told;
+        for (; entry < log().size(); ++entry) told += log()[entry].text + '\n';
+        for (const char* folder : {"tablet/saves", "tablet/files/data", "phone/files/data"}) {
+            for (const auto& file : Files::List(home_ / folder)) told += Files::ReadBytes(file);
+        }
+
+        const auto lock = servers_->backend.Lock();
+        std::vector<std::string> secrets = servers_->accounts.secrets;
+        for (const BackendRequest& request : servers_->backend.requests("/blobs/.*"))
+            secrets.push_back(request.query.at("sig"));
+        for (const std::string& secret : secrets) {
+            const std::size_t at = told.find(secret);
+            if (at == std::string::npos) continue;
+            throw Error("A secret is told: " + told.substr(told.rfind('\n', at) + 1, 300));
+        }
+    }
+
+    std::optional<Servers> servers_;
+    std::filesystem::path home_;
+    bool wantsOut_ = false;
+    int secondsOnMap_ = 0;
+};
+
+TEST_P(BadNetwork, NoCallThatGoesWrongStopsTheFamilyLosesASaveOrTellsASecret) {
+    const int count = static_cast<int>(Tell(std::nullopt).size());
+    ASSERT_THAT(ErrorsSince(0), testing::IsEmpty());
+    RecordProperty("calls", count);
+    TolerateErrors();
+    for (const int call : Turns(count, 3, 5 * GetParam())) {
+        const std::size_t entry = log().size();
+        try {
+            SCOPED_TRACE(fmt::format("call {}", call));
+            Tell(call);
+        } catch (const std::exception& error) {
+            ADD_FAILURE() << DescribeCall(call) << ": " << error.what() << '\n'
+                          << testing::PrintToString(ErrorsSince(entry));
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Troubles, BadNetwork, testing::Range<int>(0, std::size(troubles)),
+                         [](const auto& info) { return troubles[info.param].name; });
+
+}  // namespace

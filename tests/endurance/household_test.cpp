@@ -1,0 +1,94 @@
+#include "tests/endurance/household_test.h"
+
+#include <ostream>
+
+#include "game/content/content_managers.h"
+#include "game/foundation/config/build_variation.h"
+#include "game/foundation/config/globals.h"
+#include "game/foundation/scenes/scene_id.h"
+#include "game/save/save_manager.h"
+#include "tests/harness/child.h"
+#include "tests/harness/effort.h"
+
+namespace fs = std::filesystem;
+
+Earnings Earnings::Of(const Profile& profile) {
+    return {profile.game.starsEarned, profile.game.lifetimeRevenue};
+}
+
+std::ostream& operator<<(std::ostream& out, Earnings earnings) {
+    return out << earnings.stars << " stars and " << earnings.gold << " gold";
+}
+
+void HouseholdTest::RaiseChildren() {
+    Play();
+    for (const auto& [nickname, stars] : {std::pair{"Ada", 0}, {"Bo", 12}, {"Cy", 3}}) {
+        LeaveGame();
+        AddChild(nickname);
+        const std::string id = family().ProfileManager->current()->id();
+        const auto save = StartChild(Language::US_English, {.fileId = id, .stars = stars});
+        children.push_back({nickname, id, Earnings::Of(*save)});
+    }
+    QuitApp();
+}
+
+void HouseholdTest::SwitchTo(const Child& child) {
+    LeaveGame();
+    WaitFor(child.nickname, [&] {
+        return Captioned(child.nickname) && Target(Captioned(child.nickname)).IsReachable();
+    });
+    Tap(Captioned(child.nickname));
+    WaitForGame();
+}
+
+void HouseholdTest::ExpectNothingLost() {
+    EXPECT_EQ(family().ProfileManager->count(), std::ssize(children));
+    for (const Child& child : children) {
+        const auto save = SaveManager::ReadProfile(child.id);
+        ASSERT_TRUE(save) << child.nickname << " has no save";
+        EXPECT_FALSE(Earnings::Of(*save).IsBehind(child.earned))
+            << child.nickname << " had " << child.earned << ", and has " << Earnings::Of(*save);
+    }
+}
+
+void HouseholdTest::KeepData() {
+    QuitApp();
+    fs::remove_all(temporaryFolder() / "kept");
+    fs::copy(commandLine.runtime.dataDir, temporaryFolder() / "kept", fs::copy_options::recursive);
+}
+
+void HouseholdTest::RestoreData() {
+    QuitApp();
+    fs::remove_all(commandLine.runtime.dataDir);
+    fs::copy(temporaryFolder() / "kept", commandLine.runtime.dataDir, fs::copy_options::recursive);
+}
+
+void HouseholdTest::StandInForMap() {
+    constexpr int map = static_cast<int>(SceneId::Map);
+    Scenes::Remove(map);
+    Scenes::Add(map, "MapScene", [] { AddContentManagers({.ambience = false}); });
+}
+
+void HouseholdTest::LeaveOutBuiltInPack() {
+    Globals::currentBuildVariation()->us_englishIncluded = false;
+}
+
+std::vector<std::string> HouseholdTest::ErrorsSince(std::size_t entry) const {
+    std::vector<std::string> errors;
+    for (; entry < log().size(); ++entry) {
+        if (IsSerious(log()[entry])) errors.push_back(log()[entry].text);
+    }
+    return errors;
+}
+
+void HouseholdTest::TolerateErrors() {
+    ExpectError("");
+    Log::Error("Errors are tolerated from here on");
+}
+
+std::vector<int> HouseholdTest::Turns(int count, int usually, int offset) {
+    const int stride = Effort(std::max(1, (count + usually - 1) / usually), 1);
+    std::vector<int> turns;
+    for (int turn = offset % stride; turn < count; turn += stride) turns.push_back(turn);
+    return turns;
+}

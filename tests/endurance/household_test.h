@@ -1,0 +1,59 @@
+#pragma once
+
+#include <compare>
+#include <cstddef>
+#include <filesystem>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "game/save/profile_fwd.h"
+#include "tests/family/shell/shell_test.h"
+
+/// What a child has earned. Play never lowers either number.
+struct Earnings {
+    int stars = 0;
+    int gold = 0;
+
+    static Earnings Of(const Tumo::SaveManagment::v3::Profile& profile);
+    bool IsBehind(Earnings other) const { return stars < other.stars || gold < other.gold; }
+    bool operator==(const Earnings&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, Earnings earnings);
+
+/// The whole app on a family's device, for tests that put it through the same thing many times.
+class HouseholdTest : public ShellTest {
+protected:
+    struct Child {
+        std::string nickname;
+        std::string id;
+        Earnings earned;
+    };
+
+    /// Makes three children through the profile menu, gives them saves, and quits. The last one
+    /// plays at the next start.
+    void RaiseChildren();
+    void SwitchTo(const Child& child);
+    /// Every child is in the list, with a sound save that is not behind what they have `earned`.
+    void ExpectNothingLost();
+
+    /// Both quit the app. The first notes the data folder as it is, and the second brings it back.
+    void KeepData();
+    void RestoreData();
+
+    /// These are for the running app. The first keeps a test short, and the second is for a game
+    /// whose pack cannot narrate the map.
+    static void StandInForMap();
+    static void LeaveOutBuiltInPack();
+
+    /// The errors and exceptions in the log from that entry on.
+    std::vector<std::string> ErrorsSince(std::size_t entry) const;
+    /// From now on it is for the test to judge them.
+    void TolerateErrors();
+
+    /// In a long run all the numbers below `count`, and otherwise a few that are spread over them.
+    static std::vector<int> Turns(int count, int usually, int offset);
+
+    std::vector<Child> children;
+};

@@ -1,0 +1,154 @@
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <optional>
+#include <thread>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "game/save/save_manager.h"
+#include "platform/async/wait.h"
+#include "platform/core/random.h"
+#include "platform/core/time.h"
+#include "platform/storage/file_faults.h"
+#include "tests/endurance/household_test.h"
+#include "tests/harness/effort.h"
+#include "tests/harness/robot/robot.h"
+
+namespace {
+
+using Kind = FileOperation::Kind;
+
+/// What the playing process tells the test once a save is in its place.
+struct Receipt {
+    std::size_t child;
+    Earnings earned;
+};
+
+/// When the power goes. Saving takes so little of the time that the clock alone would miss it.
+struct Cut {
+    /// Of play, from the start of the app.
+    double seconds;
+    /// If not 0, it lasts until so many more operations on anything but the log have begun. The
+    /// last of them, if it is a write, gets half done.
+    int operations;
+};
+
+class PowerCuts : public HouseholdTest {
+protected:
+    /// Has another process play until it is killed, and notes the saves that it completed.
+    void PlayUntilCut(Cut cut, const Child& player) {
+        int receipts[2];
+        ASSERT_EQ(::pipe(receipts), 0);
+        std::fflush(nullptr);
+        const pid_t process = ::fork();
+        if (process == 0) PlayToDeath(cut, player, receipts[1]);
+        ::close(receipts[1]);
+        for (Receipt receipt; ::read(receipts[0], &receipt, sizeof receipt) == sizeof receipt;) {
+            children.at(receipt.child).earned = receipt.earned;
+            ++saves;
+        }
+        ::close(receipts[0]);
+        int status = 0;
+        ::waitpid(process, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "status " << status;
+    }
+
+    void StartAndReachMap() {
+        StartApp();
+        Launch();
+        WaitFor("the map", [] { return Scenes::active()->name == "MapScene" && IsInGame(); });
+    }
+
+    int saves = 0;
+
+private:
+    [[noreturn]] static void GiveUp(const std::string& why) {
+        std::fprintf(stderr, "%s\n", why.c_str());
+        ::_exit(1);
+    }
+
+    [[noreturn]] void PlayToDeath(Cut cut, const Child& player, int receipts) try {
+        StartApp();
+        Log::onMessage.Subscribe(AppLifetime(), [](const LogEntry& entry) {
+            if (IsSerious(entry)) GiveUp(entry.text + '\n' + entry.stackTrace);
+        });
+        WatchDisk(cut, receipts);
+        KillAt(cut).Forget();
+
+        Launch();
+        WaitForGame();
+        if (family().ProfileManager->current()->id() != player.id) SwitchTo(player);
+        Robot robot(*this);
+        while (robot.PlayMissions(1)) {}
+        GiveUp(robot.Describe());
+    } catch (const std::exception& error) {
+        GiveUp(error.what());
+    }
+
+    static Task<> KillAt(Cut cut) {
+        if (cut.operations > 0) co_return;
+        co_await Until([cut] { return Time::realTime() >= cut.seconds; });
+        // From another thread, so that it strikes anywhere within a frame.
+        std::thread([] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            ::kill(::getpid(), SIGKILL);
+        }).detach();
+    }
+
+    void WatchDisk(Cut cut, int receipts) {
+        FileFaults::Set([=, this, moved = std::optional<Receipt>(),
+                         isDue = false](const FileOperation& operation) mutable {
+            // Whatever operation follows a move, the move is over.
+            if (moved && ::write(receipts, &*moved, sizeof *moved) < 0) GiveUp("Nobody listens");
+            moved = operation.kind == Kind::Move ? ReceiptFor(operation.path) : std::nullopt;
+
+            if (isDue) ::kill(::getpid(), SIGKILL);
+            const bool counts = Time::realTime() >= cut.seconds && cut.operations > 0 &&
+                                operation.path.extension() != ".log";
+            isDue = counts && --cut.operations == 0;
+            return isDue && operation.kind == Kind::Write ? FileFault::Short : FileFault::None;
+        });
+    }
+
+    std::optional<Receipt> ReceiptFor(const std::filesystem::path& file) const {
+        if (!SaveManager::ProfileLoaded()) return {};
+        const auto playing = SaveManager::currentProfile();
+        if (file != playing->GetSaveFilePath()) return {};
+        const auto child = std::ranges::find(children, playing->fileId, &Child::id);
+        return Receipt{static_cast<std::size_t>(child - children.begin()), Earnings::Of(*playing)};
+    }
+};
+
+TEST_F(PowerCuts, EveryNextStartWorksAndNoChildIsBehindTheirLastSave) {
+    RaiseChildren();
+    RandomGenerator whim(1);
+    for (int round = 0; round < Effort(6, 1000); ++round) {
+        // Some of the cuts come while the app is still starting.
+        const Cut cut{.seconds = whim.Range(0.f, round % 3 == 0 ? 4.f : Effort(40, 90)),
+                      .operations = round % 2 == 0 ? 0 : whim.Range(1, 25)};
+        SCOPED_TRACE(fmt::format("cut {}: {:.1f} s, {} operations", round, cut.seconds, cut.operations));
+        commandLine.runtime.seed = round;
+        ASSERT_NO_FATAL_FAILURE(PlayUntilCut(cut, children[whim.Index(children.size())]));
+        startTime = startTime + TimeSpan::FromHours(1);
+
+        // On a copy, so that the next round too begins with what the cut left.
+        KeepData();
+        StartAndReachMap();
+        ExpectNothingLost();
+        RestoreData();
+        ASSERT_FALSE(HasFailure());
+    }
+    EXPECT_GT(saves, 0);
+    if (!IsLongRun()) return;
+
+    StartAndReachMap();
+    for (const Child& child : children) {
+        SwitchTo(child);
+        Robot robot(*this);
+        EXPECT_TRUE(robot.PlayMissions(2)) << child.nickname << ": " << robot.Describe();
+    }
+}
+
+}  // namespace
