@@ -71,7 +71,11 @@ void Harness::OpenScene(std::function<void()> build) {
 
 void Harness::RunFrames(int count) {
     if (!app_) throw InvalidOperationError("The app is not running");
-    for (int i = 0; i < count; ++i) app_->runtime().RunFrame(frameSeconds);
+    for (int i = 0; i < count; ++i) {
+        beforeFrame.Raise();
+        app_->runtime().RunFrame(frameSeconds);
+        afterFrame.Raise();
+    }
 }
 
 void Harness::RunFor(double seconds) {

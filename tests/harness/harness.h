@@ -7,6 +7,7 @@
 
 #include "app/command_line.h"
 #include "platform/async/task.h"
+#include "platform/core/event.h"
 #include "platform/core/log.h"
 #include "platform/input/input.h"
 #include "tests/harness/target.h"
@@ -39,6 +40,9 @@ public:
     /// The same for a scene that is made on the spot.
     void OpenScene(std::function<void()> build);
 
+    /// Raised round every frame, whoever runs it.
+    Event<> beforeFrame, afterFrame;
+
     void RunFrames(int count = 1);
     void RunFor(double seconds);
     /// False if the time ran out first.
@@ -69,6 +73,7 @@ public:
     /// All that has been logged, over every start of the app.
     const std::vector<LogEntry>& log() const { return log_; }
     bool Logged(std::string_view part) const;
+    void ForgetLog() { log_.clear(); }
 
     /// A scratch folder. The data folder is "data" inside it.
     const std::filesystem::path& temporaryFolder() const { return folder_.path(); }

@@ -1,0 +1,64 @@
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "platform/core/error.h"
+#include "tests/bench/figures.h"
+
+namespace {
+
+constexpr const char* usage =
+    "Usage: tumo-bench [--level NAME] [start|levels|memory|update|draw|letters|growth]...\n"
+    "Measures the groups named, or all. --level takes the place of the busiest level.";
+
+void Measure(std::vector<std::string> groups) {
+    std::string level;
+    if (groups.size() >= 2 && groups[0] == "--level") {
+        level = groups[1];
+        groups.erase(groups.begin(), groups.begin() + 2);
+    }
+    const auto busiest = [&] { return level.empty() ? level = SurveyLevels() : level; };
+
+    using Group = std::pair<std::string, std::function<void()>>;
+    const Group all[]{
+        {"start", MeasureStart},
+        {"levels", [&] { level.empty() ? busiest() : SurveyLevels(); }},
+        {"memory", [&] { MeasureMemory(busiest()); }},
+        {"update", [&] { MeasureUpdates(busiest()); }},
+        {"draw", [&] { MeasureDrawing(busiest()); }},
+        {"letters", [&] { MeasureLetters(busiest()); }},
+        {"growth", MeasureGrowth},
+    };
+    for (const std::string& name : groups) {
+        if (std::ranges::count(all, name, &Group::first) == 0) throw ArgumentError(usage);
+    }
+    for (const auto& [name, measure] : all) {
+        if (groups.empty() || std::ranges::count(groups, name) > 0) measure();
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    const std::string first = arguments.empty() ? "" : arguments[0];
+    try {
+        if (first == "--first-picture") {
+            ShowFirstPicture();
+        } else if (first == "--memory-in") {
+            PrintMemoryIn(arguments.at(1));
+        } else if (first == "--growth") {
+            PrintGrowth();
+        } else {
+            Measure(arguments);
+        }
+        return 0;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "tumo-bench: {}\n", error.what());
+        return 1;
+    }
+}

@@ -1,0 +1,72 @@
+#include "tests/bench/measuring.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <numeric>
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "platform/core/error.h"
+
+double MillisecondsOn(clockid_t clock) {
+    timespec now{};
+    clock_gettime(clock, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
+double MillisecondsFor(clockid_t clock, const std::function<void()>& work) {
+    const double start = MillisecondsOn(clock);
+    work();
+    return MillisecondsOn(clock) - start;
+}
+
+double Series::Percentile(double share) const {
+    if (values_.empty()) throw InvalidOperationError("Nothing was measured");
+    std::vector<double> sorted = values_;
+    std::ranges::sort(sorted);
+    return sorted[static_cast<std::size_t>(share * (sorted.size() - 1) + 0.5)];
+}
+
+double Series::Mean() const {
+    return std::accumulate(values_.begin(), values_.end(), 0.0) / values_.size();
+}
+
+Answer Ask(const std::string& program, std::vector<std::string> arguments) {
+    std::string path = std::filesystem::read_symlink("/proc/self/exe").replace_filename(program);
+    std::vector<char*> words{path.data()};
+    for (std::string& argument : arguments) words.push_back(argument.data());
+    words.push_back(nullptr);
+
+    int ends[2];
+    if (pipe2(ends, O_CLOEXEC) != 0) throw Error("Cannot make a pipe");
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
+
+    const double start = MillisecondsOn(CLOCK_MONOTONIC);
+    pid_t child = 0;
+    int status = posix_spawn(&child, path.c_str(), &actions, nullptr, words.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(ends[1]);
+
+    Answer answer;
+    std::FILE* output = fdopen(ends[0], "r");
+    const bool answered = std::fscanf(output, "%lf", &answer.value) == 1;
+    answer.milliseconds = MillisecondsOn(CLOCK_MONOTONIC) - start;
+    if (status == 0) waitpid(child, &status, 0);
+    std::fclose(output);
+    if (!answered || status != 0) throw Error(program + " failed");
+    return answer;
+}
+
+void Report(std::string_view name, double value, std::string_view working) {
+    fmt::print("{} {:g}\n", name, std::round(value * 100) / 100);
+    std::fflush(stdout);
+    fmt::print(stderr, "    {}\n", working);
+}

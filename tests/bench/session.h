@@ -1,0 +1,30 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "tests/bench/measuring.h"
+#include "tests/harness/harness.h"
+
+/// The app, freshly started for a child who is well into the game, with every frame timed.
+class Session final : public Harness, public Object {
+public:
+    explicit Session(int stars = 40);
+
+    /// The thread's milliseconds for each frame. The robot's thinking lies between frames.
+    Series frames;
+
+    /// Does something after every so many frames from now on, outside their timing.
+    void Every(int frameCount, std::function<void()> action);
+    /// Goes there, and forgets the frames that it took.
+    void EnterLevel(const std::string& name);
+    void EnterMap();
+    /// Has the robot play until the level is won. Throws if it cannot.
+    void WinLevel();
+
+private:
+    double frameStart_ = 0;
+};
+
+/// Sends a frame to the graphics driver, textures and all, but has it colour no pixels.
+void DrawWithoutPixels();

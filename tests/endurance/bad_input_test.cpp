@@ -1,0 +1,94 @@
+#include <cctype>
+
+#include "game/save/save_manager.h"
+#include "platform/core/random.h"
+#include "platform/storage/files.h"
+#include "platform/storage/json.h"
+#include "tests/endurance/household_test.h"
+#include "tests/harness/child.h"
+#include "tests/harness/effort.h"
+#include "tests/harness/readers.h"
+
+namespace {
+
+const std::string extremeNumbers[]{"0",          "-1",         "1e999", "2147483647", "-2147483648",
+                                   "9223372036854775807", "-9223372036854775808", "99999999999999999999"};
+const std::string oddPieces[]{"null", "[]", "{}", "\"\"", "\\ud800", "%", "../", "\n", "{0}",
+                              std::string(1, '\0'), "\xff\xff\xff\xff", std::string(20'000, '[')};
+
+std::string Spoiled(std::string bytes, RandomGenerator& whim) {
+    for (int changes = whim.Range(1, 3); changes > 0 && !bytes.empty(); --changes) {
+        const std::size_t at = whim.Index(bytes.size());
+        switch (whim.Range(0, 8)) {
+            case 0: bytes.resize(at); break;
+            case 1: bytes[at] = static_cast<char>(whim.Bits()); break;
+            case 2: bytes.erase(at, whim.Range(1, 20)); break;
+            case 3: bytes.insert(at, bytes.substr(whim.Index(bytes.size()), 40)); break;
+            case 4: bytes.replace(at, whim.Range(0, 5), whim.Pick(oddPieces)); break;
+            default:
+                // This leaves the syntax whole, and so gets furthest.
+                constexpr const char* digits = "0123456789";
+                if (const auto from = bytes.find_first_of(digits, at); from != std::string::npos) {
+                    bytes.replace(from, bytes.find_first_not_of(digits, from) - from,
+                                  whim.Pick(extremeNumbers));
+                }
+        }
+    }
+    return bytes;
+}
+
+class BadInput : public HouseholdTest, public testing::WithParamInterface<InputReader> {};
+
+TEST_P(BadInput, IsUsedOrRefusedWithAReason) {
+    const InputReader& reader = GetParam();
+    TolerateErrors();
+    const auto samples = reader.samples(*this);
+    for (const std::string& sample : samples) ASSERT_TRUE(reader.Read(*this, sample)) << sample;
+
+    RandomGenerator whim(1);
+    for (int round = 0; round < (reader.restartsApp ? Effort(30, 1000) : Effort(200, 10'000)); ++round) {
+        const std::string input = Spoiled(whim.Pick(samples), whim);
+        ASSERT_NO_THROW(reader.Read(*this, input)) << testing::PrintToString(input.substr(0, 2000));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Readers, BadInput,
+                         testing::ValuesIn(InputReaders().begin(), InputReaders().end()),
+                         [](const auto& info) { return info.param.name; });
+
+/// Every number and list in a record, but of a list's items only those of the first.
+void FindValues(Json& json, const std::string& path, std::vector<std::string>& paths) {
+    if (json.is_number() || json.is_array()) paths.push_back(path);
+    if (json.is_array() && !json.empty()) FindValues(json[0], path + "/0", paths);
+    if (!json.is_object()) return;
+    for (auto& [key, member] : json.items()) FindValues(member, path + '/' + key, paths);
+}
+
+using OddSave = HouseholdTest;
+
+TEST_F(OddSave, ThatIsWellFormedNeverCrashesOrHangsTheMap) {
+    TolerateErrors();
+    const auto child = StartChild(Language::US_English, {.stars = 12});
+    Json sound = ParseJson(child->ToBytes());
+    std::vector<std::string> paths;
+    FindValues(sound, "", paths);
+
+    const int extremes[]{-1, std::numeric_limits<int>::max()};
+    for (const int turn : Turns(2 * static_cast<int>(paths.size()), 6, 0)) {
+        Json odd = sound;
+        Json& value = odd[Json::json_pointer(paths[turn / 2])];
+        if (value.is_array() && turn % 2 == 1) continue;
+        value = value.is_array() ? Json::array() : Json(extremes[turn % 2]);
+        SCOPED_TRACE(paths[turn / 2] + " is " + value.dump());
+        std::cerr << "DBG " << paths[turn / 2] + " is " + value.dump() << std::endl; const auto e = log().size();
+
+        StartApp();
+        Files::Write(child->GetSaveFilePath(), WriteJson(odd));
+        if (!SaveManager::ChangeProfile(child->fileId)) continue;
+        OpenScene("MapScene");
+        RunFor(1);
+        for (auto& t : ErrorsSince(e)) { std::cerr << "DBG    " << t.substr(0,150) << std::endl; break; }
+    }
+}
+
+}  // namespace
