@@ -25,7 +25,8 @@ void Session::Every(int frameCount, std::function<void()> action) {
 void Session::EnterLevel(const std::string& name) {
     const auto level = LevelCatalogue::Find(name);
     const bool isTutorial = level && level->kind == Level::Kind::Tutorial;
-    StartLevel(*this, name, isTutorial ? MissionWith({"hop"}) : MissionWith({"hop", "flat", "big"}));
+    StartLevel(*this, name,
+               isTutorial ? MissionWith({"hop"}) : MissionWith({"hop", "flat", "big"}));
     frames = {};
 }
 

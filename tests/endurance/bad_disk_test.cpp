@@ -24,8 +24,9 @@ enum class Trouble {
     Full,     ///< From then on nothing more fits.
 };
 
-/// Each test runs its story once for every operation in it, with the trouble beginning there. The
-/// story must end in the game or in a message, and a start on a sound disk must find everything.
+/// Each test runs its story once for every operation in it, with the trouble beginning there. While
+/// the disk can be read, the story must end in the game or in a message. Whatever happens, a start
+/// on a sound disk must find everything.
 class BadDisk : public HouseholdTest, public testing::WithParamInterface<Trouble> {
 protected:
     void SetUp() override {
@@ -57,13 +58,16 @@ protected:
         }
     }
 
-    /// False if the parent is told of trouble instead. Trouble that has passed must not stop them.
+    /// False if trouble stops the parent. Where they may try again, passed trouble must not.
     bool ReachMap() {
         Prepare();
         Launch();
         for (int retries = GetParam() == Trouble::Once ? 2 : 0;; --retries) {
-            WaitFor("the map or a message", [] { return IsOnMap() || RetryButton(); });
+            const auto hasEnded = [] { return IsOnMap() || RetryButton() || HasGivenUp(); };
+            if (GetParam() == Trouble::ForGood && !RunUntil(hasEnded, 15)) return false;
+            WaitFor("the map or a message", hasEnded);
             if (IsOnMap()) break;
+            if (HasGivenUp()) return false;
             if (retries == 0 && GetParam() != Trouble::Once) return false;
             if (retries == 0) throw Error("Trying again does not help");
             Press(RetryButton());
@@ -78,8 +82,11 @@ protected:
 private:
     static bool IsOnMap() { return Scenes::active()->name == "MapScene" && IsInGame(); }
 
+    /// A failed migration says so, and is taken up again by the next start.
+    static bool HasGivenUp() { return NativeDialog::isShowing() && Target::Find("Positive"); }
+
     static const char* RetryButton() {
-        if (NativeDialog::isShowing()) return "Neutral";
+        if (Target::Find("Neutral")) return "Neutral";
         return Target::Find("Ok") ? "Ok" : nullptr;
     }
 

@@ -11,10 +11,26 @@
 
 namespace {
 
-const std::string extremeNumbers[]{"0",          "-1",         "1e999", "2147483647", "-2147483648",
-                                   "9223372036854775807", "-9223372036854775808", "99999999999999999999"};
-const std::string oddPieces[]{"null", "[]", "{}", "\"\"", "\\ud800", "%", "../", "\n", "{0}",
-                              std::string(1, '\0'), "\xff\xff\xff\xff", std::string(20'000, '[')};
+const std::string extremeNumbers[]{"0",
+                                   "-1",
+                                   "1e999",
+                                   "2147483647",
+                                   "-2147483648",
+                                   "9223372036854775807",
+                                   "-9223372036854775808",
+                                   "99999999999999999999"};
+const std::string oddPieces[]{"null",
+                              "[]",
+                              "{}",
+                              "\"\"",
+                              "\\ud800",
+                              "%",
+                              "../",
+                              "\n",
+                              "{0}",
+                              std::string(1, '\0'),
+                              "\xff\xff\xff\xff",
+                              std::string(20'000, '[')};
 
 std::string Spoiled(std::string bytes, RandomGenerator& whim) {
     for (int changes = whim.Range(1, 3); changes > 0 && !bytes.empty(); --changes) {
@@ -46,7 +62,8 @@ TEST_P(BadInput, IsUsedOrRefusedWithAReason) {
     for (const std::string& sample : samples) ASSERT_TRUE(reader.Read(*this, sample)) << sample;
 
     RandomGenerator whim(1);
-    for (int round = 0; round < (reader.restartsApp ? Effort(30, 1000) : Effort(200, 10'000)); ++round) {
+    for (int round = 0; round < (reader.restartsApp ? Effort(30, 1000) : Effort(200, 10'000));
+         ++round) {
         const std::string input = Spoiled(whim.Pick(samples), whim);
         ASSERT_NO_THROW(reader.Read(*this, input)) << testing::PrintToString(input.substr(0, 2000));
     }
@@ -80,14 +97,18 @@ TEST_F(OddSave, ThatIsWellFormedNeverCrashesOrHangsTheMap) {
         if (value.is_array() && turn % 2 == 1) continue;
         value = value.is_array() ? Json::array() : Json(extremes[turn % 2]);
         SCOPED_TRACE(paths[turn / 2] + " is " + value.dump());
-        std::cerr << "DBG " << paths[turn / 2] + " is " + value.dump() << std::endl; const auto e = log().size();
+        std::cerr << "DBG " << paths[turn / 2] + " is " + value.dump() << std::endl;
+        const auto e = log().size();
 
         StartApp();
         Files::Write(child->GetSaveFilePath(), WriteJson(odd));
         if (!SaveManager::ChangeProfile(child->fileId)) continue;
         OpenScene("MapScene");
         RunFor(1);
-        for (auto& t : ErrorsSince(e)) { std::cerr << "DBG    " << t.substr(0,150) << std::endl; break; }
+        for (auto& t : ErrorsSince(e)) {
+            std::cerr << "DBG    " << t.substr(0, 150) << std::endl;
+            break;
+        }
     }
 }
 

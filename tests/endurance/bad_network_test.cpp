@@ -72,6 +72,7 @@ protected:
         QuitApp();
         servers_.emplace();
         wantsOut_ = false;
+        nickname_ = "Ad";
         if (callToFail) {
             BackendFault fault = troubles[GetParam()].fault;
             fault.after = *callToFail;
@@ -95,14 +96,16 @@ protected:
         PressOnUntil("the guest's game", [] { return IsPlaying(5); });
 
         // The parent signs in, and Ada takes the progress over.
-        PressOnUntil("Ada's game", [] { return IsPlaying(5) && IsAda(); });
+        PressOnUntil("Ada's game", [this] { return IsPlaying(5) && IsAda(); });
         Earn(6);
         PressOnUntil("the upload", [this] { return CloudHas(6); });
 
-        // She gets further on another device.
+        // She gets further on another device, which a guest has also begun on.
         Start("phone");
+        StartChild();
+        SaveManager::UnloadCurrentProfile();
         Launch();
-        PressOnUntil("her game on the phone", [] { return IsPlaying(6) && IsAda(); });
+        PressOnUntil("her game on the phone", [this] { return IsPlaying(6) && IsAda(); });
         Earn(7);
         PressOnUntil("the phone's upload", [this] { return CloudHas(7); });
 
@@ -111,7 +114,7 @@ protected:
         startTime = startTime + TimeSpan::FromHours(48);
         Start("tablet");
         Launch();
-        PressOnUntil("the tablet's catching up", [] { return IsPlaying(7) && IsAda(); });
+        PressOnUntil("the tablet's catching up", [this] { return IsPlaying(7) && IsAda(); });
         Earn(8);
         wantsOut_ = true;
         PressOnUntil("the logout", [] { return family().ProfileManager->count() == 0; });
@@ -136,9 +139,9 @@ private:
                SaveManager::currentProfile()->game.starsEarned == stars;
     }
 
-    static bool IsAda() {
+    bool IsAda() const {
         const auto child = family().ProfileManager->current();
-        return child && child->nickname == "Ada" && !session().IsStubUser();
+        return child && child->nickname == nickname_ && !session().IsStubUser();
     }
 
     static void Earn(int stars) {
@@ -195,12 +198,13 @@ private:
         if (TryTap(Target::Find("LogIn"))) return SignInWithBrowser();
         if (wantsOut_ && TryTap(Target::Find("Logout"))) return;
         if (TryTap(Target::Find("Nickname"))) {
-            Type("Ada");
+            // A creation whose answer was lost leaves a child behind, so each try has its own name.
+            Type(nickname_ += 'a');
             RunFrames();
             TryTap(Target::Find("Buttons/Create"));
             return;
         }
-        if (TryTap(Captioned("Ada")) || TryTap(Captioned("Add a child"))) return;
+        if (TryTap(Captioned(nickname_)) || TryTap(Captioned("Add a child"))) return;
 
         // The map hands the save over once it has settled. If that does not do, there is the menu.
         if (Scenes::active()->name != "MapScene" || !IsInGame() || Http::isBusy()) return;
@@ -237,6 +241,7 @@ private:
 
     std::optional<Servers> servers_;
     std::filesystem::path home_;
+    std::string nickname_;
     bool wantsOut_ = false;
     int secondsOnMap_ = 0;
 };

@@ -81,7 +81,8 @@ private:
         WaitForGame();
         if (family().ProfileManager->current()->id() != player.id) SwitchTo(player);
         Robot robot(*this);
-        while (robot.PlayMissions(1)) {}
+        while (robot.PlayMissions(1)) {
+        }
         GiveUp(robot.Describe());
     } catch (const std::exception& error) {
         GiveUp(error.what());
@@ -128,7 +129,8 @@ TEST_F(PowerCuts, EveryNextStartWorksAndNoChildIsBehindTheirLastSave) {
         // Some of the cuts come while the app is still starting.
         const Cut cut{.seconds = whim.Range(0.f, round % 3 == 0 ? 4.f : Effort(40, 90)),
                       .operations = round % 2 == 0 ? 0 : whim.Range(1, 25)};
-        SCOPED_TRACE(fmt::format("cut {}: {:.1f} s, {} operations", round, cut.seconds, cut.operations));
+        SCOPED_TRACE(
+            fmt::format("cut {}: {:.1f} s, {} operations", round, cut.seconds, cut.operations));
         commandLine.runtime.seed = round;
         ASSERT_NO_FATAL_FAILURE(PlayUntilCut(cut, children[whim.Index(children.size())]));
         startTime = startTime + TimeSpan::FromHours(1);

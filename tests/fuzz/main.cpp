@@ -29,9 +29,8 @@ Harness& RunningApp() {
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     const std::string_view name = *argc > 2 ? (*argv)[1] : "";
-    const auto found = std::ranges::find(InputReaders(), name, [](const InputReader& each) {
-        return std::string_view(each.name);
-    });
+    const auto found = std::ranges::find(
+        InputReaders(), name, [](const InputReader& each) { return std::string_view(each.name); });
     if (found == InputReaders().end()) {
         fmt::print(stderr, "usage: tumo-fuzz READER FOLDER|FILE [LIBFUZZER OPTIONS]\nReaders:");
         for (const InputReader& each : InputReaders()) fmt::print(stderr, " {}", each.name);

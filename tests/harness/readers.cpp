@@ -53,7 +53,8 @@ void ReadAsAny(const std::string& bytes, Readers... readers) {
             reader(bytes);
             return 1;
         } catch (const FormatError&) {
-        } catch (const ArgumentError&) {}
+        } catch (const ArgumentError&) {
+        }
         return 0;
     };
     if ((accepts(readers) + ...) == 0) throw FormatError("No reader takes it");
@@ -201,10 +202,11 @@ void ReadAnswer(Harness&, const std::string& bytes) {
 }
 
 Inputs SubtitleSamples(Harness&) {
-    return {"WEBVTT\n\n00:01.000 --> 00:02.500 line:90%\nHello\nthere\n\n"
-            "cue\n01:00:03.000 --> 01:00:04.000\nBlåbær\n",
-            "1\r\n00:00:01,000 --> 00:00:02,500\r\nHello\r\n\r\n"
-            "2\r\n1.00:00:03,000 --> 1.00:00:04,000\r\nBye\r\n"};
+    return {
+        "WEBVTT\n\n00:01.000 --> 00:02.500 line:90%\nHello\nthere\n\n"
+        "cue\n01:00:03.000 --> 01:00:04.000\nBlåbær\n",
+        "1\r\n00:00:01,000 --> 00:00:02,500\r\nHello\r\n\r\n"
+        "2\r\n1.00:00:03,000 --> 1.00:00:04,000\r\nBye\r\n"};
 }
 
 void ReadSubtitles(Harness&, const std::string& bytes) {

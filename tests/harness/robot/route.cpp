@@ -8,6 +8,7 @@
 #include "game/level/environment/wormhole.h"
 #include "game/level/goal/goal.h"
 #include "game/level/pawn/dragable_pawn.h"
+#include "game/level/space/spaceship.h"
 #include "game/level/verozero/verozero.h"
 #include "game/level/words/word.h"
 #include "platform/camera/camera_controller.h"
@@ -19,6 +20,7 @@ namespace {
 
 constexpr float cellSize = 0.6f;
 constexpr float headroom = 2;
+constexpr float berth = 3.5f;
 constexpr float blocked = std::numeric_limits<float>::infinity();
 /// What a step costs where there is something to shove, and where there is something to shun.
 constexpr float shoving = 6;
@@ -106,7 +108,7 @@ private:
         const Vec2 point = PointOf(index);
         const auto shape = QueryShape::VerticalCapsule(point - Vec2(0, legs_ / 2),
                                                        Vec2(2 * radius()) + Vec2(0, legs_));
-        cell.stepCost = 1;
+        cell.stepCost = IsNearWrongExit(point) ? shunning : 1;
         for (const Ref<Collider>& collider : Physics::OverlapAll(shape)) {
             if (collider->sceneObject()->IsWithin(verozero_->sceneObject())) continue;
             cell.stepCost = std::max(*cell.stepCost, CostOf(collider, point));
@@ -114,6 +116,13 @@ private:
             if (wormhole && collider == wormhole->innerTrigger && !wormhole->Denies(verozero_))
                 cell.wormhole = wormhole;
         }
+    }
+
+    /// A ship takes in whoever brushes its door, so it gets a wide berth.
+    bool IsNearWrongExit(Vec2 point) const {
+        if (!Goal::instance || !Goal::instance->Get<SpaceshipGoal>()) return false;
+        const Vec2 door = Goal::instance->mouth->position2D();
+        return door != goal_ && glm::distance(point, door) < berth;
     }
 
     float CostOf(const Ref<Collider>& collider, Vec2 point) const {
