@@ -9,6 +9,7 @@
 #include "game/books/reader/book_manager.h"
 #include "game/books/reader/book_page.h"
 #include "game/books/reader/paper.h"
+#include "game/books/reading/achievement_card_button.h"
 #include "game/books/reading/book_buttons.h"
 #include "game/books/scene/book_layout.h"
 #include "game/books/scene/page_text.h"
@@ -218,9 +219,13 @@ void AddBoard(const Ref<SceneObject>& boards, const Ref<BookPage>& endpaper) {
 }
 
 void AddCardButton(const Ref<SceneObject>& canvas) {
-    const auto button = AddImageButton(
-        canvas, "Cards", Place::BottomRight(Vec2(Theme::childTarget), {5, 14}), "book/pages/cards");
-    button->onClick.Subscribe(button, [] {
+    const auto cards =
+        AddHitArea(canvas, "Cards", Place::BottomRight(Vec2(Theme::childTarget), {5, 14}))
+            ->sceneObject();
+    AddImage(cards, "Picture", Place::Fill(), {.sprite = "book/pages/cards", .preservesAspect = true});
+    const auto button = cards->Add<Tumo::UI::Book::AchievementCardButton>();
+    button->touchIndicator = AddUiTapHint(cards);
+    button->onPressed.Subscribe(button, [] {
         Tumo::SceneManagement::SceneManager::LoadScene(SceneId::AchievementTable, true);
     });
 }
