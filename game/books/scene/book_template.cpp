@@ -222,7 +222,8 @@ void AddCardButton(const Ref<SceneObject>& canvas) {
     const auto cards =
         AddHitArea(canvas, "Cards", Place::BottomRight(Vec2(Theme::childTarget), {5, 14}))
             ->sceneObject();
-    AddImage(cards, "Picture", Place::Fill(), {.sprite = "book/pages/cards", .preservesAspect = true});
+    AddImage(cards, "Picture", Place::Fill(),
+             {.sprite = "book/pages/cards", .preservesAspect = true});
     const auto button = cards->Add<Tumo::UI::Book::AchievementCardButton>();
     button->touchIndicator = AddUiTapHint(cards);
     button->onPressed.Subscribe(button, [] {

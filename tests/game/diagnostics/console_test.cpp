@@ -42,7 +42,9 @@ TEST_F(Console, ShowsTheLatestMessagesByKindAndTheirStackTraces) {
     lines = Lines();
     ASSERT_EQ(lines.size(), 250);
     Tap(lines[248]->sceneObject()->parent());
-    EXPECT_THAT(TextOf("Stack Trace"), testing::StartsWith("careful\n\nLog::Write"));
+    // The sanitizers put a frame of their own on top.
+    EXPECT_THAT(TextOf("Stack Trace"),
+                testing::ContainsRegex("^careful\n\n(CallStack::Here[^\n]*\n)?Log::Write"));
     EXPECT_EQ(TextOf("EXIT"), "BACK");
     PressKey(KeyCode::F1);
     EXPECT_EQ(TextOf("EXIT"), "EXIT");
