@@ -15,7 +15,7 @@
 #include "tests/bench/bare/bare_window.h"
 #include "tests/bench/figures.h"
 #include "tests/bench/references.h"
-#include "tests/bench/session.h"
+#include "tests/bench/sitting.h"
 
 namespace {
 
@@ -45,11 +45,11 @@ void ScatterLetters(int count) {
 /// The mean frame, while they fall, pile up and come to rest.
 double FrameWithLetters(const std::string& level, int count) {
     constexpr double seconds = 8;
-    Session session;
-    session.EnterLevel(level);
+    Sitting sitting;
+    sitting.EnterLevel(level);
     ScatterLetters(count);
-    session.RunFor(seconds);
-    return session.frames.Mean();
+    sitting.RunFor(seconds);
+    return sitting.frames.Mean();
 }
 
 }  // namespace
@@ -57,22 +57,22 @@ double FrameWithLetters(const std::string& level, int count) {
 std::string SurveyLevels() {
     constexpr int framesPerLook = 10;
     const BareWindow window;
-    Session session;
+    Sitting sitting;
     std::string place;
     std::pair<int, std::string> mostCalls;
-    session.Every(framesPerLook, [&] {
+    sitting.Every(framesPerLook, [&] {
         DrawWithoutPixels();
         mostCalls = std::max(mostCalls, {Graphics::drawCalls(), place});
     });
 
     place = "the map";
-    session.EnterMap();
+    sitting.EnterMap();
     std::pair<double, std::string> busiest;
     for (const auto& level : LevelCatalogue::levels()) {
         place = level->sceneName;
-        session.EnterLevel(place);
-        session.WinLevel();
-        busiest = std::max(busiest, {session.frames.Median(), place});
+        sitting.EnterLevel(place);
+        sitting.WinLevel();
+        busiest = std::max(busiest, {sitting.frames.Median(), place});
     }
     Report("draw_calls", mostCalls.first,
            fmt::format("in {}; the busiest level is {}", mostCalls.second, busiest.second));
@@ -83,18 +83,18 @@ void MeasureUpdates(const std::string& level) {
     constexpr int framesPerStep = 4;
     ReferenceBoxes boxes;
     Series steps;
-    Session session;
-    session.EnterLevel(level);
-    session.Every(framesPerStep,
+    Sitting sitting;
+    sitting.EnterLevel(level);
+    sitting.Every(framesPerStep,
                   [&] { steps.Add(MillisecondsFor(threadClock, [&] { boxes.Step(); })); });
-    session.WinLevel();
+    sitting.WinLevel();
 
     const auto report = [&](std::string_view name, double frame) {
         Report(name, frame / steps.Median(),
                fmt::format("{:.3f} ms over {:.3f} ms", frame, steps.Median()));
     };
-    report("update_ratio", session.frames.Median());
-    report("update_p99_ratio", session.frames.Percentile(0.99));
+    report("update_ratio", sitting.frames.Median());
+    report("update_p99_ratio", sitting.frames.Percentile(0.99));
 }
 
 void MeasureDrawing(const std::string& level) {
@@ -109,14 +109,14 @@ void MeasureDrawing(const std::string& level) {
     };
 
     Series pictures, quads;
-    Session session;
-    session.EnterLevel(level);
-    session.Every(framesPerLook, [&] {
+    Sitting sitting;
+    sitting.EnterLevel(level);
+    sitting.Every(framesPerLook, [&] {
         pictures.Add(time(Graphics::DrawToWindow));
         quads.Add(time([&] { quad.Draw(); }));
         window.Show();
     });
-    session.WinLevel();
+    sitting.WinLevel();
     Report("draw_ratio", pictures.Median() / quads.Median(),
            fmt::format("{:.2f} ms over {:.2f} ms", pictures.Median(), quads.Median()));
 }

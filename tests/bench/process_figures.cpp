@@ -11,7 +11,7 @@
 #include "platform/scene/scenes.h"
 #include "tests/bench/bare/bare_window.h"
 #include "tests/bench/figures.h"
-#include "tests/bench/session.h"
+#include "tests/bench/sitting.h"
 #include "tests/harness/robot/robot.h"
 
 void ShowFirstPicture() {
@@ -42,20 +42,20 @@ void MeasureStart() {
 void PrintMemoryIn(const std::string& level) {
     constexpr int framesPerLook = 30;
     BareWindow window;
-    Session session;
+    Sitting sitting;
     AudioOutput::UseLoopback();
     double most = 0;
-    session.Every(framesPerLook, [&] {
+    sitting.Every(framesPerLook, [&] {
         Graphics::DrawToWindow();
         window.Show();
         AudioOutput::Render(framesPerLook * Harness::frameSeconds);
         most = std::max(most, ResidentMegabytes());
     });
 
-    session.EnterMap();
-    session.EnterLevel(level);
+    sitting.EnterMap();
+    sitting.EnterLevel(level);
     most = 0;
-    session.WinLevel();
+    sitting.WinLevel();
     std::cout << most << std::endl;
 }
 
@@ -68,23 +68,23 @@ void MeasureMemory(const std::string& level) {
 void PrintGrowth() {
     constexpr int framesPerLook = 60;
     const BareWindow window;
-    Session session(0);
+    Sitting sitting(0);
     AudioOutput::UseLoopback();
-    session.Every(framesPerLook, [&] {
+    sitting.Every(framesPerLook, [&] {
         DrawWithoutPixels();
         // These would grow, and are not the game's.
-        session.ForgetLog();
-        session.frames = {};
+        sitting.ForgetLog();
+        sitting.frames = {};
     });
-    session.EnterMap();
+    sitting.EnterMap();
 
     // Both readings are taken on the map, so that they do not compare one level with another.
-    Robot robot(session);
+    Robot robot(sitting);
     const auto memoryAfter = [&](int missions) {
         if (!robot.PlayMissions(missions) ||
             !robot.PlayUntil([] { return Scenes::active()->name == "MapScene"; }, 600))
             throw Error("The robot is stuck. " + robot.Describe());
-        session.RunFor(5);
+        sitting.RunFor(5);
         return ResidentMegabytes();
     };
     const double early = memoryAfter(10);

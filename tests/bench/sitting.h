@@ -7,9 +7,9 @@
 #include "tests/harness/harness.h"
 
 /// The app, freshly started for a child who is well into the game, with every frame timed.
-class Session final : public Harness, public Object {
+class Sitting final : public Harness, public Object {
 public:
-    explicit Session(int stars = 40);
+    explicit Sitting(int stars = 40);
 
     /// The thread's milliseconds for each frame. The robot's thinking lies between frames.
     Series frames;

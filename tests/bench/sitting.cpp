@@ -1,4 +1,4 @@
-#include "tests/bench/session.h"
+#include "tests/bench/sitting.h"
 
 #include <GLES3/gl3.h>
 
@@ -9,20 +9,20 @@
 #include "tests/harness/level_start.h"
 #include "tests/harness/robot/robot.h"
 
-Session::Session(int stars) {
+Sitting::Sitting(int stars) {
     StartApp();
     StartChild(Language::US_English, {.stars = stars});
     beforeFrame.Subscribe(this, [this] { frameStart_ = MillisecondsOn(threadClock); });
     afterFrame.Subscribe(this, [this] { frames.Add(MillisecondsOn(threadClock) - frameStart_); });
 }
 
-void Session::Every(int frameCount, std::function<void()> action) {
+void Sitting::Every(int frameCount, std::function<void()> action) {
     afterFrame.Subscribe(this, [=, frame = std::make_shared<int>()] {
         if (++*frame % frameCount == 0) action();
     });
 }
 
-void Session::EnterLevel(const std::string& name) {
+void Sitting::EnterLevel(const std::string& name) {
     const auto level = LevelCatalogue::Find(name);
     const bool isTutorial = level && level->kind == Level::Kind::Tutorial;
     StartLevel(*this, name,
@@ -30,14 +30,14 @@ void Session::EnterLevel(const std::string& name) {
     frames = {};
 }
 
-void Session::EnterMap() {
+void Sitting::EnterMap() {
     MissionManager::SetCurrentMission(nullptr);
     OpenScene("MapScene");
     RunFor(5);
     frames = {};
 }
 
-void Session::WinLevel() {
+void Sitting::WinLevel() {
     Robot robot(*this);
     if (!robot.PlayMissions(1)) throw Error("The robot is stuck. " + robot.Describe());
 }
