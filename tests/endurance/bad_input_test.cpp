@@ -97,18 +97,12 @@ TEST_F(OddSave, ThatIsWellFormedNeverCrashesOrHangsTheMap) {
         if (value.is_array() && turn % 2 == 1) continue;
         value = value.is_array() ? Json::array() : Json(extremes[turn % 2]);
         SCOPED_TRACE(paths[turn / 2] + " is " + value.dump());
-        std::cerr << "DBG " << paths[turn / 2] + " is " + value.dump() << std::endl;
-        const auto e = log().size();
 
         StartApp();
         Files::Write(child->GetSaveFilePath(), WriteJson(odd));
         if (!SaveManager::ChangeProfile(child->fileId)) continue;
         OpenScene("MapScene");
         RunFor(1);
-        for (auto& t : ErrorsSince(e)) {
-            std::cerr << "DBG    " << t.substr(0, 150) << std::endl;
-            break;
-        }
     }
 }
 
