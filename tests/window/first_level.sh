@@ -44,6 +44,10 @@ escape() {
 search_for_pipe() { for x in 9 14 19 24 29 34; do for y in 46 57 68; do tap $x $y; done; done; }
 escape_and_enter_pipe() { escape; search_for_pipe; }
 
+# D-Bus leaks at exit, and so does the graphics driver, which is unloaded by then and so cannot be
+# named in known_leaks.txt. The headless tests look for our own leaks.
+export LSAN_OPTIONS=detect_leaks=0
+
 cmake --install "$1" --prefix "$folder/installed" >/dev/null
 HOME=$folder XDG_DATA_HOME=$folder XDG_CONFIG_HOME=$folder ALSOFT_DRIVERS=null LP_NUM_THREADS=2 \
     "$folder/installed/bin/tumo" --data-dir "$folder/data" --size ${width}x$height 2>"$folder/errors" &
