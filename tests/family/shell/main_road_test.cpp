@@ -165,7 +165,8 @@ TEST_F(MainRoad, OnlyATestersLinkChangesTheEnvironmentAndWipesTheSession) {
 // A text that a language lacks would be shown in English, and nobody would notice.
 TEST_F(MainRoad, EveryLanguageHasEveryTextOfTheParentsScreens) {
     const auto keysOf = [](const std::string& locale) {
-        const auto text = Resources::LoadText(fmt::format("StringTables/{}/{}", familyTable, locale));
+        const auto text =
+            Resources::LoadText(fmt::format("StringTables/{}/{}", familyTable, locale));
         std::set<std::string> keys;
         const Json entries = text ? ParseJson(*text) : Json::object();
         for (const auto& [key, value] : entries.items()) keys.insert(key);
