@@ -122,7 +122,7 @@ private:
         const bool abandoned = is(BackendFault::Stall) && !AwaitRelease(lock, era_);
         BackendResponse response;
         if (is(BackendFault::Fail)) {
-            response = {fault->status, "Injected failure"};
+            response = {fault->status, fault->body.empty() ? "Injected failure" : fault->body};
         } else if (!abandoned) {
             response = Answer(request);
         }

@@ -51,7 +51,7 @@ struct BackendResponse {
 /// Something to go wrong with the requests that match.
 struct BackendFault {
     enum Kind {
-        Fail,       ///< Answers with `status`; the route does not run.
+        Fail,       ///< Answers with `status` and `body`; the route does not run.
         Stall,      ///< Says nothing until ClearFaults; only then does the route run.
         StallBody,  ///< Sends the body up to `atByte`, and the rest after ClearFaults.
         Drop,       ///< The route runs, but the connection closes at `atByte` of the body.

@@ -110,6 +110,26 @@ TEST_F(Login, TheFirstStartMakesAGuestWhoStays) {
     EXPECT_EQ(Count(".*"), 0u);
 }
 
+TEST_F(Login, AGuestThatCannotBeMadeIsExplainedAndMadeOnRetry) {
+    ExpectError("CreateStubUser");
+    backend.Inject({.path = "/users/stub",
+                    .method = "POST",
+                    .times = 1,
+                    .status = 500,
+                    .body = R"({"errorCode": 500, "error": "busy"})"});
+    Launch();
+    WaitFor("Ok");
+    EXPECT_TRUE(TextOf("Panel/Message").ends_with("   [CreateStubUser] Error #500"))
+        << TextOf("Panel/Message");
+    EXPECT_EQ(TextOf("Ok"), "Try again");
+    EXPECT_FALSE(session().IsStubUser());
+
+    Press("Ok");
+    WaitForGame();
+    EXPECT_TRUE(session().IsStubUser());
+    EXPECT_EQ(Count("/users/stub"), 2u);
+}
+
 TEST_F(Login, AParentSignsInAfterAWrongStateAndAClosedBrowser) {
     ExpectError("OnAuthenticationError");
     Play();
