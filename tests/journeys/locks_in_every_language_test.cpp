@@ -117,7 +117,7 @@ TEST_P(LocksInEveryLanguage, ARobotOpensEachKindOfLockByTouch) {
     }
     // Each lock opens at its first try, so each kind was shown once.
     EXPECT_THAT(shown, testing::UnorderedElementsAre(TestType::WritingLock, TestType::PlateLock,
-                                                      TestType::SpinnerLock));
+                                                     TestType::SpinnerLock));
     const CurriculumData& curriculum = SaveManager::currentProfile()->curriculum;
     EXPECT_EQ(curriculum.plateLockResults.size(), 1u);
     EXPECT_EQ(curriculum.spinnerLockResult.size(), 1u);
@@ -126,8 +126,8 @@ TEST_P(LocksInEveryLanguage, ARobotOpensEachKindOfLockByTouch) {
     // No obstacle opens the keyhole lock screen, so it is put over the level; each vowel of the
     // language is traced on it.
     const auto canvas = CreateCanvas("Keyhole Locks", {.sortingOrder = 100})->sceneObject();
-    const auto screen = BuildLockScreen(AddRect(canvas, "Keyhole Screen")->sceneObject(),
-                                        alphabet().vowels);
+    const auto screen =
+        BuildLockScreen(AddRect(canvas, "Keyhole Screen")->sceneObject(), alphabet().vowels);
     std::vector<bool> updates;
     LockScreen::On_LockUpdate.Subscribe(&listener, [&](bool solved) { updates.push_back(solved); });
     for (const std::string& vowel : alphabet().vowels) {
@@ -140,8 +140,7 @@ TEST_P(LocksInEveryLanguage, ARobotOpensEachKindOfLockByTouch) {
     EXPECT_FALSE(PlaceholderPlayed());
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, LocksInEveryLanguage,
-                         testing::ValuesIn(EnumValues<Language>()),
+INSTANTIATE_TEST_SUITE_P(Languages, LocksInEveryLanguage, testing::ValuesIn(EnumValues<Language>()),
                          [](const auto& info) { return EnumName(info.param); });
 
 }  // namespace
