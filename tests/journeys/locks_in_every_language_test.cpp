@@ -3,7 +3,6 @@
 
 #include <set>
 
-#include "game/content/audio/audio_clip_manager.h"
 #include "game/content/localization/localization_manager.h"
 #include "game/flow/missions/mission.h"
 #include "game/foundation/debug_missions/mission_builder.h"
@@ -17,8 +16,6 @@
 #include "game/obstacles/traps/trap.h"
 #include "game/save/curriculum/curriculum_data.h"
 #include "game/save/save_manager.h"
-#include "platform/audio/audio_clip.h"
-#include "platform/audio/audio_output.h"
 #include "platform/core/enum_names.h"
 #include "platform/scene/tiled_map.h"
 #include "platform/ui/widgets/widgets.h"
@@ -26,6 +23,7 @@
 #include "tests/harness/child.h"
 #include "tests/harness/level_start.h"
 #include "tests/harness/robot/robot.h"
+#include "tests/journeys/placeholder_ear.h"
 
 namespace {
 
@@ -94,14 +92,10 @@ protected:
         }
         return RunUntil([&] { return !screen->IsShowingLockScreen(); }, 10);
     }
-
-    static bool PlaceholderPlayed() {
-        const std::string placeholder = AudioClipManager::GetMissingSoundPlaceholder()->name();
-        return std::ranges::count(AudioOutput::history(), placeholder, &PlayedSound::clip) > 0;
-    }
 };
 
 TEST_P(LocksInEveryLanguage, ARobotOpensEachKindOfLockByTouch) {
+    const PlaceholderEar ear;
     ASSERT_NO_FATAL_FAILURE(PlayLockedLevel());
     std::multiset<TestType> shown;
     Object listener;
@@ -137,7 +131,7 @@ TEST_P(LocksInEveryLanguage, ARobotOpensEachKindOfLockByTouch) {
         EXPECT_TRUE(TraceKeyhole(screen));
     }
     EXPECT_EQ(updates, std::vector<bool>(alphabet().vowels.size(), true));
-    EXPECT_FALSE(PlaceholderPlayed());
+    EXPECT_EQ(ear.heard, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, LocksInEveryLanguage, testing::ValuesIn(EnumValues<Language>()),

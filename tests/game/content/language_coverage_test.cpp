@@ -227,6 +227,36 @@ TEST_P(LanguageCoverage, EverythingThatCanBeSpokenHasAClip) {
     }
 }
 
+TEST_P(LanguageCoverage, EveryNarratorLineThatTheGameAsksForIsThere) {
+    using namespace Narrator;
+    using Audio::AssetBundleSounds::ActorGroup;
+    using Audio::AssetBundleSounds::Pool;
+    const Language spoken = language();
+    for (const std::string& vowel : alphabet().vowels) {
+        SCOPED_TRACE(vowel);
+        for (const ActorGroup* group : {&Names::Normal, &Names::Energetic,
+                                        &Instructions::LevelGoals, &RewardCards::findCharacters})
+            EXPECT_TRUE(group->GetByVowel(vowel, spoken).Get())
+                << group->GetByVowel(vowel, spoken).GetPath();
+        EXPECT_TRUE(Book::Stickers::GetByVowel(vowel).Get());
+        EXPECT_TRUE(HouseSentences::VerozeroConditional.GetByVowel(vowel, spoken).Get());
+    }
+    EXPECT_TRUE(Book::Stickers::GetByActor(ActorIndex::troll).Get());
+    for (const char* line :
+         {"troll_jippi", "troll_moveletters", "troll_puzzleletters", "troll_thankyou"})
+        EXPECT_TRUE(Troll::dialogue.TryGetClip(line)) << line;
+    for (const Pool* pool :
+         {&Troll::feedback, &Instructions::spinnerLock, &HouseSentences::notEnoughCoins,
+          &HouseSentences::plentifulCoins, &HouseSentences::unconditional,
+          &HouseSentences::QuantityConditional::fivePiecesOfFurniture,
+          &RewardCards::allFurnitureGlobal, &RewardCards::allFurnitureHouses,
+          &RewardCards::breakCrystals, &RewardCards::buyFurniture, &RewardCards::collectStars,
+          &RewardCards::completeChapter1, &RewardCards::completeChapter2,
+          &RewardCards::completeChapter3, &RewardCards::unlockCages, &RewardCards::unlockHouses,
+          &RewardCards::solveBubbles})
+        EXPECT_TRUE(pool->Get()) << pool->GetPath();
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, LanguageCoverage, testing::ValuesIn(EnumValues<Language>()),
                          [](const auto& info) { return EnumName(info.param); });
 
