@@ -1,6 +1,7 @@
 // In each language, every kind of lock is opened by a finger: the padlock and the spinner lock of
 // two traps, the writing lock of a cage, and the keyhole lock screen for each vowel.
 
+#include <optional>
 #include <set>
 
 #include "game/content/localization/localization_manager.h"
@@ -12,12 +13,16 @@
 #include "game/locks/keyhole/keyhole.h"
 #include "game/locks/keyhole/lock_screen.h"
 #include "game/locks/lock_manager.h"
+#include "game/locks/parts/lock_speech.h"
 #include "game/obstacles/traps/cage.h"
 #include "game/obstacles/traps/trap.h"
 #include "game/save/curriculum/curriculum_data.h"
 #include "game/save/save_manager.h"
+#include "platform/audio/audio_clip.h"
+#include "platform/audio/audio_output.h"
 #include "platform/core/enum_names.h"
 #include "platform/scene/tiled_map.h"
+#include "platform/text/unicode.h"
 #include "platform/ui/widgets/widgets.h"
 #include "tests/harness/app_test.h"
 #include "tests/harness/child.h"
@@ -78,19 +83,20 @@ protected:
         ASSERT_TRUE(robot.PlayUntil([&] { return trap->IsSolved(); }, 90)) << robot.Describe();
     }
 
-    /// Touches the dots of the shown keyhole in order, as a finger would, until it opens.
-    [[nodiscard]] bool TraceKeyhole(const Ref<LockScreen>& screen) {
-        Ref<Keyhole> shown;
-        for (const auto& keyhole : screen->keyholes) {
-            if (keyhole->sceneObject()->activeInHierarchy()) shown = keyhole;
-        }
-        if (!shown) return false;
+    /// Touches the dots of the shown keyhole in order, as a finger would, until it opens. Gives
+    /// the vowel that it showed, or nothing if it did not open.
+    std::optional<std::string> TraceKeyhole(const Ref<LockScreen>& screen) {
+        const auto shown = std::ranges::find_if(screen->keyholes, [](const Ref<Keyhole>& each) {
+            return each->sceneObject()->activeInHierarchy();
+        });
+        if (shown == screen->keyholes.end()) return std::nullopt;
         RunFor(1);
-        for (const auto& dot : shown->lockCheckpoints) {
+        for (const auto& dot : (*shown)->lockCheckpoints) {
             Tap(Target::AtScreenPoint(dot->position2D()));
             RunFrames(2);
         }
-        return RunUntil([&] { return !screen->IsShowingLockScreen(); }, 10);
+        if (!RunUntil([&] { return !screen->IsShowingLockScreen(); }, 10)) return std::nullopt;
+        return (*shown)->vowel;
     }
 };
 
@@ -122,15 +128,32 @@ TEST_P(LocksInEveryLanguage, ARobotOpensEachKindOfLockByTouch) {
     const auto canvas = CreateCanvas("Keyhole Locks", {.sortingOrder = 100})->sceneObject();
     const auto screen =
         BuildLockScreen(AddRect(canvas, "Keyhole Screen")->sceneObject(), alphabet().vowels);
-    std::vector<bool> updates;
-    LockScreen::On_LockUpdate.Subscribe(&listener, [&](bool solved) { updates.push_back(solved); });
+    int opened = 0;
+    LockScreen::On_LockUpdate.Subscribe(&listener, [&](bool solved) { opened += solved; });
+    std::set<std::string> traced;
+    int openings = 0;
     for (const std::string& vowel : alphabet().vowels) {
         SCOPED_TRACE(vowel);
-        screen->ChangeKeyhole(vowel);
-        screen->sceneObject()->SetActive(true);
-        EXPECT_TRUE(TraceKeyhole(screen));
+        // The capital comes one time in four.
+        const auto both = [&] {
+            return traced.contains(vowel) && traced.contains(Unicode::ToUpper(vowel));
+        };
+        for (int i = 0; i < 40 && !both(); i++, openings++) {
+            screen->ChangeKeyhole(vowel);
+            screen->sceneObject()->SetActive(true);
+            AudioOutput::ClearHistory();
+            const auto form = TraceKeyhole(screen);
+            ASSERT_TRUE(form);
+            traced.insert(*form);
+            // Its face says the vowel as the finger comes down.
+            const auto clip = LockSpeech::FindClip(*form);
+            ASSERT_TRUE(clip) << *form;
+            EXPECT_THAT(AudioOutput::playedClips(), testing::Contains(clip->name())) << *form;
+        }
+        EXPECT_TRUE(both());
     }
-    EXPECT_EQ(updates, std::vector<bool>(alphabet().vowels.size(), true));
+    EXPECT_EQ(traced.size(), 2 * alphabet().vowels.size());
+    EXPECT_EQ(opened, openings);
     EXPECT_EQ(ear.heard, 0);
 }
 
