@@ -14,6 +14,7 @@
 #include "game/content/words/book_word_manager.h"
 #include "game/content/words/language_rule_check.h"
 #include "game/content/words/word_manager.h"
+#include "game/foundation/verozero_helper.h"
 #include "game/obstacles/bubbles/bubble_pair.h"
 #include "game/save/curriculum/curriculum_data.h"
 #include "platform/core/enum_names.h"
@@ -207,13 +208,21 @@ TEST_P(LanguageCoverage, EverythingThatCanBeSpokenHasAClip) {
     };
     for (const std::string& letter : alphabet().fullAlphabet())
         EXPECT_TRUE(Narrator::Letters::TryFind(letter)) << letter;
+    ASSERT_GT(WordManager::GetAllWordsList().size(), 100u);
     for (const std::string& word : WordManager::GetAllWordsList()) EXPECT_TRUE(says(word)) << word;
     for (const auto& word : BookWordManager::GetAllBookWords(language()))
         EXPECT_TRUE(Narrator::Words::TryFind(word->word)) << word->word;
     for (const auto& [key, text] : Furniture()) EXPECT_TRUE(Narrator::Words::TryFind(text)) << key;
 
     using enum Narrator::Words::Library::Bits;
-    for (const std::string& word : CardWords())
+    std::set<std::string> cardWords = CardWords();
+    // A character's card bears its name.
+    for (const std::string& vowel : alphabet().vowels) {
+        const ActorIndex actor = VerozeroHelper::GetActorIndexByVowel(vowel, language());
+        cardWords.insert(VerozeroHelper::GetVerozeroDisplayNameByActorIndex(actor));
+    }
+    ASSERT_GT(cardWords.size(), 20u);
+    for (const std::string& word : cardWords)
         EXPECT_TRUE(Narrator::Words::TryFind(word, BookWords | RewardCards | Names | Letters))
             << word;
 
