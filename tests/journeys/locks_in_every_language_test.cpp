@@ -32,6 +32,7 @@
 
 namespace {
 
+/// Whose world and look the level below borrows.
 constexpr const char* levelName = "Mossy Hollow";
 
 /// A flat level: the Verozeros come in at the left, a cage hangs over them, and two traps stand
