@@ -23,7 +23,7 @@ TEST_P(EveryLanguage, ANewChildPlaysTheTutorialAndPutsItsWordsInTheBook) {
     ASSERT_TRUE(robot.PlayUntil([&] { return child()->game.starsEarned == 7; }, 2400))
         << robot.Describe();
     EXPECT_TRUE(child()->map.missionsOnMap.hasCompletedTutorial());
-    EXPECT_FALSE(Logged("Couldn't find word audio clip"));
+    EXPECT_FALSE(Logged("Couldn't find"));
     EXPECT_EQ(ear.heard, 0);
 }
 

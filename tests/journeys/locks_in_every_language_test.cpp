@@ -156,6 +156,7 @@ TEST_P(LocksInEveryLanguage, ARobotOpensEachKindOfLockByTouch) {
     EXPECT_EQ(traced.size(), 2 * alphabet().vowels.size());
     EXPECT_EQ(opened, openings);
     EXPECT_EQ(ear.heard, 0);
+    EXPECT_FALSE(Logged("Couldn't find"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, LocksInEveryLanguage, testing::ValuesIn(EnumValues<Language>()),

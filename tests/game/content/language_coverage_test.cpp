@@ -177,6 +177,7 @@ TEST_P(LanguageCoverage, EveryTextKeyThatTheCodeNamesResolves) {
          Matches(sources, "", R"re("([A-Z][A-Za-z]*(?:\.[A-Za-z0-9_]+)+\.?)")re")) {
         if (families.contains(key.substr(0, key.find('.')))) gameKeys.insert(key);
     }
+    EXPECT_GT(gameKeys.size(), 25u);
     for (const std::string& key : Matches(sources, "AlertText", R"re(AlertText\("([^"]+)")re"))
         gameKeys.insert("Generic.Alert." + key);
     for (const Json& group : LoadJson("Achievements")) {
@@ -187,7 +188,6 @@ TEST_P(LanguageCoverage, EveryTextKeyThatTheCodeNamesResolves) {
     }
     for (const Language each : EnumValues<Language>())
         gameKeys.insert("Download.Description." + EnumName(each));
-    EXPECT_GT(gameKeys.size(), 40u);
     for (const std::string& key : gameKeys) EXPECT_TRUE(Resolves(key, texts, '.')) << key;
 
     // The framework's, in its own table: a text that falls back to English is not translated.
@@ -196,8 +196,8 @@ TEST_P(LanguageCoverage, EveryTextKeyThatTheCodeNamesResolves) {
         Matches(sources, "Locali", R"re(\b(?:Localize|LocalizeText|FamilyText)\(\s*"([^"]+)")re");
     familyKeys.merge(
         Matches(sources, "Localized(", R"re(\bLocalized\([^;]*?,\s*"([^"]+)"\s*\))re"));
+    EXPECT_GT(familyKeys.size(), 40u);
     for (const auto& [key, text] : FamilyTexts("en")) familyKeys.insert(key);
-    EXPECT_GT(familyKeys.size(), 60u);
     for (const std::string& key : familyKeys) EXPECT_TRUE(Resolves(key, family, '_')) << key;
 }
 
