@@ -5,12 +5,14 @@
 #include "platform/core/enum_names.h"
 #include "tests/harness/robot/robot.h"
 #include "tests/journeys/new_child.h"
+#include "tests/journeys/placeholder_ear.h"
 
 namespace {
 
 class EveryLanguage : public NewChildTest, public testing::WithParamInterface<Language> {};
 
 TEST_P(EveryLanguage, ANewChildPlaysTheTutorialAndPutsItsWordsInTheBook) {
+    const PlaceholderEar ear;
     Launch();
     ASSERT_NO_FATAL_FAILURE(PickLanguage(EnumName(GetParam()).c_str()));
     ASSERT_NO_FATAL_FAILURE(PressPlay());
@@ -21,7 +23,8 @@ TEST_P(EveryLanguage, ANewChildPlaysTheTutorialAndPutsItsWordsInTheBook) {
     ASSERT_TRUE(robot.PlayUntil([&] { return child()->game.starsEarned == 7; }, 2400))
         << robot.Describe();
     EXPECT_TRUE(child()->map.missionsOnMap.hasCompletedTutorial());
-    EXPECT_FALSE(Logged("Couldn't find word audio clip"));
+    EXPECT_FALSE(Logged("Couldn't find"));
+    EXPECT_EQ(ear.heard, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, EveryLanguage, testing::ValuesIn(EnumValues<Language>()),

@@ -1,0 +1,272 @@
+// What each language shows and says, checked whole: every character has a glyph, every text key
+// that the code names is there, and every word, letter and sentence that can be spoken has a clip.
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+
+#include "game/content/content_managers.h"
+#include "game/content/localization/localization_manager.h"
+#include "game/content/narration/asset_bundle_sounds.h"
+#include "game/content/words/book_word_manager.h"
+#include "game/content/words/language_rule_check.h"
+#include "game/content/words/word_manager.h"
+#include "game/foundation/verozero_helper.h"
+#include "game/obstacles/bubbles/bubble_pair.h"
+#include "game/save/curriculum/curriculum_data.h"
+#include "platform/core/enum_names.h"
+#include "platform/scene/resources.h"
+#include "platform/storage/json.h"
+#include "platform/text/font.h"
+#include "platform/text/strings.h"
+#include "platform/text/unicode.h"
+#include "tests/harness/app_test.h"
+#include "tests/harness/child.h"
+
+namespace {
+
+namespace Narrator = Audio::AssetBundleSounds::Narrator;
+
+/// The table of the framework's texts that a device in the language's region reads. Regions
+/// without a table of their own read their language's.
+std::string FamilyLocale(Language language) {
+    static const std::map<Language, std::string> locales{
+        {Language::US_English, "en"},      {Language::UK_English, "en"},
+        {Language::Norwegian, "nb"},       {Language::Swedish, "sv"},
+        {Language::German, "de"},          {Language::French, "fr"},
+        {Language::Canadian_French, "fr"}, {Language::Italian, "it"},
+        {Language::LatAm_Spanish, "es"},   {Language::Brazilian_Portuguese, "pt-BR"},
+    };
+    return locales.at(language);
+}
+
+Json LoadJson(const std::string& path) {
+    return ParseJson(Resources::LoadText(path).value());
+}
+
+std::map<std::string, std::string> FamilyTexts(const std::string& locale) {
+    return LoadJson("StringTables/ZevrinFamily/" + locale)
+        .get<std::map<std::string, std::string>>();
+}
+
+void CollectStrings(const Json& json, std::vector<std::string>& into) {
+    if (json.is_string()) into.push_back(json.get<std::string>());
+    if (json.is_array() || json.is_object()) {
+        for (const Json& item : json) CollectStrings(item, into);
+    }
+}
+
+/// The text of each source file of the program.
+std::vector<std::string> Sources() {
+    std::vector<std::string> sources;
+    for (const char* folder : {"app", "game", "family"}) {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(
+                 std::filesystem::path(TUMO_PROJECT) / folder)) {
+            const auto extension = entry.path().extension();
+            if (extension != ".cpp" && extension != ".h") continue;
+            std::ifstream file(entry.path());
+            sources.push_back((std::stringstream() << file.rdbuf()).str());
+        }
+    }
+    return sources;
+}
+
+/// The first group of each match, in the sources that contain the hint.
+std::set<std::string> Matches(const std::vector<std::string>& sources, std::string_view hint,
+                              const char* pattern) {
+    const std::regex expression(pattern);
+    std::set<std::string> found;
+    for (const std::string& text : sources) {
+        if (!Strings::Contains(text, hint)) continue;
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), expression);
+             it != std::sregex_iterator(); ++it)
+            found.insert((*it)[1]);
+    }
+    return found;
+}
+
+/// A key, or a prefix that ends in a separator and that the code completes.
+bool Resolves(const std::string& key, const std::map<std::string, std::string>& texts,
+              char separator) {
+    if (key.ends_with(separator)) {
+        return std::ranges::any_of(texts, [&](const auto& entry) {
+            return entry.first.starts_with(key) && !entry.second.empty();
+        });
+    }
+    const auto found = texts.find(key);
+    return found != texts.end() && !found->second.empty();
+}
+
+class LanguageCoverage : public AppTest, public testing::WithParamInterface<Language> {
+protected:
+    LanguageCoverage() {
+        StartChild(language());
+        OpenScene([] { AddContentManagers(); });
+        RunFor(1);
+    }
+
+    Language language() const { return GetParam(); }
+    const Alphabet& alphabet() const { return LocalizationManager::RequireAlphabet(language()); }
+    Json TextAsset(const std::string& name) const {
+        return LoadJson(LocalizationManager::TextAssetPath(language(), name));
+    }
+    std::map<std::string, std::string> Furniture() const {
+        return TextAsset("localizedFurniture").get<std::map<std::string, std::string>>();
+    }
+    /// The words of the reward cards' titles, as a card looks them up.
+    std::set<std::string> CardWords() const {
+        std::set<std::string> words;
+        for (const auto& [key, text] : LocalizationManager::GetTextDictionary(language())) {
+            if (!key.starts_with("Cards.")) continue;
+            for (std::string word : Strings::SplitAtAny(Strings::Replace(text, "\\n", " "), U" \n",
+                                                        Strings::EmptyParts::Drop)) {
+                word = LanguageRuleCheck::GetLanguageExeptions(word);
+                std::erase(word, '\'');
+                words.insert(word);
+            }
+        }
+        return words;
+    }
+};
+
+TEST_P(LanguageCoverage, EveryCharacterThatItShowsHasAGlyph) {
+    std::vector<std::string> texts;
+    for (const auto& [key, text] : LocalizationManager::GetTextDictionary(language()))
+        texts.push_back(text);
+    for (const auto& [key, text] : FamilyTexts(FamilyLocale(language()))) texts.push_back(text);
+    for (const auto& [key, text] : Furniture()) texts.push_back(text);
+    std::ranges::copy(WordManager::GetAllWordsList(), std::back_inserter(texts));
+    for (const BubblePair& pair : CurriculumData::PopulateBubbleData(language()))
+        texts.push_back(pair.word);
+    for (const std::string& letter : alphabet().fullAlphabet()) {
+        texts.push_back(letter);
+        texts.push_back(Unicode::ToUpper(letter));
+    }
+    CollectStrings(TextAsset("bookLayout"), texts);
+    CollectStrings(TextAsset("bookDictionary"), texts);
+    ASSERT_GT(texts.size(), 500u);
+
+    std::map<char32_t, std::string> missing;
+    for (const std::string& text : texts) {
+        for (const char32_t character : Unicode::Decode(text)) {
+            if (Unicode::IsControl(character)) continue;
+            if (!Font::normal.HasGlyph(character) || !Font::bold.HasGlyph(character))
+                missing.emplace(character, text);
+        }
+    }
+    for (const auto& [character, text] : missing)
+        ADD_FAILURE() << "U+" << std::hex << static_cast<std::uint32_t>(character) << " in \""
+                      << text << '"';
+}
+
+TEST_P(LanguageCoverage, EveryTextKeyThatTheCodeNamesResolves) {
+    const auto sources = Sources();
+    std::map<std::string, std::string> texts;
+    for (const auto& [key, text] : LocalizationManager::GetTextDictionary(language()))
+        texts.emplace(key, text);
+    ASSERT_FALSE(texts.empty());
+
+    // The game's texts, by a dotted key whose first part is one of the file's.
+    std::set<std::string> families;
+    for (const auto& [key, text] : texts) families.insert(key.substr(0, key.find('.')));
+    std::set<std::string> gameKeys;
+    for (const std::string& key :
+         Matches(sources, "", R"re("([A-Z][A-Za-z]*(?:\.[A-Za-z0-9_]+)+\.?)")re")) {
+        if (families.contains(key.substr(0, key.find('.')))) gameKeys.insert(key);
+    }
+    EXPECT_GT(gameKeys.size(), 25u);
+    for (const std::string& key : Matches(sources, "AlertText", R"re(AlertText\("([^"]+)")re"))
+        gameKeys.insert("Generic.Alert." + key);
+    for (const Json& group : LoadJson("Achievements")) {
+        for (const Json& achievement : group["achievements"]) {
+            const std::string key = achievement["id"];
+            if (key.find('.') != key.npos) gameKeys.insert(key);
+        }
+    }
+    for (const Language each : EnumValues<Language>())
+        gameKeys.insert("Download.Description." + EnumName(each));
+    for (const std::string& key : gameKeys) EXPECT_TRUE(Resolves(key, texts, '.')) << key;
+
+    // The framework's, in its own table: a text that falls back to English is not translated.
+    const auto family = FamilyTexts(FamilyLocale(language()));
+    std::set<std::string> familyKeys =
+        Matches(sources, "Locali", R"re(\b(?:Localize|LocalizeText|FamilyText)\(\s*"([^"]+)")re");
+    familyKeys.merge(
+        Matches(sources, "Localized(", R"re(\bLocalized\([^;]*?,\s*"([^"]+)"\s*\))re"));
+    EXPECT_GT(familyKeys.size(), 40u);
+    for (const auto& [key, text] : FamilyTexts("en")) familyKeys.insert(key);
+    for (const std::string& key : familyKeys) EXPECT_TRUE(Resolves(key, family, '_')) << key;
+}
+
+TEST_P(LanguageCoverage, EverythingThatCanBeSpokenHasAClip) {
+    const auto says = [](const std::string& text) {
+        return Unicode::Length(text) == 1 ? !!Narrator::Letters::TryFind(text)
+                                          : !!Narrator::Words::TryFind(text);
+    };
+    for (const std::string& letter : alphabet().fullAlphabet())
+        EXPECT_TRUE(Narrator::Letters::TryFind(letter)) << letter;
+    ASSERT_GT(WordManager::GetAllWordsList().size(), 100u);
+    for (const std::string& word : WordManager::GetAllWordsList()) EXPECT_TRUE(says(word)) << word;
+    for (const auto& word : BookWordManager::GetAllBookWords(language()))
+        EXPECT_TRUE(Narrator::Words::TryFind(word->word)) << word->word;
+    for (const auto& [key, text] : Furniture()) EXPECT_TRUE(Narrator::Words::TryFind(text)) << key;
+
+    using enum Narrator::Words::Library::Bits;
+    std::set<std::string> cardWords = CardWords();
+    // A character's card bears its name.
+    for (const std::string& vowel : alphabet().vowels) {
+        const ActorIndex actor = VerozeroHelper::GetActorIndexByVowel(vowel, language());
+        cardWords.insert(VerozeroHelper::GetVerozeroDisplayNameByActorIndex(actor));
+    }
+    ASSERT_GT(cardWords.size(), 20u);
+    for (const std::string& word : cardWords)
+        EXPECT_TRUE(Narrator::Words::TryFind(word, BookWords | RewardCards | Names | Letters))
+            << word;
+
+    for (const BubblePair& pair : CurriculumData::PopulateBubbleData(language())) {
+        const bool eitherWay = pair.word.starts_with('*');
+        const auto halves = Strings::Split(pair.word.substr(eitherWay ? 1 : 0), "-");
+        ASSERT_EQ(halves.size(), 2u) << pair.word;
+        for (const std::string& half : halves) EXPECT_TRUE(says(half)) << pair.word;
+        EXPECT_TRUE(Narrator::Words::TryFind(halves[0] + halves[1])) << pair.word;
+        if (eitherWay) EXPECT_TRUE(Narrator::Words::TryFind(halves[1] + halves[0])) << pair.word;
+    }
+}
+
+TEST_P(LanguageCoverage, EveryNarratorLineThatTheGameAsksForIsThere) {
+    using namespace Narrator;
+    using Audio::AssetBundleSounds::ActorGroup;
+    using Audio::AssetBundleSounds::Pool;
+    const Language spoken = language();
+    for (const std::string& vowel : alphabet().vowels) {
+        SCOPED_TRACE(vowel);
+        for (const ActorGroup* group : {&Names::Normal, &Names::Energetic,
+                                        &Instructions::LevelGoals, &RewardCards::findCharacters})
+            EXPECT_TRUE(group->GetByVowel(vowel, spoken).Get())
+                << group->GetByVowel(vowel, spoken).GetPath();
+        EXPECT_TRUE(Book::Stickers::GetByVowel(vowel).Get());
+        EXPECT_TRUE(HouseSentences::VerozeroConditional.GetByVowel(vowel, spoken).Get());
+    }
+    EXPECT_TRUE(Book::Stickers::GetByActor(ActorIndex::troll).Get());
+    for (const char* line :
+         {"troll_jippi", "troll_moveletters", "troll_puzzleletters", "troll_thankyou"})
+        EXPECT_TRUE(Troll::dialogue.TryGetClip(line)) << line;
+    for (const Pool* pool :
+         {&Troll::feedback, &Instructions::spinnerLock, &HouseSentences::notEnoughCoins,
+          &HouseSentences::plentifulCoins, &HouseSentences::unconditional,
+          &HouseSentences::QuantityConditional::fivePiecesOfFurniture,
+          &RewardCards::allFurnitureGlobal, &RewardCards::allFurnitureHouses,
+          &RewardCards::breakCrystals, &RewardCards::buyFurniture, &RewardCards::collectStars,
+          &RewardCards::completeChapter1, &RewardCards::completeChapter2,
+          &RewardCards::completeChapter3, &RewardCards::unlockCages, &RewardCards::unlockHouses,
+          &RewardCards::solveBubbles})
+        EXPECT_TRUE(pool->Get()) << pool->GetPath();
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, LanguageCoverage, testing::ValuesIn(EnumValues<Language>()),
+                         [](const auto& info) { return EnumName(info.param); });
+
+}  // namespace
