@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/flow/ui_manager.h"
+#include "game/rewards/cards/reward_ui.h"
 #include "platform/scene/scenes.h"
 #include "tests/harness/app_test.h"
 
@@ -36,6 +37,13 @@ protected:
         RunFor(2.5);
         Tap("Cage");
         RunFor(2);
+        // Freeing the first Verozero earns a card, which turns at a tap and leaves at the next.
+        for (int tap = 0; tap < 2 && RewardUI::isShowing(); tap++) {
+            RunFor(RewardUIAnimation::deafSeconds);
+            Tap({0.5f, 0.3f});
+        }
+        RunFor(1);
+        ASSERT_FALSE(RewardUI::isShowing());
         Drag("Caged Verozero", "Straw", 1);
         ASSERT_TRUE(Reaches(Location::Map));
     }

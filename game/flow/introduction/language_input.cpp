@@ -32,7 +32,7 @@ constexpr std::pair<Language, const char*> displayNames[] = {
     {Language::Italian, "Italiano (IT)"},
     {Language::Norwegian, "Norsk"},
     {Language::Swedish, "Svenska"},
-    {Language::Brazilian_Portuguese, "Portuguese (BR-PT)"},
+    {Language::Brazilian_Portuguese, "Português (BR-PT)"},
     {Language::Canadian_French, "Français (Français canadien)"},
 };
 

@@ -84,12 +84,18 @@ Routine MapManager::LoadMissions() {
     for (int index = first; index < opened; index++) {
         const World world = mapWorlds[index];
         for (auto& record : profile->map.missionsOnMap.GetMissionsFromWorld(world)) {
-            if (record.complete || (bossMission && !record.isPlaced())) continue;
+            if (record.complete) continue;
+            if (record.isPlaced() && !CanPlace(record, world)) {
+                Discard(record, world);
+                profile->Save();
+            }
+            if (bossMission && !record.isPlaced()) continue;
             if (!record.isPlaced()) {
                 record = CreateRecord(world);
                 profile->Save();
             }
-            anyIsPlaced |= PlaceRecord(record, world);
+            AddMissionToMap(record.GetMission());
+            anyIsPlaced = true;
         }
     }
     if (bossMission && !anyIsPlaced)
@@ -114,7 +120,11 @@ Routine MapManager::LoadTutorial(Ref<MapNode> excludedNode) {
 
     MissionsOnMap& missions = profile->map.missionsOnMap;
     const int step = std::max(0, missions.tutorialProgressIndex);
-    if (step >= std::ssize(missions.tutorial)) {
+    if (step < std::ssize(missions.tutorial) && !CanPlace(missions.tutorial[step], World::world1)) {
+        Discard(missions.tutorial[step], World::world1);
+        profile->Save();
+    }
+    if (step >= std::ssize(missions.tutorial) || !missions.tutorial[step].isPlaced()) {
         const auto data =
             LevelManager::instance->tutorialLevels.at(step)->GetTutorialLevelDataForLanguage(
                 profile->language);
@@ -127,22 +137,31 @@ Routine MapManager::LoadTutorial(Ref<MapNode> excludedNode) {
         missions.tutorial.push_back(std::move(record));
         profile->Save();
     }
-    PlaceRecord(missions.tutorial[step], World::world1);
+    AddMissionToMap(missions.tutorial[step].GetMission());
 
     co_await NextFrame();
     CheckIfThereAreAnyHiddenMissionOnMap();
 }
 
-bool MapManager::PlaceRecord(const MissionIdentifierObject& record, World world) {
-    if (record.missionWorld != static_cast<int>(world) ||
-        !GetMapNodeAtIndex(world, record.nodeIndex) ||
-        !HasKeywords(record, *SaveManager::currentProfile())) {
-        Log::Error("Skipped a faulty saved mission: World: {} nodeIndex: {}", EnumName(world),
-                   record.nodeIndex);
-        return false;
+bool MapManager::CanPlace(const MissionIdentifierObject& record, World world) const {
+    return record.missionWorld == static_cast<int>(world) &&
+           GetMapNodeAtIndex(world, record.nodeIndex) &&
+           HasKeywords(record, *SaveManager::currentProfile());
+}
+
+void MapManager::Discard(MissionIdentifierObject& record, World world) {
+    Log::Error("Replaced a faulty saved mission: World: {} nodeIndex: {}", EnumName(world),
+               record.nodeIndex);
+    const auto profile = SaveManager::currentProfile();
+    // Words that stayed marked as placed would never come to another mission.
+    for (const std::string& guid : record.keywordsGUIDS) {
+        const auto progress = record.postBookMission
+                                  ? BookWordManager::GetPostBookProgressByGUID(guid, *profile)
+                                  : BookWordManager::GetBookProgressByGUID(guid, *profile);
+        if (progress) progress->RemoveFromMap();
     }
-    AddMissionToMap(record.GetMission());
-    return true;
+    if (const auto node = GetMapNodeAtIndex(world, record.nodeIndex)) node->assigned = false;
+    record = {};
 }
 
 void MapManager::CheckIfThereAreAnyHiddenMissionOnMap() {

@@ -75,8 +75,11 @@ private:
     void InitalizeNodes();
     void AssignUsedNodes();
     MissionIdentifierObject CreateRecord(World world);
-    /// False, with an error in the log, for a record that cannot stand in this world.
-    bool PlaceRecord(const MissionIdentifierObject& record, World world);
+    /// Whether a saved record can stand in this world: its node and its words are known.
+    bool CanPlace(const MissionIdentifierObject& record, World world) const;
+    /// Empties a record that cannot stand, with an error in the log, and gives its node and its
+    /// words back, so that a new mission takes its place.
+    void Discard(MissionIdentifierObject& record, World world);
 
     std::array<std::vector<Ref<MapNode>>, 3> nodes_;
     bool mapIsBusy_ = false;

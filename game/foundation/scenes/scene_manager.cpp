@@ -6,6 +6,7 @@
 #include "game/foundation/scenes/transition_manager.h"
 #include "platform/core/enum_names.h"
 #include "platform/core/error.h"
+#include "platform/core/log.h"
 
 namespace Tumo::SceneManagement {
 namespace {
@@ -77,8 +78,13 @@ void SceneManager::ReloadCurrentScene() {
 
 void SceneManager::Transition(std::function<void()> callback) {
     if (AmbienceManager::instance) AmbienceManager::instance->UnloadAmbience();
-    if (TransitionManager::instance)
+    if (TransitionManager::instance) {
         TransitionManager::instance->Close(curtainSeconds, std::move(callback));
+    } else {
+        // A scene without a curtain must not leave the child on a button that does nothing.
+        Log::Warning("No curtain to close, so the change is made at once");
+        callback();
+    }
 }
 
 void SceneManager::LogSceneEntered(int index) {

@@ -2,6 +2,7 @@
 
 #include "game/foundation/camera/camera_manager.h"
 #include "game/foundation/current_language.h"
+#include "game/foundation/event_helper.h"
 #include "game/foundation/verozero_helper.h"
 #include "game/level/pawn/dragable_pawn.h"
 #include "game/level/verozero/verozero.h"
@@ -34,6 +35,7 @@ void CageIntro::OnEscaped() {
 
     const auto profile = SaveManager::currentProfile();
     profile->game.hasEscapedCage = true;
+    Tamrion::Helpers::EventHelper::onCageEscaped.Raise();
     profile->Save();
     if (const auto camera = SceneObject::FindAny<CameraFollowAxisExtension>())
         camera->SetFollowVertical(true);

@@ -10,6 +10,7 @@
 #include "game/foundation/event_helper.h"
 #include "game/foundation/scenes/scene_id.h"
 #include "game/save/profile.h"
+#include "game/save/records/achievement_progression.h"
 #include "game/save/save_manager.h"
 #include "platform/audio/audio_source.h"
 #include "platform/device/device.h"
@@ -144,7 +145,9 @@ TEST_F(EscapeTest, TheHandHelpsTheMusicFollowsTheFingerAndBothLeaveWithTheScene)
     Tap("Cage");
     RunFor(2);
     EXPECT_FLOAT_EQ(volume(IntroControl::Strings), 0.15f);
-    EXPECT_TRUE(SaveManager::ReadProfile("auto")->game.hasEscapedCage);
+    const auto saved = SaveManager::ReadProfile("auto");
+    EXPECT_TRUE(saved->game.hasEscapedCage);
+    EXPECT_TRUE(saved->achievements.actions.EscapedCage.Get());
     FingerDown("Caged Verozero");
     RunFor(0.3);
     EXPECT_EQ(volume(IntroControl::Harp), 1);

@@ -289,22 +289,46 @@ TEST_F(MapTest, OnlyTheWordThatIsAskedForOpensTheGate) {
     EXPECT_TRUE(Logged("no family to go to"));
 }
 
-TEST_F(MapTest, FaultyRecordsAreSkipped) {
+TEST_F(MapTest, FaultyRecordsGiveWayToNewOnesAndTakeNoRoom) {
     StartChild(english, {.stars = 8});
     OpenMap();
     Win();
     MapData& map = Child().map;
-    map.missionsOnMap.world_1[0].nodeIndex = 5;
-    map.missionsOnMap.world_1[1].keywordsGUIDS = {"unknown"};
-    const MapWord sound = *map.wordsOnMap.at(0);
+    auto& records = map.missionsOnMap.world_1;
+    records[0].nodeIndex = 5;
+    const std::vector<std::string> strayed = records[0].keywordsGUIDS;
+    records[1].keywordsGUIDS = {"unknown"};
+    const auto sound = map.wordsOnMap;
     map.wordsOnMap.insert(map.wordsOnMap.begin(),
-                          {std::make_shared<MapWord>(MapWord{10, sound.bookWordGUID}),
+                          {std::make_shared<MapWord>(MapWord{10, sound.at(0)->bookWordGUID}),
                            std::make_shared<MapWord>(MapWord{1, "unknown"})});
     ExpectError("faulty saved");
     ExpectError("unknown");
     OpenMap();
-    EXPECT_EQ(Pipes().size(), 1);
-    EXPECT_EQ(SceneObject::FindAll<MapWordButton>().size(), 1);
+    EXPECT_EQ(SceneObject::FindAll<MapWordButton>().size(), sound.size());
+    EXPECT_EQ(map.wordsOnMap, sound);
+    // The words of the mission that had lost its place go to a mission again.
+    for (const auto& guid : strayed) {
+        EXPECT_TRUE(std::ranges::any_of(records, [&](const auto& record) {
+            return std::ranges::count(record.keywordsGUIDS, guid);
+        })) << guid;
+    }
+    for (const MissionIdentifierObject& record : records) {
+        EXPECT_TRUE(record.nodeIndex >= 0 && record.nodeIndex < 5);
+        for (const auto& guid : record.keywordsGUIDS)
+            EXPECT_TRUE(BookWordManager::IsBookWord(guid, english)) << guid;
+    }
+    EXPECT_EQ(SceneObject::FindAll<MissionButton>().size(), records.size());
+
+    StartChild(english, {.fileId = "new"});
+    OpenMap();
+    auto& tutorial = Child().map.missionsOnMap.tutorial;
+    ASSERT_EQ(tutorial.size(), 1u);
+    tutorial[0].keywordsGUIDS = {"unknown"};
+    OpenMap();
+    ASSERT_EQ(tutorial.size(), 1u);
+    EXPECT_TRUE(BookWordManager::IsBookWord(tutorial[0].keywordsGUIDS.at(0), english));
+    EXPECT_EQ(Pipes().size(), 1u);
 }
 
 TEST_F(MapTest, LevelsDoNotRepeatAndWaterNeedsASwimmer) {

@@ -52,6 +52,14 @@ TEST_F(SceneLoading, TheCurtainHidesTheChangeAndOpensOnItsOwn) {
     EXPECT_NEAR(SecondsUntil(isOpen), 2.25, 0.05);
 }
 
+TEST_F(SceneLoading, WithoutACurtainTheChangeIsMadeAtOnce) {
+    StandIn(SceneId::Map, "Next");
+    OpenScene([] {});
+    SceneManager::LoadScene(SceneId::Map, true);
+    RunFrames(2);
+    EXPECT_EQ(SceneName(), "Next");
+}
+
 TEST_F(SceneLoading, ALoadSurvivesBeingAskedForAtAnyMomentOfTheOpening) {
     StandIn(SceneId::Map, "Next");
     for (int frames : {0, 28, 29, 30, 31, 100}) {

@@ -13,24 +13,24 @@ GateQuestions GateQuestions::Of(Language language) {
         case Language::LatAm_Spanish:
             return {"Toca la palabra: {}",
                     {"primera", "segunda", "tercera", "cuarta", "quinta", "sexta", "séptima",
-                     "ocho", "novena"}};
+                     "octava", "novena"}};
         case Language::Canadian_French:
             return {"Touchez le {} mot",
                     {"premier", "deuxième", "troisième", "quatrième", "cinquième", "sixième",
                      "septième", "huitième", "neuvième"}};
         case Language::German:
-            return {"Tippen Sie auf das Wort: {}",
-                    {"zuerst", "zweite", "dritte", "vierte", "fünfte", "sechte", "siebte", "achte",
+            return {"Tippen Sie auf das {} Wort",
+                    {"erste", "zweite", "dritte", "vierte", "fünfte", "sechste", "siebte", "achte",
                      "neunte"}};
         case Language::Italian:
             return {"Tocca il {} vocabolo",
                     {"primo", "secondo", "terzo", "quarto", "quinto", "sesto", "settimo"}};
         case Language::Brazilian_Portuguese:
             return {"Toque na palavra: {}",
-                    {"primeira", "segunda", "terceira", "quarto", "quinta", "sexta"}};
+                    {"primeira", "segunda", "terceira", "quarta", "quinta", "sexta"}};
         case Language::French:
             return {"Touchez le {} mot",
-                    {"premier", "deusième", "troisième", "quatrième", "cinquième", "sixième",
+                    {"premier", "deuxième", "troisième", "quatrième", "cinquième", "sixième",
                      "septième"}};
         case Language::UK_English:
         case Language::US_English: break;

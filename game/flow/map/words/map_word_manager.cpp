@@ -56,7 +56,9 @@ void MapWordManager::OnStart() {
         if (progress && progress->isSolved()) {
             entry.reset();
         } else if (!progress || place < 0 || place >= std::ssize(nodes)) {
-            Log::Error("Skipped a faulty saved map word: {} at {}", entry->bookWordGUID, place);
+            // Kept, it would take up room on the map for good. The book keeps the word as found.
+            Log::Error("Dropped a faulty saved map word: {} at {}", entry->bookWordGUID, place);
+            entry.reset();
         } else if (!nodes[place]->button) {
             InitMapWord(*entry, *word, progress->finderTag())->Settle(0);
         }
