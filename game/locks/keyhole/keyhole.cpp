@@ -27,6 +27,8 @@ constexpr Vec2 letterPlace{0, -43};
 constexpr float letterHeight = 340;
 constexpr float dotSpacing = 36;
 constexpr float dotSize = 60;
+/// The letter shows faintly under the dots until the first of them is touched.
+constexpr float previewAlpha = 0.3f;
 
 }  // namespace
 
@@ -38,6 +40,7 @@ void Keyhole::OnEnable() {
     magicEffect->SetActive(true);
     targetDotIndex_ = 0;
     hasSpoken_ = false;
+    previewOverlay->SetActive(true);
     for (const auto& dot : lockCheckpoints) dot->SetActive(false);
     ShowNextCheckpoint();
     Touches::onOverUiElement.Subscribe(this, &Keyhole::OnFingerOver);
@@ -59,6 +62,7 @@ void Keyhole::OnFingerOver(const Touch& touch) {
 }
 
 void Keyhole::CheckpointTouched() {
+    previewOverlay->SetActive(false);
     Resources::LoadTemplate("Prefabs/Spark_02")
         .Instantiate(lockCheckpoints[targetDotIndex_++]->position(), 0, sceneObject())
         ->Get<SparkAnimation_02>()
@@ -101,9 +105,19 @@ Ref<Keyhole> BuildKeyhole(const Ref<SceneObject>& root, const std::string& vowel
 
     const Rect ink = Typeface::Measure(WritingLockDataObject::font, letter.letter).ink;
     const float size = letterHeight / std::max(ink.height(), ink.width());
+    const Vec2 pen = letterPlace - ink.center() * size;
+    const auto preview = AddLabel(root, "Preview", Place::Center(Vec2(2 * letterHeight), pen),
+                                  {.text = keyhole->vowel,
+                                   .size = size,
+                                   .color = keyhole->fillColor.WithAlpha(previewAlpha),
+                                   .bold = true,
+                                   .wrap = false,
+                                   .shrinks = false});
+    // The label sets its letter round its own centre; move it so that its pen lies on the dots'.
+    preview->sceneObject()->SetLocalPosition(pen - preview->block().characters().front().origin);
+    keyhole->previewOverlay = preview->sceneObject();
     for (const auto& stroke : letter.path) {
-        const auto placed =
-            stroke.Placed(letterPlace - ink.center() * size, size / WritingLockDataObject::em);
+        const auto placed = stroke.Placed(pen, size / WritingLockDataObject::em);
         for (const Vec2 point : placed.GetPointsAlongPath(dotSpacing)) {
             const auto dot =
                 AddImage(root, "Dot", Place::Center(Vec2(dotSize), point),

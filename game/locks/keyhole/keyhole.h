@@ -19,6 +19,8 @@ public:
     std::vector<Ref<SceneObject>> lockCheckpoints;
     /// The glow on the dot that is next.
     Ref<SceneObject> magicEffect;
+    /// A faint picture of the letter, until the first dot is touched.
+    Ref<SceneObject> previewOverlay;
     Ref<SceneObject> lockBow;
     Ref<LockMouth> lockMouth;
 

@@ -9,8 +9,9 @@ class Image;
 class Keyhole;
 struct Touch;
 
-/// A lock whose keyhole is a vowel made of dots, to be touched in order. No level uses it. Choose
-/// the vowel, and then activate its object; it deactivates itself when it is solved or left.
+/// A lock whose keyhole is a vowel made of dots, to be touched in order. The dispatcher never opens
+/// it, and no level does; a writing lock placed inside one reports through it too. Choose the
+/// vowel, and then activate its object; it deactivates itself when it is solved or left.
 class LockScreen final : public Behaviour {
 public:
     static inline Ref<LockScreen> instance;

@@ -1,3 +1,5 @@
+#include <ranges>
+
 #include "game/content/localization/alphabet.h"
 #include "game/content/localization/localization_manager.h"
 #include "game/foundation/words/word_helper.h"
@@ -214,7 +216,10 @@ TEST_F(WritingLockTest, TheKeyholeScreenOpensWhenItsDotsAreTouchedInOrder) {
     };
     touch(keyhole->lockCheckpoints.back());
     EXPECT_FALSE(keyhole->lockCheckpoints[1]->activeSelf());
-    std::ranges::for_each(keyhole->lockCheckpoints, touch);
+    EXPECT_TRUE(keyhole->previewOverlay->activeInHierarchy()) << "A dot out of turn is no start";
+    touch(keyhole->lockCheckpoints.front());
+    EXPECT_FALSE(keyhole->previewOverlay->activeSelf());
+    std::ranges::for_each(keyhole->lockCheckpoints | std::views::drop(1), touch);
     RunFor(3);
     EXPECT_THAT(updates, testing::ElementsAre(false, true));
     EXPECT_EQ(curriculum().numberOfLocksOpenedSuccessfully, 1);
