@@ -1,7 +1,13 @@
 #include <algorithm>
+#include <tuple>
 
 #include "game/flow/levels/level.h"
 #include "game/flow/levels/level_catalogue.h"
+#include "game/level/space/space_machines.h"
+#include "game/level/verozero/verozero.h"
+#include "game/level/verozero/verozero_pool.h"
+#include "game/obstacles/traps/pre_trap_verozero.h"
+#include "platform/core/time.h"
 #include "tests/harness/app_test.h"
 #include "tests/harness/child.h"
 #include "tests/harness/level_start.h"
@@ -33,5 +39,61 @@ TEST_P(EveryLevel, TheRobotFinishesItWithThreeDifferentMissions) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, EveryLevel, testing::Range(firstLevel, lastLevel + 1),
                          testing::PrintToStringParamName());
+
+Vec2 At(const Ref<SceneObject>& object) {
+    return object->position2D();
+}
+
+TEST_F(AppTest, NothingGetsInUnderTheCapOfAButtonAndKeepsItUp) {
+    StartChild(Language::US_English, {.stars = 90});
+    StartLevel(*this, "Space Station", MissionWith({"big", "hop"}));
+    Robot robot(*this);
+    const auto cap = SceneObject::FindAll<SpaceButton>().front()->redButton;
+    const Vec2 rest = At(cap);
+    const auto free = Robot::FreeVerozeros();
+    const auto flier = *std::ranges::find(free, "i", &Verozero::verozeroKey);
+
+    // A flier that the finger draws along the floor, in under the cap.
+    const Vec2 floor = rest - Vec2(0, 0.6f);
+    flier->sceneObject()->SetPosition(floor - Vec2(3, 0));
+    RunFor(0.5);
+    const double until = Time::realTime() + 4;
+    std::ignore =
+        robot.Lead(flier, [&] { return floor; }, [&] { return Time::realTime() > until; });
+    RunFor(1);
+    EXPECT_LE(At(cap).y, rest.y + 0.05f);
+    EXPECT_GT(At(flier->sceneObject()).y, rest.y) << "It is under the cap";
+    EXPECT_TRUE(robot.PlayMissions(1, 400)) << robot.Describe();
+}
+
+TEST_F(AppTest, TheFirstFriendStartsInACageWithAWallBehindItUntilItIsSentBackToTheStart) {
+    for (const auto& [language, word, key] :
+         {std::tuple{Language::US_English, "hop", "o"}, {Language::Italian, "su", "u"}}) {
+        StartChild(language);
+        StartLevel(*this, "First Bite", MissionWith({word}));
+        const auto friends = SceneObject::FindAll<Verozero>();
+        ASSERT_EQ(friends.size(), 1);
+        EXPECT_EQ(friends[0]->verozeroKey, key);
+        EXPECT_TRUE(friends[0]->GetIsTrapped());
+        const auto wall = SceneObject::FindAny<HideableTutorialTerrain>();
+        ASSERT_TRUE(wall);
+
+        Robot robot(*this);
+        ASSERT_TRUE(robot.PlayUntil([&] { return !friends[0]->GetIsTrapped(); }, 30));
+        RunFor(2);
+        EXPECT_TRUE(wall->sceneObject()->activeSelf());
+        VerozeroPool::instance->TeleportVerozeroToStart(friends[0]);
+        RunFor(1);
+        EXPECT_FALSE(wall->sceneObject()->activeSelf());
+        EXPECT_TRUE(robot.PlayMissions(1, 200)) << robot.Describe();
+    }
+}
+
+TEST_F(AppTest, WithMoreVowelsThanCagedFriendsTheFirstTutorialHasNoWall) {
+    StartChild();
+    StartLevel(*this, "First Bite", MissionWith({"lion"}));
+    EXPECT_FALSE(SceneObject::FindAny<HideableTutorialTerrain>());
+    EXPECT_TRUE(Robot(*this).PlayMissions(1, 300));
+}
 
 }  // namespace
