@@ -3,6 +3,10 @@
 
 #include "game/flow/levels/level.h"
 #include "game/flow/levels/level_catalogue.h"
+#include "game/flow/levels/level_manager.h"
+#include "game/flow/missions/mission.h"
+#include "game/flow/missions/mission_manager.h"
+#include "game/level/builder/tutorial_level.h"
 #include "game/level/space/space_machines.h"
 #include "game/level/verozero/verozero.h"
 #include "game/level/verozero/verozero_pool.h"
@@ -94,6 +98,22 @@ TEST_F(AppTest, WithMoreVowelsThanCagedFriendsTheFirstTutorialHasNoWall) {
     StartLevel(*this, "First Bite", MissionWith({"lion"}));
     EXPECT_FALSE(SceneObject::FindAny<HideableTutorialTerrain>());
     EXPECT_TRUE(Robot(*this).PlayMissions(1, 300));
+}
+
+TEST_F(AppTest, ATutorialStepMetLateBringsAFriendWhoCanEatItsWord) {
+    // Stars from elsewhere have taken the book past the words that fit the step's vowels.
+    auto child = StartChild(Language::US_English, {.stars = 6});
+    AddLevelManager();
+    const auto& step =
+        *LevelManager::instance->tutorialLevels.at(4)->GetTutorialLevelDataForLanguage(
+            Language::US_English);
+    const auto mission = step.GetNewTutorialIdentifier(*child).GetMission();
+    ASSERT_EQ(mission->level->sceneName, "Bubble Brook");
+    MissionManager::StartDebugMission(mission);
+    OpenScene(mission->level->sceneName);
+    Robot robot(*this);
+    robot.thorough = true;
+    EXPECT_TRUE(robot.PlayMissions(1, 400)) << robot.Describe();
 }
 
 }  // namespace
