@@ -7,9 +7,11 @@
 #include "game/flow/missions/mission.h"
 #include "game/flow/missions/mission_manager.h"
 #include "game/level/builder/tutorial_level.h"
+#include "game/level/goal/goal.h"
 #include "game/level/space/space_machines.h"
 #include "game/level/verozero/verozero.h"
 #include "game/level/verozero/verozero_pool.h"
+#include "game/level/words/word.h"
 #include "game/obstacles/traps/pre_trap_verozero.h"
 #include "platform/core/time.h"
 #include "tests/harness/app_test.h"
@@ -114,6 +116,20 @@ TEST_F(AppTest, ATutorialStepMetLateBringsAFriendWhoCanEatItsWord) {
     Robot robot(*this);
     robot.thorough = true;
     EXPECT_TRUE(robot.PlayMissions(1, 400)) << robot.Describe();
+}
+
+TEST_F(AppTest, AKeywordFlungBehindTheStrawComesBackOutInFront) {
+    StartChild(Language::US_English, {.stars = 40});
+    StartLevel(*this, "Bubble Brook", MissionWith({"o"}));
+    const Vec2 mouth = At(Goal::instance->sceneObject());
+    const auto words = SceneObject::FindAll<Word>();
+    const auto keyword =
+        *std::ranges::find_if(words, [](const auto& word) { return word->IsKeyword(); });
+    // Where a Verozero that is sucked in and sent back to the start once left it.
+    keyword->sceneObject()->SetPosition(mouth + Vec2(5.8f, 0));
+    EXPECT_TRUE(RunUntil([&] { return At(keyword->sceneObject()).x < mouth.x - 1; }, 10));
+    Robot robot(*this);
+    EXPECT_TRUE(robot.PlayMissions(1, 300)) << robot.Describe();
 }
 
 }  // namespace

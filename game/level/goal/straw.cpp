@@ -149,11 +149,12 @@ Ref<Straw> BuildStraw(const Ref<SceneObject>& root) {
     // A letter that lay in the mouth could not be reached without going in.
     effector->reverseForceForWords = true;
 
-    // So could one that had been shoved in behind the mouth.
-    const auto sweep = root->AddChild("Sweep", {1.2f, -0.6f});
+    // So could one that had been shoved in behind the mouth, or flung over the straw: on the way
+    // there a Verozero is drawn in, and sent back to the start if it may not leave yet.
+    const auto sweep = root->AddChild("Sweep", {3.4f, 0.4f});
     sweep->SetLocalAngle(180);
     sweep->SetLayer(Layers::IGNORE_RAYCAST);
-    sweep->Add<BoxCollider>(Vec2(5, 2))->SetTrigger(true);
+    sweep->Add<BoxCollider>(Vec2(9.4f, 4))->SetTrigger(true);
     sweep->Add<LetterSweep>();
 
     root->AddChild("Draught", {-2.6f, 0})
