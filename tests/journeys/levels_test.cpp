@@ -50,7 +50,10 @@ Vec2 At(const Ref<SceneObject>& object) {
     return object->position2D();
 }
 
-TEST_F(AppTest, NothingGetsInUnderTheCapOfAButtonAndKeepsItUp) {
+/// What particular levels must get right, most of it once found wrong by the robot.
+class InALevel : public AppTest {};
+
+TEST_F(InALevel, NothingGetsInUnderTheCapOfAButtonAndKeepsItUp) {
     StartChild(Language::US_English, {.stars = 90});
     StartLevel(*this, "Space Station", MissionWith({"big", "hop"}));
     Robot robot(*this);
@@ -72,7 +75,7 @@ TEST_F(AppTest, NothingGetsInUnderTheCapOfAButtonAndKeepsItUp) {
     EXPECT_TRUE(robot.PlayMissions(1, 400)) << robot.Describe();
 }
 
-TEST_F(AppTest, TheFirstFriendStartsInACageWithAWallBehindItUntilItIsSentBackToTheStart) {
+TEST_F(InALevel, TheFirstFriendStartsInACageWithAMoundBehindItUntilItIsSentBackToTheStart) {
     for (const auto& [language, word, key] :
          {std::tuple{Language::US_English, "hop", "o"}, {Language::Italian, "su", "u"}}) {
         StartChild(language);
@@ -81,28 +84,28 @@ TEST_F(AppTest, TheFirstFriendStartsInACageWithAWallBehindItUntilItIsSentBackToT
         ASSERT_EQ(friends.size(), 1);
         EXPECT_EQ(friends[0]->verozeroKey, key);
         EXPECT_TRUE(friends[0]->GetIsTrapped());
-        const auto wall = SceneObject::FindAny<HideableTutorialTerrain>();
-        ASSERT_TRUE(wall);
+        const auto mound = SceneObject::FindAny<HideableTutorialTerrain>();
+        ASSERT_TRUE(mound);
 
         Robot robot(*this);
         ASSERT_TRUE(robot.PlayUntil([&] { return !friends[0]->GetIsTrapped(); }, 30));
         RunFor(2);
-        EXPECT_TRUE(wall->sceneObject()->activeSelf());
+        EXPECT_TRUE(mound->sceneObject()->activeSelf());
         VerozeroPool::instance->TeleportVerozeroToStart(friends[0]);
         RunFor(1);
-        EXPECT_FALSE(wall->sceneObject()->activeSelf());
+        EXPECT_FALSE(mound->sceneObject()->activeSelf());
         EXPECT_TRUE(robot.PlayMissions(1, 200)) << robot.Describe();
     }
 }
 
-TEST_F(AppTest, WithMoreVowelsThanCagedFriendsTheFirstTutorialHasNoWall) {
+TEST_F(InALevel, WithMoreVowelsThanCagedFriendsTheFirstTutorialHasNoMound) {
     StartChild();
     StartLevel(*this, "First Bite", MissionWith({"lion"}));
     EXPECT_FALSE(SceneObject::FindAny<HideableTutorialTerrain>());
     EXPECT_TRUE(Robot(*this).PlayMissions(1, 300));
 }
 
-TEST_F(AppTest, ATutorialStepMetLateBringsAFriendWhoCanEatItsWord) {
+TEST_F(InALevel, ATutorialStepMetLateBringsAFriendWhoCanEatItsWord) {
     // Stars from elsewhere have taken the book past the words that fit the step's vowels.
     auto child = StartChild(Language::US_English, {.stars = 6});
     AddLevelManager();
@@ -118,14 +121,14 @@ TEST_F(AppTest, ATutorialStepMetLateBringsAFriendWhoCanEatItsWord) {
     EXPECT_TRUE(robot.PlayMissions(1, 400)) << robot.Describe();
 }
 
-TEST_F(AppTest, AKeywordFlungBehindTheStrawComesBackOutInFront) {
+TEST_F(InALevel, AKeywordFlungBehindTheStrawComesBackOutInFront) {
     StartChild(Language::US_English, {.stars = 40});
     StartLevel(*this, "Bubble Brook", MissionWith({"o"}));
     const Vec2 mouth = At(Goal::instance->sceneObject());
     const auto words = SceneObject::FindAll<Word>();
     const auto keyword =
         *std::ranges::find_if(words, [](const auto& word) { return word->IsKeyword(); });
-    // Where a Verozero that is sucked in and sent back to the start once left it.
+    // Where one was left when the Verozero that pushed it was drawn into the straw and sent back.
     keyword->sceneObject()->SetPosition(mouth + Vec2(5.8f, 0));
     EXPECT_TRUE(RunUntil([&] { return At(keyword->sceneObject()).x < mouth.x - 1; }, 10));
     Robot robot(*this);
