@@ -13,6 +13,7 @@
 #include "game/level/verozero/verozero_pool.h"
 #include "game/level/words/word.h"
 #include "game/obstacles/traps/pre_trap_verozero.h"
+#include "platform/core/enum_names.h"
 #include "platform/core/time.h"
 #include "tests/harness/app_test.h"
 #include "tests/harness/child.h"
@@ -75,32 +76,37 @@ TEST_F(InALevel, NothingGetsInUnderTheCapOfAButtonAndKeepsItUp) {
     EXPECT_TRUE(robot.PlayMissions(1, 400)) << robot.Describe();
 }
 
-TEST_F(InALevel, TheFirstFriendStartsInACageWithAMoundBehindItUntilItIsSentBackToTheStart) {
-    for (const auto& [language, word, key] :
-         {std::tuple{Language::US_English, "hop", "o"}, {Language::Italian, "su", "u"}}) {
+TEST_F(InALevel, BothFriendsStartInCagesWithAMoundBehindThemUntilOneIsSentBackToTheStart) {
+    for (const auto& [language, word, keys] : {std::tuple{Language::US_English, "lion", "io"},
+                                               {Language::Italian, "mai", "ai"},
+                                               {Language::Swedish, "pojkvän", "$o"}}) {
         StartChild(language);
-        StartLevel(*this, "First Bite", MissionWith({word}));
+        StartLevel(*this, "A Friend in Need", MissionWith({word}));
         const auto friends = SceneObject::FindAll<Verozero>();
-        ASSERT_EQ(friends.size(), 1);
-        EXPECT_EQ(friends[0]->verozeroKey, key);
-        EXPECT_TRUE(friends[0]->GetIsTrapped());
+        std::string caged;
+        for (const auto& verozero : friends) {
+            if (verozero->GetIsTrapped()) caged += verozero->verozeroKey;
+        }
+        std::ranges::sort(caged);
+        EXPECT_EQ(caged, keys) << EnumName(language);
+        ASSERT_EQ(friends.size(), 2);
         const auto mound = SceneObject::FindAny<HideableTutorialTerrain>();
         ASSERT_TRUE(mound);
 
         Robot robot(*this);
-        ASSERT_TRUE(robot.PlayUntil([&] { return !friends[0]->GetIsTrapped(); }, 30));
+        ASSERT_TRUE(robot.PlayUntil([&] { return Robot::FreeVerozeros().size() == 2; }, 60));
         RunFor(2);
         EXPECT_TRUE(mound->sceneObject()->activeSelf());
         VerozeroPool::instance->TeleportVerozeroToStart(friends[0]);
         RunFor(1);
         EXPECT_FALSE(mound->sceneObject()->activeSelf());
-        EXPECT_TRUE(robot.PlayMissions(1, 200)) << robot.Describe();
+        EXPECT_TRUE(robot.PlayMissions(1, 300)) << robot.Describe();
     }
 }
 
-TEST_F(InALevel, WithMoreVowelsThanCagedFriendsTheFirstTutorialHasNoMound) {
+TEST_F(InALevel, WithFewerVowelsThanCagedFriendsTheCageTutorialHasNoMound) {
     StartChild();
-    StartLevel(*this, "First Bite", MissionWith({"lion"}));
+    StartLevel(*this, "A Friend in Need", MissionWith({"hop"}));
     EXPECT_FALSE(SceneObject::FindAny<HideableTutorialTerrain>());
     EXPECT_TRUE(Robot(*this).PlayMissions(1, 300));
 }
