@@ -180,12 +180,17 @@ Routine LevelBuilder::Build() {
 
 void LevelBuilder::TryStartIntroducingCharacters() {
     curtainIsOpen_ = true;
-    if (!levelStarted) return;
+    if (!levelStarted || std::exchange(charactersIntroduced_, true)) return;
     const auto delays = std::exchange(spawnedNonCagedVerozeros_, {});
+    bool anyEnters = false;
     for (const auto& verozero : VerozeroPool::instance->verozerosInScene) {
-        if (delays.contains(verozero) && !verozero->GetIsTrapped())
+        if (delays.contains(verozero) && !verozero->GetIsTrapped()) {
             VerozeroPool::instance->CascadeEnableCharacher(verozero, delays.at(verozero));
+            anyEnters = true;
+        }
     }
+    // When everybody starts in a cage, nobody comes in, and all who will be here are.
+    if (!anyEnters) EventHelper::onAllVerozerosSpawned.Raise();
 }
 
 void LevelBuilder::Reseed(int staticSourceIdentifier) const {

@@ -125,5 +125,6 @@ private:
     /// With the seconds from the curtain's opening to their entrance.
     std::unordered_map<Ref<Verozero>, float> spawnedNonCagedVerozeros_;
     bool curtainIsOpen_ = false;
+    bool charactersIntroduced_ = false;
     float timeSpentInLevel_ = 0;
 };

@@ -1,5 +1,7 @@
 #include "game/level/goal/straw.h"
 
+#include <tuple>
+
 #include "game/content/words/score_manager.h"
 #include "game/foundation/numbers/color_extensions.h"
 #include "game/foundation/verozero_helper.h"
@@ -149,12 +151,17 @@ Ref<Straw> BuildStraw(const Ref<SceneObject>& root) {
     // A letter that lay in the mouth could not be reached without going in.
     effector->reverseForceForWords = true;
 
-    // So could one that had been shoved in behind the mouth.
-    const auto sweep = root->AddChild("Sweep", {1.2f, -0.6f});
-    sweep->SetLocalAngle(180);
-    sweep->SetLayer(Layers::IGNORE_RAYCAST);
-    sweep->Add<BoxCollider>(Vec2(5, 2))->SetTrigger(true);
-    sweep->Add<LetterSweep>();
+    // So could one that had been shoved in behind the mouth, or flung over the straw onto the
+    // ground behind it: on the way there a Verozero is drawn in, and sent back to the start if it
+    // may not leave yet.
+    for (const auto& [name, center, size] : {std::tuple{"Sweep", Vec2(1.2f, -0.6f), Vec2(5, 2)},
+                                             {"Far Sweep", {5.1f, 0.4f}, {6, 4}}}) {
+        const auto sweep = root->AddChild(name, center);
+        sweep->SetLocalAngle(180);
+        sweep->SetLayer(Layers::IGNORE_RAYCAST);
+        sweep->Add<BoxCollider>(size)->SetTrigger(true);
+        sweep->Add<LetterSweep>();
+    }
 
     root->AddChild("Draught", {-2.6f, 0})
         ->Add<ParticleSystem>(ParticleSettings{.sprite = "level/effects/streak",

@@ -63,7 +63,11 @@ Ref<SpaceButton> BuildSpaceButton(const Ref<SceneObject>& root) {
     cap->SetLayer(Layers::PHYSICS_OBJECT);
     cap->Add<SpriteRenderer>("space/machines/button", machineOrder);
     cap->Add<Body>()->SetGravityScale(0);
-    cap->Add<BoxCollider>(Vec2(2.2f, 0.4f));
+    // The whole piston that is drawn, down to a gap that no Verozero and no upright letter fits.
+    constexpr float capTop = 0.2f;
+    constexpr float gapBelow = pressedDepth + 0.05f;
+    const float pistonHeight = capTop + capHeight - gapBelow;
+    cap->Add<BoxCollider>(Vec2(2.2f, pistonHeight), Vec2(0, capTop - pistonHeight / 2));
     cap->Add<SliderJoint>()->SetAngle(90);
 
     // A rod to a point below it, sprung so softly that a Verozero's weight is enough.
@@ -72,6 +76,12 @@ Ref<SpaceButton> BuildSpaceButton(const Ref<SceneObject>& root) {
     spring->SetDistance(2 * capHeight);
     spring->SetFrequency(0.5f);
     spring->SetDampingRatio(1);
+    // A string on the same rod keeps it from being lifted, which let things in under it, and then
+    // nobody's weight could push it down.
+    const auto stop = cap->Add<DistanceJoint>();
+    stop->SetConnectedAnchor(root->position2D() - Vec2(0, capHeight));
+    stop->SetDistance(2 * capHeight);
+    stop->SetMaxDistanceOnly(true);
     return button;
 }
 

@@ -172,6 +172,9 @@ void BuildCage(const LevelPiece& piece) {
         // Nothing is to lie in a beginner's way.
         visual->usePhysics = kind != CageKind::tutorial;
     }
+    // No tree grows through it.
+    piece.KeepClear({2 * halfWidth + 0.4f, eavesY - floorY + 1.4f},
+                    {0, (eavesY + floorY) / 2 - 0.4f});
     piece.Finally([=] { Hang(cage, chain, kind != CageKind::swing); });
 }
 
