@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <utility>
 
+#include <malloc.h>
+
 #include "platform/core/error.h"
 #include "platform/core/log.h"
 #include "platform/core/time.h"
@@ -83,14 +85,24 @@ void Batcher::BeginFrame() {
     drawCalls_ = 0;
     target_ = nullptr;
     frame_ = Time::frameCount();
+    if (trimDue_) {
+        // The driver has let go of the old scene's art by now, but the allocator keeps what lies
+        // between what is still in use. Once a scene, that is worth a moment.
+        trimDue_ = false;
+        malloc_trim(0);
+    }
     std::int64_t keptFrom = frame_ - framesUnusedKept;
-    if (sweepAt_ && frame_ >= *sweepAt_) {
+    const bool sweeping = sweepAt_ && frame_ >= *sweepAt_;
+    if (sweeping) {
         keptFrom = std::max(keptFrom, keptFrom_);
         sweepAt_.reset();
     }
     std::erase_if(residents_, [&](const Resident& resident) {
         const std::shared_ptr<Texture> texture = resident.texture.lock();
-        return !texture || (texture->data().load && resident.lastFrame < keptFrom);
+        if (!texture) return true;
+        const bool forgotten = texture->data().load && resident.lastFrame < keptFrom;
+        trimDue_ |= forgotten && sweeping;
+        return forgotten;
     });
 }
 

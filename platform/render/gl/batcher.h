@@ -82,6 +82,8 @@ private:
     /// At the frame `sweepAt_`, what has not been drawn since `keptFrom_` goes.
     std::int64_t keptFrom_ = 0;
     std::optional<std::int64_t> sweepAt_;
+    /// Whether a new scene's sweep gave up memory in the last frame, to be handed back.
+    bool trimDue_ = false;
     std::shared_ptr<Texture> blank_;
 
     std::shared_ptr<Texture> target_;
