@@ -1,10 +1,13 @@
 #include "platform/render/atlas.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <fstream>
+#include <future>
 #include <map>
 #include <sstream>
+#include <thread>
 
 #include "platform/core/error.h"
 #include "platform/core/static.h"
@@ -17,6 +20,8 @@ using Folder = std::map<std::string, std::shared_ptr<const Sprite::Data>, std::l
 Static<std::map<std::string, Folder, std::less<>>> folders;
 
 constexpr int repeatingMipLevels = 6;
+/// Threads that decode a page's sprites beside the one that asks for it.
+constexpr std::size_t decodingHelpers = 3;
 
 std::filesystem::path ArtFile(const std::string& name) {
     return Resources::assetFolder() / "art" / name;
@@ -60,7 +65,20 @@ std::shared_ptr<Texture> MakePage(const std::vector<AtlasEntry>& entries) {
     texture->data().mipLevels = AtlasEntry::mipLevels;
     texture->data().load = [entries, width, height] {
         std::vector<std::uint8_t> page(std::size_t{4} * width * height);
-        for (const AtlasEntry& entry : entries) Paste(entry, page.data(), width);
+        // Decoding is most of the wait, and each sprite has a file and a place of its own.
+        std::atomic<std::size_t> next = 0;
+        const auto pasteSome = [&] {
+            for (std::size_t i; (i = next++) < entries.size();)
+                Paste(entries[i], page.data(), width);
+        };
+        std::vector<std::future<void>> helpers;
+        const auto helperCount = std::min<std::size_t>(
+            {entries.size() - 1, std::thread::hardware_concurrency(), decodingHelpers});
+        for (std::size_t i = 0; i < helperCount; ++i) {
+            helpers.push_back(std::async(std::launch::async, pasteSome));
+        }
+        pasteSome();
+        for (std::future<void>& helper : helpers) helper.get();
         return page;
     };
     return texture;

@@ -18,6 +18,7 @@
 #include "platform/render/screen.h"
 #include "platform/render/sorting_group.h"
 #include "platform/render/texture_data.h"
+#include "platform/scene/scenes.h"
 
 namespace {
 
@@ -25,6 +26,8 @@ namespace {
 constexpr float overlayDepth = 100000;
 
 Static<std::unique_ptr<gl::Batcher>> device;
+/// The active scene when the latest frame was drawn.
+Static<Ref<LoadedScene>> drawnScene;
 
 gl::Batcher& Device() {
     if (!*device) {
@@ -109,6 +112,10 @@ void DrawView(gl::Batcher& batcher, const Camera* camera, Orders orders = {}) {
 /// Without a texture to stand for the screen it draws to the window.
 void DrawFrame(const std::shared_ptr<Texture>& screen) {
     gl::Batcher& batcher = Device();
+    if (Scenes::active() != *drawnScene) {
+        *drawnScene = Scenes::active();
+        batcher.ForgetWhatGoesUnused();
+    }
     batcher.BeginFrame();
     Parallax::PlaceAll();
     const std::vector<Ref<Camera>> cameras = Camera::all();

@@ -20,6 +20,9 @@ struct Texture::Data {
     bool repeatsY = false;
     /// How many times it is halved for drawing small.
     int mipLevels = 0;
+    /// The most screen pixels across that one of its pixels has covered so far. The graphics card
+    /// gets no more detail than that calls for, if the texture can load its pixels again.
+    float largestScale = 0;
 
     /// Empty until something is written.
     std::vector<std::uint8_t> pixels;

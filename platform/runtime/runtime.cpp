@@ -79,6 +79,8 @@ void Runtime::RunFrame(double seconds) {
     if (window_) Guarded([&] { window_->PollEvents(); });
     Input::BeginFrame();
     Guarded(Http::Poll);
+    // What the last frame changed goes to the disk while this one runs.
+    Guarded(Preferences::Update);
 
     Scenes::CarryOutRequests();
     LifeCycle::RunStarts();
@@ -108,5 +110,5 @@ void Runtime::RunFrame(double seconds) {
     Physics::EndInterpolation();
     Step([] { Scheduler::Run(Wait::Moment::EndOfFrame); });
     LifeCycle::RunDestruction();
-    Guarded(Preferences::Update);
+    Guarded(Preferences::EndFrame);
 }

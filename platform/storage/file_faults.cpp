@@ -29,6 +29,10 @@ bool FileFaults::hasStruck() {
     return plan->struck;
 }
 
+bool FileFaults::isPlanned() {
+    return plan.exists() && plan->rule;
+}
+
 FileFault FileFaults::For(FileOperation::Kind kind, const std::filesystem::path& path) {
     // Outside tests there is no plan and none is made, so any thread may work on files.
     if (!plan.exists() || !plan->rule) return FileFault::None;

@@ -31,6 +31,8 @@ public:
 
     /// Whether the latest rule has given a fault. A test can raise n until it no longer does.
     static bool hasStruck();
+    /// Whether there is a rule.
+    static bool isPlanned();
 
     /// For whatever touches the disk.
     static FileFault For(FileOperation::Kind kind, const std::filesystem::path& path);

@@ -9,6 +9,7 @@
 #include "platform/core/log.h"
 #include "platform/core/static.h"
 #include "platform/core/time.h"
+#include "platform/storage/file_faults.h"
 #include "platform/storage/files.h"
 #include "platform/storage/folders.h"
 #include "platform/storage/json.h"
@@ -62,11 +63,16 @@ public:
         }
         FinishWrite();
         if (!changed_ || Time::realTime() < nextWrite_) return;
-        if (Time::isSimulated()) {
-            Save();  // No thread, so that a run is repeatable.
+        // A disk that a test makes fail counts its operations, which must then come in one order.
+        if (Time::isSimulated() && FileFaults::isPlanned()) {
+            Save();
         } else {
             StartWrite(std::launch::async);
         }
+    }
+
+    void EndFrame() {
+        if (Time::isSimulated()) FinishWrite();
     }
 
 private:
@@ -187,4 +193,8 @@ bool Preferences::Save() {
 
 void Preferences::Update() {
     if (store.exists()) store->Update();
+}
+
+void Preferences::EndFrame() {
+    if (store.exists()) store->EndFrame();
 }

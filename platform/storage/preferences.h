@@ -30,6 +30,10 @@ public:
     /// values stay, and writing is tried again.
     static bool Save();
 
-    /// For the runtime, once a frame: starts a write if one is due. It never waits for the disk.
+    /// For the runtime, as a frame begins: starts a write if one is due, on another thread. It
+    /// never waits for the disk.
     static void Update();
+    /// For the runtime, as a frame ends. On a simulated clock it waits for the write that the frame
+    /// began, so that a run is repeatable.
+    static void EndFrame();
 };

@@ -6,6 +6,8 @@
 #include <SDL.h>
 
 #include "platform/core/error.h"
+#include "platform/core/log.h"
+#include "platform/core/static.h"
 #include "platform/input/input.h"
 #include "platform/render/atlas.h"
 #include "platform/render/gl/context.h"
@@ -44,6 +46,9 @@ void PostFinger(const SDL_TouchFingerEvent& finger) {
     if (finger.type == SDL_FINGERMOTION) Input::PostFingerMove(finger.fingerId, point);
     if (finger.type == SDL_FINGERUP) Input::PostFingerUp(finger.fingerId, point);
 }
+
+/// The icon's sprite, until the first picture is shown: decoding it would keep that waiting.
+Static<std::string> pendingIcon;
 
 }  // namespace
 
@@ -88,8 +93,13 @@ void Window::Close() {
 }
 
 void Window::SetIcon(const Sprite& sprite) {
-    if (!SDL_WasInit(SDL_INIT_VIDEO) || !SDL_GL_GetCurrentWindow()) return;
-    const auto data = Atlas::Find(sprite.path());
+    if (SDL_WasInit(SDL_INIT_VIDEO) && SDL_GL_GetCurrentWindow()) *pendingIcon = sprite.path();
+}
+
+void Window::ShowIcon() {
+    const std::string path = std::exchange(*pendingIcon, {});
+    if (path.empty()) return;
+    const auto data = Atlas::Find(path);
     if (!data) return;
     std::vector<std::uint8_t> pixels = Atlas::ReadPixels(data->entry);
     for (std::size_t i = 0; i < pixels.size(); ++i) {
@@ -99,7 +109,7 @@ void Window::SetIcon(const Sprite& sprite) {
     const int width = data->entry.width;
     SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), width, data->entry.height,
                                                            32, width * 4, SDL_PIXELFORMAT_RGBA32);
-    SDL_SetWindowIcon(SDL_GL_GetCurrentWindow(), icon);
+    SDL_SetWindowIcon(window_, icon);
     SDL_FreeSurface(icon);
 }
 
@@ -195,6 +205,7 @@ void Window::Draw() {
     if (Application::isPaused()) return;
     Graphics::DrawToWindow();
     SDL_GL_SwapWindow(window_);
+    Guarded([&] { ShowIcon(); });
 }
 
 void Window::AwaitNextFrame() {

@@ -20,7 +20,7 @@ public:
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
-    /// Does nothing in a headless run.
+    /// Does nothing in a headless run. The icon appears once the first picture is shown.
     static void SetIcon(const Sprite& sprite);
 
     void PollEvents();
@@ -34,6 +34,7 @@ private:
     void Handle(const SDL_Event& event);
     void HandleWindowEvent(int kind);
     void Measure();
+    void ShowIcon();
     void OfferKeyboard();
     /// From the window's own coordinates, which are not pixels on a dense display.
     Vec2 ToScreen(int x, int y) const;

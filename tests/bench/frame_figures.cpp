@@ -68,14 +68,22 @@ std::string SurveyLevels() {
     place = "the map";
     sitting.EnterMap();
     std::pair<double, std::string> busiest;
+    std::vector<std::string> unwon;
     for (const auto& level : LevelCatalogue::levels()) {
         place = level->sceneName;
         sitting.EnterLevel(place);
-        sitting.WinLevel();
+        // A level that the robot cannot win is a fault of its own; its frames still count here.
+        try {
+            sitting.WinLevel();
+        } catch (const Error& error) {
+            fmt::print(stderr, "    {}\n", error.what());
+            unwon.push_back(place);
+        }
         busiest = std::max(busiest, {sitting.frames.Median(), place});
     }
     Report("draw_calls", mostCalls.first,
-           fmt::format("in {}; the busiest level is {}", mostCalls.second, busiest.second));
+           fmt::format("in {}; the busiest level is {}{}", mostCalls.second, busiest.second,
+                       unwon.empty() ? "" : fmt::format("; not won: {}", fmt::join(unwon, ", "))));
     return busiest.second;
 }
 

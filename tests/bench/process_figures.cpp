@@ -78,17 +78,24 @@ void PrintGrowth() {
     });
     sitting.EnterMap();
 
-    // Both readings are taken on the map, so that they do not compare one level with another.
+    // Both readings are taken on the map, so that they do not compare one level with another. A
+    // mission that the robot cannot finish is given up, and counts: what it played still stays.
     Robot robot(sitting);
+    int played = 0;
     const auto memoryAfter = [&](int missions) {
-        if (!robot.PlayMissions(missions) ||
-            !robot.PlayUntil([] { return Scenes::active()->name == "MapScene"; }, 600))
+        for (; played < missions; ++played) {
+            if (robot.PlayMissions(1)) continue;
+            fmt::print(stderr, "    mission {} is given up: the robot is stuck. {}\n", played + 1,
+                       robot.Describe());
+            sitting.EnterMap();
+        }
+        if (!robot.PlayUntil([] { return Scenes::active()->name == "MapScene"; }, 600))
             throw Error("The robot is stuck. " + robot.Describe());
         sitting.RunFor(5);
         return ResidentMegabytes();
     };
     const double early = memoryAfter(10);
-    std::cout << memoryAfter(90) - early << std::endl;
+    std::cout << memoryAfter(100) - early << std::endl;
 }
 
 void MeasureGrowth() {

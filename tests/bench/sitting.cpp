@@ -46,4 +46,6 @@ void DrawWithoutPixels() {
     glEnable(GL_RASTERIZER_DISCARD);
     Graphics::DrawToWindow();
     glDisable(GL_RASTERIZER_DISCARD);
+    // As a shown frame does, which lets the driver free what was deleted.
+    glFinish();
 }

@@ -57,12 +57,14 @@ std::pair<Contacts::Pair*, bool> Contacts::See(ColliderProxy& a, ColliderProxy& 
     if (a.id() > b.id()) return See(b, a, trigger);
 
     const Key key{a.id(), b.id()};
-    auto known = pairs_.find(key);
-    if (known != pairs_.end() && known->second->trigger == trigger) {
-        known->second->lastSeen = step_;
-        return {known->second.get(), false};
+    if (const auto known = pairsByKey_.find(key); known != pairsByKey_.end()) {
+        Pair& pair = *known->second;
+        if (pair.trigger == trigger) {
+            pair.lastSeen = step_;
+            return {&pair, false};
+        }
+        End(std::shared_ptr(pairs_.at(key)));
     }
-    if (known != pairs_.end()) End(std::shared_ptr(known->second));
 
     const auto pair = std::make_shared<Pair>(Pair{
         .key = key,
@@ -71,6 +73,7 @@ std::pair<Contacts::Pair*, bool> Contacts::See(ColliderProxy& a, ColliderProxy& 
         .trigger = trigger,
         .lastSeen = step_});
     pairs_[key] = pairsByYounger_[{key.second, key.first}] = pair;
+    pairsByKey_[key] = pair.get();
     return {pair.get(), true};
 }
 
@@ -157,6 +160,7 @@ void Contacts::End(const std::shared_ptr<Pair>& pair) {
     pair->ended = true;
     exits_.push_back(pair);
     pairs_.erase(pair->key);
+    pairsByKey_.erase(pair->key);
     pairsByYounger_.erase({pair->key.second, pair->key.first});
 }
 

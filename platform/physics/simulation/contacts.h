@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -41,6 +42,11 @@ public:
 
 private:
     using Key = std::pair<std::uint64_t, std::uint64_t>;
+    struct KeyHash {
+        std::size_t operator()(const Key& key) const {
+            return std::hash<std::uint64_t>()(key.first * 0x9e3779b97f4a7c15 ^ key.second);
+        }
+    };
 
     struct Side {
         Collision view;
@@ -69,6 +75,8 @@ private:
     void TellExits();
 
     std::map<Key, std::shared_ptr<Pair>> pairs_;
+    /// The same, to be found quickly: every touching pair is looked up at every step.
+    std::unordered_map<Key, Pair*, KeyHash> pairsByKey_;
     std::map<Key, std::shared_ptr<Pair>> pairsByYounger_;
     std::deque<std::shared_ptr<Pair>> exits_;
     std::vector<std::shared_ptr<ColliderProxy>> stirred_;

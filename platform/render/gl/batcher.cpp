@@ -2,11 +2,15 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstddef>
 #include <utility>
 
+#include <malloc.h>
+
 #include "platform/core/error.h"
 #include "platform/core/log.h"
+#include "platform/core/time.h"
 #include "platform/device/device.h"
 #include "platform/render/camera.h"
 #include "platform/render/gl/gpu_texture.h"
@@ -20,6 +24,11 @@ constexpr std::size_t texturesPerBatch = 8;
 /// A mesh that covers more of the view than this shares its batch with no other texture: each
 /// texture in a batch adds to the cost of every pixel in it.
 constexpr float largeShare = 0.15f;
+/// A texture that can load its pixels again leaves the graphics card after so many frames unused,
+/// such as the map's art during a long level.
+constexpr int framesUnusedKept = 600;
+/// The frames that a new scene has to show what it draws, before what went unused is forgotten.
+constexpr int framesToSettle = 30;
 
 std::uint8_t ToByte(float channel) {
     return channel >= 1 ? 255 : channel > 0 ? static_cast<std::uint8_t>(channel * 255 + 0.5f) : 0;
@@ -75,7 +84,31 @@ Batcher::~Batcher() {
 void Batcher::BeginFrame() {
     drawCalls_ = 0;
     target_ = nullptr;
-    std::erase_if(residents_, [](const Resident& resident) { return resident.texture.expired(); });
+    frame_ = Time::frameCount();
+    if (trimDue_) {
+        // The driver has let go of the old scene's art by now, but the allocator keeps what lies
+        // between what is still in use. Once a scene, that is worth a moment.
+        trimDue_ = false;
+        malloc_trim(0);
+    }
+    std::int64_t keptFrom = frame_ - framesUnusedKept;
+    const bool sweeping = sweepAt_ && frame_ >= *sweepAt_;
+    if (sweeping) {
+        keptFrom = std::max(keptFrom, keptFrom_);
+        sweepAt_.reset();
+    }
+    std::erase_if(residents_, [&](const Resident& resident) {
+        const std::shared_ptr<Texture> texture = resident.texture.lock();
+        if (!texture) return true;
+        const bool forgotten = texture->data().load && resident.lastFrame < keptFrom;
+        trimDue_ |= forgotten && sweeping;
+        return forgotten;
+    });
+}
+
+void Batcher::ForgetWhatGoesUnused() {
+    keptFrom_ = Time::frameCount();
+    sweepAt_ = keptFrom_ + framesToSettle;
 }
 
 void Batcher::SetTarget(const std::shared_ptr<Texture>& target) {
@@ -99,6 +132,8 @@ void Batcher::BeginView(const Camera* camera, const Mat4& projection) {
     camera_ = camera;
     worldToClip_ = camera ? projection * camera->view() : projection;
     viewSharePerArea_ = std::abs(projection[0].x * projection[1].y) / 4;
+    viewPixels_ = target_ ? static_cast<float>(target_->width()) * target_->height()
+                          : static_cast<float>(Screen::width()) * Screen::height();
     if (!target_) return;
     // A texture's first row is its top; a window's is its bottom.
     for (int column = 0; column < 4; ++column) worldToClip_[column].y *= -1;
@@ -118,11 +153,27 @@ std::vector<std::uint8_t> Batcher::ReadTarget() const {
     return pixels;
 }
 
-bool Batcher::IsLarge(const Rect& bounds, const Mat4& toWorld) const {
-    const float *m = &toWorld[0].x, *clip = &worldToClip_[0].x;
+namespace {
+
+/// The bounds' area in clip space, over that of the whole view there.
+float ClipArea(const Rect& bounds, const Mat4& toWorld, const Mat4& worldToClip) {
+    const float *m = &toWorld[0].x, *clip = &worldToClip[0].x;
     const float area = bounds.width() * bounds.height() * std::abs(m[0] * m[5] - m[1] * m[4]);
     const float w = clip[3] * m[12] + clip[7] * m[13] + clip[11] * m[14] + clip[15];
-    return area * viewSharePerArea_ > largeShare * w * w;
+    return w != 0 ? area / (w * w) : 0;
+}
+
+}  // namespace
+
+bool Batcher::IsLarge(const Rect& bounds, const Mat4& toWorld) const {
+    return ClipArea(bounds, toWorld, worldToClip_) * viewSharePerArea_ > largeShare;
+}
+
+float Batcher::ScaleOf(const Rect& bounds, const Rect& uvBounds, const Mat4& toWorld,
+                       const Texture& texture) const {
+    const float texels = uvBounds.width() * uvBounds.height() * texture.width() * texture.height();
+    const float pixels = ClipArea(bounds, toWorld, worldToClip_) * viewSharePerArea_ * viewPixels_;
+    return texels > 0 ? std::sqrt(std::abs(pixels / texels)) : 0;
 }
 
 int Batcher::MakeRoom(const std::shared_ptr<Texture>& texture, bool large) {
@@ -173,9 +224,14 @@ void Batcher::Add(const Mesh& mesh, const Mat4& toWorld, const std::shared_ptr<T
     // in a build without optimization.
     const float* m = &toWorld[0].x;
     PackedVertex* to = Extend(vertices_, vertexCount_, vertexCount);
+    Vec2 uvMin = mesh.vertices[0].uv, uvMax = uvMin;
     for (const Vertex *from = mesh.vertices.data(), *end = from + vertexCount; from != end;
          ++from) {
         const float x = from->position.x, y = from->position.y, z = from->position.z;
+        uvMin.x = std::min(uvMin.x, from->uv.x);
+        uvMin.y = std::min(uvMin.y, from->uv.y);
+        uvMax.x = std::max(uvMax.x, from->uv.x);
+        uvMax.y = std::max(uvMax.y, from->uv.y);
         const Color& color = from->color;
         const float alpha = color.a * tint.a;
         *to++ = {
@@ -185,6 +241,10 @@ void Batcher::Add(const Mesh& mesh, const Mat4& toWorld, const std::shared_ptr<T
             {ToByte(color.r * tint.r * alpha), ToByte(color.g * tint.g * alpha),
              ToByte(color.b * tint.b * alpha), ToByte(alpha * cover)},
             {unit, isField, 0, 0}};
+    }
+    if (texture && texture->data().load) {
+        float& largest = texture->data().largestScale;
+        largest = std::max(largest, ScaleOf(bounds, {uvMin, uvMax}, toWorld, *texture));
     }
 }
 
@@ -272,11 +332,18 @@ void Batcher::SetUniforms(const Program& program, int firstFreeUnit) {
 GpuTexture& Batcher::Bind(const std::shared_ptr<Texture>& texture, int unit) {
     glActiveTexture(GL_TEXTURE0 + unit);
     Texture::Data& data = texture->data();
+    const int halvings = GpuTexture::HalvingsUnseen(data);
     std::shared_ptr<GpuTexture> copy = data.gpu.lock();
+    // Drawn larger than before: it needs more detail.
+    if (copy && copy->halvingsLeftOut() > halvings) {
+        std::erase_if(residents_, [&](const Resident& resident) { return resident.copy == copy; });
+        copy = nullptr;
+    }
     if (!copy) {
-        data.gpu = copy = std::make_shared<GpuTexture>(data);
+        data.gpu = copy = std::make_shared<GpuTexture>(data, halvings);
         residents_.push_back({texture, copy});
     }
+    std::ranges::find(residents_, copy, &Resident::copy)->lastFrame = frame_;
     copy->Bind(data);
     return *copy;
 }

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/render/draw_list.h"
@@ -22,6 +23,9 @@ public:
     Batcher& operator=(const Batcher&) = delete;
 
     void BeginFrame();
+    /// What the frames of the moment after this do not draw leaves the graphics card, if it can
+    /// be loaded again: a new scene has come, and what the old one drew may not be seen again.
+    void ForgetWhatGoesUnused();
     /// Null for the window.
     void SetTarget(const std::shared_ptr<Texture>& target);
     void Clear(Color color);
@@ -54,9 +58,13 @@ private:
     struct Resident {
         std::weak_ptr<Texture> texture;
         std::shared_ptr<GpuTexture> copy;
+        std::int64_t lastFrame = 0;
     };
 
     bool IsLarge(const Rect& bounds, const Mat4& toWorld) const;
+    /// The screen's pixels in the mesh over the texture's pixels in it, across.
+    float ScaleOf(const Rect& bounds, const Rect& uvBounds, const Mat4& toWorld,
+                  const Texture& texture) const;
     /// Ends the batch if it must. Returns the texture's unit plus one, or 0 for no texture.
     int MakeRoom(const std::shared_ptr<Texture>& texture, bool large);
     void Flush();
@@ -70,12 +78,19 @@ private:
     GLuint buffers_[2] = {};
     std::map<Program::Variant, std::unique_ptr<Program>> programs_;  // Null for a faulty one.
     std::vector<Resident> residents_;
+    std::int64_t frame_ = 0;
+    /// At the frame `sweepAt_`, what has not been drawn since `keptFrom_` goes.
+    std::int64_t keptFrom_ = 0;
+    std::optional<std::int64_t> sweepAt_;
+    /// Whether a new scene's sweep gave up memory in the last frame, to be handed back.
+    bool trimDue_ = false;
     std::shared_ptr<Texture> blank_;
 
     std::shared_ptr<Texture> target_;
     const Camera* camera_ = nullptr;
     Mat4 worldToClip_{1};
     float viewSharePerArea_ = 0;
+    float viewPixels_ = 0;
     std::vector<Mask> masks_;
     int drawCalls_ = 0;
 

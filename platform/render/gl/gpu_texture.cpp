@@ -1,5 +1,8 @@
 #include "platform/render/gl/gpu_texture.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/core/log.h"
 #include "platform/render/texture_data.h"
 
@@ -10,20 +13,73 @@ GLenum Layout(const Texture::Data& data) {
     return data.format == Texture::Format::Rgba ? GL_RGBA : GL_RED;
 }
 
+/// Averages each square of four pixels into one, as the graphics card would for a smaller copy.
+std::vector<std::uint8_t> Halve(const std::vector<std::uint8_t>& pixels, int& width, int& height) {
+    const int halfWidth = std::max(1, width / 2), halfHeight = std::max(1, height / 2);
+    std::vector<std::uint8_t> half(std::size_t{4} * halfWidth * halfHeight);
+    for (int y = 0; y < halfHeight; ++y) {
+        const std::uint8_t* above = &pixels[std::size_t{4} * std::min(2 * y, height - 1) * width];
+        const std::uint8_t* below =
+            &pixels[std::size_t{4} * std::min(2 * y + 1, height - 1) * width];
+        std::uint8_t* to = &half[std::size_t{4} * y * halfWidth];
+        for (int x = 0; x < halfWidth; ++x) {
+            const int left = 4 * std::min(2 * x, width - 1),
+                      right = 4 * std::min(2 * x + 1, width - 1);
+            for (int channel = 0; channel < 4; ++channel, ++to) {
+                *to =
+                    static_cast<std::uint8_t>((above[left + channel] + above[right + channel] +
+                                               below[left + channel] + below[right + channel] + 2) /
+                                              4);
+            }
+        }
+    }
+    width = halfWidth;
+    height = halfHeight;
+    return half;
+}
+
 }  // namespace
 
-GpuTexture::GpuTexture(Texture::Data& data) {
+int GpuTexture::HalvingsUnseen(const Texture::Data& data) {
+    if (!data.load || data.format != Texture::Format::Rgba || data.mipLevels == 0 ||
+        data.largestScale <= 0) {
+        return 0;
+    }
+    // The card draws from the halving nearest in size, and never from those above it.
+    const float shrinking = -std::log2(data.largestScale);
+    if (shrinking <= 0.5f) return 0;
+    return std::min(static_cast<int>(std::ceil(shrinking + 0.5f)) - 1, data.mipLevels);
+}
+
+GpuTexture::GpuTexture(Texture::Data& data, int halvingsLeftOut) {
     std::vector<std::uint8_t> loaded;
     if (data.load) Guarded([&] { loaded = data.load(); });
+    int width = data.width, height = data.height;
+    // Pixels that are loaded are halved here, for what the card's own halving costs a renderer in
+    // software: a shader compiled at the first texture, which delays the first picture.
+    const bool halvedHere = !loaded.empty() && data.format == Texture::Format::Rgba;
     if (loaded.empty() && data.pixels.empty()) {
-        loaded.resize(static_cast<std::size_t>(data.width) * data.height * data.bytesPerPixel());
+        loaded.resize(static_cast<std::size_t>(width) * height * data.bytesPerPixel());
+    } else if (halvedHere) {
+        for (; halvingsLeftOut_ < halvingsLeftOut; ++halvingsLeftOut_) {
+            loaded = Halve(loaded, width, height);
+        }
     }
+    const int mipLevels = data.mipLevels - halvingsLeftOut_;
 
     glGenTextures(1, &name_);
     glBindTexture(GL_TEXTURE_2D, name_);
-    glTexImage2D(GL_TEXTURE_2D, 0, Layout(data) == GL_RGBA ? GL_RGBA8 : GL_R8, data.width,
-                 data.height, 0, Layout(data), GL_UNSIGNED_BYTE,
-                 (loaded.empty() ? data.pixels : loaded).data());
+    const auto send = [&](int level, const std::vector<std::uint8_t>& pixels) {
+        glTexImage2D(GL_TEXTURE_2D, level, Layout(data) == GL_RGBA ? GL_RGBA8 : GL_R8, width,
+                     height, 0, Layout(data), GL_UNSIGNED_BYTE, pixels.data());
+    };
+    send(0, loaded.empty() ? data.pixels : loaded);
+    if (halvedHere) {
+        for (int level = 1; level <= mipLevels; ++level)
+            send(level, loaded = Halve(loaded, width, height));
+    } else if (mipLevels > 0) {
+        glGenerateMipmap(GL_TEXTURE_2D);
+    }
     data.staleFrom = data.staleTo = 0;
 
     const auto set = [](GLenum parameter, GLint value) {
@@ -31,9 +87,8 @@ GpuTexture::GpuTexture(Texture::Data& data) {
     };
     set(GL_TEXTURE_WRAP_S, data.repeatsX ? GL_REPEAT : GL_CLAMP_TO_EDGE);
     set(GL_TEXTURE_WRAP_T, data.repeatsY ? GL_REPEAT : GL_CLAMP_TO_EDGE);
-    set(GL_TEXTURE_MAX_LEVEL, data.mipLevels);
-    set(GL_TEXTURE_MIN_FILTER, data.mipLevels > 0 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
-    if (data.mipLevels > 0) glGenerateMipmap(GL_TEXTURE_2D);
+    set(GL_TEXTURE_MAX_LEVEL, mipLevels);
+    set(GL_TEXTURE_MIN_FILTER, mipLevels > 0 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
 }
 
 GpuTexture::~GpuTexture() {

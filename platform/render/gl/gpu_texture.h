@@ -9,11 +9,17 @@ namespace gl {
 /// A texture's copy on the graphics card.
 class GpuTexture {
 public:
+    /// How many halvings of the texture have not been drawn from so far, by its largest scale. Only
+    /// a texture that can load its pixels again is ever sent smaller than it is.
+    static int HalvingsUnseen(const Texture::Data& data);
+
     /// Leaves it bound to the active unit.
-    explicit GpuTexture(Texture::Data& data);
+    GpuTexture(Texture::Data& data, int halvingsLeftOut);
     ~GpuTexture();
     GpuTexture(const GpuTexture&) = delete;
     GpuTexture& operator=(const GpuTexture&) = delete;
+
+    int halvingsLeftOut() const { return halvingsLeftOut_; }
 
     /// Binds it to the active unit, and sends what has been written since the last time.
     void Bind(Texture::Data& data);
@@ -24,6 +30,7 @@ private:
     GLuint name_ = 0;
     GLuint framebuffer_ = 0;
     GLuint stencil_ = 0;
+    int halvingsLeftOut_ = 0;
 };
 
 }  // namespace gl

@@ -1,6 +1,7 @@
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/parallax.h"
 #include "platform/render/sorting_group.h"
+#include "platform/render/texture_data.h"
 #include "platform/text/world_text.h"
 #include "tests/platform/render/picture_test.h"
 
@@ -141,6 +142,58 @@ TEST_F(GraphicsTest, AThousandSpritesAndLettersTakeAHandfulOfDrawCalls) {
     camera->sceneObject()->SetPosition(100, 0);
     Graphics::Capture();
     EXPECT_EQ(Graphics::drawCalls(), 0);
+}
+
+/// A picture of one-pixel black and white squares, which counts how often its pixels are loaded.
+std::shared_ptr<Texture> Checkers(int& loads) {
+    constexpr int side = 64;
+    auto texture = Texture::Create(side, side);
+    texture->data().mipLevels = 3;
+    texture->data().load = [&loads] {
+        ++loads;
+        std::vector<std::uint8_t> pixels(4 * side * side, 255);
+        for (int i = 0; i < side * side; ++i) {
+            if ((i % side + i / side) % 2) std::fill_n(&pixels[4 * i], 3, 0);
+        }
+        return pixels;
+    };
+    return texture;
+}
+
+TEST_F(GraphicsTest, APictureDrawnSmallGetsItsDetailWhenDrawnLarger) {
+    int loads = 0;
+    const auto checkers =
+        SceneObject::Create("Checkers")->Add<SpriteRenderer>(Sprite::FromTexture(Checkers(loads)));
+    const auto grey = Color::white * 0.5f;
+    const auto at = [](int x) { return Graphics::Capture()->PixelAt(x, 100); };
+
+    checkers->SetSize(Vec2(0.8f));  // A pixel of the screen for four of the picture.
+    EXPECT_THAT(at(100), Looks(grey.WithAlpha(1)));
+    checkers->SetSize(Vec2(3.2f));  // One for one.
+    const Color left = at(100), right = at(101);
+    EXPECT_GT(std::abs(left.r - right.r), 0.9f) << left.ToHex() << " beside " << right.ToHex();
+    EXPECT_EQ(loads, 2);
+    checkers->SetSize(Vec2(0.8f));
+    at(100);
+    EXPECT_EQ(loads, 2) << "Less detail is not worth loading again";
+}
+
+TEST_F(GraphicsTest, APictureLongUnseenIsLoadedAgain) {
+    int loads = 0;
+    const auto checkers =
+        SceneObject::Create("Checkers")->Add<SpriteRenderer>(Sprite::FromTexture(Checkers(loads)));
+    Graphics::Capture();
+    checkers->SetEnabled(false);
+    RunFrames(10);
+    checkers->SetEnabled(true);
+    Graphics::Capture();
+    EXPECT_EQ(loads, 1);
+
+    checkers->SetEnabled(false);
+    RunFrames(700);
+    checkers->SetEnabled(true);
+    Graphics::Capture();
+    EXPECT_EQ(loads, 2);
 }
 
 TEST_F(GraphicsTest, DrawsAgainAfterARestart) {
