@@ -25,8 +25,9 @@ constexpr std::size_t texturesPerBatch = 8;
 /// texture in a batch adds to the cost of every pixel in it.
 constexpr float largeShare = 0.15f;
 /// A texture that can load its pixels again leaves the graphics card after so many frames unused,
-/// such as the map's art during a long level.
-constexpr int framesUnusedKept = 600;
+/// such as the map's art during a long level. A minute, so that art which the camera leaves for a
+/// while within one level is still there when it comes back, without a pause to load it again.
+constexpr int framesUnusedKept = 3600;
 /// The frames that a new scene has to show what it draws, before what went unused is forgotten.
 constexpr int framesToSettle = 30;
 

@@ -190,7 +190,7 @@ TEST_F(GraphicsTest, APictureLongUnseenIsLoadedAgain) {
     EXPECT_EQ(loads, 1);
 
     checkers->SetEnabled(false);
-    RunFrames(700);
+    RunFrames(3700);
     checkers->SetEnabled(true);
     Graphics::Capture();
     EXPECT_EQ(loads, 2);
