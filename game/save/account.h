@@ -9,7 +9,7 @@
 
 #include "game/save/profile_info.h"
 #include "game/save/simple_date.h"
-#include "platform/core/date_time.h"
+#include "platform/calendar/date_time.h"
 #include "platform/core/ordered_map.h"
 
 enum class AccountType { NotSet, Registered, Anonymous, Zevrin };

@@ -1,6 +1,6 @@
 #include "game/save/profile_history.h"
 
-#include "platform/core/date_time.h"
+#include "platform/calendar/date_time.h"
 #include "platform/core/log.h"
 #include "platform/storage/files.h"
 #include "platform/storage/folders.h"

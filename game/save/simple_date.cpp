@@ -4,7 +4,7 @@
 
 #include <fmt/format.h>
 
-#include "platform/core/date_time.h"
+#include "platform/calendar/date_time.h"
 #include "platform/storage/json.h"
 
 SimpleDate::SimpleDate(const DateTime& moment)

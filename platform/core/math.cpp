@@ -59,10 +59,6 @@ float LerpAngle(float from, float to, float t) {
     return from + DeltaAngle(from, to) * Clamp01(t);
 }
 
-float SmoothStep(float from, float to, float t) {
-    return Lerp(from, to, glm::smoothstep(0.f, 1.f, t));
-}
-
 Quat Slerp(const Quat& from, const Quat& to, float t) {
     return glm::normalize(glm::slerp(from, to, Clamp01(t)));
 }

@@ -67,7 +67,6 @@ T Lerp(const T& from, const T& to, float t) {
 }
 float InverseLerp(float from, float to, float value);
 float LerpAngle(float from, float to, float t);
-float SmoothStep(float from, float to, float t);
 Quat Slerp(const Quat& from, const Quat& to, float t);
 /// Turns one direction towards another, blending their lengths.
 Vec3 Slerp(Vec3 from, Vec3 to, float t);

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/core/date_time.h"
+#include "platform/calendar/date_time.h"
 #include "platform/core/math.h"
 
 class Window;

@@ -262,7 +262,3 @@ Ref<SceneObject> SceneObject::Find(std::string_view name) {
     const auto found = FindActive([&](const SceneObject& object) { return object.name == name; });
     return found.empty() ? Ref<SceneObject>() : found.front();
 }
-
-std::vector<Ref<SceneObject>> SceneObject::FindAllWithTag(std::string_view tag) {
-    return FindActive([&](const SceneObject& object) { return object.tag == tag; });
-}

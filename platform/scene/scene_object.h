@@ -154,7 +154,6 @@ public:
 
     /// The first active object of that name.
     static Ref<SceneObject> Find(std::string_view name);
-    static std::vector<Ref<SceneObject>> FindAllWithTag(std::string_view tag);
     template <class T>
     static Ref<T> FindAny(Inactive inactive = Inactive::Skip) {
         const auto all = Everywhere(inactive, Is<T>, 1);

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/core/date_time.h"
+#include "platform/calendar/date_time.h"
 
 struct ArchiveEntry {
     /// With "/" between folders.

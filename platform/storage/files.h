@@ -7,7 +7,7 @@
 #include <system_error>
 #include <vector>
 
-#include "platform/core/date_time.h"
+#include "platform/calendar/date_time.h"
 #include "platform/core/error.h"
 
 /// A file operation failed. The message names the operation, the path and the reason.

@@ -1,6 +1,6 @@
 #include "platform/storage/json_forms.h"
 
-#include "platform/core/date_time.h"
+#include "platform/calendar/date_time.h"
 #include "platform/storage/json.h"
 #include "platform/text/strings.h"
 #include "platform/text/unicode.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/async/task.h"
-#include "platform/core/date_time.h"
+#include "platform/calendar/date_time.h"
 #include "platform/core/event.h"
 #include "platform/core/object.h"
 #include "platform/storage/json_fwd.h"

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/core/date_time.h"
+#include "platform/calendar/date_time.h"
 #include "platform/core/ordered_map.h"
 
 namespace Zevrin::CloudStorage {

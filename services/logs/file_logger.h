@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/core/date_time.h"
+#include "platform/calendar/date_time.h"
 #include "services/logs/log_appender.h"
 
 namespace Quillnest::Diagnostics::Logs {

@@ -19,3 +19,6 @@ public:
     virtual Metadata GetMetadata() = 0;
     virtual Data GetData() = 0;
 };
+
+/// What a report, or a parent's feedback, says of the device that it comes from.
+IDiagnosticReportBuilder::Metadata DeviceMetadata();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iostream>
+#include <iterator>
 
 #include "platform/device/device.h"
 #include "platform/storage/archive.h"
@@ -49,23 +50,14 @@ fs::path DiagnosticsFolderReportBuilder::sourceTargetFile() const {
 
 IDiagnosticReportBuilder::Metadata DiagnosticsFolderReportBuilder::GetMetadata() {
     const BuildEnv& build = BuildEnv::instance();
-    const DeviceFacts& device = Device::facts();
-    return {
+    Metadata metadata{
         {"version", build.GetFullVersionNumber()},
         {"isEditor", Device::app().isEditor ? "True" : "False"},
         {"buildProductId", build.GetBuildProductId()},
         {"bundleId", build.GetBundleId()},
-        {"os", device.operatingSystem},
-        {"deviceModel", device.model},
-        {"deviceName", device.name},
-        {"processorType", device.processor},
-        {"systemMemorySize", std::to_string(device.memoryMegabytes)},
-        {"graphicsMemorySize", std::to_string(device.graphics.megabytes)},
-        {"graphicsDeviceName", device.graphics.name},
-        {"graphicsDeviceVendor", device.graphics.vendor},
-        {"graphicsDeviceVersion", device.graphics.version},
-        {"graphicsDeviceType", device.graphics.api},
     };
+    std::ranges::move(DeviceMetadata(), std::back_inserter(metadata));
+    return metadata;
 }
 
 IDiagnosticReportBuilder::Data DiagnosticsFolderReportBuilder::GetData() {

@@ -4,7 +4,7 @@
 
 #include <fmt/format.h>
 
-#include "platform/core/date_time.h"
+#include "platform/calendar/date_time.h"
 #include "platform/crypto/crypto.h"
 #include "platform/text/strings.h"
 #include "platform/text/url.h"

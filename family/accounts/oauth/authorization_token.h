@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/core/date_time.h"
+#include "platform/calendar/date_time.h"
 #include "platform/storage/json_fwd.h"
 
 namespace Zevrin::OAuth {

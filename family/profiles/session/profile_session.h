@@ -5,7 +5,7 @@
 
 #include "family/profiles/model/profile.h"
 #include "platform/async/task.h"
-#include "platform/core/date_time.h"
+#include "platform/calendar/date_time.h"
 
 namespace Zevrin::Profiles::inline Session {
 

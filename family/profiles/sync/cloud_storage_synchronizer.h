@@ -3,7 +3,7 @@
 #include "family/profiles/sync/commit.h"
 #include "family/profiles/sync/refreshable_cloud_storage.h"
 #include "family/profiles/sync/synchronizer_base.h"
-#include "platform/core/date_time.h"
+#include "platform/calendar/date_time.h"
 
 namespace Zevrin::Sync {
 

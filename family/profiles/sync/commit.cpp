@@ -1,6 +1,6 @@
 #include "family/profiles/sync/commit.h"
 
-#include "platform/core/date_time.h"
+#include "platform/calendar/date_time.h"
 #include "platform/core/log.h"
 
 namespace Zevrin::Sync {

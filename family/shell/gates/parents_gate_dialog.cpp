@@ -4,7 +4,7 @@
 #include "family/shell/family_manager.h"
 #include "family/shell/localization/localize_text.h"
 #include "platform/async/delayed_call.h"
-#include "platform/core/date_time.h"
+#include "platform/calendar/date_time.h"
 #include "platform/input/input.h"
 #include "platform/text/strings.h"
 #include "services/analytics/analytics.h"

@@ -9,6 +9,7 @@
 #include "platform/device/device.h"
 #include "platform/tween/tween.h"
 #include "services/analytics/analytics.h"
+#include "services/reports/diagnostic_report_builder.h"
 
 namespace Zevrin::Family::UserDialogSystem {
 
@@ -26,21 +27,10 @@ void Report(const std::string& event) {
 }
 
 SlackMessageSender::Fields FeedbackForm(const std::string& review) {
-    const DeviceFacts& device = Device::facts();
-    SlackMessageSender::Fields form{
-        {"review", review},
-        {"app", Device::app().identifier},
-        {"appVersion", Device::app().version},
-        {"os", device.operatingSystem},
-        {"deviceModel", device.model},
-        {"deviceName", device.name},
-        {"processorType", device.processor},
-        {"systemMemorySize", std::to_string(device.memoryMegabytes)},
-        {"graphicsMemorySize", std::to_string(device.graphics.megabytes)},
-        {"graphicsDeviceName", device.graphics.name},
-        {"graphicsDeviceVendor", device.graphics.vendor},
-        {"graphicsDeviceVersion", device.graphics.version},
-        {"graphicsDeviceType", device.graphics.api}};
+    SlackMessageSender::Fields form{{"review", review},
+                                    {"app", Device::app().identifier},
+                                    {"appVersion", Device::app().version}};
+    for (auto& [name, value] : DeviceMetadata()) form.Set(name, std::move(value));
     const std::string user = ZevrinFamilyManager::Instance->LoginAccessController->CurrentUserID();
     if (!user.empty()) form.Set("zUserID", user);
     return form;

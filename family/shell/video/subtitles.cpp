@@ -4,8 +4,8 @@
 #include <optional>
 #include <vector>
 
+#include "platform/calendar/time_span.h"
 #include "platform/core/log.h"
-#include "platform/core/time_span.h"
 #include "platform/scene/resources.h"
 #include "platform/text/strings.h"
 

@@ -1,6 +1,6 @@
 #include "game/content/download/tumo_web_client.h"
 
-#include "platform/core/date_time.h"
+#include "platform/calendar/date_time.h"
 #include "platform/net/http.h"
 
 namespace Tumo::Web {

@@ -8,7 +8,7 @@
 #include "game/save/development_log.h"
 #include "game/save/profile.h"
 #include "game/save/save_manager.h"
-#include "platform/core/date_time.h"
+#include "platform/calendar/date_time.h"
 #include "platform/core/enum_names.h"
 #include "platform/core/log_origin.h"
 #include "platform/scene/scene_object.h"

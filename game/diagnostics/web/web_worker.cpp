@@ -7,7 +7,7 @@
 #include "game/foundation/config/service_settings.h"
 #include "game/foundation/network/internet_utility.h"
 #include "game/save/development_log.h"
-#include "platform/core/date_time.h"
+#include "platform/calendar/date_time.h"
 #include "platform/core/random.h"
 #include "platform/net/http.h"
 

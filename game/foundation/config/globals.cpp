@@ -28,10 +28,6 @@ std::shared_ptr<Globals> Globals::Read() {
     return globals;
 }
 
-void Globals::SetCurrentBuildVariation(std::shared_ptr<BuildVariation> variation) {
-    instance().buildVariation_ = std::move(variation);
-}
-
 int Globals::GameConstants::GetNumberOfVerozerosForLanguage(Language language) {
     if (language == Language::Norwegian || language == Language::Swedish) return 7;
     if (language == Language::Brazilian_Portuguese) return 4;

@@ -112,7 +112,6 @@ public:
     static const std::shared_ptr<BuildVariation>& currentBuildVariation() {
         return instance().buildVariation_;
     }
-    static void SetCurrentBuildVariation(std::shared_ptr<BuildVariation> variation);
 
     void Describe(JsonFields& f);
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/date_time.h"
+#include "platform/calendar/date_time.h"
 #include "platform/storage/json_fwd.h"
 
 /// Where in the world the device is, as the game's web API tells from its address. The service may

@@ -1,7 +1,7 @@
 #include "game/foundation/time/seasons.h"
 
 #include "game/foundation/config/globals.h"
-#include "platform/core/date_time.h"
+#include "platform/calendar/date_time.h"
 #include "platform/core/enum_names.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/text/unicode.h"

@@ -152,10 +152,6 @@ std::string WordHelper::GetAndRemove() {
     return word;
 }
 
-std::optional<std::string> WordHelper::TryGetAndRemove() {
-    return words_.empty() ? std::nullopt : std::optional(GetAndRemove());
-}
-
 int WordHelper::GetLevenshteinDistance(std::string_view from, std::string_view to) {
     const std::u32string target = Unicode::Decode(to);
     // From the letters of `from` so far to each beginning of the target.

@@ -83,7 +83,6 @@ public:
     std::string GetAndRemove(std::string fallback) {
         return words_.empty() ? fallback : GetAndRemove();
     }
-    std::optional<std::string> TryGetAndRemove();
 
     /// How many letters must be added, dropped or changed to turn one into the other.
     static int GetLevenshteinDistance(std::string_view from, std::string_view to);

@@ -1,10 +1,10 @@
 #include "game/level/watchdogs/waiting_bodies.h"
 
 #include "platform/core/log.h"
+#include "platform/geometry/outline.h"
 #include "platform/input/touches.h"
 #include "platform/physics/body.h"
 #include "platform/physics/collider.h"
-#include "platform/render/shapes/outline.h"
 #include "platform/render/sprite_renderer.h"
 
 void KinematicUntilTouch::OnCreate() {

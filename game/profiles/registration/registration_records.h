@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/core/date_time.h"
+#include "platform/calendar/date_time.h"
 
 // The records of the game's own registration for cloud saving. Their members are named as the keys
 // of the service that takes them.

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "game/content/localization/localization_manager.h"
-#include "platform/core/date_time.h"
+#include "platform/calendar/date_time.h"
 #include "platform/text/strings.h"
 #include "platform/text/unicode.h"
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "game/foundation/language.h"
-#include "platform/core/date_time.h"
+#include "platform/calendar/date_time.h"
 #include "platform/storage/json_fwd.h"
 
 /// A letter or word that a child has met, and when, in local time.

@@ -5,9 +5,9 @@
 
 #include <box2d/box2d.h>
 
+#include "platform/geometry/outline.h"
 #include "platform/physics/simulation/body_proxy.h"
 #include "platform/physics/simulation/convert.h"
-#include "platform/physics/simulation/convex_parts.h"
 #include "platform/physics/simulation/world.h"
 
 namespace detail {
@@ -25,7 +25,7 @@ bool MakePolygon(std::vector<Vec2> corners, b2PolygonShape& shape) {
     corners.erase(std::unique(corners.begin(), corners.end(), isClose), corners.end());
     while (corners.size() > 1 && isClose(corners.front(), corners.back())) corners.pop_back();
 
-    const float area = SignedArea(corners);
+    const float area = Outlines::SignedArea(corners);
     if (std::abs(area) < leastArea) return false;
     if (area < 0) std::ranges::reverse(corners);
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "platform/core/error.h"
+#include "platform/geometry/outline.h"
 #include "platform/render/draw_list.h"
-#include "platform/render/shapes/outline.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <gmock/gmock.h>
 
-#include "platform/core/date_time.h"
+#include "platform/calendar/date_time.h"
 
 namespace {
 

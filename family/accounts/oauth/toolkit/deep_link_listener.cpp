@@ -2,6 +2,7 @@
 
 #include "platform/core/log.h"
 #include "platform/device/device.h"
+#include "platform/text/strings.h"
 #include "platform/text/url.h"
 
 namespace ORVO::Backend::OAuth {

@@ -8,6 +8,7 @@
 #include "platform/core/ordered_map.h"
 #include "platform/device/device.h"
 #include "platform/net/http.h"
+#include "platform/text/strings.h"
 #include "platform/text/url.h"
 
 namespace ORVO::Backend::OAuth {

@@ -7,7 +7,6 @@
 #include "family/accounts/oauth/oauth_settings.h"
 #include "platform/core/error.h"
 #include "platform/core/event.h"
-#include "platform/text/strings.h"
 
 // The toolkit's older OAuth client, which works with events and routines. It is a library for the
 // apps that are built on it; the framework itself uses Zevrin::OAuth.
@@ -26,10 +25,6 @@ struct OAuthSettings : Zevrin::OAuth::OAuthSettings {
     /// Only a mobile device heeds it.
     AndroidBrowserSettings androidBrowserSettings = AndroidBrowserSettings::ExternalBrowserApp;
 };
-
-inline std::vector<std::string> ScopeOf(const AuthorizationToken& token) {
-    return Strings::Split(token.scope, " ");
-}
 
 class LoginException final : public Error {
 public:

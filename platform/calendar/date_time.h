@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/core/time_span.h"
+#include "platform/calendar/time_span.h"
 
 enum class DateTimeKind { Unspecified, Utc, Local };
 

@@ -1,7 +1,9 @@
-#include "platform/render/shapes/outline.h"
+#include "platform/geometry/outline.h"
 
 #include <algorithm>
+#include <limits>
 #include <numeric>
+#include <optional>
 
 namespace {
 
@@ -30,7 +32,66 @@ void KeepBetween(std::span<const Vec2> run, float tolerance, std::vector<Vec2>& 
     KeepBetween({furthest, run.end()}, tolerance, kept);
 }
 
+/// A corner of what is left of an outline while ears are cut off, as indices into the outline.
+struct Corner {
+    std::uint32_t before, at, after;
+
+    Corner(const std::vector<std::uint32_t>& left, std::size_t i)
+        : before(left[(i + left.size() - 1) % left.size()]),
+          at(left[i]),
+          after(left[(i + 1) % left.size()]) {}
+
+    float Bend(std::span<const Vec2> p) const { return Outlines::Bend(p[before], p[at], p[after]); }
+
+    bool Covers(std::span<const Vec2> p, Vec2 point) const {
+        return point != p[before] && point != p[at] && point != p[after] &&
+               Turn(p[before], p[at], point) >= 0 && Turn(p[at], p[after], point) >= 0 &&
+               Turn(p[after], p[before], point) >= 0;
+    }
+};
+
+/// Drops repeated points, points on a straight line and the tips of spikes without a width.
+void DropFalseCorners(std::span<const Vec2> p, std::vector<std::uint32_t>& left) {
+    for (std::size_t before = 0; before != left.size();) {
+        before = left.size();
+        for (std::size_t i = left.size(); i-- > 0;) {
+            if (std::abs(Corner(left, i).Bend(p)) < Outlines::straightness) {
+                left.erase(left.begin() + static_cast<std::ptrdiff_t>(i));
+            }
+        }
+    }
+}
+
+/// The corner that comes off with the shortest cut.
+std::optional<std::size_t> BestEar(std::span<const Vec2> p,
+                                   const std::vector<std::uint32_t>& left) {
+    std::optional<std::size_t> best;
+    float shortest = std::numeric_limits<float>::infinity();
+    for (std::size_t i = 0; i < left.size(); ++i) {
+        const Corner corner(left, i);
+        const float cut = glm::distance(p[corner.before], p[corner.after]);
+        if (cut >= shortest || corner.Bend(p) <= 0) continue;
+        if (std::ranges::any_of(left, [&](std::uint32_t k) { return corner.Covers(p, p[k]); }))
+            continue;
+        best = i;
+        shortest = cut;
+    }
+    return best;
+}
+
 }  // namespace
+
+float Outlines::Bend(Vec2 before, Vec2 at, Vec2 after) {
+    const Vec2 in = Math::Normalized(at - before), out = Math::Normalized(after - at);
+    return in.x * out.y - in.y * out.x;
+}
+
+float Outlines::SignedArea(std::span<const Vec2> points) {
+    float twice = 0;
+    for (std::size_t i = 2; i < points.size(); ++i)
+        twice += Turn(points[0], points[i - 1], points[i]);
+    return twice / 2;
+}
 
 std::vector<Vec2> Outlines::Simplified(std::span<const Vec2> points, float tolerance) {
     if (points.size() < 3) return {points.begin(), points.end()};
@@ -46,9 +107,7 @@ std::vector<Vec2> Outlines::Tidied(std::span<const Vec2> points) {
         if (tidy.empty() || glm::distance(point, tidy.back()) > samePoint) tidy.push_back(point);
     }
     if (tidy.size() > 1 && glm::distance(tidy.front(), tidy.back()) <= samePoint) tidy.pop_back();
-    float area = 0;
-    for (std::size_t i = 2; i < tidy.size(); ++i) area += Turn(tidy[0], tidy[i - 1], tidy[i]);
-    if (area < 0) std::ranges::reverse(tidy);
+    if (SignedArea(tidy) < 0) std::ranges::reverse(tidy);
     return tidy;
 }
 
@@ -73,25 +132,12 @@ std::vector<Vec2> Outlines::Rounded(std::span<const Vec2> points, float reach) {
 std::vector<std::uint32_t> Outlines::Triangulate(std::span<const Vec2> points) {
     std::vector<std::uint32_t> left(points.size()), triangles;
     std::iota(left.begin(), left.end(), 0);
-    const Vec2* p = points.data();
-    for (std::size_t at = 0, misses = 0; left.size() >= 3;) {
-        const std::size_t count = left.size();
-        at %= count;
-        const std::uint32_t a = left[(at + count - 1) % count], b = left[at],
-                            c = left[(at + 1) % count];
-        const auto intrudes = [&](std::uint32_t i) {
-            return i != a && i != b && i != c && Turn(p[c], p[a], p[i]) >= 0 &&
-                   Turn(p[a], p[b], p[i]) >= 0 && Turn(p[b], p[c], p[i]) >= 0;
-        };
-        const bool isEar = Turn(p[a], p[b], p[c]) > 0 && std::ranges::none_of(left, intrudes);
-        // With no ear left, what remains is flat or crosses itself, and a corner is dropped.
-        if (!isEar && ++misses <= count) {
-            ++at;
-            continue;
-        }
-        if (isEar) triangles.insert(triangles.end(), {a, b, c});
-        left.erase(left.begin() + at++);
-        misses = 0;
+    DropFalseCorners(points, left);
+    while (const auto ear = BestEar(points, left)) {
+        const Corner corner(left, *ear);
+        triangles.insert(triangles.end(), {corner.before, corner.at, corner.after});
+        left.erase(left.begin() + static_cast<std::ptrdiff_t>(*ear));
+        DropFalseCorners(points, left);
     }
     return triangles;
 }

@@ -5,7 +5,7 @@
 
 #include <fmt/format.h>
 
-#include "platform/core/date_time.h"
+#include "platform/calendar/date_time.h"
 #include "platform/core/error.h"
 #include "platform/text/strings.h"
 

@@ -1,4 +1,4 @@
-#include "platform/core/date_time.h"
+#include "platform/calendar/date_time.h"
 
 #include <algorithm>
 #include <chrono>

@@ -1,4 +1,4 @@
-#include "platform/core/date_time.h"
+#include "platform/calendar/date_time.h"
 
 #include "platform/core/time.h"
 #include "tests/harness/app_test.h"
