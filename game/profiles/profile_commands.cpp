@@ -6,6 +6,7 @@
 #include "game/content/packs/asset_bundle_manager.h"
 #include "game/flow/missions/mission_creator.h"
 #include "game/flow/missions/mission_manager.h"
+#include "game/foundation/alerts/unreadable_files_alert.h"
 #include "game/save/save_manager.h"
 #include "platform/core/log.h"
 #include "services/commands/load_scene_command.h"
@@ -24,8 +25,9 @@ Task<> StartProfile::Execute(CancellationToken cancellationToken, Progress progr
         co_return;
     }
     Log::Info("Loading Profile {}", id);
-    // Going on would be playing with no save, or with another child's.
-    if (!SaveManager::ChangeProfile(id)) throw Error("The save of " + id + " cannot be read");
+    // Going on would be playing with no save, or with another child's; starting afresh would
+    // write over the save that is still there.
+    while (!SaveManager::ChangeProfile(id)) co_await TellThatFilesCannotBeRead(cancellationToken);
     co_await LoadSceneCommand(launchGameSceneName, launchGameSceneParameters)
         .Execute(cancellationToken, progress);
 }

@@ -86,6 +86,22 @@ std::vector<std::string> FileIdsOnDisk() {
     return ids;
 }
 
+/// Throws FileError if the folder cannot be listed.
+SaveManager::ProfileTable ScanProfiles() {
+    SaveManager::ProfileTable table;
+    for (const std::string& id : FileIdsOnDisk()) {
+        try {
+            // Not ReadProfile: a look at the list must not turn back a running play time.
+            if (const auto profile = ParseFile(id)) {
+                table.try_emplace(id, id, profile->name, profile->birthYear, profile->language);
+            }
+        } catch (const FileError& error) {
+            Log::Error(error.what());
+        }
+    }
+    return table;
+}
+
 /// Gives an old file's profile what play cannot do without.
 void MakeCurrent(std::shared_ptr<Profile> profile) {
     if (profile->book.bookProgress.empty()) {
@@ -173,18 +189,12 @@ SaveManager::ProfileTable SaveManager::profilesOnDisk() {
 }
 
 SaveManager::ProfileTable SaveManager::GetProfilesOnDisk() {
-    ProfileTable table;
-    for (const std::string& id : FileIdsOnDisk()) {
-        try {
-            // Not ReadProfile: a look at the list must not turn back a running play time.
-            if (const auto profile = ParseFile(id)) {
-                table.try_emplace(id, id, profile->name, profile->birthYear, profile->language);
-            }
-        } catch (const FileError& error) {
-            Log::Error(error.what());
-        }
+    try {
+        return ScanProfiles();
+    } catch (const FileError& error) {
+        Log::Error(error.what());
+        return {};
     }
-    return table;
 }
 
 void SaveManager::ReloadProfilesOnDisk() {
@@ -192,7 +202,14 @@ void SaveManager::ReloadProfilesOnDisk() {
 }
 
 bool SaveManager::ProfilesExist() {
-    return !profilesOnDisk().empty();
+    try {
+        if (scanned->empty()) *scanned = ScanProfiles();
+        return !scanned->empty();
+    } catch (const FileError& error) {
+        // "None" could start a child afresh over a save that is there.
+        Log::Error(error.what());
+        return true;
+    }
 }
 
 bool SaveManager::ProfileExists(std::string_view fileId) {

@@ -47,9 +47,7 @@ public:
         return values_;
     }
 
-    void Put(std::string key, Value value) {
-        Change({std::move(key), std::move(value)});
-    }
+    void Put(std::string key, Value value) { Change({std::move(key), std::move(value)}); }
     void Erase(std::string key) { Change({std::move(key), std::nullopt}); }
     void Clear() { Change({std::nullopt, std::nullopt}); }
 
