@@ -14,8 +14,10 @@ Task<> TellThatFilesCannotBeRead(CancellationToken token) {
         .neutral = {{LocalizationManager::GetTranslation("Generic.Alert.Retry"),
                      [retry] { retry.Complete(); }}},
     });
-    const Disposable watch = token.OnCancelled([retry] {
-        NativeDialog::Dismiss();
+    const Disposable watch = token.OnCancelled([retry, message = NativeDialog::current()->message] {
+        // Another dialog may have taken its place since.
+        if (NativeDialog::isShowing() && NativeDialog::current()->message == message)
+            NativeDialog::Dismiss();
         retry.Cancel();
     });
     co_await retry.task();
