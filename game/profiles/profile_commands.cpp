@@ -18,16 +18,20 @@ Task<> StartProfile::Execute(CancellationToken cancellationToken, Progress progr
     if (!session) throw InvalidOperationError("No profile is being started");
     const std::string id = session->profile()->id();
 
-    if (!SaveManager::ProfileExists(id)) {
-        Log::Info("Attempting to start {}. But the profile was not found.", id);
-        co_await LoadSceneCommand(launchIntroductionSceneName, launchIntroductionSceneParameters)
-            .Execute(cancellationToken, progress);
-        co_return;
-    }
-    Log::Info("Loading Profile {}", id);
     // Going on would be playing with no save, or with another child's; starting afresh would
-    // write over the save that is still there.
-    while (!SaveManager::ChangeProfile(id)) co_await TellThatFilesCannotBeRead(cancellationToken);
+    // write over the save that is still there. A try again may find it damaged and set aside.
+    for (;;) {
+        if (!SaveManager::ProfileExists(id)) {
+            Log::Info("Attempting to start {}. But the profile was not found.", id);
+            co_await LoadSceneCommand(launchIntroductionSceneName,
+                                      launchIntroductionSceneParameters)
+                .Execute(cancellationToken, progress);
+            co_return;
+        }
+        Log::Info("Loading Profile {}", id);
+        if (SaveManager::ChangeProfile(id)) break;
+        co_await TellThatFilesCannotBeRead(cancellationToken);
+    }
     co_await LoadSceneCommand(launchGameSceneName, launchGameSceneParameters)
         .Execute(cancellationToken, progress);
 }
