@@ -268,7 +268,7 @@ TEST_F(Login, WithTheServerDownLogoutOffersARetryAndThenForce) {
 }
 
 TEST_F(Login, ACreationWhoseAnswerWasLostMakesOneChildWhenTriedAgain) {
-    ExpectError("Error");
+    ExpectError("| StatusCode :");
     Play();
     LeaveGame();
     SignIn("ada@example.org");
