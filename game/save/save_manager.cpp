@@ -39,6 +39,9 @@ std::shared_ptr<Profile> Parse(std::string_view bytes) {
     try {
         const Json json = ParseJson(bytes);
         if (json.is_null()) throw FormatError("It holds nothing.");
+        // Every save names its file. An object without that, such as {}, would pass for a
+        // new child with nothing done, and replace the save that it was meant to be.
+        if (!json.is_object() || !json.contains("fileId")) throw FormatError("It names no file.");
         return FromJson<std::shared_ptr<Profile>>(json);
     } catch (const FormatError& error) {
         throw FormatError(fmt::format("Error: Profile Could Not Load! {}", error.what()));
