@@ -73,6 +73,7 @@ protected:
         QuitApp();
         servers_.emplace();
         wantsOut_ = false;
+        hasDeclinedToForce_ = false;
         nickname_ = "Ada";
         if (callToFail) {
             BackendFault fault = troubles[GetParam()].fault;
@@ -195,11 +196,11 @@ private:
             return;
         }
         if (SignInOnNewPage()) return;
-        // Warned that what has not reached the cloud would be lost, the parent waits and tries
-        // again.
-        if (Captioned("Log out anyway")) {
+        // Warned that what has not reached the cloud would be lost, the parent puts it off for a
+        // while, longer than a busy store holds calls back; asked again, they log out anyway.
+        if (Captioned("Log out anyway") && !std::exchange(hasDeclinedToForce_, true)) {
             TryTap(Target::Find("Buttons/Cancel"));
-            return;
+            return RunFor(20);
         }
         for (const char* name : {"Neutral", "Ok", "RetryLogin", "Continue"}) {
             if (TryTap(Target::Find(name))) return;
@@ -271,6 +272,7 @@ private:
     std::filesystem::path home_;
     std::string nickname_;
     bool wantsOut_ = false;
+    bool hasDeclinedToForce_ = false;
     int secondsOnMap_ = 0;
     std::ptrdiff_t pagesSeen_ = 0;
 };
