@@ -6,6 +6,7 @@
 #include "game/content/packs/asset_bundle_manager.h"
 #include "game/flow/missions/mission_creator.h"
 #include "game/flow/missions/mission_manager.h"
+#include "game/foundation/alerts/unreadable_files_alert.h"
 #include "game/save/save_manager.h"
 #include "platform/core/log.h"
 #include "services/commands/load_scene_command.h"
@@ -17,15 +18,20 @@ Task<> StartProfile::Execute(CancellationToken cancellationToken, Progress progr
     if (!session) throw InvalidOperationError("No profile is being started");
     const std::string id = session->profile()->id();
 
-    if (!SaveManager::ProfileExists(id)) {
-        Log::Info("Attempting to start {}. But the profile was not found.", id);
-        co_await LoadSceneCommand(launchIntroductionSceneName, launchIntroductionSceneParameters)
-            .Execute(cancellationToken, progress);
-        co_return;
+    // Going on would be playing with no save, or with another child's; starting afresh would
+    // write over the save that is still there. A try again may find it damaged and set aside.
+    for (;;) {
+        if (!SaveManager::ProfileExists(id)) {
+            Log::Info("Attempting to start {}. But the profile was not found.", id);
+            co_await LoadSceneCommand(launchIntroductionSceneName,
+                                      launchIntroductionSceneParameters)
+                .Execute(cancellationToken, progress);
+            co_return;
+        }
+        Log::Info("Loading Profile {}", id);
+        if (SaveManager::ChangeProfile(id)) break;
+        co_await TellThatFilesCannotBeRead(cancellationToken);
     }
-    Log::Info("Loading Profile {}", id);
-    // Going on would be playing with no save, or with another child's.
-    if (!SaveManager::ChangeProfile(id)) throw Error("The save of " + id + " cannot be read");
     co_await LoadSceneCommand(launchGameSceneName, launchGameSceneParameters)
         .Execute(cancellationToken, progress);
 }

@@ -48,8 +48,8 @@ void RefuseExisting(const Path& destination) {
 }  // namespace
 
 bool FileOperations::WriteAllBytes(const Path& path, std::string_view bytes) {
-    CreateDirectory(path.parent_path());
     try {
+        CreateDirectory(path.parent_path());
         if (WriteVerified(path, bytes)) return true;
         Log::Error("checksums not matching! nothing has been saved!");
     } catch (const std::exception& error) {
@@ -60,8 +60,8 @@ bool FileOperations::WriteAllBytes(const Path& path, std::string_view bytes) {
 }
 
 bool FileOperations::WriteAllText(const Path& path, std::string_view content) {
-    CreateDirectory(path.parent_path());
     try {
+        CreateDirectory(path.parent_path());
         if (WriteVerified(path, content)) return true;
         Log::Error("Checksums not matching!");
         Log::Error("File was NOT saved!");

@@ -14,7 +14,7 @@ public:
 
     /// True when the target holds the bytes and the disk has them. On false, which is logged, the
     /// target is as it was; or it is whole and new, if only the last wait for the disk failed.
-    /// Throws only if the target's folder cannot be made.
+    /// A folder that cannot be made is such a failure too: a caller need not expect a throw.
     [[nodiscard]] static bool WriteAllBytes(const Path& path, std::string_view bytes);
     [[nodiscard]] static bool WriteAllText(const Path& path, std::string_view content);
 

@@ -39,6 +39,9 @@ std::shared_ptr<Profile> Parse(std::string_view bytes) {
     try {
         const Json json = ParseJson(bytes);
         if (json.is_null()) throw FormatError("It holds nothing.");
+        // Every save names its file. An object without that, such as {}, would pass for a
+        // new child with nothing done, and replace the save that it was meant to be.
+        if (!json.is_object() || !json.contains("fileId")) throw FormatError("It names no file.");
         return FromJson<std::shared_ptr<Profile>>(json);
     } catch (const FormatError& error) {
         throw FormatError(fmt::format("Error: Profile Could Not Load! {}", error.what()));
@@ -84,6 +87,22 @@ std::vector<std::string> FileIdsOnDisk() {
         if (file.extension() == Profile::fileExtension) ids.push_back(file.stem().string());
     }
     return ids;
+}
+
+/// Throws FileError if the folder cannot be listed.
+SaveManager::ProfileTable ScanProfiles() {
+    SaveManager::ProfileTable table;
+    for (const std::string& id : FileIdsOnDisk()) {
+        try {
+            // Not ReadProfile: a look at the list must not turn back a running play time.
+            if (const auto profile = ParseFile(id)) {
+                table.try_emplace(id, id, profile->name, profile->birthYear, profile->language);
+            }
+        } catch (const FileError& error) {
+            Log::Error(error.what());
+        }
+    }
+    return table;
 }
 
 /// Gives an old file's profile what play cannot do without.
@@ -173,18 +192,12 @@ SaveManager::ProfileTable SaveManager::profilesOnDisk() {
 }
 
 SaveManager::ProfileTable SaveManager::GetProfilesOnDisk() {
-    ProfileTable table;
-    for (const std::string& id : FileIdsOnDisk()) {
-        try {
-            // Not ReadProfile: a look at the list must not turn back a running play time.
-            if (const auto profile = ParseFile(id)) {
-                table.try_emplace(id, id, profile->name, profile->birthYear, profile->language);
-            }
-        } catch (const FileError& error) {
-            Log::Error(error.what());
-        }
+    try {
+        return ScanProfiles();
+    } catch (const FileError& error) {
+        Log::Error(error.what());
+        return {};
     }
-    return table;
 }
 
 void SaveManager::ReloadProfilesOnDisk() {
@@ -192,7 +205,14 @@ void SaveManager::ReloadProfilesOnDisk() {
 }
 
 bool SaveManager::ProfilesExist() {
-    return !profilesOnDisk().empty();
+    try {
+        if (scanned->empty()) *scanned = ScanProfiles();
+        return !scanned->empty();
+    } catch (const FileError& error) {
+        // "None" could start a child afresh over a save that is there.
+        Log::Error(error.what());
+        return true;
+    }
 }
 
 bool SaveManager::ProfileExists(std::string_view fileId) {

@@ -41,9 +41,11 @@ public:
     static const std::filesystem::path& GetSavePath();
     /// By file id, from the last scan of the folder.
     static ProfileTable profilesOnDisk();
-    /// Scans the folder. A file that cannot be read is logged and left out.
+    /// Scans the folder. A file that cannot be read is logged and left out, and so is every one
+    /// if the folder cannot be listed.
     static ProfileTable GetProfilesOnDisk();
     static void ReloadProfilesOnDisk();
+    /// True, with an error in the log, if the folder cannot be listed.
     static bool ProfilesExist();
     static bool ProfileExists(std::string_view fileId);
 

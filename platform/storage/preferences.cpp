@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <variant>
+#include <vector>
 
 #include "platform/core/log.h"
 #include "platform/core/static.h"
@@ -36,6 +37,10 @@ struct JsonForm<Value> {
 namespace {
 
 /// The values, and the two files that hold them.
+///
+/// Files that are there but cannot be read just now are never written: that would put this run's
+/// few values in the place of all the others. Until a read succeeds, the changes are kept aside,
+/// and they are laid over what is read then.
 class Store {
 public:
     const Values& values() {
@@ -43,13 +48,18 @@ public:
         return values_;
     }
 
-    Values& Change() {
+    void Put(std::string key, Value value) { Change({std::move(key), std::move(value)}); }
+    void Erase(std::string key) { Change({std::move(key), std::nullopt}); }
+    void Clear() { Change({std::nullopt, std::nullopt}); }
+
+    bool isReadable() {
         Open();
-        changed_ = true;
-        return values_;
+        return !unread_;
     }
 
     bool Save() {
+        Open();
+        if (unread_) return false;
         FinishWrite();
         if (changed_) StartWrite(std::launch::deferred);
         FinishWrite();
@@ -63,8 +73,12 @@ public:
         }
         FinishWrite();
         if (!changed_ || Time::realTime() < nextWrite_) return;
-        // A disk that a test makes fail counts its operations, which must then come in one order.
-        if (Time::isSimulated() && FileFaults::isPlanned()) {
+        Open();
+        if (unread_) {
+            nextWrite_ = Time::realTime() + secondsBetweenWrites;
+        } else if (Time::isSimulated() && FileFaults::isPlanned()) {
+            // A disk that a test makes fail counts its operations, which must then come in one
+            // order.
             Save();
         } else {
             StartWrite(std::launch::async);
@@ -78,20 +92,77 @@ public:
 private:
     static constexpr double secondsBetweenWrites = 0.5;
 
-    // Not the constructor's work: it may log, and whoever hears that may ask for a preference.
-    void Open() {
-        if (std::exchange(opened_, true) || !Files::Exists(file_) || Load(file_)) return;
-        changed_ = Files::Exists(spare_) && Load(spare_);
+    /// A key and its new value; without a value the key goes, and without a key they all go.
+    struct Edit {
+        std::optional<std::string> key;
+        std::optional<Value> value;
+    };
+
+    enum class Outcome { Read, Damaged, Unreadable };
+
+    void Change(Edit edit) {
+        Open();
+        if (unread_) edits_.push_back(edit);
+        Apply(std::move(edit), values_);
+        changed_ = true;
     }
 
-    bool Load(const Files::Path& file) {
+    static void Apply(Edit edit, Values& values) {
+        if (!edit.key) {
+            values.clear();
+        } else if (edit.value) {
+            values.insert_or_assign(std::move(*edit.key), std::move(*edit.value));
+        } else {
+            values.erase(*edit.key);
+        }
+    }
+
+    // Not the constructor's work: it may log, and whoever hears that may ask for a preference.
+    // While the files cannot be read, a look tries again now and then.
+    void Open() {
+        if (opened_ && (!unread_ || Time::realTime() < nextRead_)) return;
+        opened_ = true;
+        Values read;
+        const Outcome main = Files::Exists(file_) ? Load(file_, read) : Outcome::Damaged;
+        bool rewrite = false;
+        if (main != Outcome::Read && Files::Exists(file_)) {
+            const Outcome second = Files::Exists(spare_) ? Load(spare_, read) : Outcome::Damaged;
+            if (second == Outcome::Unreadable ||
+                (main == Outcome::Unreadable && second == Outcome::Damaged)) {
+                return GiveUpReading();
+            }
+            rewrite = main == Outcome::Damaged && second == Outcome::Read;
+        }
+        if (std::exchange(unread_, false)) {
+            Log::Info("The preferences can be read again");
+            rewrite = rewrite || !edits_.empty();
+            for (Edit& edit : std::exchange(edits_, {})) Apply(std::move(edit), read);
+        }
+        values_ = std::move(read);
+        changed_ = changed_ || rewrite;
+    }
+
+    /// Leaves `values` as they were unless it can read them all.
+    Outcome Load(const Files::Path& file, Values& values) {
+        std::string bytes;
         try {
-            values_ = ReadJson<Values>(Files::ReadBytes(file));
-            return true;
+            bytes = Files::ReadBytes(file);
+        } catch (const FileError& error) {
+            if (!unread_) Log::Error("The preferences cannot be read just now: {}", error.what());
+            return Outcome::Unreadable;
+        }
+        try {
+            values = ReadJson<Values>(bytes);
+            return Outcome::Read;
         } catch (const Error& error) {
             Log::Warning("The preferences in {} are damaged: {}", file.string(), error.what());
-            return false;
+            return Outcome::Damaged;
         }
+    }
+
+    void GiveUpReading() {
+        unread_ = true;
+        nextRead_ = Time::realTime() + secondsBetweenWrites;
     }
 
     void StartWrite(std::launch how) {
@@ -123,9 +194,13 @@ private:
     const Files::Path spare_ = Folders::platform() / "preferences.spare.json";
     Values values_;
     bool opened_ = false;
+    bool unread_ = false;
+    /// Made while the files could not be read.
+    std::vector<Edit> edits_;
     bool changed_ = false;
     bool failing_ = false;
     double nextWrite_ = 0;
+    double nextRead_ = 0;
     std::future<void> write_;
 };
 
@@ -140,7 +215,7 @@ std::optional<T> Get(std::string_view key) {
 
 template <class T>
 void Set(std::string_view key, T value) {
-    if (Get<T>(key) != value) store->Change().insert_or_assign(std::string(key), std::move(value));
+    if (Get<T>(key) != value) store->Put(std::string(key), std::move(value));
 }
 
 }  // namespace
@@ -180,11 +255,15 @@ std::vector<std::string> Preferences::Keys() {
 }
 
 void Preferences::Delete(std::string_view key) {
-    if (Has(key)) store->Change().erase(std::string(key));
+    if (Has(key)) store->Erase(std::string(key));
 }
 
 void Preferences::DeleteAll() {
-    store->Change().clear();
+    store->Clear();
+}
+
+bool Preferences::CanBeRead() {
+    return store->isReadable();
 }
 
 bool Preferences::Save() {

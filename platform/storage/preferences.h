@@ -8,7 +8,9 @@
 /// by itself within a moment, and at once when the app pauses or quits.
 ///
 /// A key that is missing, or that holds another type, gives the fallback. The file is kept twice,
-/// so damage to it loses nothing.
+/// so damage to it loses nothing. Files that are there but cannot be read just now are not taken
+/// for empty: nothing is written over them until they have been read, and what was set meanwhile
+/// is then laid over what they hold.
 class Preferences {
 public:
     static int GetInt(std::string_view key, int fallback = 0);
@@ -21,13 +23,16 @@ public:
     static void SetString(std::string_view key, std::string_view value);
 
     static bool Has(std::string_view key);
+    /// False while the files are there but cannot be read. Until then every key gives its
+    /// fallback, unless it has been set since. Each ask tries again, now and then.
+    static bool CanBeRead();
     /// Sorted.
     static std::vector<std::string> Keys();
     static void Delete(std::string_view key);
     static void DeleteAll();
 
     /// Writes any changes now, and waits for the disk. A failure is logged and gives false; the
-    /// values stay, and writing is tried again.
+    /// values stay, and writing is tried again. So it is while the files cannot be read.
     static bool Save();
 
     /// For the runtime, as a frame begins: starts a write if one is due, on another thread. It

@@ -34,7 +34,17 @@ ProfileService::ProfileService(Backend& backend, const AccountService& accounts)
 BackendResponse ProfileService::AnswerForFamily(const BackendRequest& request) {
     std::vector<Child>& family = families[request.groups[0]];
     if (request.method == "POST") {
+        const auto key = request.headers.Get("Idempotency-Key");
+        if (key) {
+            const auto made = madeByKey_.find({request.groups[0], *key});
+            const auto child = made == madeByKey_.end()
+                                   ? family.end()
+                                   : std::ranges::find(family, made->second, &Child::id);
+            if (child != family.end())
+                return BackendResponse::Json(WriteJson(Describe(*child)), 201);
+        }
         family.push_back({"child-" + std::to_string(++childrenMade_), NicknameIn(request)});
+        if (key) madeByKey_[{request.groups[0], *key}] = family.back().id;
         return BackendResponse::Json(WriteJson(Describe(family.back())), 201);
     }
     Json profiles = Json::array();

@@ -2,13 +2,15 @@
 
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/backend/backend.h"
 
 class AccountService;
 
-/// The children of each account, under /users/<account>/family.
+/// The children of each account, under /users/<account>/family. A creation that carries an
+/// Idempotency-Key which the account has sent before answers with the child made then.
 class ProfileService final {
 public:
     struct Child {
@@ -26,4 +28,6 @@ private:
     BackendResponse AnswerForChild(const BackendRequest& request);
 
     int childrenMade_ = 0;
+    /// By account and key, the id of the child that the key made.
+    std::map<std::pair<std::string, std::string>, std::string> madeByKey_;
 };

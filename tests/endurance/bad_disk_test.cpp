@@ -24,9 +24,8 @@ enum class Trouble {
     Full,     ///< From then on nothing more fits.
 };
 
-/// Each test runs its story once for every operation in it, with the trouble beginning there. While
-/// the disk can be read, the story must end in the game or in a message. Whatever happens, a start
-/// on a sound disk must find everything.
+/// Each test runs its story once for every operation in it, with the trouble beginning there. The
+/// story must end in the game or in a message, and a start on a sound disk must find everything.
 class BadDisk : public HouseholdTest, public testing::WithParamInterface<Trouble> {
 protected:
     void SetUp() override {
@@ -64,7 +63,6 @@ protected:
         Launch();
         for (int retries = GetParam() == Trouble::Once ? 2 : 0;; --retries) {
             const auto hasEnded = [] { return IsOnMap() || RetryButton() || HasGivenUp(); };
-            if (GetParam() == Trouble::ForGood && !RunUntil(hasEnded, 15)) return false;
             WaitFor("the map or a message", hasEnded);
             if (IsOnMap()) break;
             if (HasGivenUp()) return false;

@@ -46,7 +46,7 @@ struct Servers {
         backend.Add<GrantService>(store).ownerOf = [this](const std::string& token) {
             return accounts.OwnerOf(token);
         };
-        backend.Add<ProfileService>(accounts);
+        profiles = &backend.Add<ProfileService>(accounts);
     }
 
     std::string Settings() const {
@@ -61,6 +61,7 @@ struct Servers {
     AccountService& accounts = backend.Add<AccountService>();
     BlobStore& store = backend.Add<BlobStore>();
     PackService& packs = backend.Add<PackService>();
+    ProfileService* profiles = nullptr;
 };
 
 /// A family's whole life with the back end is told once for every call in it, and that call goes
@@ -72,7 +73,8 @@ protected:
         QuitApp();
         servers_.emplace();
         wantsOut_ = false;
-        nickname_ = "Ad";
+        hasDeclinedToForce_ = false;
+        nickname_ = "Ada";
         if (callToFail) {
             BackendFault fault = troubles[GetParam()].fault;
             fault.after = *callToFail;
@@ -122,6 +124,7 @@ protected:
 
         QuitApp();
         ExpectNoSecretSince(firstEntry);
+        ExpectOneAda();
         return servers_->backend.requests();
     }
 
@@ -160,6 +163,7 @@ private:
     void Start(const std::string& device) {
         commandLine.runtime.dataDir = home_ / device;
         StartApp();
+        pagesSeen_ = std::ssize(Device::openedUrls());
         SharedKeystore::UseFile(commandLine.runtime.dataDir / "keystore.json");
         Device::EditFacts().space = StorageSpace{1000, 1000};
         LeaveOutBuiltInPack();
@@ -191,6 +195,13 @@ private:
             TryTap(Alert::instance->buttonHolder->GetInChildren<Button>()->sceneObject());
             return;
         }
+        if (SignInOnNewPage()) return;
+        // Warned that what has not reached the cloud would be lost, the parent puts it off for a
+        // while, longer than a busy store holds calls back; asked again, they log out anyway.
+        if (Captioned("Log out anyway") && !std::exchange(hasDeclinedToForce_, true)) {
+            TryTap(Target::Find("Buttons/Cancel"));
+            return RunFor(20);
+        }
         for (const char* name : {"Neutral", "Ok", "RetryLogin", "Continue"}) {
             if (TryTap(Target::Find(name))) return;
         }
@@ -198,8 +209,7 @@ private:
         if (TryTap(Target::Find("LogIn"))) return SignInWithBrowser();
         if (wantsOut_ && TryTap(Target::Find("Logout"))) return;
         if (TryTap(Target::Find("Nickname"))) {
-            // A creation whose answer was lost leaves a child behind, so each try has its own name.
-            Type(nickname_ += 'a');
+            Type(nickname_);
             RunFrames();
             TryTap(Target::Find("Buttons/Create"));
             return;
@@ -215,9 +225,28 @@ private:
 
     void SignInWithBrowser() {
         const std::size_t before = Device::openedUrls().size();
-        if (!RunUntil([&] { return Device::openedUrls().size() > before; }, 2)) return;
-        Device::onDeepLink.Raise(
-            servers_->accounts.SignIn(Device::openedUrls().back(), "parent@example.org"));
+        if (RunUntil([&] { return Device::openedUrls().size() > before; }, 2)) SignInOnNewPage();
+    }
+
+    /// The app may open the sign-in page by itself, as when a session could not be renewed.
+    bool SignInOnNewPage() {
+        const auto& pages = Device::openedUrls();
+        if (std::ssize(pages) <= pagesSeen_) return false;
+        pagesSeen_ = std::ssize(pages);
+        if (!Strings::Contains(pages.back(), "/oauth/authorize")) return false;
+        Device::onDeepLink.Raise(servers_->accounts.SignIn(pages.back(), "parent@example.org"));
+        return true;
+    }
+
+    /// Trying again after a creation whose answer was lost makes no second child.
+    void ExpectOneAda() const {
+        const auto lock = servers_->backend.Lock();
+        for (const auto& [account, children] : servers_->profiles->families) {
+            const auto count =
+                std::ranges::count(children, nickname_, &ProfileService::Child::nickname);
+            if (count > 1)
+                throw Error(fmt::format("The account has {} children called {}", count, nickname_));
+        }
     }
 
     /// A report is made of the log's folder, or of the saves'.
@@ -243,7 +272,9 @@ private:
     std::filesystem::path home_;
     std::string nickname_;
     bool wantsOut_ = false;
+    bool hasDeclinedToForce_ = false;
     int secondsOnMap_ = 0;
+    std::ptrdiff_t pagesSeen_ = 0;
 };
 
 TEST_P(BadNetwork, NoCallThatGoesWrongStopsTheFamilyLosesASaveOrTellsASecret) {

@@ -4,6 +4,7 @@
 
 #include "family/accounts/backend/family_service.h"
 #include "family/profiles/model/profile_id.h"
+#include "platform/core/guid.h"
 #include "platform/core/log.h"
 #include "platform/net/http.h"
 #include "platform/storage/json.h"
@@ -17,6 +18,7 @@ using namespace Zevrin::Profiles;
 using namespace Quillnest::Net::Http;
 
 constexpr int timeoutSeconds = 10;
+constexpr const char* idempotencyKeyHeader = "Idempotency-Key";
 
 /// Unlike a stored profile, one that comes without an id is not the default child.
 struct ProfileRecord {
@@ -88,8 +90,15 @@ HttpRequest ProfileServiceBackend::BuildRequest(std::string method,
 
 Task<ProfilePtr> ProfileServiceBackend::Create(std::string nickname, CancellationToken token) {
     Log::Info("Creating profile for {} in the zevrin backend.", nickname);
-    co_return co_await SendForProfile(
-        BuildRequest("POST").SetJson(GetRequestParametersJson(nickname)), token);
+    HttpRequest request = BuildRequest("POST").SetJson(GetRequestParametersJson(nickname));
+    if (!unsettled_ || unsettled_->userId != userId_ || unsettled_->nickname != nickname)
+        unsettled_ = UnsettledCreation{userId_, nickname, Guid::New()};
+    const std::string key = unsettled_->key;
+    request.headers.Set(idempotencyKeyHeader, key);
+
+    ProfilePtr profile = co_await SendForProfile(std::move(request), token);
+    if (unsettled_ && unsettled_->key == key) unsettled_.reset();
+    co_return profile;
 }
 
 Task<ProfilePtr> ProfileServiceBackend::Delete(ProfilePtr profile, CancellationToken token) {

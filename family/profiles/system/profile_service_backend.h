@@ -14,6 +14,10 @@ namespace ZevrinFamily::Profiles {
 /// The client of the user-data service, which holds the children of whoever is signed in at the
 /// time of a call. It retries nothing. An answer that is not quite what was asked for fails the
 /// call, because a child who seems to be missing is removed. Make it with std::make_shared.
+///
+/// A creation carries an Idempotency-Key. When one fails, its answer may merely have been lost,
+/// so the next creation of that nickname for that account sends the same key, and the service
+/// answers with the child it made then instead of making a second.
 class ProfileServiceBackend final : public Object, public Zevrin::Profiles::IProfileService {
 public:
     using ProfilePtr = Zevrin::Profiles::ProfilePtr;
@@ -35,10 +39,18 @@ private:
     /// For the account's children, or for one of them.
     HttpRequest BuildRequest(std::string method, const std::optional<std::string>& id = {}) const;
 
+    /// The latest creation that has not been seen to succeed.
+    struct UnsettledCreation {
+        std::string userId;
+        std::string nickname;
+        std::string key;
+    };
+
     std::string xZevrinTracking_;
     std::string domain_;
     std::string userId_;
     IAuthenticatorProvider::AuthenticatorPtr authenticator_;
+    std::optional<UnsettledCreation> unsettled_;
 };
 
 }  // namespace ZevrinFamily::Profiles

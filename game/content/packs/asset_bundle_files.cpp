@@ -39,6 +39,8 @@ Meta ParseMeta(const std::string& text) try {
     return nullptr;
 }
 
+/// Null if there is none, or if it is damaged. Throws FileError if it cannot be read just now:
+/// that is no reason to throw the download away.
 Meta DownloadedMeta(Language language) {
     const auto file = AssetBundleManager::GetAssetbundleMetaPath(language);
     return Files::Exists(file) ? ParseMeta(Files::ReadText(file)) : nullptr;
@@ -139,7 +141,13 @@ std::vector<Ref<AudioClip>> AssetBundleManager::GetAudioClipsAtPath(const std::s
 Meta AssetBundleManager::GetAssetBundleMetaForLanguage(Language language) {
     const LanguagePack* pack = currentLanguagePack();
     if (pack && pack->language == language) return pack->meta;
-    if (Meta meta = DownloadedMeta(language)) return meta;
+    try {
+        if (Meta meta = DownloadedMeta(language)) return meta;
+    } catch (const FileError& error) {
+        // Fetching the pack again would delete the one that is there.
+        Log::Error("The meta of the downloaded pack cannot be read just now: {}", error.what());
+        return nullptr;
+    }
     if (Meta meta = BuiltInMeta(language)) return meta;
     Log::Error("Meta not found for language: {}", EnumName(language));
     PrepareToDownloadUpdatedBundle();

@@ -4,6 +4,7 @@
 #include "game/content/localization/localization_manager.h"
 #include "game/content/packs/language_pack_service.h"
 #include "game/foundation/alerts/alert_config.h"
+#include "game/foundation/alerts/unreadable_files_alert.h"
 #include "game/foundation/language.h"
 #include "game/foundation/network/internet_utility.h"
 #include "game/foundation/scenes/scene_manager.h"
@@ -11,6 +12,8 @@
 #include "game/save/save_manager.h"
 #include "platform/audio/asset_bundle.h"
 #include "platform/core/enum_names.h"
+#include "platform/core/log.h"
+#include "platform/storage/files.h"
 
 using Tumo::SceneManagement::SceneManager;
 
@@ -46,7 +49,13 @@ void AssetBundleManager::LoadLanguagePack() {
     if (!SaveManager::ProfileLoaded() && !SaveManager::ProfilesExist()) return LoadBootScene();
 
     const Language language = LocalizationManager::GetLanguage();
-    const LanguagePack* pack = GetAssetBundleForLanguage(language);
+    const LanguagePack* pack = nullptr;
+    try {
+        pack = GetAssetBundleForLanguage(language);
+    } catch (const FileError& error) {
+        Log::Error("The language pack cannot be read just now: {}", error.what());
+        return BootWhenAskedToTryAgain().Forget();
+    }
     if (!pack) return FindMissingPack(language);
     LogInDevelopment(fmt::format("Language Bundle: {} {} ({})", pack->meta->bundleName,
                                  pack->meta->gameVersion, pack->meta->bundleVersion));
@@ -75,6 +84,11 @@ void AssetBundleManager::FindMissingPack(Language language) {
                          "Loading bootscene!");
         LoadBootScene();
     }
+}
+
+Task<> AssetBundleManager::BootWhenAskedToTryAgain() {
+    co_await TellThatFilesCannotBeRead(destroyToken());
+    LoadBootScene();
 }
 
 void AssetBundleManager::On_LanguagePackLoaded() {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/content/packs/asset_bundle_meta.h"
+#include "platform/async/task.h"
 #include "platform/scene/behaviour.h"
 
 class AssetBundle;
@@ -32,7 +33,8 @@ public:
 
     void LoadLanguagePack();
     /// Makes this language's pack the open one; null if it has none. A download that is damaged or
-    /// half there is deleted, and the built-in pack is taken.
+    /// half there is deleted, and the built-in pack is taken. Throws FileError if the download is
+    /// there but cannot be read just now.
     static const LanguagePack* GetAssetBundleForLanguage(Language language);
     /// Its clips end with it.
     static void UnloadLanguagePack();
@@ -52,7 +54,8 @@ public:
 
     /// As in paths and addresses: "us_english".
     static std::string BundleName(Language language);
-    /// Null, and on the way to the download scene, if there is none.
+    /// Null, and on the way to the download scene, if there is none. Null, with an error in the
+    /// log, if the downloaded one cannot be read just now.
     static std::shared_ptr<const AssetBundleMeta> GetAssetBundleMetaForLanguage(Language language);
     static std::vector<Language> GetLanguagesOnDisk();
     static bool MetaForLanguageExsists(Language language);
@@ -74,6 +77,8 @@ private:
     void OnDisable() override;
     void OnStart() override;
     static void FindMissingPack(Language language);
+    /// Then the boot scene sends the child on again.
+    Task<> BootWhenAskedToTryAgain();
     static void On_LanguagePackLoaded();
 
     static Routine LookForUpdatedLanguagePack();

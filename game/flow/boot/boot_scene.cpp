@@ -4,6 +4,7 @@
 #include "game/diagnostics/diagnostics_resources.h"
 #include "game/flow/boot/splash_video_player.h"
 #include "game/flow/missions/mission_manager.h"
+#include "game/foundation/alerts/unreadable_files_alert.h"
 #include "game/foundation/config/globals.h"
 #include "game/foundation/scenes/scene_manager.h"
 #include "game/save/profile.h"
@@ -12,12 +13,19 @@
 #include "platform/core/log.h"
 #include "platform/device/device.h"
 #include "platform/runtime/application.h"
+#include "platform/storage/preferences.h"
 
 using Tumo::SceneManagement::SceneManager;
 
 void SplashScreen::OnEnable() {
     Application::SetTargetFrameRate(60);
     Device::SetKeepsAwake(true);
+    LoadFamily().Forget();
+}
+
+Task<> SplashScreen::LoadFamily() {
+    // They hold the list of children: without it the family would start as if there were none.
+    while (!Preferences::CanBeRead()) co_await TellThatFilesCannotBeRead(destroyToken());
     SceneManager::LoadScene(
         Device::app().isEditor ? SceneId::ZevrinFamilyConfigurationScene : SceneId::ZevrinFamily,
         false);

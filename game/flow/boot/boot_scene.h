@@ -1,12 +1,15 @@
 #pragma once
 
 #include "game/foundation/scenes/scene_id.h"
+#include "platform/async/task.h"
 #include "platform/scene/behaviour.h"
 #include "platform/scene/scenes.h"
 
-/// The app's first scene. It readies the device, and hands over to the family framework.
+/// The app's first scene. It readies the device, and hands over to the family framework once the
+/// stored list of children can be read.
 class SplashScreen final : public Behaviour {
     void OnEnable() override;
+    Task<> LoadFamily();
 };
 
 /// Sends the child who has been loaded on, once the splash clip is over: to whatever has to be

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "family/accounts/login/logout_dialogs.h"
 #include "family/shell/core/product_settings.h"
 #include "platform/device/device.h"
@@ -25,7 +27,7 @@ protected:
         backend.Add<GrantService>(backend.Add<BlobStore>()).ownerOf = [this](const auto& token) {
             return server.OwnerOf(token);
         };
-        backend.Add<ProfileService>(server);
+        children = &backend.Add<ProfileService>(server);
         commandLine.configFile = temporaryFolder() / "settings.json";
         Files::Replace(commandLine.configFile,
                        fmt::format(R"({{"backend": {}, "product": {{"logoutEnabled": true}},
@@ -90,6 +92,7 @@ protected:
 
     Backend backend;
     AccountService& server = backend.Add<AccountService>();
+    ProfileService* children = nullptr;
 };
 
 TEST_F(Login, TheFirstStartMakesAGuestWhoStays) {
@@ -282,6 +285,36 @@ TEST_F(Login, WithTheServerDownLogoutOffersARetryAndThenForce) {
         EXPECT_EQ(family().LoginAccessController->LoggedIn(), !forced);
         EXPECT_EQ(family().ProfileManager->count(), forced ? 0 : 1);
     }
+}
+
+TEST_F(Login, ACreationWhoseAnswerWasLostMakesOneChildWhenTriedAgain) {
+    ExpectError("| StatusCode :");
+    Play();
+    LeaveGame();
+    SignIn("ada@example.org");
+    backend.Inject({.kind = BackendFault::Drop,
+                    .path = "/users/[^/]+/family",
+                    .method = "POST",
+                    .times = 1,
+                    .atByte = 5});
+    Press("Nickname");
+    Type("Bo");
+    Press("Buttons/Create");
+    Press("Ok");
+    AddChild("Bo");
+
+    const auto lock = backend.Lock();
+    const auto& made = children->families.at(session().userId());
+    ASSERT_EQ(made.size(), 1u);
+    EXPECT_EQ(made[0].nickname, "Bo");
+    EXPECT_EQ(family().ProfileManager->current()->id(), made[0].id);
+    const auto creations = backend.requests("/users/.*/family");
+    std::set<std::string> keys;
+    for (const BackendRequest& request : creations) {
+        if (request.method == "POST") keys.insert(request.headers.Get("Idempotency-Key").value());
+    }
+    EXPECT_EQ(keys.size(), 1u);
+    EXPECT_EQ(std::ranges::count(creations, "POST", &BackendRequest::method), 2);
 }
 
 }  // namespace

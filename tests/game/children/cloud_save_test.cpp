@@ -144,15 +144,21 @@ TEST_F(CloudSave, AnExpiredTokenIsRenewedOnceWithinTheCall) {
 
 TEST_F(CloudSave, ACloudCopyThatIsNoSaveChangesNothing) {
     AdvanceElsewhere(9);
-    {
-        const auto lock = backend.Lock();
-        store.Put(BlobName(ada), "<html>", StoredMetadata(store.blobs.at(BlobName(ada)).metadata));
-    }
     ExpectError("");
-    ReturnToForeground();
-    EXPECT_TRUE(Logged("is not a save"));
-    EXPECT_EQ(StarsOf(ada), 1);
-    EXPECT_EQ(ActiveScene(), "Settled map");
+    // A portal's page, and the empty object of a server that lost the file.
+    for (const char* bytes : {"<html>", "{}"}) {
+        {
+            const auto lock = backend.Lock();
+            store.Put(BlobName(ada), bytes, StoredMetadata(store.blobs.at(BlobName(ada)).metadata));
+        }
+        const std::size_t entry = log().size();
+        ReturnToForeground();
+        EXPECT_TRUE(std::any_of(log().begin() + entry, log().end(), [](const LogEntry& logged) {
+            return logged.text.find("is not a save") != std::string::npos;
+        })) << bytes;
+        EXPECT_EQ(StarsOf(ada), 1) << bytes;
+        EXPECT_EQ(ActiveScene(), "Settled map") << bytes;
+    }
 }
 
 TEST_F(CloudSave, GoesWithAChildWhomTheParentDeletes) {

@@ -4,12 +4,15 @@
 #include "family/profiles/session/profile_session_manager.h"
 #include "family/shell/core/product_settings.h"
 #include "family/shell/dialogs/user_dialog_manager.h"
+#include "family/shell/navigation/family_scenes.h"
 #include "platform/net/http.h"
 #include "platform/render/screen.h"
+#include "platform/storage/file_faults.h"
 #include "platform/storage/preferences.h"
 #include "platform/ui/controls/button.h"
 #include "platform/ui/controls/text_input.h"
 #include "platform/ui/graphics/label.h"
+#include "platform/ui/native_dialog.h"
 #include "tests/game/children/children_test.h"
 #include "tests/scenes/profile_menu_scene.h"
 
@@ -174,6 +177,37 @@ TEST_F(ProfileMenu, AnUnreadableListStartsEmptyAndTouchesNoSave) {
     StartOffline();
     EXPECT_EQ(family().ProfileManager->count(), 0);
     EXPECT_EQ(StarsOf("0"), 7);
+}
+
+TEST_F(ProfileMenu, ASaveThatCannotBeReadIsToldOfAndIsPlayedOnceItCanBe) {
+    ExpectError("Cannot read");
+    ExpectError("Profile not found!");
+    StartOffline();
+    OpenMenu();
+    CreateChild("Ada");
+    PlayTo(10);
+    const std::string id = family().ProfileManager->current()->id();
+    Await(family().ProfileSessionManager->GetCurrent()->Quit());
+
+    const auto save = Profile::GetSaveFilePath(id);
+    FileFaults::Set([save](const FileOperation& operation) {
+        const bool reads = operation.kind == FileOperation::Kind::Read && operation.path == save;
+        return reads ? FileFault::Fail : FileFault::None;
+    });
+    OpenMenu();
+    Tap("Slot1/ProfileButton(Clone)");
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        ASSERT_TRUE(RunUntil([] { return static_cast<bool>(Target::Find("Neutral")); }));
+        RunFor(1);
+        EXPECT_TRUE(SceneExtensions::IsZevrinFamilyScene(ActiveScene()));
+        EXPECT_FALSE(SaveManager::ProfileLoaded());
+        if (attempt == 1) FileFaults::Clear();
+        Tap("Neutral");
+    }
+    ASSERT_TRUE(RunUntil([] { return !SceneExtensions::IsZevrinFamilyScene(ActiveScene()); }));
+    EXPECT_FALSE(NativeDialog::isShowing());
+    EXPECT_EQ(SaveManager::currentProfile()->game.starsEarned, 10);
+    EXPECT_EQ(StarsOf(id), 10);
 }
 
 TEST_F(ProfileMenu, ListsTheKnownChildrenWhateverIsWrongWithTheAccountsList) {

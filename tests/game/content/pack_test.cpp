@@ -221,6 +221,31 @@ TEST_F(PackTest, ADamagedOrHalfDownloadGivesWayToTheBuiltInPack) {
     }
 }
 
+TEST_F(PackTest, ADownloadThatCannotBeReadJustNowIsKeptAndTriedAgain) {
+    ExpectError("cannot be read just now");
+    const auto pack = SmallPack(1);
+    LeaveOutBuiltInPack();
+    Files::CreateFolder(packFile().parent_path());
+    Files::Write(packFile(), pack.bytes);
+    Files::Write(metaFile(), pack.meta);
+    FileFaults::Set([](const FileOperation& operation) {
+        const bool isMeta =
+            operation.kind == FileOperation::Kind::Read && operation.path == metaFile();
+        return isMeta ? FileFault::Fail : FileFault::None;
+    });
+    OpenGameScene();
+    EXPECT_EQ(AwaitDialog(),
+              LocalizationManager::GetTranslation("Generic.Alert.FilesUnreadableDescription"));
+    EXPECT_THAT(Files::List(packFile().parent_path()),
+                testing::ElementsAre(packFile(), metaFile()));
+
+    FileFaults::Clear();
+    Tap("Neutral");
+    ASSERT_TRUE(ReachesBoot());
+    OpenGameScene();
+    EXPECT_TRUE(SpeaksFromSmallPack());
+}
+
 TEST_F(PackTest, TheIntroductionRetriesInPlaceAndWritesOnlyAtItsEnd) {
     UseService(SmallPack(1));
     OpenScene([] {

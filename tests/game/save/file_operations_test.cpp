@@ -86,6 +86,18 @@ TEST_F(FileOperationsTest, WritesMakeTheirFolderAndAreVerified) {
     EXPECT_EQ(FileOperations::ReadAllText(file), "blåbær");
 }
 
+TEST_F(FileOperationsTest, AFolderThatCannotBeMadeIsAFailedSaveAndNotAThrow) {
+    ExpectError("nothing was saved");
+    ExpectError("File was NOT saved");
+    const auto child = StartChild();
+    Files::DeleteFolder(SaveManager::GetSavePath());
+    FailEvery(FileOperation::Kind::CreateFolder);
+    EXPECT_FALSE(child->Save());
+    EXPECT_FALSE(FileOperations::WriteAllText(temporaryFolder() / "new" / "file", "text"));
+    FileFaults::Clear();
+    EXPECT_TRUE(child->Save());
+}
+
 TEST_F(FileOperationsTest, DigestsAreBase64) {
     std::istringstream stream("-abc");
     stream.get();

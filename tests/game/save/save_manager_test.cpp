@@ -66,6 +66,15 @@ TEST_F(SaveManagerTest, TroubleWithTheDiskNeverMakesAProfileAbsent) {
     EXPECT_TRUE(SaveManager::ReadProfile("auto"));
     EXPECT_THAT(SaveFiles(), ElementsAre("auto.profile"));
 
+    // Nor a folder that cannot be listed.
+    ExpectError("Cannot list");
+    FailEvery(FileOperation::Kind::List);
+    SaveManager::ReloadProfilesOnDisk();
+    EXPECT_TRUE(SaveManager::ProfilesExist());
+    EXPECT_THAT(SaveManager::GetProfilesOnDisk(), IsEmpty());
+    EXPECT_TRUE(SaveManager::ChangeProfile("auto"));
+    FileFaults::Clear();
+
     // Nor may a damaged one that cannot be moved be written over.
     ExpectError("Error: Profile Could Not Load!");
     ExpectError("Cannot move");

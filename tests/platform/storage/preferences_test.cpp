@@ -90,3 +90,48 @@ TEST_F(PreferencesTest, SurviveADamagedFile) {
     EXPECT_FALSE(Preferences::Has("Profiles"));
     EXPECT_TRUE(Logged("damaged"));
 }
+
+TEST_F(PreferencesTest, FilesThatCannotBeReadAreNotWrittenOverUntilTheyCanBe) {
+    ExpectError("cannot be read just now");
+    Preferences::SetString("Profiles", "Åse");
+    QuitApp();
+    const std::string before = Files::ReadText(file);
+
+    // Either file can stand in for the other.
+    for (const auto& unreadable : {file, spare}) {
+        FileFaults::Set([&](const FileOperation& operation) {
+            return operation.kind == FileOperation::Kind::Read && operation.path == unreadable
+                       ? FileFault::Fail
+                       : FileFault::None;
+        });
+        StartApp();
+        EXPECT_TRUE(Preferences::CanBeRead());
+        EXPECT_EQ(Preferences::GetString("Profiles"), "Åse");
+        QuitApp();
+    }
+
+    FileFaults::Set([](const FileOperation& operation) {
+        return operation.kind == FileOperation::Kind::Read ? FileFault::Fail : FileFault::None;
+    });
+    StartApp();
+    EXPECT_FALSE(Preferences::CanBeRead());
+    EXPECT_FALSE(Preferences::Has("Profiles"));
+    Preferences::SetInt("stars", 3);
+    Preferences::SetString("gone", "x");
+    Preferences::Delete("gone");
+    EXPECT_EQ(Preferences::GetInt("stars"), 3);
+    EXPECT_FALSE(Preferences::Save());
+    RunFor(2);
+    FileFaults::Clear();
+    EXPECT_EQ(Files::ReadText(file), before);
+    EXPECT_EQ(Files::ReadText(spare), before);
+
+    RunFor(1);
+    EXPECT_TRUE(Preferences::CanBeRead());
+    EXPECT_EQ(Preferences::GetString("Profiles"), "Åse");
+    EXPECT_EQ(Preferences::GetInt("stars"), 3);
+    EXPECT_FALSE(Preferences::Has("gone"));
+    QuitApp();
+    EXPECT_THAT(Files::ReadText(file), HasSubstr("Åse"));
+    EXPECT_THAT(Files::ReadText(file), HasSubstr("stars"));
+}
