@@ -39,6 +39,12 @@ TEST_F(LevelFileTest, AFaultNamesItsFileAndLine) {
         {R"(<object id="1" type="Goal"><properties>
             <property name="flop" value="x"/></properties></object>)",
          "bad.tmx:3"},
+        {R"(<object id="1" type="RopeLock"><properties><property name="vowel" value=""/>)"
+         R"(</properties><polyline points="0,0 0,600"/></object>)",
+         "bad.tmx:2: \"\" is not a vowel to write"},
+        {R"(<object id="1" type="RopeLock"><properties><property name="vowel" value="k"/>)"
+         R"(</properties><polyline points="0,0 0,600"/></object>)",
+         "bad.tmx:2: \"k\" is not a vowel to write"},
     };
     for (const auto& [object, problem] : cases) {
         const auto map = TiledMap::Parse(
