@@ -1,5 +1,6 @@
 #include "game/flow/levels/level_catalogue.h"
 #include "game/level/builder/level_builder.h"
+#include "game/level/builder/vowel_group.h"
 #include "game/level/file/level_scene.h"
 #include "game/level/goal/goal.h"
 #include "platform/camera/camera_controller.h"
@@ -26,6 +27,30 @@ TEST_F(LevelFileTest, EveryLevelCanBeFilledAndKeepsItsLettersAboveGround) {
         for (const auto& word : SceneObject::FindAll<Word>()) {
             EXPECT_GT(At(word).y, *CameraController::current()->limits.bottom) << word->text;
             EXPECT_FALSE(Physics::Overlap(QueryShape::Point(At(word)), ground)) << word->text;
+        }
+    }
+}
+
+TEST_F(LevelFileTest, TheLettersBesideALongKeywordAreNotUnderIt) {
+    const std::vector<std::string> keywords{"strawberry", "butterfly", "sandcastle"};
+    for (const auto& level : LevelCatalogue::levels()) {
+        if (level->kind == Level::Kind::Tutorial) continue;
+        SCOPED_TRACE(level->sceneName);
+        ChooseMission(level->sceneName, MissionWith(keywords));
+        OpenScene(level->sceneName);
+        RunFor(0.5f);
+
+        for (const auto& keyword : keywords) {
+            const auto word = WordReading(keyword);
+            ASSERT_TRUE(word) << keyword;
+            for (const auto& group : SceneObject::FindAll<VowelGroup>()) {
+                for (const auto& vowel : group->vowels()) {
+                    const Vec2 apart = glm::abs(At(vowel) - At(word));
+                    EXPECT_FALSE(apart.y < 1 &&
+                                 apart.x < word->GetExtents().x + vowel->GetExtents().x)
+                        << vowel->text << " under " << keyword << " at " << At(word).x;
+                }
+            }
         }
     }
 }
