@@ -151,8 +151,10 @@ int LevelBuilder::SeedOfMission() const {
 
 Routine LevelBuilder::Build() {
     co_await NextFrame();
+    const auto slots = possibleKeywordLocation_;
     const auto words = PlaceKeywords();
     const auto vowels = PlaceVowels();
+    MakeRoomFor(slots);
     const auto bubbles = PlaceObstacles();
     const auto verozeros = SpawnCharacters();
     if (const auto bar = ProgressSliderManager::instance; bar && bar->isActiveAndEnabled())

@@ -96,6 +96,8 @@ private:
     // The steps of the build, in level_population.cpp.
     std::vector<std::string> PlaceKeywords();
     std::vector<std::string> PlaceVowels();
+    /// Moves the loose vowels that a long word would lie over out beside its ends.
+    void MakeRoomFor(const std::vector<Ref<Word>>& slots) const;
     std::vector<ActorIndex> SpawnCharacters();
     void HandlePlants();
     void HandleSpiders();

@@ -1,6 +1,8 @@
 #include "game/obstacles/traps/rope_with_lock.h"
 
+#include "game/foundation/current_language.h"
 #include "game/foundation/layers.h"
+#include "game/foundation/verozero_helper.h"
 #include "game/level/file/level_piece.h"
 #include "game/locks/lock_manager.h"
 #include "game/obstacles/props/rope.h"
@@ -59,6 +61,9 @@ void BuildRopeLock(const LevelPiece& piece) {
 
     const auto lock = piece.object->Add<RopeWithLock>();
     lock->keyholeVocal = piece.properties.String("vowel", "a");
+    // The lock screen has the child write this vowel, so somebody must eat it.
+    if (VerozeroHelper::GetVerozeroKeyByVowel(lock->keyholeVocal, CurrentLanguage()).empty())
+        piece.source.Fail(fmt::format("\"{}\" is not a vowel to write", lock->keyholeVocal));
     lock->cageLock = piece.object->AddChild("Padlock", nodes.back());
     lock->cageLock->SetLayer(Layers::TRANSPARENT_FX);
     AddPadlockPicture(lock->cageLock);

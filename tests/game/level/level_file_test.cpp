@@ -1,5 +1,6 @@
 #include "game/flow/levels/level_catalogue.h"
 #include "game/level/builder/level_builder.h"
+#include "game/level/builder/vowel_group.h"
 #include "game/level/file/level_scene.h"
 #include "game/level/goal/goal.h"
 #include "platform/camera/camera_controller.h"
@@ -30,6 +31,30 @@ TEST_F(LevelFileTest, EveryLevelCanBeFilledAndKeepsItsLettersAboveGround) {
     }
 }
 
+TEST_F(LevelFileTest, TheLettersBesideALongKeywordAreNotUnderIt) {
+    const std::vector<std::string> keywords{"strawberry", "butterfly", "sandcastle"};
+    for (const auto& level : LevelCatalogue::levels()) {
+        if (level->kind == Level::Kind::Tutorial) continue;
+        SCOPED_TRACE(level->sceneName);
+        ChooseMission(level->sceneName, MissionWith(keywords));
+        OpenScene(level->sceneName);
+        RunFor(0.5f);
+
+        for (const auto& keyword : keywords) {
+            const auto word = WordReading(keyword);
+            ASSERT_TRUE(word) << keyword;
+            for (const auto& group : SceneObject::FindAll<VowelGroup>()) {
+                for (const auto& vowel : group->vowels()) {
+                    const Vec2 apart = glm::abs(At(vowel) - At(word));
+                    EXPECT_FALSE(apart.y < 1 &&
+                                 apart.x < word->GetExtents().x + vowel->GetExtents().x)
+                        << vowel->text << " under " << keyword << " at " << At(word).x;
+                }
+            }
+        }
+    }
+}
+
 TEST_F(LevelFileTest, AFaultNamesItsFileAndLine) {
     MissionWith();
     const std::pair<const char*, const char*> cases[]{
@@ -39,6 +64,12 @@ TEST_F(LevelFileTest, AFaultNamesItsFileAndLine) {
         {R"(<object id="1" type="Goal"><properties>
             <property name="flop" value="x"/></properties></object>)",
          "bad.tmx:3"},
+        {R"(<object id="1" type="RopeLock"><properties><property name="vowel" value=""/>)"
+         R"(</properties><polyline points="0,0 0,600"/></object>)",
+         "bad.tmx:2: \"\" is not a vowel to write"},
+        {R"(<object id="1" type="RopeLock"><properties><property name="vowel" value="k"/>)"
+         R"(</properties><polyline points="0,0 0,600"/></object>)",
+         "bad.tmx:2: \"k\" is not a vowel to write"},
     };
     for (const auto& [object, problem] : cases) {
         const auto map = TiledMap::Parse(
