@@ -2,6 +2,7 @@
 
 #include "family/accounts/login/logout_dialogs.h"
 #include "family/shell/core/product_settings.h"
+#include "game/save/save_manager.h"
 #include "platform/device/device.h"
 #include "platform/device/shared_keystore.h"
 #include "platform/net/reachability.h"
@@ -14,6 +15,7 @@
 #include "tests/backend/grant_service.h"
 #include "tests/backend/profile_service.h"
 #include "tests/family/shell/shell_test.h"
+#include "tests/harness/child.h"
 
 namespace {
 
@@ -61,6 +63,7 @@ protected:
     void ExpectOneChildAfterALostCreation(bool reopen) {
         ExpectError("| StatusCode :");
         Play();
+        StartChild(Language::US_English, {.fileId = "auto", .stars = 7});
         LeaveGame();
         SignIn("ada@example.org");
         backend.Inject({.kind = BackendFault::Drop,
@@ -89,6 +92,9 @@ protected:
         ASSERT_EQ(made.size(), 1u);
         EXPECT_EQ(made[0].nickname, "Bo");
         EXPECT_EQ(family().ProfileManager->current()->id(), made[0].id);
+        // What was played before there was a child is Bo's.
+        EXPECT_FALSE(SaveManager::ProfileExists("auto"));
+        EXPECT_TRUE(SaveManager::ProfileExists(made[0].id));
     }
 
     /// Of the creations sent since the app started.
