@@ -87,6 +87,11 @@ Task<ProfilePtr> SyncProfileManager::Synchronize(ProfilePtr profile, Cancellatio
 Task<ProfilePtr> SyncProfileManager::SynchronizedCreate(std::string nickname,
                                                         CancellationToken token) {
     const ProfilePtr profile = co_await service_->Create(nickname, token);
+    // A creation whose first answer was lost is answered with the child made then, whom the
+    // account's list may have brought in meanwhile.
+    for (const ProfilePtr& held : profiles()) {
+        if (held->id() == profile->id()) co_return held;
+    }
     OnCreatedOnService(profile);
     Add(profile);
     co_return profile;

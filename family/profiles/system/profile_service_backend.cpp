@@ -8,6 +8,7 @@
 #include "platform/core/log.h"
 #include "platform/net/http.h"
 #include "platform/storage/json.h"
+#include "platform/storage/preferences.h"
 #include "services/web/http_status_code.h"
 #include "services/web/web_request_builder.h"
 
@@ -19,6 +20,49 @@ using namespace Quillnest::Net::Http;
 
 constexpr int timeoutSeconds = 10;
 constexpr const char* idempotencyKeyHeader = "Idempotency-Key";
+/// The latest creation that has not been seen to succeed.
+constexpr const char* unsettledCreationKey = "Zevrin.Profiles.UnsettledCreation";
+
+struct UnsettledCreation {
+    std::string userId;
+    std::string nickname;
+    std::string key;
+
+    void Describe(JsonFields& f) {
+        f("userId", userId);
+        f("nickname", nickname);
+        f("key", key);
+    }
+};
+
+/// The key of the unsettled creation of this nickname for this account, else a new one, which
+/// becomes the unsettled creation.
+std::string IdempotencyKey(const std::string& userId, const std::string& nickname) {
+    const std::string stored = Preferences::GetString(unsettledCreationKey);
+    if (!stored.empty()) {
+        try {
+            const auto unsettled = ReadJson<UnsettledCreation>(stored);
+            if (unsettled.userId == userId && unsettled.nickname == nickname &&
+                !unsettled.key.empty())
+                return unsettled.key;
+        } catch (const FormatError&) {
+            Log::Warning("The unsettled creation of a profile is unreadable, and is forgotten.");
+        }
+    }
+    UnsettledCreation unsettled{userId, nickname, Guid::New()};
+    Preferences::SetString(unsettledCreationKey, WriteJson(unsettled));
+    Preferences::Save();
+    return unsettled.key;
+}
+
+void SettleCreation(const std::string& key) {
+    const std::string stored = Preferences::GetString(unsettledCreationKey);
+    try {
+        if (ReadJson<UnsettledCreation>(stored).key != key) return;
+    } catch (const FormatError&) {
+    }
+    Preferences::Delete(unsettledCreationKey);
+}
 
 /// Unlike a stored profile, one that comes without an id is not the default child.
 struct ProfileRecord {
@@ -91,13 +135,11 @@ HttpRequest ProfileServiceBackend::BuildRequest(std::string method,
 Task<ProfilePtr> ProfileServiceBackend::Create(std::string nickname, CancellationToken token) {
     Log::Info("Creating profile for {} in the zevrin backend.", nickname);
     HttpRequest request = BuildRequest("POST").SetJson(GetRequestParametersJson(nickname));
-    if (!unsettled_ || unsettled_->userId != userId_ || unsettled_->nickname != nickname)
-        unsettled_ = UnsettledCreation{userId_, nickname, Guid::New()};
-    const std::string key = unsettled_->key;
+    const std::string key = IdempotencyKey(userId_, nickname);
     request.headers.Set(idempotencyKeyHeader, key);
 
     ProfilePtr profile = co_await SendForProfile(std::move(request), token);
-    if (unsettled_ && unsettled_->key == key) unsettled_.reset();
+    SettleCreation(key);
     co_return profile;
 }
 

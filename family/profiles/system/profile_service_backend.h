@@ -17,7 +17,8 @@ namespace ZevrinFamily::Profiles {
 ///
 /// A creation carries an Idempotency-Key. When one fails, its answer may merely have been lost,
 /// so the next creation of that nickname for that account sends the same key, and the service
-/// answers with the child it made then instead of making a second.
+/// answers with the child it made then instead of making a second. The key is kept in the
+/// preferences until an answer comes, so that this holds even when the app was closed between.
 class ProfileServiceBackend final : public Object, public Zevrin::Profiles::IProfileService {
 public:
     using ProfilePtr = Zevrin::Profiles::ProfilePtr;
@@ -39,18 +40,10 @@ private:
     /// For the account's children, or for one of them.
     HttpRequest BuildRequest(std::string method, const std::optional<std::string>& id = {}) const;
 
-    /// The latest creation that has not been seen to succeed.
-    struct UnsettledCreation {
-        std::string userId;
-        std::string nickname;
-        std::string key;
-    };
-
     std::string xZevrinTracking_;
     std::string domain_;
     std::string userId_;
     IAuthenticatorProvider::AuthenticatorPtr authenticator_;
-    std::optional<UnsettledCreation> unsettled_;
 };
 
 }  // namespace ZevrinFamily::Profiles

@@ -10,6 +10,7 @@
 #include "game/rewards/hud/jump.h"
 #include "platform/core/enum_names.h"
 #include "platform/core/log.h"
+#include "platform/storage/files.h"
 #include "platform/text/unicode.h"
 #include "platform/ui/widgets/widgets.h"
 
@@ -142,7 +143,14 @@ void LanguageInput::SetInteractable(bool interactable) {
 
 void SayIntroductionText(const std::string& key, Language language) {
     if (!AssetBundleUtility::IntegrityCheck(language)) return;
-    const LanguagePack* pack = AssetBundleManager::GetAssetBundleForLanguage(language);
+    const LanguagePack* pack = nullptr;
+    try {
+        pack = AssetBundleManager::GetAssetBundleForLanguage(language);
+    } catch (const FileError& error) {
+        // The narrator keeps quiet; the pack is read again, and told of, when the game opens it.
+        Log::Warning("The introduction is not said, the pack cannot be read: {}", error.what());
+        return;
+    }
     const std::string folder = "narrator/introduction/" + Unicode::ToLower(key);
     if (!pack || !pack->meta->HasFolder(folder)) return;
     for (const std::string& clip : pack->meta->GetAllFilesAtPath(folder)) {

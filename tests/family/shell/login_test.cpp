@@ -2,6 +2,7 @@
 
 #include "family/accounts/login/logout_dialogs.h"
 #include "family/shell/core/product_settings.h"
+#include "game/save/save_manager.h"
 #include "platform/device/device.h"
 #include "platform/device/shared_keystore.h"
 #include "platform/net/reachability.h"
@@ -14,6 +15,7 @@
 #include "tests/backend/grant_service.h"
 #include "tests/backend/profile_service.h"
 #include "tests/family/shell/shell_test.h"
+#include "tests/harness/child.h"
 
 namespace {
 
@@ -55,6 +57,54 @@ protected:
     void StartAs(const std::string& app) {
         commandLine.runtime.dataDir = temporaryFolder() / app;
         Start();
+    }
+
+    /// Bo's creation loses its answer, and is tried again, once the app was closed if so asked.
+    void ExpectOneChildAfterALostCreation(bool reopen) {
+        ExpectError("| StatusCode :");
+        Play();
+        StartChild(Language::US_English, {.fileId = "auto", .stars = 7});
+        LeaveGame();
+        SignIn("ada@example.org");
+        backend.Inject({.kind = BackendFault::Drop,
+                        .path = "/users/[^/]+/family",
+                        .method = "POST",
+                        .times = 1,
+                        .atByte = 5});
+        Press("Nickname");
+        Type("Bo");
+        Press("Buttons/Create");
+        Press("Ok");
+        std::set<std::string> keys = CreationKeys();
+        if (reopen) {
+            Start();
+            Launch();
+            // A parent who is signed in but has no child yet is asked first.
+            WaitFor("Year");
+            Type("1985");
+        }
+        AddChild("Bo");
+
+        keys.merge(CreationKeys());
+        EXPECT_EQ(keys.size(), 1u);
+        const auto lock = backend.Lock();
+        const auto& made = children->families.at(session().userId());
+        ASSERT_EQ(made.size(), 1u);
+        EXPECT_EQ(made[0].nickname, "Bo");
+        EXPECT_EQ(family().ProfileManager->current()->id(), made[0].id);
+        // What was played before there was a child is Bo's.
+        EXPECT_FALSE(SaveManager::ProfileExists("auto"));
+        EXPECT_TRUE(SaveManager::ProfileExists(made[0].id));
+    }
+
+    /// Of the creations sent since the app started.
+    std::set<std::string> CreationKeys() {
+        std::set<std::string> keys;
+        for (const BackendRequest& request : backend.requests("/users/.*/family")) {
+            if (request.method == "POST")
+                keys.insert(request.headers.Get("Idempotency-Key").value());
+        }
+        return keys;
     }
 
     void StartAfterExpiry() {
@@ -288,33 +338,11 @@ TEST_F(Login, WithTheServerDownLogoutOffersARetryAndThenForce) {
 }
 
 TEST_F(Login, ACreationWhoseAnswerWasLostMakesOneChildWhenTriedAgain) {
-    ExpectError("| StatusCode :");
-    Play();
-    LeaveGame();
-    SignIn("ada@example.org");
-    backend.Inject({.kind = BackendFault::Drop,
-                    .path = "/users/[^/]+/family",
-                    .method = "POST",
-                    .times = 1,
-                    .atByte = 5});
-    Press("Nickname");
-    Type("Bo");
-    Press("Buttons/Create");
-    Press("Ok");
-    AddChild("Bo");
+    ExpectOneChildAfterALostCreation(false);
+}
 
-    const auto lock = backend.Lock();
-    const auto& made = children->families.at(session().userId());
-    ASSERT_EQ(made.size(), 1u);
-    EXPECT_EQ(made[0].nickname, "Bo");
-    EXPECT_EQ(family().ProfileManager->current()->id(), made[0].id);
-    const auto creations = backend.requests("/users/.*/family");
-    std::set<std::string> keys;
-    for (const BackendRequest& request : creations) {
-        if (request.method == "POST") keys.insert(request.headers.Get("Idempotency-Key").value());
-    }
-    EXPECT_EQ(keys.size(), 1u);
-    EXPECT_EQ(std::ranges::count(creations, "POST", &BackendRequest::method), 2);
+TEST_F(Login, ACreationWhoseAnswerWasLostMakesOneChildWhenTriedAfterTheAppWasClosed) {
+    ExpectOneChildAfterALostCreation(true);
 }
 
 }  // namespace

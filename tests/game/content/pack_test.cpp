@@ -5,6 +5,7 @@
 #include "game/content/packs/asset_bundle_manager.h"
 #include "game/content/packs/language_pack_service.h"
 #include "game/flow/download/downloader_ui.h"
+#include "game/flow/introduction/language_input.h"
 #include "game/foundation/alerts/alert.h"
 #include "game/foundation/config/globals.h"
 #include "game/foundation/scene_furniture.h"
@@ -244,6 +245,23 @@ TEST_F(PackTest, ADownloadThatCannotBeReadJustNowIsKeptAndTriedAgain) {
     ASSERT_TRUE(ReachesBoot());
     OpenGameScene();
     EXPECT_TRUE(SpeaksFromSmallPack());
+}
+
+TEST_F(PackTest, TheIntroductionKeepsQuietWhenThePackCannotBeReadJustNow) {
+    const auto pack = SmallPack(1);
+    AssetBundleManager::UnloadLanguagePack();
+    Files::CreateFolder(packFile().parent_path());
+    Files::Write(packFile(), pack.bytes);
+    Files::Write(metaFile(), pack.meta);
+    FileFaults::Set([](const FileOperation& operation) {
+        const bool isMeta =
+            operation.kind == FileOperation::Kind::Read && operation.path == metaFile();
+        return isMeta ? FileFault::Fail : FileFault::None;
+    });
+    EXPECT_NO_THROW(SayIntroductionText("Introduction.LanguageSlide.SelectLanguage", english));
+    FileFaults::Clear();
+    EXPECT_THAT(Files::List(packFile().parent_path()),
+                testing::ElementsAre(packFile(), metaFile()));
 }
 
 TEST_F(PackTest, TheIntroductionRetriesInPlaceAndWritesOnlyAtItsEnd) {
