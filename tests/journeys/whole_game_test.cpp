@@ -41,8 +41,8 @@ TEST_P(WholeGame, IsPlayedFromTheFirstStartToTheTrophyAndBeyond) {
         if (IsLongRun()) {
             const auto minutes = std::chrono::duration<double, std::ratio<60>>(
                 std::chrono::steady_clock::now() - start);
-            fmt::print("{} stars after {:.1f} minutes\n", Child().game.starsEarned,
-                       minutes.count());
+            fmt::print("{} stars{} after {:.1f} minutes\n", Child().game.starsEarned,
+                       Child().map.trophyGivenToTroll ? " and the trophy" : "", minutes.count());
             std::fflush(stdout);
         }
     }
