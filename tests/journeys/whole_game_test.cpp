@@ -1,3 +1,5 @@
+#include <chrono>
+
 #include "game/foundation/actor_index.h"
 #include "game/foundation/language.h"
 #include "game/save/profile.h"
@@ -26,6 +28,7 @@ TEST_P(WholeGame, IsPlayedFromTheFirstStartToTheTrophyAndBeyond) {
 
     Robot robot(*this);
     robot.thorough = true;
+    const auto start = std::chrono::steady_clock::now();
     while (!Child().map.trophyGivenToTroll) {
         const int stars = Child().game.starsEarned;
         if (stars >= starsOfAShortRun && !IsLongRun()) return;
@@ -34,6 +37,14 @@ TEST_P(WholeGame, IsPlayedFromTheFirstStartToTheTrophyAndBeyond) {
         };
         ASSERT_TRUE(robot.PlayUntil(hasGotOn, secondsForAStar))
             << stars << " stars. " << robot.Describe();
+        // The long form takes a while, so it shows how far it has got.
+        if (IsLongRun()) {
+            const auto minutes = std::chrono::duration<double, std::ratio<60>>(
+                std::chrono::steady_clock::now() - start);
+            fmt::print("{} stars{} after {:.1f} minutes\n", Child().game.starsEarned,
+                       Child().map.trophyGivenToTroll ? " and the trophy" : "", minutes.count());
+            std::fflush(stdout);
+        }
     }
     EXPECT_TRUE(robot.PlayMissions(3)) << robot.Describe();
     EXPECT_GT(
