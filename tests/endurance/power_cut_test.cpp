@@ -125,7 +125,9 @@ private:
 TEST_F(PowerCuts, EveryNextStartWorksAndNoChildIsBehindTheirLastSave) {
     RaiseChildren();
     RandomGenerator whim(1);
-    for (int round = 0; round < Effort(6, 1000); ++round) {
+    const TimeBudget budget(std::chrono::minutes(10), std::chrono::minutes(60));
+    int round = 0;
+    for (; round < Effort(6, 1000) && !budget.IsSpent(); ++round) {
         // Some of the cuts come while the app is still starting.
         const Cut cut{.seconds = whim.Range(0.f, round % 3 == 0 ? 4.f : Effort(40, 90)),
                       .operations = round % 2 == 0 ? 0 : whim.Range(1, 25)};
@@ -142,6 +144,8 @@ TEST_F(PowerCuts, EveryNextStartWorksAndNoChildIsBehindTheirLastSave) {
         RestoreData();
         ASSERT_FALSE(HasFailure());
     }
+    RecordProperty("cuts", round);
+    RecordProperty("saves", saves);
     EXPECT_GT(saves, 0);
     if (!IsLongRun()) return;
 

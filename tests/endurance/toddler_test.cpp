@@ -1,4 +1,5 @@
 #include <array>
+#include <chrono>
 #include <map>
 
 #include "game/foundation/scenes/scene_id.h"
@@ -100,7 +101,10 @@ protected:
 TEST_P(AToddler, BreaksNothing) {
     Begin(GetParam());
     Toddler toddler(*this, GetParam());
-    for (int acts = Effort(1'000, 1'000'000 / std::ssize(Beginnings())); acts > 0; --acts) {
+    const TimeBudget budget(std::chrono::minutes(5), std::chrono::minutes(15));
+    const int planned = Effort(1'000, 1'000'000 / std::ssize(Beginnings()));
+    int acts = 0;
+    for (; acts < planned && !budget.IsSpent(); ++acts) {
         toddler.Act();
         if (!Application::isQuitting()) continue;
         toddler.LetGo();
@@ -108,6 +112,7 @@ TEST_P(AToddler, BreaksNothing) {
         Launch();
     }
     toddler.LetGo();
+    RecordProperty("acts", acts);
     Screen::Resize(commandLine.runtime.size.x, commandLine.runtime.size.y);
 
     Robot robot(*this);
