@@ -3,6 +3,7 @@
 #include <map>
 
 #include "game/foundation/scenes/scene_id.h"
+#include "game/foundation/scenes/scene_manager.h"
 #include "platform/core/random.h"
 #include "platform/render/screen.h"
 #include "platform/runtime/application.h"
@@ -79,8 +80,12 @@ private:
 /// Where the toddler gets hold of the game.
 std::vector<int> Beginnings() {
     std::vector<int> scenes;
-    for (const SceneId id : {SceneId::Introduction, SceneId::EscapeScene, SceneId::Map})
+    for (const SceneId id : {SceneId::Introduction, SceneId::EscapeScene, SceneId::Map,
+                             SceneId::Book, SceneId::AchievementTable})
         scenes.push_back(static_cast<int>(id));
+    for (int house = static_cast<int>(SceneId::DoraHouse);
+         house <= static_cast<int>(SceneId::ZuruDizoZavoHouse); house += Effort(3, 1))
+        scenes.push_back(house);
     for (int level = firstLevelScene; level <= lastLevelScene; level += Effort(8, 1))
         scenes.push_back(level);
     return scenes;
@@ -91,8 +96,15 @@ protected:
     void Begin(int scene) {
         if (scene == static_cast<int>(SceneId::Introduction)) return Launch();
         const bool isCaged = scene == static_cast<int>(SceneId::EscapeScene);
-        StartChild(Language::US_English, {.stars = isCaged ? 0 : 20, .hasEscapedCage = !isCaged});
-        const std::string name = Scenes::NameOf(scene).value();
+        // The trio live only where their letters are in the alphabet.
+        const bool isTrio = scene == static_cast<int>(SceneId::ZuruDizoZavoHouse);
+        StartChild(isTrio ? Language::Norwegian : Language::US_English,
+                   {.stars = isCaged ? 0 : 20, .hasEscapedCage = !isCaged});
+        const std::string name =
+            Scenes::NameOf(scene == static_cast<int>(SceneId::Book)
+                               ? Tumo::SceneManagement::SceneManager::GetBookBuildOrderIndex()
+                               : scene)
+                .value();
         if (scene >= firstLevelScene && scene <= lastLevelScene) ChooseMission(name, MissionWith());
         OpenScene(name);
     }
@@ -119,7 +131,9 @@ TEST_P(AToddler, BreaksNothing) {
     EXPECT_TRUE(robot.PlayMissions(1)) << robot.Describe();
 }
 
-INSTANTIATE_TEST_SUITE_P(From, AToddler, testing::ValuesIn(Beginnings()),
-                         testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(From, AToddler, testing::ValuesIn(Beginnings()), [](const auto& info) {
+    return info.param == static_cast<int>(SceneId::Book) ? std::string("Book")
+                                                         : std::to_string(info.param);
+});
 
 }  // namespace
