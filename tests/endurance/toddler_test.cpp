@@ -96,9 +96,10 @@ protected:
     void Begin(int scene) {
         if (scene == static_cast<int>(SceneId::Introduction)) return Launch();
         const bool isCaged = scene == static_cast<int>(SceneId::EscapeScene);
-        // The trio live only where their letters are in the alphabet.
-        const bool isTrio = scene == static_cast<int>(SceneId::ZuruDizoZavoHouse);
-        StartChild(isTrio ? Language::Norwegian : Language::US_English,
+        // Zevo and the trio live only where their letters are in the alphabet.
+        const bool isNordic = scene == static_cast<int>(SceneId::ZevoHouse) ||
+                              scene == static_cast<int>(SceneId::ZuruDizoZavoHouse);
+        StartChild(isNordic ? Language::Norwegian : Language::US_English,
                    {.stars = isCaged ? 0 : 20, .hasEscapedCage = !isCaged});
         const std::string name =
             Scenes::NameOf(scene == static_cast<int>(SceneId::Book)
