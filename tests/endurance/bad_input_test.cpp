@@ -105,7 +105,7 @@ TEST_F(OddSave, ThatIsWellFormedNeverCrashesOrHangsTheMap) {
 
     constexpr int largest = std::numeric_limits<int>::max();
     // Those that once did harm come first, then a spread of the rest.
-    tryOn("/game/starsEarned", largest);
+    for (const char* path : {"/game/starsEarned", "/playTime"}) tryOn(path, largest);
     const int extremes[]{-1, largest};
     for (const int turn : Turns(2 * static_cast<int>(paths.size()), 6, 0)) {
         const std::string& path = paths[turn / 2];
