@@ -1,4 +1,5 @@
 #include <cctype>
+#include <limits>
 
 #include "game/save/save_manager.h"
 #include "platform/core/random.h"
@@ -86,24 +87,43 @@ using OddSave = HouseholdTest;
 TEST_F(OddSave, ThatIsWellFormedNeverCrashesOrHangsTheMap) {
     TolerateErrors();
     const auto child = StartChild(Language::US_English, {.stars = 12});
-    Json sound = ParseJson(child->ToBytes());
+    const Json sound = ParseJson(child->ToBytes());
     std::vector<std::string> paths;
-    FindValues(sound, "", paths);
+    Json copy = sound;
+    FindValues(copy, "", paths);
 
-    const int extremes[]{-1, std::numeric_limits<int>::max()};
-    for (const int turn : Turns(2 * static_cast<int>(paths.size()), 6, 0)) {
+    const auto tryOn = [&](const std::string& path, const Json& oddValue) {
         Json odd = sound;
-        Json& value = odd[Json::json_pointer(paths[turn / 2])];
-        if (value.is_array() && turn % 2 == 1) continue;
-        value = value.is_array() ? Json::array() : Json(extremes[turn % 2]);
-        SCOPED_TRACE(paths[turn / 2] + " is " + value.dump());
-
+        odd[Json::json_pointer(path)] = oddValue;
+        SCOPED_TRACE(path + " is " + oddValue.dump());
         StartApp();
         Files::Write(child->GetSaveFilePath(), WriteJson(odd));
-        if (!SaveManager::ChangeProfile(child->fileId)) continue;
+        if (!SaveManager::ChangeProfile(child->fileId)) return;
         OpenScene("MapScene");
         RunFor(1);
+    };
+
+    constexpr int largest = std::numeric_limits<int>::max();
+    // Those that once did harm come first, then a spread of the rest.
+    for (const char* path : {"/game/starsEarned", "/playTime"}) tryOn(path, largest);
+    const int extremes[]{-1, largest};
+    for (const int turn : Turns(2 * static_cast<int>(paths.size()), 6, 0)) {
+        const std::string& path = paths[turn / 2];
+        const bool isList = sound[Json::json_pointer(path)].is_array();
+        if (isList && turn % 2 == 1) continue;
+        tryOn(path, isList ? Json::array() : Json(extremes[turn % 2]));
     }
+}
+
+using OddPreferences = HouseholdTest;
+
+TEST_F(OddPreferences, WithTheLargestCountOfLaunchesStillLaunch) {
+    Play();
+    session().sessionCount = std::numeric_limits<int>::max();
+    family().Session->Save();
+    StartApp();
+    Play();
+    EXPECT_EQ(session().sessionCount, std::numeric_limits<int>::max());
 }
 
 }  // namespace

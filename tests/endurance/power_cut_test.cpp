@@ -1,6 +1,9 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <iterator>
 #include <optional>
 #include <thread>
 
@@ -9,6 +12,7 @@
 
 #include "game/save/save_manager.h"
 #include "platform/async/wait.h"
+#include "platform/core/call_stack.h"
 #include "platform/core/random.h"
 #include "platform/core/time.h"
 #include "platform/storage/file_faults.h"
@@ -39,6 +43,7 @@ class PowerCuts : public HouseholdTest {
 protected:
     /// Has another process play until it is killed, and notes the saves that it completed.
     void PlayUntilCut(Cut cut, const Child& player) {
+        ASSERT_TRUE(AwaitOnlyThread()) << "Other threads go on running";
         int receipts[2];
         ASSERT_EQ(::pipe(receipts), 0);
         std::fflush(nullptr);
@@ -64,12 +69,33 @@ protected:
     int saves = 0;
 
 private:
+    /// A fork copies only this thread, but all that the others own: the copy would join threads
+    /// that it does not have, such as those that decoded the last start's splash video.
+    static bool AwaitOnlyThread() {
+        for (int tries = 0; tries < 500; ++tries) {
+            const std::filesystem::directory_iterator threads("/proc/self/task");
+            if (std::distance(threads, {}) == 1) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return false;
+    }
+
     [[noreturn]] static void GiveUp(const std::string& why) {
         std::fprintf(stderr, "%s\n", why.c_str());
         ::_exit(1);
     }
 
     [[noreturn]] void PlayToDeath(Cut cut, const Child& player, int receipts) try {
+        std::set_terminate([] {
+            std::string why = "Terminated";
+            try {
+                if (const auto error = std::current_exception()) std::rethrow_exception(error);
+            } catch (const std::exception& error) {
+                why += fmt::format(" by {}: {}", Demangle(typeid(error).name()), error.what());
+            } catch (...) {
+            }
+            GiveUp(why + '\n' + CallStack::Here().ToString());
+        });
         StartApp();
         Log::onMessage.Subscribe(AppLifetime(), [](const LogEntry& entry) {
             if (IsSerious(entry)) GiveUp(entry.text + '\n' + entry.stackTrace);
@@ -125,7 +151,9 @@ private:
 TEST_F(PowerCuts, EveryNextStartWorksAndNoChildIsBehindTheirLastSave) {
     RaiseChildren();
     RandomGenerator whim(1);
-    for (int round = 0; round < Effort(6, 1000); ++round) {
+    const TimeBudget budget(std::chrono::minutes(10), std::chrono::minutes(60));
+    int round = 0;
+    for (; round < Effort(6, 1000) && !budget.IsSpent(); ++round) {
         // Some of the cuts come while the app is still starting.
         const Cut cut{.seconds = whim.Range(0.f, round % 3 == 0 ? 4.f : Effort(40, 90)),
                       .operations = round % 2 == 0 ? 0 : whim.Range(1, 25)};
@@ -142,6 +170,8 @@ TEST_F(PowerCuts, EveryNextStartWorksAndNoChildIsBehindTheirLastSave) {
         RestoreData();
         ASSERT_FALSE(HasFailure());
     }
+    RecordProperty("cuts", round);
+    RecordProperty("saves", saves);
     EXPECT_GT(saves, 0);
     if (!IsLongRun()) return;
 

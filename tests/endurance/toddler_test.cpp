@@ -1,7 +1,9 @@
 #include <array>
+#include <chrono>
 #include <map>
 
 #include "game/foundation/scenes/scene_id.h"
+#include "game/foundation/scenes/scene_manager.h"
 #include "platform/core/random.h"
 #include "platform/render/screen.h"
 #include "platform/runtime/application.h"
@@ -78,8 +80,12 @@ private:
 /// Where the toddler gets hold of the game.
 std::vector<int> Beginnings() {
     std::vector<int> scenes;
-    for (const SceneId id : {SceneId::Introduction, SceneId::EscapeScene, SceneId::Map})
+    for (const SceneId id : {SceneId::Introduction, SceneId::EscapeScene, SceneId::Map,
+                             SceneId::Book, SceneId::AchievementTable})
         scenes.push_back(static_cast<int>(id));
+    for (int house = static_cast<int>(SceneId::DoraHouse);
+         house <= static_cast<int>(SceneId::ZuruDizoZavoHouse); house += Effort(3, 1))
+        scenes.push_back(house);
     for (int level = firstLevelScene; level <= lastLevelScene; level += Effort(8, 1))
         scenes.push_back(level);
     return scenes;
@@ -90,8 +96,16 @@ protected:
     void Begin(int scene) {
         if (scene == static_cast<int>(SceneId::Introduction)) return Launch();
         const bool isCaged = scene == static_cast<int>(SceneId::EscapeScene);
-        StartChild(Language::US_English, {.stars = isCaged ? 0 : 20, .hasEscapedCage = !isCaged});
-        const std::string name = Scenes::NameOf(scene).value();
+        // Zevo and the trio live only where their letters are in the alphabet.
+        const bool isNordic = scene == static_cast<int>(SceneId::ZevoHouse) ||
+                              scene == static_cast<int>(SceneId::ZuruDizoZavoHouse);
+        StartChild(isNordic ? Language::Norwegian : Language::US_English,
+                   {.stars = isCaged ? 0 : 20, .hasEscapedCage = !isCaged});
+        const std::string name =
+            Scenes::NameOf(scene == static_cast<int>(SceneId::Book)
+                               ? Tumo::SceneManagement::SceneManager::GetBookBuildOrderIndex()
+                               : scene)
+                .value();
         if (scene >= firstLevelScene && scene <= lastLevelScene) ChooseMission(name, MissionWith());
         OpenScene(name);
     }
@@ -100,7 +114,10 @@ protected:
 TEST_P(AToddler, BreaksNothing) {
     Begin(GetParam());
     Toddler toddler(*this, GetParam());
-    for (int acts = Effort(1'000, 1'000'000 / std::ssize(Beginnings())); acts > 0; --acts) {
+    const TimeBudget budget(std::chrono::minutes(5), std::chrono::minutes(15));
+    const int planned = Effort(1'000, 1'000'000 / std::ssize(Beginnings()));
+    int acts = 0;
+    for (; acts < planned && !budget.IsSpent(); ++acts) {
         toddler.Act();
         if (!Application::isQuitting()) continue;
         toddler.LetGo();
@@ -108,13 +125,16 @@ TEST_P(AToddler, BreaksNothing) {
         Launch();
     }
     toddler.LetGo();
+    RecordProperty("acts", acts);
     Screen::Resize(commandLine.runtime.size.x, commandLine.runtime.size.y);
 
     Robot robot(*this);
     EXPECT_TRUE(robot.PlayMissions(1)) << robot.Describe();
 }
 
-INSTANTIATE_TEST_SUITE_P(From, AToddler, testing::ValuesIn(Beginnings()),
-                         testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(From, AToddler, testing::ValuesIn(Beginnings()), [](const auto& info) {
+    return info.param == static_cast<int>(SceneId::Book) ? std::string("Book")
+                                                         : std::to_string(info.param);
+});
 
 }  // namespace

@@ -4,7 +4,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
-#include <optional>
+#include <filesystem>
+#include <system_error>
 
 #include <fmt/format.h>
 
@@ -19,10 +20,22 @@ constexpr std::size_t longestLog = 20'000;
 
 const InputReader* reader = nullptr;
 
+/// libFuzzer ends with exit(), which destroys the program's statics. Quitting the app after that
+/// would log through them, so the last harness is never destroyed: only its folder is removed.
+Harness* harness = nullptr;
+
 Harness& RunningApp() {
-    static std::optional<Harness> harness;
-    if (!harness || harness->log().size() > longestLog) harness.emplace().StartApp();
+    if (!harness || harness->log().size() > longestLog) {
+        delete harness;
+        harness = new Harness();
+        harness->StartApp();
+    }
     return *harness;
+}
+
+void RemoveFolder() {
+    std::error_code ignored;
+    if (harness) std::filesystem::remove_all(harness->temporaryFolder(), ignored);
 }
 
 }  // namespace
@@ -38,6 +51,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
         std::exit(2);
     }
     reader = &*found;
+    std::atexit(RemoveFolder);
 
     if (const Files::Path corpus = (*argv)[2]; !Files::Exists(corpus)) {
         Files::CreateFolder(corpus);

@@ -1,6 +1,7 @@
 #include "family/shell/core/launch_controller.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 #include "family/accounts/access/login_access.h"
@@ -103,7 +104,9 @@ Task<> LaunchStateMachine::VerifySession() {
 }
 
 void LaunchStateMachine::LaunchApp() {
-    manager_->Session->data.sessionCount++;
+    // The count comes from the disk, which may hold any number.
+    int& sessions = manager_->Session->data.sessionCount;
+    if (sessions < std::numeric_limits<int>::max()) ++sessions;
     manager_->Session->Save();
     manager_->GoToGameOrAppsHub();
 }

@@ -30,8 +30,10 @@ bool HasKeywords(const MissionIdentifierObject& record, const Profile& profile) 
 }
 
 bool IsBossDue(const Profile& profile) {
-    return BookWordManager::GetTotalAmountOfWordsByTheEndOfChapter(1, profile.language) ==
-           MissionManager::GetNumberOfWordsOnMap() + profile.game.starsEarned + 1;
+    // In a wider type, for the stars of a save are whatever it says.
+    const long long due = MissionManager::GetNumberOfWordsOnMap() +
+                          static_cast<long long>(profile.game.starsEarned) + 1;
+    return BookWordManager::GetTotalAmountOfWordsByTheEndOfChapter(1, profile.language) == due;
 }
 
 }  // namespace

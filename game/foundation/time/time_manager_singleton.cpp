@@ -1,5 +1,7 @@
 #include "game/foundation/time/time_manager_singleton.h"
 
+#include <limits>
+
 #include <fmt/format.h>
 
 #include "game/save/profile.h"
@@ -19,7 +21,9 @@ Routine TimeManagerSingleton::CountSeconds() {
         co_await RealSeconds(1);
         if (!SaveManager::ProfileLoaded()) continue;
         const auto profile = SaveManager::currentProfile();
-        profile->SetPlayTime(profile->playTime() + 1);
+        // Stored, so it may be anything; at the largest it stays.
+        if (const int seconds = profile->playTime(); seconds < std::numeric_limits<int>::max())
+            profile->SetPlayTime(seconds + 1);
     }
 }
 

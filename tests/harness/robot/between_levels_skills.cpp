@@ -100,6 +100,16 @@ bool EscapeCage(Robot& robot) {
     return true;
 }
 
+bool CloseParentGate(Robot& robot) {
+    // Beside the question, as a child who cannot read it would.
+    const auto dimmer = Target::Find("Gate Dimmer");
+    const Target beside(0.5f, 0.1f);
+    if (!dimmer || beside.Touched() != dimmer) return false;
+    robot.harness.Tap(beside);
+    robot.harness.RunFor(0.5);
+    return true;
+}
+
 bool SkipRating(Robot& robot) {
     const auto dialog = SceneObject::FindAny<Zevrin::Family::UserDialogSystem::RateAppDialog>();
     return dialog && TapNamed(robot, "Close");

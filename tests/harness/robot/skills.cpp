@@ -6,6 +6,7 @@ std::span<const RobotSkill> RobotSkills() {
         {"putting a reward card away", DismissRewardCard},
         {"solving a jigsaw", SolveJigsaw},
         {"skipping the rating", SkipRating},
+        {"closing the parent gate", CloseParentGate},
         {"watching the count", WatchMissionComplete},
         {"passing the introduction", PassIntroduction},
         {"escaping the cage", EscapeCage},

@@ -44,6 +44,7 @@ bool MergeBubbles(Robot& robot);
 // between_levels_skills.cpp
 bool PassIntroduction(Robot& robot);
 bool EscapeCage(Robot& robot);
+bool CloseParentGate(Robot& robot);
 bool SkipRating(Robot& robot);
 bool WatchMissionComplete(Robot& robot);
 bool SolveJigsaw(Robot& robot);
