@@ -81,6 +81,18 @@ protected:
         const auto clip = Words::TryFind("ZZZ", Words::Library::BookWords);
         return clip && clip->Decode();
     }
+    /// A downloaded pack is on disk whole, but its meta cannot be read just now.
+    static void DownloadWhoseMetaCannotBeRead() {
+        const auto pack = SmallPack(1);
+        Files::CreateFolder(packFile().parent_path());
+        Files::Write(packFile(), pack.bytes);
+        Files::Write(metaFile(), pack.meta);
+        FileFaults::Set([](const FileOperation& operation) {
+            const bool isMeta =
+                operation.kind == FileOperation::Kind::Read && operation.path == metaFile();
+            return isMeta ? FileFault::Fail : FileFault::None;
+        });
+    }
 
     Backend backend;
     PackService& service = backend.Add<PackService>();
@@ -224,16 +236,8 @@ TEST_F(PackTest, ADamagedOrHalfDownloadGivesWayToTheBuiltInPack) {
 
 TEST_F(PackTest, ADownloadThatCannotBeReadJustNowIsKeptAndTriedAgain) {
     ExpectError("cannot be read just now");
-    const auto pack = SmallPack(1);
     LeaveOutBuiltInPack();
-    Files::CreateFolder(packFile().parent_path());
-    Files::Write(packFile(), pack.bytes);
-    Files::Write(metaFile(), pack.meta);
-    FileFaults::Set([](const FileOperation& operation) {
-        const bool isMeta =
-            operation.kind == FileOperation::Kind::Read && operation.path == metaFile();
-        return isMeta ? FileFault::Fail : FileFault::None;
-    });
+    DownloadWhoseMetaCannotBeRead();
     OpenGameScene();
     EXPECT_EQ(AwaitDialog(),
               LocalizationManager::GetTranslation("Generic.Alert.FilesUnreadableDescription"));
@@ -248,16 +252,8 @@ TEST_F(PackTest, ADownloadThatCannotBeReadJustNowIsKeptAndTriedAgain) {
 }
 
 TEST_F(PackTest, TheIntroductionKeepsQuietWhenThePackCannotBeReadJustNow) {
-    const auto pack = SmallPack(1);
     AssetBundleManager::UnloadLanguagePack();
-    Files::CreateFolder(packFile().parent_path());
-    Files::Write(packFile(), pack.bytes);
-    Files::Write(metaFile(), pack.meta);
-    FileFaults::Set([](const FileOperation& operation) {
-        const bool isMeta =
-            operation.kind == FileOperation::Kind::Read && operation.path == metaFile();
-        return isMeta ? FileFault::Fail : FileFault::None;
-    });
+    DownloadWhoseMetaCannotBeRead();
     EXPECT_NO_THROW(SayIntroductionText("Introduction.LanguageSlide.SelectLanguage", english));
     FileFaults::Clear();
     EXPECT_THAT(Files::List(packFile().parent_path()),
