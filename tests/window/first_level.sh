@@ -5,7 +5,8 @@ set -euo pipefail
 
 width=640
 height=360
-folder=$(mktemp -d)
+# The installed game is large, so it goes beside the build rather than into a small /tmp.
+folder=$(mktemp -d "$1/installed-game.XXXXXX")
 log=$folder/data/files/data/debugger.log
 game=
 trap '[[ -z $game ]] || kill -KILL "$game"; rm -rf "$folder"' EXIT

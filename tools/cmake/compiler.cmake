@@ -21,6 +21,8 @@ add_compile_options(${TUMO_LANGUAGE_OPTIONS} -fdebug-compilation-dir=.
     -Wall -Wextra -Werror -Wno-missing-designated-field-initializers)
 # -rdynamic gives logged call stacks their function names.
 add_link_options(-fuse-ld=mold -pthread -rdynamic)
+# Compressed line tables keep the many test programs small on disk.
+add_link_options(LINKER:--compress-debug-sections=zlib)
 include_directories(${PROJECT_SOURCE_DIR})
 
 find_program(CCACHE ccache)
