@@ -83,7 +83,9 @@ Ref<ZevrinFamilyAppsHubView> ZevrinFamilyAppsHubView::Build(const Ref<SceneObjec
 }
 
 void ZevrinFamilyAppsHubView::OnStart() {
-    ZevrinFamilyManager::Instance->Analytics->LogEvent("Reach AppsHub");
+    // A scene opened by name for a look has no framework round it.
+    const auto& family = ZevrinFamilyManager::Instance;
+    if (family && family->Analytics) family->Analytics->LogEvent("Reach AppsHub");
 }
 
 void ZevrinFamilyAppsHubView::Initialize(FamilyApps items) {

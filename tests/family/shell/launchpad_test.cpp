@@ -4,6 +4,7 @@
 #include "family/shell/hub/apps_hub.h"
 #include "family/shell/launchpad/launchpad_app_reel.h"
 #include "family/shell/launchpad/launchpad_controller.h"
+#include "family/shell/navigation/family_scenes.h"
 #include "platform/device/device.h"
 #include "platform/scene/resources.h"
 #include "tests/backend/backend.h"
@@ -142,6 +143,19 @@ TEST_F(Launchpad, TheHubCentresAnAppBeforeItOpensIt) {
         Press(item);
     }
     WaitForGame();
+}
+
+// As tumo-drive opens them by name, for a look.
+TEST_F(Launchpad, BothShowcasesOpenWithoutTheFramework) {
+    StartApp();
+    const std::pair<const char*, const char*> scenes[] = {{FamilyScenes::launchpad, "Card"},
+                                                          {FamilyScenes::appsHub, "item_0"}};
+    for (const auto& [scene, app] : scenes) {
+        OpenScene(scene);
+        RunFor(1);
+        EXPECT_FALSE(ZevrinFamilyManager::Instance);
+        EXPECT_TRUE(Target::Find(app)) << scene;
+    }
 }
 
 TEST_F(Launchpad, ItsButtonShowsOnlyBeyondTheThreshold) {
