@@ -15,6 +15,7 @@
 #include "game/content/narration/asset_bundle_sounds.h"
 #include "game/content/words/book_word.h"
 #include "game/content/words/book_word_manager.h"
+#include "game/flow/game_master.h"
 #include "game/foundation/event_helper.h"
 #include "game/foundation/language.h"
 #include "game/foundation/verozero_helper.h"
@@ -28,6 +29,7 @@
 #include "platform/core/time.h"
 #include "platform/device/device.h"
 #include "platform/scene/resources.h"
+#include "platform/text/unicode.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphics/image.h"
 #include "platform/ui/graphics/label.h"
@@ -137,6 +139,32 @@ TEST_F(Reader, OnlyASolvedPuzzleEarnsItsStarForGood) {
     OpenBook(firstText);
     EXPECT_EQ(Child().game.starsEarned, 1);
     EXPECT_TRUE(WordOnFirstPage(0)->behindButtonTextMesh->isActiveAndEnabled());
+}
+
+TEST_F(Reader, ABookSentForAWordOpensItsPuzzleAndOneSentForAChapterOpensThere) {
+    StartReader(1);
+    GameMaster::GoToBook(Child().book.bookProgress[1]->guid());
+    ASSERT_TRUE(RunUntil([] { return JigsawV2::isShowing(); }, 10));
+    EXPECT_TRUE(Book().IsOpenAt(Book().GetPage(firstText)));
+    EXPECT_EQ(Unicode::ToLower(Unicode::Encode(Puzzle().puzzle)),
+              Unicode::ToLower(WordOnFirstPage(1)->GetWordWithoutPunctuation()));
+    Tap("Back Button");
+    RunFor(1);
+
+    AudioOutput::ClearHistory();
+    GameMaster::GoToBook("chapter3");
+    ASSERT_TRUE(RunUntil([] { return BookManager_2::instance() && Book().currentPage() > 0; }, 10));
+    RunFor(2);
+    EXPECT_EQ(Book().currentPage(), Book().chapterStartIndexes.at(2));
+    EXPECT_TRUE(Book().GetPage(Book().currentPage())->canvas->isEnabled());
+    EXPECT_EQ(TimesHeard("Book_"), 0);
+    EXPECT_FALSE(JigsawV2::isShowing());
+
+    ExpectError("Already solved");
+    GameMaster::GoToBook(Child().book.bookProgress[0]->guid());
+    ASSERT_TRUE(RunUntil([] { return Book().currentPage() == firstText; }, 10));
+    RunFor(1);
+    EXPECT_FALSE(JigsawV2::isShowing());
 }
 
 TEST_F(Reader, TheLastWordOfAPageBringsItsReadButtonAndItsBubble) {

@@ -1,9 +1,12 @@
 #include "game/level/goal/goal.h"
 #include "game/level/goal/straw.h"
+#include "game/obstacles/props/dressing.h"
+#include "game/obstacles/props/sensors.h"
 #include "game/obstacles/props/space_letter_cannon.h"
 #include "game/obstacles/props/space_toys.h"
 #include "game/obstacles/props/spring_object.h"
 #include "platform/audio/audio_source.h"
+#include "platform/core/time.h"
 #include "platform/render/sprite_renderer.h"
 #include "tests/game/obstacles/obstacle_test.h"
 
@@ -88,4 +91,55 @@ TEST_F(PropsTest, ToysAnswerAFingerAndAPassingVerozero) {
     EXPECT_NEAR(cam->eye->position().x, 34, 0.1f);
     EXPECT_EQ(cam->sound->volume(), 0);
     EXPECT_FALSE(hum->isPlaying());
+}
+
+TEST_F(PropsTest, SmallPropsFireOnceAndGuideDotsPulseWhileTimeStandsStill) {
+    PlayWith(
+        Piece("XRayScreen", 44, -15) + Piece("Bell", 6, -15) +
+            R"(<object type="GuideDots"><polyline points="3000,900 3200,900 3400,900"/></object>)",
+        {"hop", "cat"});
+    const auto bell = SceneObject::FindAny<TouchableObject>();
+    bell->useOnlyOnce = true;
+    int rings = 0;
+    bell->onTouch.Subscribe(bell->sceneObject(), [&] { rings++; });
+    Tap(Target::AtWorldPoint({6, -13}));
+    Tap(Target::AtWorldPoint({6, -13}));
+    EXPECT_EQ(rings, 1);
+    EXPECT_FALSE(SceneObject::FindAny<TouchableObject>());
+
+    const auto sensor = SceneObject::FindAny<XRayScreen>()->Get<MotionSensor>();
+    int starts = 0, ends = 0;
+    sensor->onMotionStart.Subscribe(sensor, [&] { starts++; });
+    sensor->onMotionEnd.Subscribe(sensor, [&] { ends++; });
+    Carry(Who("o"), {43, -14});
+    Carry(Who("a"), {45, -14});
+    Carry(Who("o"), {52, -14});
+    EXPECT_EQ(starts, 1);
+    EXPECT_EQ(ends, 0);
+    Carry(Who("a"), {36, -14});
+    EXPECT_EQ(ends, 1);
+
+    const auto dots = SceneObject::FindAll<GuideDotAnimation>();
+    ASSERT_EQ(dots.size(), 3u);
+    const auto scaleOf = [](const Ref<GuideDotAnimation>& dot) {
+        return dot->sceneObject()->localScale().x;
+    };
+    std::vector<float> smallest(dots.size(), 1), largest(dots.size(), 0);
+    bool outOfStep = false;
+    Time::SetTimeScale(0);
+    for (int frame = 0; frame < 90; frame++) {
+        RunFrames();
+        for (std::size_t i = 0; i < dots.size(); i++) {
+            smallest[i] = std::min(smallest[i], scaleOf(dots[i]));
+            largest[i] = std::max(largest[i], scaleOf(dots[i]));
+        }
+        outOfStep |= std::abs(scaleOf(dots[0]) - scaleOf(dots[1])) > 0.01f;
+    }
+    Time::SetTimeScale(1);
+    for (std::size_t i = 0; i < dots.size(); i++) {
+        EXPECT_GE(smallest[i], 0.7f - 1e-4f);
+        EXPECT_LE(largest[i], 1 + 1e-4f);
+        EXPECT_GT(largest[i] - smallest[i], 0.25f) << "dot " << i;
+    }
+    EXPECT_TRUE(outOfStep);
 }
