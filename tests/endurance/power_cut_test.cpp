@@ -151,7 +151,9 @@ private:
 TEST_F(PowerCuts, EveryNextStartWorksAndNoChildIsBehindTheirLastSave) {
     RaiseChildren();
     RandomGenerator whim(1);
-    const TimeBudget budget(std::chrono::minutes(10), std::chrono::minutes(60));
+    // A cut and the start after it take some seconds, so a thousand of them take over an hour.
+    const TimeBudget budget(std::chrono::minutes(10), std::chrono::minutes(120));
+    const auto start = std::chrono::steady_clock::now();
     int round = 0;
     for (; round < Effort(6, 1000) && !budget.IsSpent(); ++round) {
         // Some of the cuts come while the app is still starting.
@@ -169,6 +171,14 @@ TEST_F(PowerCuts, EveryNextStartWorksAndNoChildIsBehindTheirLastSave) {
         ExpectNothingLost();
         RestoreData();
         ASSERT_FALSE(HasFailure());
+        // The long form takes a while, so it shows how far it has got.
+        if (IsLongRun() && (round + 1) % 50 == 0) {
+            const auto minutes = std::chrono::duration<double, std::ratio<60>>(
+                std::chrono::steady_clock::now() - start);
+            fmt::print("{} cuts and {} saves after {:.1f} minutes\n", round + 1, saves,
+                       minutes.count());
+            std::fflush(stdout);
+        }
     }
     RecordProperty("cuts", round);
     RecordProperty("saves", saves);
