@@ -25,6 +25,67 @@ bool CanTrigger(const b2Fixture& a, const b2Fixture& b) {
            (a.GetBody()->GetType() != b2_staticBody || b.GetBody()->GetType() != b2_staticBody);
 }
 
+bool IsEdge(const b2Fixture& fixture) {
+    return fixture.GetType() == b2Shape::e_edge;
+}
+
+bool HasJointWithoutCollision(const b2Body& body, const b2Body* to = nullptr) {
+    for (const b2JointEdge* joint = body.GetJointList(); joint; joint = joint->next) {
+        if ((!to || joint->other == to) && !joint->joint->GetCollideConnected()) return true;
+    }
+    return false;
+}
+
+/// Whether the solver keeps a contact for the two while their boxes in its broad phase overlap.
+/// It keeps none unless one is on a dynamic body, none between two edges, and none between bodies
+/// joined so as not to collide.
+bool SolverPairs(const b2Fixture& a, const b2Fixture& b) {
+    const b2Body& one = *a.GetBody();
+    const b2Body& other = *b.GetBody();
+    return (one.GetType() == b2_dynamicBody || other.GetType() == b2_dynamicBody) &&
+           !(IsEdge(a) && IsEdge(b)) && !HasJointWithoutCollision(one, &other);
+}
+
+/// Whether some fixture could overlap it without a contact in the solver.
+bool MayPairUnseen(const b2Fixture& fixture) {
+    const b2Body& body = *fixture.GetBody();
+    return body.GetType() != b2_dynamicBody || IsEdge(fixture) || HasJointWithoutCollision(body);
+}
+
+bool Overlap(const b2Fixture& a, const b2Fixture& b) {
+    return b2TestOverlap(BoundsOf(a), BoundsOf(b)) &&
+           b2TestOverlap(a.GetShape(), 0, b.GetShape(), 0, a.GetBody()->GetTransform(),
+                         b.GetBody()->GetTransform());
+}
+
+/// Whether a trigger of one overlaps the other.
+bool Touch(const ColliderProxy& one, const ColliderProxy& other) {
+    if (!one.Meets(other)) return false;
+    for (const b2Fixture* a : one.fixtures()) {
+        for (const b2Fixture* b : other.fixtures()) {
+            if (CanTrigger(*a, *b) && Overlap(*a, *b)) return true;
+        }
+    }
+    return false;
+}
+
+/// The solver's broad phase keeps each fixture in a box of its own, a little larger than the
+/// fixture. It tells of two fixtures again when one of those boxes has moved to meet the other.
+int BroadPhaseIdOf(const b2Fixture& fixture) {
+    // The solver keeps a fixture's box first in the record that names it in the broad phase.
+    return reinterpret_cast<const b2FixtureProxy*>(&fixture.GetAABB(0))->proxyId;
+}
+
+bool StillNear(const ColliderProxy& one, const ColliderProxy& other) {
+    const b2BroadPhase& broadPhase = World::Get().solver().GetContactManager().m_broadPhase;
+    for (const b2Fixture* a : one.fixtures()) {
+        for (const b2Fixture* b : other.fixtures()) {
+            if (broadPhase.TestOverlap(BroadPhaseIdOf(*a), BroadPhaseIdOf(*b))) return true;
+        }
+    }
+    return false;
+}
+
 std::vector<Ref<IContactListener>> ListenersOf(const Collider& collider) {
     auto listeners = collider.sceneObject()->GetAll<IContactListener>();
     const Ref<Body> body = collider.body();
@@ -100,17 +161,50 @@ void Contacts::NoteStirred(std::shared_ptr<ColliderProxy> collider) {
     stirred_.push_back(std::move(collider));
 }
 
-void Contacts::FindTriggers(ColliderProxy& collider) {
+void Contacts::NoteNear(b2Fixture& a, b2Fixture& b) {
+    if (!CanTrigger(a, b)) return;
+    ColliderProxy* one = &ColliderProxy::Of(a);
+    ColliderProxy* other = &ColliderProxy::Of(b);
+    if (one->id() > other->id()) std::swap(one, other);
+    const Key key{one->id(), other->id()};
+    if (nearTriggers_.contains(key)) return;
+    nearTriggers_.emplace(
+        key, NearPair{.proxies = {one->shared_from_this(), other->shared_from_this()}});
+}
+
+void Contacts::FindNearTriggers() {
+    for (auto near = nearTriggers_.begin(); near != nearTriggers_.end();) {
+        ColliderProxy& one = *near->second.proxies[0];
+        ColliderProxy& other = *near->second.proxies[1];
+        if (!one.isStirred() && !other.isStirred()) {
+            ++near;
+        } else if (Touch(one, other)) {
+            // The pair is looked up only when it is new.
+            std::shared_ptr<Pair>& pair = near->second.pair;
+            if (pair && !pair->ended) {
+                pair->lastSeen = step_;
+            } else {
+                pair = pairs_.at(See(one, other, true).first->key);
+            }
+            ++near;
+        } else if (StillNear(one, other)) {
+            ++near;
+        } else {
+            near = nearTriggers_.erase(near);
+        }
+    }
+}
+
+void Contacts::FindUnpairedTriggers(ColliderProxy& collider) {
     for (const b2Fixture* own : collider.fixtures()) {
+        if (!MayPairUnseen(*own)) continue;
         const b2AABB bounds = BoundsOf(*own);
         const Rect area{FromSolver(bounds.lowerBound), FromSolver(bounds.upperBound)};
         World::Get().ForFixturesNear(area, [&](b2Fixture& near) {
-            if (!CanTrigger(*own, near)) return;
+            if (!CanTrigger(*own, near) || SolverPairs(*own, near)) return;
             ColliderProxy& other = ColliderProxy::Of(near);
             const bool othersTurn = other.isStirred() && other.id() < collider.id();
-            if (!othersTurn && collider.Meets(other) && b2TestOverlap(bounds, BoundsOf(near)) &&
-                b2TestOverlap(own->GetShape(), 0, near.GetShape(), 0,
-                              own->GetBody()->GetTransform(), near.GetBody()->GetTransform())) {
+            if (!othersTurn && collider.Meets(other) && Overlap(*own, near)) {
                 See(collider, other, true);
             }
         });
@@ -125,7 +219,8 @@ void Contacts::Report() {
          contact = contact->GetNext()) {
         if (contact->IsTouching()) NoteImpact(*contact);
     }
-    for (const auto& collider : stirred_) FindTriggers(*collider);
+    FindNearTriggers();
+    for (const auto& collider : stirred_) FindUnpairedTriggers(*collider);
 
     std::vector<std::shared_ptr<Pair>> parted, touching;
     for (const auto& [key, pair] : pairs_) {

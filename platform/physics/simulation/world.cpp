@@ -29,10 +29,12 @@ class World::Callbacks final : public b2ContactFilter,
                                public b2DestructionListener {
 public:
     bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
-        // The solver would miss triggers between kinematic and static bodies, so Contacts finds
-        // all.
-        return !a->IsSensor() && !b->IsSensor() &&
-               ColliderProxy::Of(*a).Meets(ColliderProxy::Of(*b));
+        // The solver keeps no contacts for triggers: it only tells of those that come near.
+        if (a->IsSensor() || b->IsSensor()) {
+            world->contacts().NoteNear(*a, *b);
+            return false;
+        }
+        return ColliderProxy::Of(*a).Meets(ColliderProxy::Of(*b));
     }
 
     void BeginContact(b2Contact* contact) override { world->contacts().NoteImpact(*contact); }
