@@ -53,7 +53,8 @@ bool MayPairUnseen(const b2Fixture& fixture) {
 }
 
 bool Overlap(const b2Fixture& a, const b2Fixture& b) {
-    return b2TestOverlap(BoundsOf(a), BoundsOf(b)) &&
+    // The solver's box of a fixture takes in all of its last step.
+    return b2TestOverlap(a.GetAABB(0), b.GetAABB(0)) && b2TestOverlap(BoundsOf(a), BoundsOf(b)) &&
            b2TestOverlap(a.GetShape(), 0, b.GetShape(), 0, a.GetBody()->GetTransform(),
                          b.GetBody()->GetTransform());
 }
@@ -166,31 +167,34 @@ void Contacts::NoteNear(b2Fixture& a, b2Fixture& b) {
     ColliderProxy* one = &ColliderProxy::Of(a);
     ColliderProxy* other = &ColliderProxy::Of(b);
     if (one->id() > other->id()) std::swap(one, other);
-    const Key key{one->id(), other->id()};
-    if (nearTriggers_.contains(key)) return;
-    nearTriggers_.emplace(
-        key, NearPair{.proxies = {one->shared_from_this(), other->shared_from_this()}});
+    if (!nearByKey_.try_emplace({one->id(), other->id()}, near_.size()).second) return;
+    near_.push_back({.proxies = {one->shared_from_this(), other->shared_from_this()}});
 }
 
 void Contacts::FindNearTriggers() {
-    for (auto near = nearTriggers_.begin(); near != nearTriggers_.end();) {
-        ColliderProxy& one = *near->second.proxies[0];
-        ColliderProxy& other = *near->second.proxies[1];
+    for (std::size_t i = 0; i < near_.size();) {
+        NearPair& near = near_[i];
+        ColliderProxy& one = *near.proxies[0];
+        ColliderProxy& other = *near.proxies[1];
         if (!one.isStirred() && !other.isStirred()) {
-            ++near;
+            ++i;
         } else if (Touch(one, other)) {
             // The pair is looked up only when it is new.
-            std::shared_ptr<Pair>& pair = near->second.pair;
-            if (pair && !pair->ended) {
-                pair->lastSeen = step_;
+            if (near.pair && !near.pair->ended) {
+                near.pair->lastSeen = step_;
             } else {
-                pair = pairs_.at(See(one, other, true).first->key);
+                near.pair = pairs_.at(See(one, other, true).first->key);
             }
-            ++near;
+            ++i;
         } else if (StillNear(one, other)) {
-            ++near;
+            ++i;
         } else {
-            near = nearTriggers_.erase(near);
+            nearByKey_.erase({one.id(), other.id()});
+            if (i + 1 < near_.size()) {
+                near = std::move(near_.back());
+                nearByKey_[{near.proxies[0]->id(), near.proxies[1]->id()}] = i;
+            }
+            near_.pop_back();
         }
     }
 }

@@ -90,7 +90,8 @@ private:
     std::unordered_map<Key, Pair*, KeyHash> pairsByKey_;
     std::map<Key, std::shared_ptr<Pair>> pairsByYounger_;
     /// Triggers and colliders that may overlap, as the solver has told.
-    std::unordered_map<Key, NearPair, KeyHash> nearTriggers_;
+    std::vector<NearPair> near_;
+    std::unordered_map<Key, std::size_t, KeyHash> nearByKey_;
     std::deque<std::shared_ptr<Pair>> exits_;
     std::vector<std::shared_ptr<ColliderProxy>> stirred_;
     std::uint64_t step_ = 1;
