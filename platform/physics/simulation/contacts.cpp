@@ -36,9 +36,9 @@ bool HasJointWithoutCollision(const b2Body& body, const b2Body* to = nullptr) {
     return false;
 }
 
-/// Whether the solver keeps a contact for the two while their boxes in its broad phase overlap.
-/// It keeps none unless one is on a dynamic body, none between two edges, and none between bodies
-/// joined so as not to collide.
+/// Whether the solver tells of the two when their boxes in its broad phase come to overlap. It
+/// tells of none unless one is on a dynamic body, and perhaps of none between two edges or between
+/// bodies joined so as not to collide.
 bool SolverPairs(const b2Fixture& a, const b2Fixture& b) {
     const b2Body& one = *a.GetBody();
     const b2Body& other = *b.GetBody();
@@ -46,7 +46,7 @@ bool SolverPairs(const b2Fixture& a, const b2Fixture& b) {
            !(IsEdge(a) && IsEdge(b)) && !HasJointWithoutCollision(one, &other);
 }
 
-/// Whether some fixture could overlap it without a contact in the solver.
+/// Whether some fixture could overlap it without the solver telling.
 bool MayPairUnseen(const b2Fixture& fixture) {
     const b2Body& body = *fixture.GetBody();
     return body.GetType() != b2_dynamicBody || IsEdge(fixture) || HasJointWithoutCollision(body);
@@ -70,13 +70,14 @@ bool Touch(const ColliderProxy& one, const ColliderProxy& other) {
     return false;
 }
 
-/// The solver's broad phase keeps each fixture in a box of its own, a little larger than the
-/// fixture. It tells of two fixtures again when one of those boxes has moved to meet the other.
 int BroadPhaseIdOf(const b2Fixture& fixture) {
     // The solver keeps a fixture's box first in the record that names it in the broad phase.
     return reinterpret_cast<const b2FixtureProxy*>(&fixture.GetAABB(0))->proxyId;
 }
 
+/// The solver's broad phase keeps each fixture in a box of its own, a little larger than the
+/// fixture, and tells of two fixtures again only when one of those boxes moves to meet the other.
+/// So a pair is near while any of their boxes overlap.
 bool StillNear(const ColliderProxy& one, const ColliderProxy& other) {
     const b2BroadPhase& broadPhase = World::Get().solver().GetContactManager().m_broadPhase;
     for (const b2Fixture* a : one.fixtures()) {
