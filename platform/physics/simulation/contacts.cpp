@@ -1,6 +1,8 @@
 #include "platform/physics/simulation/contacts.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <type_traits>
 
 #include <box2d/box2d.h>
 
@@ -72,6 +74,7 @@ bool Touch(const ColliderProxy& one, const ColliderProxy& other) {
 
 int BroadPhaseIdOf(const b2Fixture& fixture) {
     // The solver keeps a fixture's box first in the record that names it in the broad phase.
+    static_assert(std::is_standard_layout_v<b2FixtureProxy> && offsetof(b2FixtureProxy, aabb) == 0);
     return reinterpret_cast<const b2FixtureProxy*>(&fixture.GetAABB(0))->proxyId;
 }
 
