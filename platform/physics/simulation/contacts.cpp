@@ -1,6 +1,8 @@
 #include "platform/physics/simulation/contacts.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <type_traits>
 
 #include <box2d/box2d.h>
 
@@ -23,6 +25,70 @@ b2AABB BoundsOf(const b2Fixture& fixture) {
 bool CanTrigger(const b2Fixture& a, const b2Fixture& b) {
     return (a.IsSensor() || b.IsSensor()) && a.GetBody() != b.GetBody() &&
            (a.GetBody()->GetType() != b2_staticBody || b.GetBody()->GetType() != b2_staticBody);
+}
+
+bool IsEdge(const b2Fixture& fixture) {
+    return fixture.GetType() == b2Shape::e_edge;
+}
+
+bool HasJointWithoutCollision(const b2Body& body, const b2Body* to = nullptr) {
+    for (const b2JointEdge* joint = body.GetJointList(); joint; joint = joint->next) {
+        if ((!to || joint->other == to) && !joint->joint->GetCollideConnected()) return true;
+    }
+    return false;
+}
+
+/// Whether the solver tells of the two when their boxes in its broad phase come to overlap. It
+/// tells of none unless one is on a dynamic body, and perhaps of none between two edges or between
+/// bodies joined so as not to collide.
+bool SolverPairs(const b2Fixture& a, const b2Fixture& b) {
+    const b2Body& one = *a.GetBody();
+    const b2Body& other = *b.GetBody();
+    return (one.GetType() == b2_dynamicBody || other.GetType() == b2_dynamicBody) &&
+           !(IsEdge(a) && IsEdge(b)) && !HasJointWithoutCollision(one, &other);
+}
+
+/// Whether some fixture could overlap it without the solver telling.
+bool MayPairUnseen(const b2Fixture& fixture) {
+    const b2Body& body = *fixture.GetBody();
+    return body.GetType() != b2_dynamicBody || IsEdge(fixture) || HasJointWithoutCollision(body);
+}
+
+bool Overlap(const b2Fixture& a, const b2Fixture& b) {
+    // The solver's box of a fixture takes in all of its last step.
+    return b2TestOverlap(a.GetAABB(0), b.GetAABB(0)) && b2TestOverlap(BoundsOf(a), BoundsOf(b)) &&
+           b2TestOverlap(a.GetShape(), 0, b.GetShape(), 0, a.GetBody()->GetTransform(),
+                         b.GetBody()->GetTransform());
+}
+
+/// Whether a trigger of one overlaps the other.
+bool Touch(const ColliderProxy& one, const ColliderProxy& other) {
+    if (!one.Meets(other)) return false;
+    for (const b2Fixture* a : one.fixtures()) {
+        for (const b2Fixture* b : other.fixtures()) {
+            if (CanTrigger(*a, *b) && Overlap(*a, *b)) return true;
+        }
+    }
+    return false;
+}
+
+int BroadPhaseIdOf(const b2Fixture& fixture) {
+    // The solver keeps a fixture's box first in the record that names it in the broad phase.
+    static_assert(std::is_standard_layout_v<b2FixtureProxy> && offsetof(b2FixtureProxy, aabb) == 0);
+    return reinterpret_cast<const b2FixtureProxy*>(&fixture.GetAABB(0))->proxyId;
+}
+
+/// The solver's broad phase keeps each fixture in a box of its own, a little larger than the
+/// fixture, and tells of two fixtures again only when one of those boxes moves to meet the other.
+/// So a pair is near while any of their boxes overlap.
+bool StillNear(const ColliderProxy& one, const ColliderProxy& other) {
+    const b2BroadPhase& broadPhase = World::Get().solver().GetContactManager().m_broadPhase;
+    for (const b2Fixture* a : one.fixtures()) {
+        for (const b2Fixture* b : other.fixtures()) {
+            if (broadPhase.TestOverlap(BroadPhaseIdOf(*a), BroadPhaseIdOf(*b))) return true;
+        }
+    }
+    return false;
 }
 
 std::vector<Ref<IContactListener>> ListenersOf(const Collider& collider) {
@@ -100,17 +166,53 @@ void Contacts::NoteStirred(std::shared_ptr<ColliderProxy> collider) {
     stirred_.push_back(std::move(collider));
 }
 
-void Contacts::FindTriggers(ColliderProxy& collider) {
+void Contacts::NoteNear(b2Fixture& a, b2Fixture& b) {
+    if (!CanTrigger(a, b)) return;
+    ColliderProxy* one = &ColliderProxy::Of(a);
+    ColliderProxy* other = &ColliderProxy::Of(b);
+    if (one->id() > other->id()) std::swap(one, other);
+    if (!nearByKey_.try_emplace({one->id(), other->id()}, near_.size()).second) return;
+    near_.push_back({.proxies = {one->shared_from_this(), other->shared_from_this()}});
+}
+
+void Contacts::FindNearTriggers() {
+    for (std::size_t i = 0; i < near_.size();) {
+        NearPair& near = near_[i];
+        ColliderProxy& one = *near.proxies[0];
+        ColliderProxy& other = *near.proxies[1];
+        if (!one.isStirred() && !other.isStirred()) {
+            ++i;
+        } else if (Touch(one, other)) {
+            // The pair is looked up only when it is new.
+            if (near.pair && !near.pair->ended) {
+                near.pair->lastSeen = step_;
+            } else {
+                near.pair = pairs_.at(See(one, other, true).first->key);
+            }
+            ++i;
+        } else if (StillNear(one, other)) {
+            ++i;
+        } else {
+            nearByKey_.erase({one.id(), other.id()});
+            if (i + 1 < near_.size()) {
+                near = std::move(near_.back());
+                nearByKey_[{near.proxies[0]->id(), near.proxies[1]->id()}] = i;
+            }
+            near_.pop_back();
+        }
+    }
+}
+
+void Contacts::FindUnpairedTriggers(ColliderProxy& collider) {
     for (const b2Fixture* own : collider.fixtures()) {
+        if (!MayPairUnseen(*own)) continue;
         const b2AABB bounds = BoundsOf(*own);
         const Rect area{FromSolver(bounds.lowerBound), FromSolver(bounds.upperBound)};
         World::Get().ForFixturesNear(area, [&](b2Fixture& near) {
-            if (!CanTrigger(*own, near)) return;
+            if (!CanTrigger(*own, near) || SolverPairs(*own, near)) return;
             ColliderProxy& other = ColliderProxy::Of(near);
             const bool othersTurn = other.isStirred() && other.id() < collider.id();
-            if (!othersTurn && collider.Meets(other) && b2TestOverlap(bounds, BoundsOf(near)) &&
-                b2TestOverlap(own->GetShape(), 0, near.GetShape(), 0,
-                              own->GetBody()->GetTransform(), near.GetBody()->GetTransform())) {
+            if (!othersTurn && collider.Meets(other) && Overlap(*own, near)) {
                 See(collider, other, true);
             }
         });
@@ -125,7 +227,8 @@ void Contacts::Report() {
          contact = contact->GetNext()) {
         if (contact->IsTouching()) NoteImpact(*contact);
     }
-    for (const auto& collider : stirred_) FindTriggers(*collider);
+    FindNearTriggers();
+    for (const auto& collider : stirred_) FindUnpairedTriggers(*collider);
 
     std::vector<std::shared_ptr<Pair>> parted, touching;
     for (const auto& [key, pair] : pairs_) {

@@ -12,6 +12,7 @@
 #include "platform/physics/contact_listener.h"
 
 class b2Contact;
+class b2Fixture;
 
 namespace detail {
 
@@ -26,6 +27,8 @@ public:
     /// For the solver, while it runs.
     void NoteImpact(b2Contact& contact);
     void NoteStirred(std::shared_ptr<ColliderProxy> collider);
+    /// Two fixtures, one of them a trigger, whose boxes in the broad phase have come to overlap.
+    void NoteNear(b2Fixture& a, b2Fixture& b);
 
     /// After a step: finds what touches now, and calls the listeners.
     void Report();
@@ -67,7 +70,15 @@ private:
     /// Marks them as touching in this step. Also says whether the pair is new.
     std::pair<Pair*, bool> See(ColliderProxy& a, ColliderProxy& b, bool trigger);
     std::vector<std::shared_ptr<Pair>> PairsOf(const Collider& collider) const;
-    void FindTriggers(ColliderProxy& collider);
+    struct NearPair {
+        std::shared_ptr<ColliderProxy> proxies[2];  // The older first.
+        std::shared_ptr<Pair> pair;                 // As they last touched.
+    };
+
+    /// Tests the near pairs where either side has moved, and forgets those that are no longer near.
+    void FindNearTriggers();
+    /// Finds those that the solver tells nothing of, such as between kinematic and static bodies.
+    void FindUnpairedTriggers(ColliderProxy& collider);
     void End(const std::shared_ptr<Pair>& pair);
 
     void TellEntry(Pair& pair);
@@ -78,6 +89,9 @@ private:
     /// The same, to be found quickly: every touching pair is looked up at every step.
     std::unordered_map<Key, Pair*, KeyHash> pairsByKey_;
     std::map<Key, std::shared_ptr<Pair>> pairsByYounger_;
+    /// Triggers and colliders that may overlap, as the solver has told.
+    std::vector<NearPair> near_;
+    std::unordered_map<Key, std::size_t, KeyHash> nearByKey_;
     std::deque<std::shared_ptr<Pair>> exits_;
     std::vector<std::shared_ptr<ColliderProxy>> stirred_;
     std::uint64_t step_ = 1;

@@ -29,10 +29,12 @@ class World::Callbacks final : public b2ContactFilter,
                                public b2DestructionListener {
 public:
     bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
-        // The solver would miss triggers between kinematic and static bodies, so Contacts finds
-        // all.
-        return !a->IsSensor() && !b->IsSensor() &&
-               ColliderProxy::Of(*a).Meets(ColliderProxy::Of(*b));
+        // The solver keeps no contacts for triggers: it only tells of those that come near.
+        if (a->IsSensor() || b->IsSensor()) {
+            world->contacts().NoteNear(*a, *b);
+            return false;
+        }
+        return ColliderProxy::Of(*a).Meets(ColliderProxy::Of(*b));
     }
 
     void BeginContact(b2Contact* contact) override { world->contacts().NoteImpact(*contact); }
@@ -108,20 +110,29 @@ void World::BeginInterpolation(float stepFraction) {
 
     // What is still queued now is waiting for its hooks. What gets queued below has not really
     // moved.
+    ShowUnqueued([&] {
+        for (const auto& body : bodies_) body->ShowBetweenSteps(stepFraction);
+    });
+}
+
+void World::EndInterpolation() {
+    if (!std::exchange(interpolation_, std::nullopt)) return;
+    // Back to where the solver has them.
+    ShowUnqueued([&] {
+        for (const auto& body : bodies_) body->ShowLatestStep();
+    });
+}
+
+void World::ShowUnqueued(const std::function<void()>& show) {
     const std::size_t bodies = changedBodies_.size();
     const std::size_t colliders = changedColliders_.size();
-    for (const auto& body : bodies_) body->ShowBetweenSteps(stepFraction);
+    show();
     for (; changedBodies_.size() > bodies; changedBodies_.pop_back()) {
         changedBodies_.back()->Dequeue();
     }
     for (; changedColliders_.size() > colliders; changedColliders_.pop_back()) {
         changedColliders_.back()->Dequeue();
     }
-}
-
-void World::EndInterpolation() {
-    if (!std::exchange(interpolation_, std::nullopt)) return;
-    for (const auto& body : bodies_) body->ShowLatestStep();
 }
 
 void World::IgnoreLayers(LayerMask these, LayerMask those, bool ignore) {

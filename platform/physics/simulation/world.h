@@ -61,6 +61,8 @@ private:
     class Callbacks;
 
     void SyncChanged();
+    /// Moves objects for the eye, and leaves the solver unaware of it.
+    void ShowUnqueued(const std::function<void()>& show);
     void PutBodiesInOrder();
 
     std::unique_ptr<Callbacks> callbacks_;

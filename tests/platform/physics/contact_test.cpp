@@ -88,6 +88,35 @@ TEST_F(ContactTest, AStaticTriggerHearsEveryKindOfBodyBornInsideItEvenAsleep) {
     }
 }
 
+TEST_F(ContactTest, AMovingTriggerHearsWhatComesAndGoesByAHairAndWhatIsJoinedToIt) {
+    Physics::SetGravity({});
+    const auto probe = At({}, "Probe");
+    probe->Add<BoxCollider>(Vec2(2, 2))->SetTrigger(true);
+    probe->Add<Body>();
+    const auto recorder = probe->Add<Recorder>();
+    const auto crate = Crate({1.48f, 0})->sceneObject();
+    // Hops too short to move either in the broad phase.
+    for (const float x : {1.56f, 1.48f, 1.56f, 1.48f}) {
+        Physics::Step();
+        crate->SetPosition(x, 0);
+    }
+    Physics::Step();
+    EXPECT_THAT(
+        std::exchange(recorder->heard, {}),
+        ElementsAre("enter Crate", "exit Crate", "enter Crate", "exit Crate", "enter Crate"));
+
+    crate->SetPosition(5, 0);
+    Physics::Step();
+    crate->SetPosition(1, 0);
+    const auto hinge = probe->Add<HingeJoint>(crate->Get<Body>());
+    Physics::Step();
+    hinge->DestroyComponentNow();
+    for (int i = 0; i < 3; ++i) Physics::Step();
+    crate->SetPosition(5, 0);
+    Physics::Step();
+    EXPECT_THAT(recorder->heard, ElementsAre("exit Crate", "enter Crate", "exit Crate"));
+}
+
 TEST_F(ContactTest, EveryWayOfLeavingGivesOneExit) {
     Physics::IgnoreLayerCollision(LayerMask::Of(0), LayerMask::Of(5));
     const auto zone = Zone();
