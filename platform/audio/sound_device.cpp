@@ -1,6 +1,9 @@
 #include "platform/audio/sound_device.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <vector>
 
 #define AL_ALEXT_PROTOTYPES
 #include <AL/al.h>
@@ -37,11 +40,16 @@ ALint Query(ALuint source, ALenum property) {
     return value;
 }
 
+/// Kept at sixteen bits a sample, which ears cannot tell from more, and half the memory of floats.
 ALuint MakeBuffer(const Samples& samples) {
+    std::vector<std::int16_t> values(samples.values.size());
+    std::ranges::transform(samples.values, values.begin(), [](float value) {
+        return static_cast<std::int16_t>(std::lround(std::clamp(value, -1.f, 1.f) * 32767));
+    });
     ALuint buffer = 0;
     alGenBuffers(1, &buffer);
-    alBufferData(buffer, samples.channels == 1 ? AL_FORMAT_MONO_FLOAT32 : AL_FORMAT_STEREO_FLOAT32,
-                 samples.values.data(), static_cast<ALsizei>(samples.values.size() * sizeof(float)),
+    alBufferData(buffer, samples.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16,
+                 values.data(), static_cast<ALsizei>(values.size() * sizeof(std::int16_t)),
                  samples.rate);
     return buffer;
 }

@@ -2,6 +2,8 @@
 
 #include <chrono>
 
+#include <malloc.h>
+
 #include "platform/async/scheduler.h"
 #include "platform/async/task.h"
 #include "platform/core/log.h"
@@ -28,6 +30,9 @@ using detail::Scheduler;
 
 namespace {
 
+/// Blocks of memory from this size up are the system's own, and go back to it when they are freed.
+constexpr int ownMappingFrom = 1 << 20;
+
 // One step of the frame. Whatever is new starts first, so that nothing acts before it has started.
 template <class Function>
 void Step(Function step) {
@@ -38,6 +43,10 @@ void Step(Function step) {
 }  // namespace
 
 Runtime::Runtime(const RuntimeOptions& options) : options_(options) {
+    // Art is put together, halved and sent in buffers of many megabytes, and on a renderer in
+    // software the textures are such blocks too. Otherwise the allocator would take them from its
+    // heap once the first is freed, and keep every gap that they leave there.
+    mallopt(M_MMAP_THRESHOLD, ownMappingFrom);
     Folders::Open(options.dataDir);
     Time::SetSimulated(options.headless);
     Device::Start(options.headless, options.launchUrl);

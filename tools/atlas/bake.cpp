@@ -79,16 +79,16 @@ void BakeOne(Drawing& drawing, const fs::path& cache) {
     fs::rename(draft, name(HasSolidEdge(pixels, entry.width, entry.height)));
 }
 
-/// Gives each entry its page and its place there.
-void Pack(const std::vector<AtlasEntry*>& entries) {
+/// Gives each drawing's entry its page and its place there.
+void Pack(const std::vector<Drawing*>& drawings) {
     constexpr int padding = AtlasEntry::padding;
     int page = 0;
     std::vector<stbrp_rect> waiting;
-    for (int i = 0; i < std::ssize(entries); ++i) {
-        AtlasEntry& entry = *entries[i];
+    for (int i = 0; i < std::ssize(drawings); ++i) {
+        AtlasEntry& entry = drawings[i]->entry;
         const stbrp_rect cell{
             i, AtlasEntry::CellSize(entry.width), AtlasEntry::CellSize(entry.height), 0, 0, 0};
-        if (entry.repeats() || std::max(cell.w, cell.h) > pageSide) {
+        if (entry.repeats() || drawings[i]->apart || std::max(cell.w, cell.h) > pageSide) {
             entry.page = page++;
             entry.x = entry.y = entry.repeats() ? 0 : padding;
         } else {
@@ -100,7 +100,7 @@ void Pack(const std::vector<AtlasEntry*>& entries) {
         stbrp_init_target(&context, pageSide, pageSide, nodes.data(), pageSide);
         stbrp_pack_rects(&context, waiting.data(), static_cast<int>(waiting.size()));
         for (const stbrp_rect& cell : waiting) {
-            AtlasEntry& entry = *entries[cell.id];
+            AtlasEntry& entry = drawings[cell.id]->entry;
             if (!cell.was_packed) continue;
             entry.page = page;
             entry.x = cell.x + padding;
@@ -126,19 +126,19 @@ void Bake(std::vector<Drawing> drawings, const fs::path& output, const fs::path&
     for (std::future<void>& worker : workers) worker.get();
 
     std::set<fs::path> wanted;
-    std::map<std::string, std::vector<AtlasEntry*>> folders;
+    std::map<std::string, std::vector<Drawing*>> folders;
     for (Drawing& drawing : drawings) {
-        AtlasEntry& entry = drawing.entry;
-        folders[entry.path.substr(0, entry.path.find('/'))].push_back(&entry);
+        const AtlasEntry& entry = drawing.entry;
+        folders[entry.path.substr(0, entry.path.find('/'))].push_back(&drawing);
         fs::copy_file(cache / entry.file, output / entry.file, fs::copy_options::skip_existing);
         wanted.insert(output / entry.file);
     }
-    for (const auto& [folder, entries] : folders) {
-        Pack(entries);
+    for (const auto& [folder, inFolder] : folders) {
+        Pack(inFolder);
         std::ofstream index;
         index.exceptions(std::ios::failbit | std::ios::badbit);
         index.open(*wanted.insert(output / (folder + ".atlas")).first);
-        for (const AtlasEntry* entry : entries) index << *entry;
+        for (const Drawing* drawing : inFolder) index << drawing->entry;
         index.close();
     }
     for (const fs::path& file : fs::directory_iterator(output)) {

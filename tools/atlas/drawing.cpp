@@ -220,8 +220,8 @@ std::vector<Drawing> Drawing::ReadAll(const fs::path& art) {
     std::vector<Drawing> drawings;
     for (const auto& [path, sprite] : sprites) {
         const fs::path& file = sources[path];
-        drawings.push_back(
-            {file, StandAlone(sprite, shared, sprites), Describe(sprite, path, file)});
+        drawings.push_back({file, StandAlone(sprite, shared, sprites), Describe(sprite, path, file),
+                            static_cast<bool>(Inherited(sprite, "data-apart"))});
         CheckReferences(drawings.back());
     }
     return drawings;

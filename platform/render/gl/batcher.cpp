@@ -113,6 +113,10 @@ void Batcher::ForgetWhatGoesUnused() {
 }
 
 void Batcher::SetTarget(const std::shared_ptr<Texture>& target) {
+    // A renderer in software keeps every texture drawn from while a texture was drawn into, even
+    // once they are deleted, unless that drawing is finished before another target is taken: a
+    // level with bubbles left some 40 MB of its art behind on each visit.
+    if (target_ && target != target_) glFinish();
     target_ = target;
     if (target) {
         Bind(target, 0).BindAsTarget(target->data());
