@@ -14,8 +14,9 @@ struct Drawing {
     std::filesystem::path source;
     std::string svg;
     AtlasEntry entry;
-    /// Drawn at far more detail than the art around it, such as a sky: it gets a page of its own,
-    /// so that the page it would share can be sent at the detail that the rest of it needs.
+    /// Drawn far larger than the art around it, such as a sky stretched across the screen: it gets
+    /// a page of its own, so that the page it would share can be sent at the detail that the rest
+    /// of it needs.
     bool apart = false;
 
     /// Every sprite in the sub-folders of `art`, sorted by path. Errors name the file.
