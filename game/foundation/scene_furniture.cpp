@@ -6,7 +6,6 @@
 #include "game/foundation/camera/camera_manager.h"
 #include "game/foundation/camera/camera_point_to_target.h"
 #include "game/foundation/camera/screen_fitting.h"
-#include "game/foundation/camera/ui_effect_camera.h"
 #include "game/foundation/scenes/transition_manager.h"
 #include "game/foundation/time/time_controller.h"
 #include "game/foundation/time/time_manager_singleton.h"
@@ -14,7 +13,6 @@
 #include "game/foundation/ui/ui_fade.h"
 #include "platform/camera/camera_controller.h"
 #include "platform/render/camera.h"
-#include "platform/render/particles/particle_system.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/tween/tween_animation.h"
 #include "platform/ui/widgets/widgets.h"
@@ -127,30 +125,4 @@ void BuildFlash() {
     object->Add<CanvasGroup>();
     AddImage(object, "Light", Place::Fill(), {.pickable = false});
     object->Add<CameraFlash>();
-}
-
-Ref<UIEffectCamera> BuildEffectCamera() {
-    const auto object = SceneObject::Create("Effect Camera");
-    object->SetLayer(Layers::UI_EFFECT);
-    const auto camera = object->Add<Camera>();
-    camera->depth = 10;
-    camera->cullingMask = LayerMask::Of(Layers::UI_EFFECT);
-
-    const auto effects = object->Add<UIEffectCamera>();
-    effects->fireEffect = object->AddChild("Fire")->Add<ParticleSystem>(ParticleSettings{
-        .sprite = "basic/shapes/glow",
-        .playOnEnable = false,
-        .rate = 45,
-        .shape = ParticleSettings::Shape::Disc,
-        .shapeSize = {0.4f, 0.2f},
-        .lifetime = {0.4f, 0.7f},
-        .speed = {0.8f, 1.8f},
-        .direction = {70, 110},
-        .size = {0.5f, 0.9f},
-        .colors = {Theme::sunny, Color::Rgb(0xFFE08A)},
-        .sizeOverLife = Curve::Linear(1, 0.2f),
-        .endColor = Theme::coral,
-        .worldSpace = true,
-    });
-    return effects;
 }

@@ -5,7 +5,6 @@
 
 class Camera;
 class TransitionManager;
-class UIEffectCamera;
 
 namespace Tumo::UI {
 class UIFade;
@@ -42,5 +41,3 @@ Ref<Tumo::UI::UIFade> BuildDimmer(const CanvasOptions& canvas = {
                                       .sortingOrder = CanvasOrder::dimmer});
 /// Without it, CameraFlash::FlashCamera throws.
 void BuildFlash();
-/// Draws the layer UI_EFFECT over the other cameras, though under overlay canvases.
-Ref<UIEffectCamera> BuildEffectCamera();

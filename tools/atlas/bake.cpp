@@ -1,17 +1,16 @@
 #include "tools/atlas/bake.h"
 
 #include <algorithm>
-#include <atomic>
-#include <fstream>
-#include <future>
 #include <map>
 #include <set>
-#include <thread>
+#include <sstream>
 
-#include <glib.h>
 #include <stb_image_write.h>
 #include <stb_rect_pack.h>
-#include <unistd.h>
+
+#include "tools/pipeline/build_files.h"
+#include "tools/pipeline/cache.h"
+#include "tools/pipeline/parallel.h"
 
 namespace {
 
@@ -22,11 +21,7 @@ constexpr int pageSide = 2048;
 constexpr const char* recipe = "1";
 
 std::string Digest(const Drawing& drawing) {
-    const std::string text = recipe + std::to_string(drawing.entry.width) + drawing.svg;
-    gchar* digest = g_compute_checksum_for_string(G_CHECKSUM_SHA1, text.data(), text.size());
-    std::string result = digest;
-    g_free(digest);
-    return result;
+    return Pipeline::Digest(recipe + std::to_string(drawing.entry.width) + drawing.svg);
 }
 
 /// Red, green, blue and alpha bytes, premultiplied.
@@ -72,11 +67,14 @@ void BakeOne(Drawing& drawing, const fs::path& cache) {
     if (fs::exists(name(false)) || fs::exists(name(true))) return;
 
     const std::vector<std::uint8_t> pixels = Rasterize(drawing);
-    const fs::path draft = cache / (digest + "." + std::to_string(gettid()));
-    if (!stbi_write_png(draft.c_str(), entry.width, entry.height, 4, pixels.data(), 0)) {
-        throw std::runtime_error(draft.string() + ": error: cannot be written");
+    std::string png;
+    const auto append = [](void* into, void* bytes, int size) {
+        static_cast<std::string*>(into)->append(static_cast<const char*>(bytes), size);
+    };
+    if (!stbi_write_png_to_func(append, &png, entry.width, entry.height, 4, pixels.data(), 0)) {
+        throw std::runtime_error(entry.path + ": error: cannot be encoded");
     }
-    fs::rename(draft, name(HasSolidEdge(pixels, entry.width, entry.height)));
+    Pipeline::WriteFile(name(HasSolidEdge(pixels, entry.width, entry.height)), png);
 }
 
 /// Gives each drawing's entry its page and its place there.
@@ -116,14 +114,7 @@ void Bake(std::vector<Drawing> drawings, const fs::path& output, const fs::path&
     fs::create_directories(cache);
     fs::create_directories(output);
 
-    std::atomic<std::size_t> next = 0;
-    std::vector<std::future<void>> workers(std::max(1u, std::thread::hardware_concurrency()));
-    for (std::future<void>& worker : workers) {
-        worker = std::async(std::launch::async, [&] {
-            for (std::size_t i; (i = next++) < drawings.size();) BakeOne(drawings[i], cache);
-        });
-    }
-    for (std::future<void>& worker : workers) worker.get();
+    Pipeline::ParallelFor(drawings.size(), [&](std::size_t i) { BakeOne(drawings[i], cache); });
 
     std::set<fs::path> wanted;
     std::map<std::string, std::vector<Drawing*>> folders;
@@ -135,11 +126,9 @@ void Bake(std::vector<Drawing> drawings, const fs::path& output, const fs::path&
     }
     for (const auto& [folder, inFolder] : folders) {
         Pack(inFolder);
-        std::ofstream index;
-        index.exceptions(std::ios::failbit | std::ios::badbit);
-        index.open(*wanted.insert(output / (folder + ".atlas")).first);
+        std::ostringstream index;
         for (const Drawing* drawing : inFolder) index << drawing->entry;
-        index.close();
+        Pipeline::WriteFile(*wanted.insert(output / (folder + ".atlas")).first, index.str());
     }
     for (const fs::path& file : fs::directory_iterator(output)) {
         if (!wanted.contains(file)) fs::remove(file);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <list>
 #include <map>
 #include <set>
@@ -12,6 +11,7 @@
 #include <pugixml.hpp>
 
 #include "tools/atlas/borrowing.h"
+#include "tools/pipeline/build_files.h"
 
 namespace {
 
@@ -23,18 +23,12 @@ constexpr float largestDefaultSide = 2032;
 constexpr int largestSide = 4080;
 
 [[noreturn]] void Fail(const fs::path& file, const std::string& why, int line = 0) {
-    throw std::runtime_error(file.string() + (line ? ":" + std::to_string(line) : "") +
-                             ": error: " + why);
+    if (line) throw Pipeline::SourceError(file, line, why);
+    throw Pipeline::SourceError(file, why);
 }
 
 int LineAt(const std::string& text, std::size_t offset) {
     return 1 + std::count(text.begin(), text.begin() + std::min(offset, text.size()), '\n');
-}
-
-std::string ReadFile(const fs::path& file) {
-    std::ostringstream text;
-    text << std::ifstream(file).rdbuf();
-    return text.str();
 }
 
 /// What every drawing can use: the colours and classes of palette.css, and the shapes of defs.svg.
@@ -43,15 +37,16 @@ public:
     explicit Shared(const fs::path& art) {
         // The renderer knows no custom properties, so they are filled in here. It also means that a
         // new colour leaves the cached pictures valid.
-        std::string css = ReadFile(art / "palette.css");
+        const fs::path palette = art / "palette.css";
+        std::string css = fs::exists(palette) ? Pipeline::ReadFile(palette) : std::string();
         for (std::size_t at; (at = css.find("/*")) != css.npos;) {
             const std::size_t end = css.find("*/", at);
-            if (end == css.npos) Fail(art / "palette.css", "a comment is not closed");
+            if (end == css.npos) Fail(palette, "a comment is not closed");
             css.erase(at, end + 2 - at);
         }
         for (std::size_t at; (at = css.find(":root")) != css.npos;) {
             const std::size_t open = css.find('{', at), close = css.find('}', at);
-            if (open > close || close == css.npos) Fail(art / "palette.css", ":root needs braces");
+            if (open > close || close == css.npos) Fail(palette, ":root needs braces");
             std::istringstream block(css.substr(open + 1, close - open - 1));
             for (std::string name, value; std::getline(block >> std::ws, name, ':') &&
                                           std::getline(block >> std::ws, value, ';');) {
@@ -65,7 +60,7 @@ public:
     }
 
     pugi::xml_document Parse(const fs::path& file) const {
-        const std::string text = WithColors(ReadFile(file), file);
+        const std::string text = WithColors(Pipeline::ReadFile(file), file);
         pugi::xml_document document;
         const pugi::xml_parse_result result = document.load_string(text.c_str());
         if (!result) Fail(file, result.description(), LineAt(text, result.offset));

@@ -7,11 +7,14 @@
 
 namespace Pipeline {
 
-/// A fault in what somebody wrote, worded as compilers do: "file:line: error: message".
+/// A fault in what somebody wrote, worded as compilers do: "file:line: error: message", or without
+/// the line when it belongs to no line of its own.
 class SourceError final : public std::runtime_error {
 public:
     SourceError(const std::filesystem::path& file, int line, const std::string& message)
         : std::runtime_error(file.string() + ':' + std::to_string(line) + ": error: " + message) {}
+    SourceError(const std::filesystem::path& file, const std::string& message)
+        : std::runtime_error(file.string() + ": error: " + message) {}
 };
 
 /// Throws if it cannot be read.

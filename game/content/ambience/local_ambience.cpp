@@ -89,11 +89,6 @@ Routine LocalAmbience::FadeOut() {
     sceneObject()->SetActive(false);
 }
 
-Ref<LocalAmbience> BuildLocalAmbience(const Ref<SceneObject>& root, std::string_view clip) {
-    AddSource(root, clip)->SetLoop(true);
-    return root->Add<LocalAmbience>();
-}
-
 Ref<LocalAmbience> BuildSnore(const Ref<SceneObject>& root, Ref<SceneObject> measurer) {
     AddSource(root, "Snore");
     const auto snore = root->Add<LocalAmbience>();

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <string_view>
 #include <vector>
 
 #include "platform/scene/behaviour.h"
@@ -38,7 +37,5 @@ private:
     double resetSnoreTime_ = 0;
 };
 
-/// Makes the object loop a clip of "Sounds/Ambience/Local/", such as "Brook" or "Fire".
-Ref<LocalAmbience> BuildLocalAmbience(const Ref<SceneObject>& root, std::string_view clip);
 /// Makes the object snore in time with the measurer. Its scene or template must be under assembly.
 Ref<LocalAmbience> BuildSnore(const Ref<SceneObject>& root, Ref<SceneObject> measurer);

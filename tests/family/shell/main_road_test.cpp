@@ -4,11 +4,7 @@
 #include "platform/device/device.h"
 #include "platform/net/reachability.h"
 #include "platform/runtime/application.h"
-#include "platform/scene/resources.h"
-#include "platform/storage/json.h"
 #include "platform/storage/preferences.h"
-#include "platform/text/string_tables.h"
-#include "platform/text/strings.h"
 #include "tests/family/shell/shell_test.h"
 #include "tests/harness/child.h"
 
@@ -160,25 +156,6 @@ TEST_F(MainRoad, OnlyATestersLinkChangesTheEnvironmentAndWipesTheSession) {
     EXPECT_TRUE(Preferences::Has("Mark"));
     EXPECT_EQ(startWith("tumo://open?testDomain=qa", true), BackendEnvironment::qa);
     EXPECT_FALSE(Preferences::Has("Mark"));
-}
-
-// A text that a language lacks would be shown in English, and nobody would notice.
-TEST_F(MainRoad, EveryLanguageHasEveryTextOfTheParentsScreens) {
-    const auto keysOf = [](const std::string& locale) {
-        const auto text =
-            Resources::LoadText(fmt::format("StringTables/{}/{}", familyTable, locale));
-        std::set<std::string> keys;
-        const Json entries = text ? ParseJson(*text) : Json::object();
-        for (const auto& [key, value] : entries.items()) keys.insert(key);
-        return keys;
-    };
-    const std::set<std::string> english = keysOf("en");
-    ASSERT_FALSE(english.empty());
-    for (const std::string& locale : StringTables::availableLocales()) {
-        std::vector<std::string> missing;
-        std::ranges::set_difference(english, keysOf(locale), std::back_inserter(missing));
-        EXPECT_TRUE(missing.empty()) << locale << " lacks " << Strings::Join(missing, ", ");
-    }
 }
 
 TEST_F(MainRoad, TheDevicesLanguageChoosesTheTexts) {

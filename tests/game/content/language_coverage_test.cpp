@@ -1,5 +1,6 @@
 // What each language shows and says, checked whole: every character has a glyph, every text key
 // that the code names is there, and every word, letter and sentence that can be spoken has a clip.
+// The framework's tables are checked the same way, for each locale that has one.
 
 #include <filesystem>
 #include <fstream>
@@ -21,6 +22,7 @@
 #include "platform/scene/resources.h"
 #include "platform/storage/json.h"
 #include "platform/text/font.h"
+#include "platform/text/string_tables.h"
 #include "platform/text/strings.h"
 #include "platform/text/unicode.h"
 #include "tests/harness/app_test.h"
@@ -189,16 +191,6 @@ TEST_P(LanguageCoverage, EveryTextKeyThatTheCodeNamesResolves) {
     for (const Language each : EnumValues<Language>())
         gameKeys.insert("Download.Description." + EnumName(each));
     for (const std::string& key : gameKeys) EXPECT_TRUE(Resolves(key, texts, '.')) << key;
-
-    // The framework's, in its own table: a text that falls back to English is not translated.
-    const auto family = FamilyTexts(FamilyLocale(language()));
-    std::set<std::string> familyKeys =
-        Matches(sources, "Locali", R"re(\b(?:Localize|LocalizeText|FamilyText)\(\s*"([^"]+)")re");
-    familyKeys.merge(
-        Matches(sources, "Localized(", R"re(\bLocalized\([^;]*?,\s*"([^"]+)"\s*\))re"));
-    EXPECT_GT(familyKeys.size(), 40u);
-    for (const auto& [key, text] : FamilyTexts("en")) familyKeys.insert(key);
-    for (const std::string& key : familyKeys) EXPECT_TRUE(Resolves(key, family, '_')) << key;
 }
 
 TEST_P(LanguageCoverage, EverythingThatCanBeSpokenHasAClip) {
@@ -264,6 +256,26 @@ TEST_P(LanguageCoverage, EveryNarratorLineThatTheGameAsksForIsThere) {
           &RewardCards::completeChapter3, &RewardCards::unlockCages, &RewardCards::unlockHouses,
           &RewardCards::solveBubbles})
         EXPECT_TRUE(pool->Get()) << pool->GetPath();
+}
+
+using FrameworkTexts = AppTest;
+
+// The parents' screens follow the device's language, in a table of their own: a text that a table
+// lacks would be shown in English, and nobody would notice.
+TEST_F(FrameworkTexts, EveryTableHasEveryTextThatTheCodeNamesOrEnglishHas) {
+    const auto sources = Sources();
+    std::set<std::string> keys =
+        Matches(sources, "Locali", R"re(\b(?:Localize|LocalizeText|FamilyText)\(\s*"([^"]+)")re");
+    keys.merge(Matches(sources, "Localized(", R"re(\bLocalized\([^;]*?,\s*"([^"]+)"\s*\))re"));
+    EXPECT_GT(keys.size(), 40u);
+    for (const auto& [key, text] : FamilyTexts("en")) keys.insert(key);
+
+    ASSERT_GT(StringTables::availableLocales().size(), 1u);
+    for (const std::string& locale : StringTables::availableLocales()) {
+        const auto texts = FamilyTexts(locale);
+        for (const std::string& key : keys)
+            EXPECT_TRUE(Resolves(key, texts, '_')) << locale << ' ' << key;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, LanguageCoverage, testing::ValuesIn(EnumValues<Language>()),
