@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #define AL_ALEXT_PROTOTYPES
@@ -22,6 +24,8 @@ namespace detail {
 namespace {
 
 constexpr std::size_t maximumVoices = 64;
+/// Some 45 seconds of sound. More is decoded while it is being heard.
+constexpr std::size_t decodedBudget = std::size_t{4} << 20;
 constexpr int loopbackRate = 44100;
 
 // OpenAL's low-pass is set by its gain at 5 kHz. This is what a second-order filter has left there.
@@ -41,7 +45,8 @@ ALint Query(ALuint source, ALenum property) {
 }
 
 /// Kept at sixteen bits a sample, which ears cannot tell from more, and half the memory of floats.
-ALuint MakeBuffer(const Samples& samples) {
+/// Gives the buffer and its bytes.
+std::pair<ALuint, std::size_t> MakeBuffer(const Samples& samples) {
     std::vector<std::int16_t> values(samples.values.size());
     std::ranges::transform(samples.values, values.begin(), [](float value) {
         return static_cast<std::int16_t>(std::lround(std::clamp(value, -1.f, 1.f) * 32767));
@@ -51,7 +56,7 @@ ALuint MakeBuffer(const Samples& samples) {
     alBufferData(buffer, samples.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16,
                  values.data(), static_cast<ALsizei>(values.size() * sizeof(std::int16_t)),
                  samples.rate);
-    return buffer;
+    return {buffer, values.size() * sizeof(std::int16_t)};
 }
 
 void DropPlayedBuffers(ALuint source) {
@@ -154,7 +159,7 @@ SoundDevice::SoundDevice(std::unique_ptr<Context> context) : context_(std::move(
 
 SoundDevice::~SoundDevice() {
     while (!voices_.empty()) Stop(voices_.begin()->first);
-    for (const auto& [clip, buffer] : buffers_) alDeleteBuffers(1, &buffer);
+    for (const auto& [clip, decoded] : decoded_) alDeleteBuffers(1, &decoded.buffer);
 }
 
 void SoundDevice::SetMuted(bool muted) {
@@ -162,15 +167,41 @@ void SoundDevice::SetMuted(bool muted) {
 }
 
 unsigned SoundDevice::BufferOf(const AudioClip& clip) {
-    const auto [entry, isNew] = buffers_.try_emplace(clip.id());
-    if (isNew) {
-        if (const std::optional<Samples> samples = clip.Decode()) {
-            entry->second = MakeBuffer(*samples);
-        } else {
-            Log::Error("The sound \"{}\" is damaged", clip.name());
-        }
+    const auto [entry, isNew] = decoded_.try_emplace(clip.id());
+    Decoded& decoded = entry->second;
+    decoded.lastStart = ++starts_;
+    if (!isNew) return decoded.buffer;
+    if (const std::optional<Samples> samples = clip.Decode()) {
+        std::tie(decoded.buffer, decoded.bytes) = MakeBuffer(*samples);
+        decodedBytes_ += decoded.bytes;
+        ForgetUnheard(clip.id());
+    } else {
+        Log::Error("The sound \"{}\" is damaged", clip.name());
     }
-    return entry->second;
+    return decoded.buffer;
+}
+
+void SoundDevice::ForgetUnheard(std::uint64_t keptClip) {
+    if (decodedBytes_ <= decodedBudget) return;
+    DropFinishedVoices();
+    std::vector<std::unordered_map<std::uint64_t, Decoded>::iterator> unheard;
+    for (auto entry = decoded_.begin(); entry != decoded_.end(); ++entry) {
+        const unsigned buffer = entry->second.buffer;
+        const auto isHeard = [&](const auto& voice) { return voice.second.buffer == buffer; };
+        if (buffer && entry->first != keptClip && !std::ranges::any_of(voices_, isHeard))
+            unheard.push_back(entry);
+    }
+    std::ranges::sort(unheard, {}, [](const auto& entry) { return entry->second.lastStart; });
+    for (const auto& entry : unheard) {
+        if (decodedBytes_ <= decodedBudget) break;
+        Forget(entry);
+    }
+}
+
+void SoundDevice::Forget(std::unordered_map<std::uint64_t, Decoded>::iterator decoded) {
+    alDeleteBuffers(1, &decoded->second.buffer);
+    decodedBytes_ -= decoded->second.bytes;
+    decoded_.erase(decoded);
 }
 
 VoiceId SoundDevice::AddVoice(unsigned buffer) {
@@ -233,22 +264,23 @@ void SoundDevice::Stop(VoiceId id) {
 }
 
 void SoundDevice::StopAll(const AudioClip& clip) {
-    const auto buffer = buffers_.find(clip.id());
-    if (buffer == buffers_.end() || !buffer->second) return;
+    const auto decoded = decoded_.find(clip.id());
+    if (decoded == decoded_.end() || !decoded->second.buffer) return;
     for (auto next = voices_.begin(); next != voices_.end();) {
         const auto [id, voice] = *next++;
-        if (voice.buffer == buffer->second) Stop(id);
+        if (voice.buffer == decoded->second.buffer) Stop(id);
     }
 }
 
 void SoundDevice::Unload(const AudioClip& clip) {
-    const auto buffer = buffers_.find(clip.id());
-    if (buffer == buffers_.end()) return;
+    const auto decoded = decoded_.find(clip.id());
+    if (decoded == decoded_.end()) return;
     DropFinishedVoices();
-    const auto usesIt = [&](const auto& entry) { return entry.second.buffer == buffer->second; };
+    const auto usesIt = [&](const auto& entry) {
+        return entry.second.buffer == decoded->second.buffer;
+    };
     if (std::ranges::any_of(voices_, usesIt)) return;
-    alDeleteBuffers(1, &buffer->second);
-    buffers_.erase(buffer);
+    Forget(decoded);
 }
 
 VoiceId SoundDevice::StartStream() {
@@ -259,7 +291,7 @@ void SoundDevice::Queue(VoiceId stream, const Samples& samples) {
     const auto voice = voices_.find(stream);
     if (voice == voices_.end()) return;
     DropPlayedBuffers(voice->second.source);
-    const ALuint buffer = MakeBuffer(samples);
+    const ALuint buffer = MakeBuffer(samples).first;
     alSourceQueueBuffers(voice->second.source, 1, &buffer);
     // It stops by itself when it runs dry, and would then count this buffer as played.
     if (Query(voice->second.source, AL_SOURCE_STATE) == AL_STOPPED)

@@ -11,7 +11,9 @@ class AudioClip;
 
 namespace detail {
 
-/// The mixer: OpenAL, the voices that it is playing and the clips that it has decoded.
+/// The mixer: OpenAL, the voices that it is playing and the clips that it has decoded. A clip stays
+/// decoded after it was heard, until the decoded clips that are not being heard pass a budget: the
+/// least lately started of them are then let go, and decoded again when they are next played.
 class SoundDevice final : public Object {
 public:
     /// Opens it on the first call. Null where there is nothing to be heard.
@@ -46,7 +48,15 @@ private:
     explicit SoundDevice(std::unique_ptr<Context> context);
     static std::unique_ptr<SoundDevice> Create(bool loopback);
 
+    struct Decoded {
+        unsigned buffer = 0;  // None for a damaged clip.
+        std::size_t bytes = 0;
+        std::uint64_t lastStart = 0;
+    };
+
     unsigned BufferOf(const AudioClip& clip);
+    void ForgetUnheard(std::uint64_t keptClip);
+    void Forget(std::unordered_map<std::uint64_t, Decoded>::iterator decoded);
     VoiceId AddVoice(unsigned buffer);
     void DropFinishedVoices();
     bool MakeRoom(int priority);
@@ -54,7 +64,9 @@ private:
 
     std::unique_ptr<Context> context_;
     std::map<VoiceId, Voice> voices_;
-    std::unordered_map<std::uint64_t, unsigned> buffers_;
+    std::unordered_map<std::uint64_t, Decoded> decoded_;
+    std::size_t decodedBytes_ = 0;
+    std::uint64_t starts_ = 0;
     std::uint64_t lastVoice_ = 0;
 };
 

@@ -3,12 +3,15 @@
 #include <algorithm>
 
 #include "platform/core/static.h"
+#include "platform/core/time.h"
 #include "platform/render/texture.h"
 
 namespace {
 
 constexpr int firstSide = 1024;
 constexpr int largestSide = 4096;
+/// Ten seconds. A texture that fills up sooner than this after it was begun is too small.
+constexpr std::int64_t framesToFillSlowly = 600;
 /// Keeps filtering from reaching into a neighbour.
 constexpr int gap = 2;
 
@@ -41,6 +44,7 @@ void GlyphAtlas::StartOver(int side) {
     slots_.clear();
     cursor_ = {gap, gap};
     shelfHeight_ = 0;
+    begunInFrame_ = Time::frameCount();
 }
 
 GlyphAtlas::Slot GlyphAtlas::Place(const Typeface::Field& field) {
@@ -50,7 +54,8 @@ GlyphAtlas::Slot GlyphAtlas::Place(const Typeface::Field& field) {
         shelfHeight_ = 0;
     }
     if (cursor_.y + field.height + gap > texture_->height()) {
-        StartOver(std::min(2 * texture_->width(), largestSide));
+        const bool filledSlowly = Time::frameCount() - begunInFrame_ >= framesToFillSlowly;
+        StartOver(filledSlowly ? texture_->width() : std::min(2 * texture_->width(), largestSide));
     }
 
     texture_->Write(cursor_.x, cursor_.y, field.width, field.height, field.pixels);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <tuple>
@@ -9,7 +10,9 @@
 class Texture;
 
 /// The one texture that all text is drawn from. A glyph is put there when it is first asked for.
-/// When it is full another, larger one takes its place, and what was found before is stale.
+/// When it is full another takes its place, and what was found before is stale. One that took long
+/// to fill holds mostly glyphs that are no longer shown, and the next is of its size; only one that
+/// fills soon after it was begun is too small for what is shown, and the next is larger.
 class GlyphAtlas final {
 public:
     struct Slot {
@@ -38,4 +41,5 @@ private:
     std::map<Key, Typeface::Field> fields_;
     glm::ivec2 cursor_{};
     int shelfHeight_ = 0;
+    std::int64_t begunInFrame_ = 0;
 };

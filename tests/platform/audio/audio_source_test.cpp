@@ -146,4 +146,33 @@ TEST_F(AudioSourceTest, ACrowdOfSoundsNeverCutsAMoreImportantOne) {
     EXPECT_FALSE(IsSilent());
 }
 
+TEST_F(AudioSourceTest, WhatIsNoLongerHeardIsLetGoOncePastABudget) {
+    AudioOutput::UseLoopback();
+    // Each is some 0.9 MB decoded, so that five are more than is kept.
+    const Samples sound = Sine(440, 10);
+    std::vector<int> decodings(8);
+    std::vector<std::shared_ptr<AudioClip>> clips;
+    for (int& count : decodings) {
+        clips.push_back(std::make_shared<AudioClip>("long", 10, [&count, sound] {
+            ++count;
+            return sound;
+        }));
+    }
+    const auto held = NewSource(clips[0]), other = NewSource(nullptr);
+    held->SetLoop(true);
+    held->Play();
+    const auto playBriefly = [&](std::size_t clip) {
+        other->SetClip(clips[clip]);
+        other->Play();
+        other->Stop();
+    };
+    for (std::size_t clip = 1; clip < clips.size(); ++clip) playBriefly(clip);
+    playBriefly(clips.size() - 1);
+    playBriefly(1);
+    EXPECT_THAT(decodings, ElementsAre(1, 2, 1, 1, 1, 1, 1, 1));
+    EXPECT_FALSE(IsSilent());
+    held->Stop();
+    EXPECT_TRUE(IsSilent());
+}
+
 }  // namespace

@@ -77,6 +77,21 @@ TEST_F(WorldTextTest, SurvivesTheAtlasGrowing) {
     EXPECT_NE(text->block().picture().texture, first);
 }
 
+TEST_F(WorldTextTest, TheAtlasGrowsOnlyWhenWhatIsShownAtOnceFillsIt) {
+    GlyphAtlas& atlas = GlyphAtlas::shared();
+    const auto fill = [&] {
+        const auto first = atlas.texture();
+        for (char32_t letter = 'A'; atlas.texture() == first; ++letter) {
+            atlas.Find(Font::bold, letter, 0.2f);
+        }
+        return atlas.texture()->width();
+    };
+    const int side = atlas.texture()->width();
+    RunFor(11);
+    EXPECT_EQ(fill(), side);
+    EXPECT_EQ(fill(), 2 * side);
+}
+
 TEST_F(WorldTextTest, AThousandLettersTakeOneDrawCall) {
     const Ref<SceneObject> original = SceneObject::Create("Letter");
     original->Add<WorldText>("a", 3)->style().outline = TextStyle::Outline{};
