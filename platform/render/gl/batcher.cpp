@@ -119,7 +119,7 @@ void Batcher::SetTarget(const std::shared_ptr<Texture>& target) {
     if (target_ && target != target_) glFinish();
     target_ = target;
     if (target) {
-        Bind(target, 0).BindAsTarget(target->data());
+        Bind(target, 0).BindAsTarget();
         glViewport(0, 0, target->width(), target->height());
     } else {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -256,6 +256,10 @@ void Batcher::Add(const Mesh& mesh, const Mat4& toWorld, const std::shared_ptr<T
 void Batcher::PushMask(const Mesh& mesh, const Mat4& toWorld,
                        const std::shared_ptr<Texture>& texture) {
     Flush();
+    if (const auto copy = target_ ? target_->data().gpu.lock() : nullptr;
+        copy && copy->AddStencil(target_->data())) {
+        glClear(GL_STENCIL_BUFFER_BIT);
+    }
     const int level = static_cast<int>(masks_.size());
     glEnable(GL_STENCIL_TEST);
     glStencilFunc(GL_EQUAL, level, 0xff);
