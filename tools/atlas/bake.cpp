@@ -77,22 +77,10 @@ void BakeOne(Drawing& drawing, const fs::path& cache) {
     Pipeline::WriteFile(name(HasSolidEdge(pixels, entry.width, entry.height)), png);
 }
 
-/// Gives each drawing's entry its page and its place there.
-void Pack(const std::vector<Drawing*>& drawings) {
+/// Puts the cells on as many pages as they need, numbered from `page` on, and returns the number
+/// after the last.
+int PackPages(const std::vector<Drawing*>& drawings, std::vector<stbrp_rect> waiting, int page) {
     constexpr int padding = AtlasEntry::padding;
-    int page = 0;
-    std::vector<stbrp_rect> waiting;
-    for (int i = 0; i < std::ssize(drawings); ++i) {
-        AtlasEntry& entry = drawings[i]->entry;
-        const stbrp_rect cell{
-            i, AtlasEntry::CellSize(entry.width), AtlasEntry::CellSize(entry.height), 0, 0, 0};
-        if (entry.repeats() || drawings[i]->apart || std::max(cell.w, cell.h) > pageSide) {
-            entry.page = page++;
-            entry.x = entry.y = entry.repeats() ? 0 : padding;
-        } else {
-            waiting.push_back(cell);
-        }
-    }
     for (std::vector<stbrp_node> nodes(pageSide); !waiting.empty(); ++page) {
         stbrp_context context;
         stbrp_init_target(&context, pageSide, pageSide, nodes.data(), pageSide);
@@ -106,6 +94,25 @@ void Pack(const std::vector<Drawing*>& drawings) {
         }
         std::erase_if(waiting, [](const stbrp_rect& cell) { return cell.was_packed; });
     }
+    return page;
+}
+
+/// Gives each drawing's entry its page and its place there.
+void Pack(const std::vector<Drawing*>& drawings) {
+    int page = 0;
+    std::map<std::string, std::vector<stbrp_rect>> waiting;
+    for (int i = 0; i < std::ssize(drawings); ++i) {
+        AtlasEntry& entry = drawings[i]->entry;
+        const stbrp_rect cell{
+            i, AtlasEntry::CellSize(entry.width), AtlasEntry::CellSize(entry.height), 0, 0, 0};
+        if (entry.repeats() || drawings[i]->apart || std::max(cell.w, cell.h) > pageSide) {
+            entry.page = page++;
+            entry.x = entry.y = entry.repeats() ? 0 : AtlasEntry::padding;
+        } else {
+            waiting[drawings[i]->page].push_back(cell);
+        }
+    }
+    for (const auto& [name, cells] : waiting) page = PackPages(drawings, cells, page);
 }
 
 }  // namespace

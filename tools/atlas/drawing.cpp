@@ -216,7 +216,8 @@ std::vector<Drawing> Drawing::ReadAll(const fs::path& art) {
     for (const auto& [path, sprite] : sprites) {
         const fs::path& file = sources[path];
         drawings.push_back({file, StandAlone(sprite, shared, sprites), Describe(sprite, path, file),
-                            static_cast<bool>(Inherited(sprite, "data-apart"))});
+                            static_cast<bool>(Inherited(sprite, "data-apart")),
+                            Inherited(sprite, "data-page").value()});
         CheckReferences(drawings.back());
     }
     return drawings;

@@ -18,6 +18,10 @@ struct Drawing {
     /// a page of its own, so that the page it would share can be sent at the detail that the rest
     /// of it needs.
     bool apart = false;
+    /// Art that is drawn together, and seldom with the rest of its folder, shares pages only with
+    /// the art of its folder that names the same page. Every page that a level draws from is on
+    /// the graphics card whole, so this keeps a level from holding the art of another screen.
+    std::string page;
 
     /// Every sprite in the sub-folders of `art`, sorted by path. Errors name the file.
     static std::vector<Drawing> ReadAll(const std::filesystem::path& art);

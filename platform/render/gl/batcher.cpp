@@ -119,7 +119,7 @@ void Batcher::SetTarget(const std::shared_ptr<Texture>& target) {
     if (target_ && target != target_) glFinish();
     target_ = target;
     if (target) {
-        Bind(target, 0).BindAsTarget(target->data());
+        Bind(target, 0).BindAsTarget();
         glViewport(0, 0, target->width(), target->height());
     } else {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -160,25 +160,53 @@ std::vector<std::uint8_t> Batcher::ReadTarget() const {
 
 namespace {
 
-/// The bounds' area in clip space, over that of the whole view there.
-float ClipArea(const Rect& bounds, const Mat4& toWorld, const Mat4& worldToClip) {
+/// An area of the mesh in clip space, over that of the whole view there.
+float ClipArea(float area, const Mat4& toWorld, const Mat4& worldToClip) {
     const float *m = &toWorld[0].x, *clip = &worldToClip[0].x;
-    const float area = bounds.width() * bounds.height() * std::abs(m[0] * m[5] - m[1] * m[4]);
     const float w = clip[3] * m[12] + clip[7] * m[13] + clip[11] * m[14] + clip[15];
-    return w != 0 ? area / (w * w) : 0;
+    return w != 0 ? area * std::abs(m[0] * m[5] - m[1] * m[4]) / (w * w) : 0;
+}
+
+/// The most screen pixels that a triangle of the mesh gives to a pixel of the texture, along the
+/// screen's axes, as the graphics card measures it to choose a halving. `toPixels` takes the mesh's
+/// units to the screen's pixels, and `texels` the texture's coordinates to its pixels. Triangles
+/// that show less than a pixel of the texture tell nothing.
+float LargestEnlargement(const Mesh& mesh, std::size_t indexCount, const glm::mat2& toPixels,
+                         Vec2 texels) {
+    float largest = 0;
+    for (std::size_t i = 0; i < indexCount; i += 3) {
+        const Vertex &a = mesh.vertices[mesh.indices[i]], &b = mesh.vertices[mesh.indices[i + 1]],
+                     &c = mesh.vertices[mesh.indices[i + 2]];
+        const glm::mat2 shown(texels * (b.uv - a.uv), texels * (c.uv - a.uv));
+        const glm::mat2 drawn =
+            toPixels * glm::mat2(Vec2(b.position - a.position), Vec2(c.position - a.position));
+        const float drawnArea = glm::determinant(drawn);
+        if (std::abs(glm::determinant(shown)) < 2 || drawnArea == 0) continue;
+        // The texture's pixels that one pixel of the screen spans, across and up.
+        const glm::mat2 perPixel = shown * glm::inverse(drawn);
+        const float spanned = std::max(glm::length(perPixel[0]), glm::length(perPixel[1]));
+        if (spanned > 0) largest = std::max(largest, 1 / spanned);
+    }
+    return largest;
 }
 
 }  // namespace
 
 bool Batcher::IsLarge(const Rect& bounds, const Mat4& toWorld) const {
-    return ClipArea(bounds, toWorld, worldToClip_) * viewSharePerArea_ > largeShare;
+    return ClipArea(bounds.width() * bounds.height(), toWorld, worldToClip_) * viewSharePerArea_ >
+           largeShare;
 }
 
-float Batcher::ScaleOf(const Rect& bounds, const Rect& uvBounds, const Mat4& toWorld,
+float Batcher::ScaleOf(const Mesh& mesh, std::size_t indexCount, const Mat4& toWorld,
                        const Texture& texture) const {
-    const float texels = uvBounds.width() * uvBounds.height() * texture.width() * texture.height();
-    const float pixels = ClipArea(bounds, toWorld, worldToClip_) * viewSharePerArea_ * viewPixels_;
-    return texels > 0 ? std::sqrt(std::abs(pixels / texels)) : 0;
+    // Pixels of the screen are square: a unit of the world covers as many across as up.
+    const float* m = &toWorld[0].x;
+    const float stretch = std::abs(m[0] * m[5] - m[1] * m[4]);
+    if (stretch == 0) return 0;
+    const float pixelsPerUnit =
+        std::sqrt(ClipArea(1, toWorld, worldToClip_) / stretch * viewSharePerArea_ * viewPixels_);
+    const glm::mat2 toPixels = pixelsPerUnit * glm::mat2(m[0], m[1], m[4], m[5]);
+    return LargestEnlargement(mesh, indexCount, toPixels, Vec2(texture.width(), texture.height()));
 }
 
 int Batcher::MakeRoom(const std::shared_ptr<Texture>& texture, bool large) {
@@ -229,14 +257,9 @@ void Batcher::Add(const Mesh& mesh, const Mat4& toWorld, const std::shared_ptr<T
     // in a build without optimization.
     const float* m = &toWorld[0].x;
     PackedVertex* to = Extend(vertices_, vertexCount_, vertexCount);
-    Vec2 uvMin = mesh.vertices[0].uv, uvMax = uvMin;
     for (const Vertex *from = mesh.vertices.data(), *end = from + vertexCount; from != end;
          ++from) {
         const float x = from->position.x, y = from->position.y, z = from->position.z;
-        uvMin.x = std::min(uvMin.x, from->uv.x);
-        uvMin.y = std::min(uvMin.y, from->uv.y);
-        uvMax.x = std::max(uvMax.x, from->uv.x);
-        uvMax.y = std::max(uvMax.y, from->uv.y);
         const Color& color = from->color;
         const float alpha = color.a * tint.a;
         *to++ = {
@@ -249,13 +272,17 @@ void Batcher::Add(const Mesh& mesh, const Mat4& toWorld, const std::shared_ptr<T
     }
     if (texture && texture->data().load) {
         float& largest = texture->data().largestScale;
-        largest = std::max(largest, ScaleOf(bounds, {uvMin, uvMax}, toWorld, *texture));
+        largest = std::max(largest, ScaleOf(mesh, indexCount, toWorld, *texture));
     }
 }
 
 void Batcher::PushMask(const Mesh& mesh, const Mat4& toWorld,
                        const std::shared_ptr<Texture>& texture) {
     Flush();
+    if (const auto copy = target_ ? target_->data().gpu.lock() : nullptr;
+        copy && copy->AddStencil(target_->data())) {
+        glClear(GL_STENCIL_BUFFER_BIT);
+    }
     const int level = static_cast<int>(masks_.size());
     glEnable(GL_STENCIL_TEST);
     glStencilFunc(GL_EQUAL, level, 0xff);

@@ -62,8 +62,8 @@ private:
     };
 
     bool IsLarge(const Rect& bounds, const Mat4& toWorld) const;
-    /// The screen's pixels in the mesh over the texture's pixels in it, across.
-    float ScaleOf(const Rect& bounds, const Rect& uvBounds, const Mat4& toWorld,
+    /// The most pixels of the screen that the mesh gives to one of the texture's, along an axis.
+    float ScaleOf(const Mesh& mesh, std::size_t indexCount, const Mat4& toWorld,
                   const Texture& texture) const;
     /// Ends the batch if it must. Returns the texture's unit plus one, or 0 for no texture.
     int MakeRoom(const std::shared_ptr<Texture>& texture, bool large);

@@ -107,16 +107,23 @@ void GpuTexture::Bind(Texture::Data& data) {
     if (data.mipLevels > 0) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
-void GpuTexture::BindAsTarget(const Texture::Data& data) {
+void GpuTexture::BindAsTarget() {
     if (framebuffer_) return glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-    glGenRenderbuffers(1, &stencil_);
-    glBindRenderbuffer(GL_RENDERBUFFER, stencil_);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, data.width, data.height);
     glGenFramebuffers(1, &framebuffer_);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, name_, 0);
+}
+
+bool GpuTexture::AddStencil(const Texture::Data& data) {
+    // Most targets never see a mask, such as the film that bubbles are drawn on, and a stencil
+    // as large as the screen is megabytes.
+    if (stencil_) return false;
+    glGenRenderbuffers(1, &stencil_);
+    glBindRenderbuffer(GL_RENDERBUFFER, stencil_);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, data.width, data.height);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
                               stencil_);
+    return true;
 }
 
 }  // namespace gl

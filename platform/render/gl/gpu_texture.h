@@ -24,7 +24,10 @@ public:
     /// Binds it to the active unit, and sends what has been written since the last time.
     void Bind(Texture::Data& data);
     /// Makes it what is drawn into.
-    void BindAsTarget(const Texture::Data& data);
+    void BindAsTarget();
+    /// Gives it a stencil, while it is what is drawn into, unless it has one. Tells whether it was
+    /// given one, which is not yet cleared.
+    bool AddStencil(const Texture::Data& data);
 
 private:
     GLuint name_ = 0;

@@ -1,4 +1,5 @@
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "platform/render/atlas_format.h"
@@ -51,6 +52,18 @@ TEST_F(ArtBuildTest, SpritesSpillOntoFurtherPagesAndLeaveNothingStale) {
     EXPECT_EQ(a.path, "forest/tree/a");
     EXPECT_NE(a.page, b.page);
     EXPECT_EQ(std::distance(fs::directory_iterator(root / "out"), {}), 3);
+}
+
+TEST_F(ArtBuildTest, ArtThatNamesAPageSharesPagesOnlyWithArtThatNamesTheSame) {
+    ASSERT_EQ(Bake("<svg viewBox='0 0 9 9'><svg id='a'/><svg id='b' data-page='shop'/>"
+                   "<svg id='c'/><svg id='d' data-page='shop'/></svg>"),
+              "");
+    std::ifstream index(root / "out/forest.atlas");
+    std::map<std::string, int> pages;
+    for (AtlasEntry entry; index >> entry;) pages[entry.path] = entry.page;
+    EXPECT_EQ(pages["forest/tree/a"], pages["forest/tree/c"]);
+    EXPECT_EQ(pages["forest/tree/b"], pages["forest/tree/d"]);
+    EXPECT_NE(pages["forest/tree/a"], pages["forest/tree/b"]);
 }
 
 }  // namespace

@@ -178,6 +178,21 @@ TEST_F(GraphicsTest, APictureDrawnSmallGetsItsDetailWhenDrawnLarger) {
     EXPECT_EQ(loads, 2) << "Less detail is not worth loading again";
 }
 
+TEST_F(GraphicsTest, PiecesFarApartGetTheDetailThatEachOfThemNeeds) {
+    int loads = 0;
+    const auto pieces = SceneObject::Create("Pieces")->Add<MeshRenderer>();
+    pieces->texture = Checkers(loads);
+    const Rect whole{{0, 0}, {1, 1}};
+    // A pixel of the screen for four of the picture, in each piece.
+    pieces->mesh.AddQuad(Rect{{-4.4f, -0.4f}, {-3.6f, 0.4f}}, whole, Color::white);
+    pieces->mesh.AddQuad(Rect{{3.6f, -0.4f}, {4.4f, 0.4f}}, whole, Color::white);
+    Graphics::Capture();
+    pieces->mesh = {};
+    pieces->mesh.AddQuad(Rect{{-1.6f, -1.6f}, {1.6f, 1.6f}}, whole, Color::white);  // One for one.
+    Graphics::Capture();
+    EXPECT_EQ(loads, 2) << "The pieces got more detail than either of them needed";
+}
+
 TEST_F(GraphicsTest, APictureLongUnseenIsLoadedAgain) {
     int loads = 0;
     const auto checkers =
