@@ -14,6 +14,7 @@
 #include "game/level/verozero/verozero.h"
 #include "game/level/verozero/verozero_pool.h"
 #include "game/level/words/word.h"
+#include "game/obstacles/traps/letter_trap.h"
 #include "game/obstacles/traps/pre_trap_verozero.h"
 #include "platform/core/enum_names.h"
 #include "platform/core/time.h"
@@ -163,6 +164,23 @@ TEST_F(InALevel, AFriendBackThroughAWormholeIsTakenOutOfItsRingToGoThroughAgain)
     }));
     RunFor(1);
     ASSERT_TRUE(far->connectedWormhole->Denies(verozero));
+    EXPECT_TRUE(robot.PlayMissions(1, 300)) << robot.Describe();
+}
+
+TEST_F(InALevel, ALetterTrapShovedIntoTheStrawIsOpenedToLetTheFriendsIn) {
+    StartChild(Language::US_English, {.stars = 40});
+    StartLevel(*this, "Stepping Stones", MissionWith({"pet"}));
+    const auto boxes = SceneObject::FindAll<LetterTrap>();
+    const auto box = std::ranges::find_if(
+        boxes, [](const auto& box) { return box->sceneObject()->activeInHierarchy(); });
+    ASSERT_NE(box, boxes.end());
+    Robot robot(*this);
+    ASSERT_TRUE(robot.PlayUntil([] { return Goal::instance->allKeywordsFound; }, 300))
+        << robot.Describe();
+
+    (*box)->sceneObject()->SetPosition(At(Goal::instance->mouth) + Vec2(-0.5f, 0));
+    RunFor(1);
+    ASSERT_FALSE((*box)->IsSolved());
     EXPECT_TRUE(robot.PlayMissions(1, 300)) << robot.Describe();
 }
 
