@@ -119,6 +119,9 @@ Routine GameMaster::CompleteMissionAfterTransition(std::function<void()> callBac
     if (button) button->button->SetInteractable(false);
     co_await RealSeconds(secondsUntilMapShows);
 
+    // The button's save puts the words on the map, and their finders must be in it: a word saved
+    // without one could never be opened in the book. A developer's mission has no book words.
+    if (!mission->debugMission) MissionManager::instance->SaveKeywordsFound();
     if (button) button->Complete();
     std::shared_ptr<Mission> boss;
     if (bossIsDue) {

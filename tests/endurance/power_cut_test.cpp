@@ -191,6 +191,15 @@ TEST_F(PowerCuts, EveryNextStartWorksAndNoChildIsBehindTheirLastSave) {
         Robot robot(*this);
         EXPECT_TRUE(robot.PlayMissions(2)) << child.nickname << ": " << robot.Describe();
     }
+    // An hour of cuts is too long to repeat, so what they left outlives the test.
+    if (HasFailure()) {
+        const auto left =
+            std::filesystem::temp_directory_path() / fmt::format("tumo-power-cuts-{}", ::getpid());
+        std::filesystem::copy(temporaryFolder() / "kept", left,
+                              std::filesystem::copy_options::recursive);
+        ADD_FAILURE() << "The data as the cuts left it is in " << left
+                      << ", for tumo-drive --data-dir";
+    }
 }
 
 }  // namespace

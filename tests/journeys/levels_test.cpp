@@ -7,11 +7,14 @@
 #include "game/flow/missions/mission.h"
 #include "game/flow/missions/mission_manager.h"
 #include "game/level/builder/tutorial_level.h"
+#include "game/level/environment/wormhole.h"
 #include "game/level/goal/goal.h"
+#include "game/level/pawn/dragable_pawn.h"
 #include "game/level/space/space_machines.h"
 #include "game/level/verozero/verozero.h"
 #include "game/level/verozero/verozero_pool.h"
 #include "game/level/words/word.h"
+#include "game/obstacles/traps/letter_trap.h"
 #include "game/obstacles/traps/pre_trap_verozero.h"
 #include "platform/core/enum_names.h"
 #include "platform/core/time.h"
@@ -138,6 +141,46 @@ TEST_F(InALevel, AKeywordFlungBehindTheStrawComesBackOutInFront) {
     keyword->sceneObject()->SetPosition(mouth + Vec2(5.8f, 0));
     EXPECT_TRUE(RunUntil([&] { return At(keyword->sceneObject()).x < mouth.x - 1; }, 10));
     Robot robot(*this);
+    EXPECT_TRUE(robot.PlayMissions(1, 300)) << robot.Describe();
+}
+
+TEST_F(InALevel, AFriendBackThroughAWormholeIsTakenOutOfItsRingToGoThroughAgain) {
+    StartChild(Language::US_English, {.stars = 90});
+    StartLevel(*this, "First Orbit", MissionWith({"it"}));
+    Robot robot(*this);
+    ASSERT_TRUE(robot.PlayUntil([] { return Goal::instance->allKeywordsFound; }, 300))
+        << robot.Describe();
+
+    // Sent back to where the straw lies beyond the wall, it floats in the exit's ring.
+    const auto friends = Robot::FreeVerozeros();
+    ASSERT_EQ(friends.size(), 1);
+    const auto verozero = friends.front();
+    const auto wormholes = SceneObject::FindAll<Wormhole>();
+    const auto far = *std::ranges::max_element(
+        wormholes, {}, [](const auto& wormhole) { return At(wormhole->sceneObject()).x; });
+    verozero->sceneObject()->SetPosition(At(far->sceneObject()));
+    ASSERT_TRUE(RunUntil([&] {
+        return !verozero->dragablePawn->frozen && far->connectedWormhole->Denies(verozero);
+    }));
+    RunFor(1);
+    ASSERT_TRUE(far->connectedWormhole->Denies(verozero));
+    EXPECT_TRUE(robot.PlayMissions(1, 300)) << robot.Describe();
+}
+
+TEST_F(InALevel, ALetterTrapShovedIntoTheStrawIsOpenedToLetTheFriendsIn) {
+    StartChild(Language::US_English, {.stars = 40});
+    StartLevel(*this, "Stepping Stones", MissionWith({"pet"}));
+    const auto boxes = SceneObject::FindAll<LetterTrap>();
+    const auto box = std::ranges::find_if(
+        boxes, [](const auto& box) { return box->sceneObject()->activeInHierarchy(); });
+    ASSERT_NE(box, boxes.end());
+    Robot robot(*this);
+    ASSERT_TRUE(robot.PlayUntil([] { return Goal::instance->allKeywordsFound; }, 300))
+        << robot.Describe();
+
+    (*box)->sceneObject()->SetPosition(At(Goal::instance->mouth) + Vec2(-0.5f, 0));
+    RunFor(1);
+    ASSERT_FALSE((*box)->IsSolved());
     EXPECT_TRUE(robot.PlayMissions(1, 300)) << robot.Describe();
 }
 

@@ -184,8 +184,6 @@ void MissionCompleteScreen::ReturnToMap() {
 void MissionCompleteScreen::Save(float progress) {
     ScoreManager::WriteTempGoldToSaveData();
     if (const auto mission = MissionManager::currentMission()) {
-        // The keywords of a developer's mission are in no book.
-        if (!mission->debugMission) MissionManager::instance->SaveKeywordsFound();
         for (const auto& vowel : mission->vowels) ReportManager::UpdateVowelsPlayedWith(vowel);
         ReportManager::UpdateConsonantsPlayedWith(mission->crystalConsonant);
     }

@@ -16,16 +16,19 @@
 #include "game/flow/map/map_supervisor.h"
 #include "game/flow/map/pawns/map_pawn.h"
 #include "game/flow/map/words/map_word_button.h"
+#include "game/flow/map/words/map_word_manager.h"
 #include "game/flow/missions/bonus_mission_button.h"
 #include "game/flow/missions/mission_creator.h"
 #include "game/flow/missions/mission_manager.h"
 #include "game/flow/ui_manager.h"
 #include "game/foundation/verozero_helper.h"
 #include "game/save/records/book_data.h"
+#include "game/save/records/book_progress.h"
 #include "game/save/records/map_data.h"
 #include "game/save/save_manager.h"
 #include "platform/render/camera.h"
 #include "platform/scene/scenes.h"
+#include "platform/storage/file_faults.h"
 #include "platform/ui/widgets/widgets.h"
 #include "tests/harness/app_test.h"
 #include "tests/harness/child.h"
@@ -207,6 +210,49 @@ TEST_F(MapTest, BossEndsTheChapterAndTheLockLeadsOnToTheSecondWorld) {
     EXPECT_EQ(worldsWithPipes(4), std::set{World::world2});
     EXPECT_FALSE(Target::Find("Season Lock 2/Cover"));
     EXPECT_EQ(worldsWithPipes(5), (std::set{World::world1, World::world2}));
+}
+
+TEST_F(MapTest, WordsGoOnTheMapInTheSameSaveAsTheirFinders) {
+    StartChild(english, {.stars = 30});
+    OpenMap();
+    Tap(Pipes().front());
+    ASSERT_TRUE(ReachesLevel());
+    // The power goes once the first save with the new words in it is on the disk.
+    const auto file = Child().GetSaveFilePath();
+    const std::size_t before = Child().map.wordsOnMap.size();
+    FileFaults::Set([&, isOff = false](const FileOperation& operation) mutable {
+        if (operation.path != file && operation.path.parent_path() != file.parent_path())
+            return FileFault::None;
+        if (isOff) return FileFault::Fail;
+        isOff = operation.kind == FileOperation::Kind::Move && operation.path == file &&
+                Child().map.wordsOnMap.size() > before;
+        return FileFault::None;
+    });
+    ExpectError("nothing was saved");
+    FinishLevel();
+    RunFor(6);
+    FileFaults::Clear();
+
+    const auto saved = SaveManager::ReadProfile(Child().fileId);
+    ASSERT_GT(saved->map.wordsOnMap.size(), before);
+    for (const auto& word : saved->map.wordsOnMap) {
+        EXPECT_FALSE(
+            BookWordManager::GetBookProgressByGUID(word->bookWordGUID, *saved)->finderTag().empty())
+            << "It could not be opened in the book";
+    }
+}
+
+TEST_F(MapTest, AWordSavedOnTheMapWithoutItsFinderIsGivenOne) {
+    StartChild(english, {.stars = 30});
+    const auto unsolved = *std::ranges::find_if(
+        Child().book.bookProgress, [](const auto& progress) { return !progress->isSolved(); });
+    ASSERT_TRUE(unsolved->finderTag().empty());
+    unsolved->SetHasBeenPlacedOnMap();
+    Child().map.wordsOnMap.push_back(
+        std::make_shared<MapWord>(MapWord{0, unsolved->guid(), false}));
+    OpenMap();
+    EXPECT_FALSE(unsolved->finderTag().empty());
+    EXPECT_EQ(MapWordManager::instance->GetAllMapWordButtonObjects().size(), 1);
 }
 
 TEST_F(MapTest, RocketComesAfterTenMissionsAndLeavesInThreeSeconds) {

@@ -1,3 +1,4 @@
+#include "game/level/goal/goal.h"
 #include "game/level/verozero/verozero.h"
 #include "game/obstacles/bubbles/bubble_object.h"
 #include "game/obstacles/crystals/consonant_crystal.h"
@@ -14,6 +15,7 @@
 namespace {
 
 constexpr double secondsToSettle = 0.5;
+constexpr float mouthSize = 3;
 
 /// Goes to see it, and finds a spot on it that nothing covers.
 std::optional<Target> Approach(Robot& robot, const Ref<SceneObject>& thing) {
@@ -77,6 +79,15 @@ void Join(Robot& robot, const Ref<BubbleObject>& half, const Ref<BubbleObject>& 
     robot.harness.RunFor(1);
 }
 
+/// A box that has been shoved into the mouth of the straw keeps everybody out. Opened, it has no
+/// body any more.
+bool BlocksTheStraw(const LetterTrap& box) {
+    const auto collider = box.sceneObject()->Get<Collider>();
+    return Goal::instance->allKeywordsFound && collider && collider->isEnabled() &&
+           collider->bounds().Overlaps(
+               Rect::FromCenter(Goal::instance->mouth->position2D(), Vec2(mouthSize)));
+}
+
 }  // namespace
 
 bool FreeCaptives(Robot& robot) {
@@ -96,8 +107,10 @@ bool OpenRopeLocks(Robot& robot) {
 }
 
 bool OpenLetterTraps(Robot& robot) {
-    return IsBeingThorough(robot) && TapOne<LetterTrap>(robot, [](const LetterTrap& box) {
-               return box.IsSolved() ? nullptr : box.touchableArea;
+    const bool isThorough = IsBeingThorough(robot);
+    return IsPlayingLevel() && TapOne<LetterTrap>(robot, [&](const LetterTrap& box) {
+               return box.IsSolved() || !(isThorough || BlocksTheStraw(box)) ? nullptr
+                                                                             : box.touchableArea;
            });
 }
 

@@ -1,8 +1,13 @@
 #include "tests/harness/robot/robot.h"
 
 #include <algorithm>
+#include <string_view>
+#include <vector>
+
+#include <fmt/ranges.h>
 
 #include "game/foundation/event_helper.h"
+#include "game/level/environment/wormhole.h"
 #include "game/level/hud/verozero_pool_ui.h"
 #include "game/level/pawn/dragable_pawn.h"
 #include "game/level/verozero/verozero.h"
@@ -23,9 +28,31 @@ constexpr float touchingReach = 1.5f;
 constexpr float viewingReach = 6;
 constexpr double secondsPerPlan = 1.2;
 constexpr int plansWithoutProgress = 4;
+constexpr int wormholePassesPerLead = 2;
+constexpr double secondsInAWormhole = 5;
 
 Vec2 PositionOf(const Ref<Verozero>& verozero) {
     return verozero->sceneObject()->position2D();
+}
+
+/// What keeps a finger from it, if anything.
+std::string StateOf(const Ref<Verozero>& verozero) {
+    const auto pawn = verozero->dragablePawn;
+    std::vector<std::string_view> states;
+    if (verozero->GetIsTrapped()) states.emplace_back("trapped");
+    if (!verozero->IsVisible()) states.emplace_back("hidden");
+    if (pawn->frozen) states.emplace_back("frozen");
+    if (!pawn->interactable) states.emplace_back("not interactable");
+    if (pawn->isSuspended()) states.emplace_back("suspended");
+    if (pawn->IsUnderWater() && !pawn->canSwim) states.emplace_back("under water");
+    return states.empty() ? "free" : fmt::format("{}", fmt::join(states, " and "));
+}
+
+/// On its way through, out of sight.
+bool IsInWormhole(const Ref<Verozero>& verozero) {
+    return verozero && verozero->dragablePawn->frozen &&
+           std::ranges::any_of(SceneObject::FindAll<Wormhole>(),
+                               [&](const Ref<Wormhole>& exit) { return exit->Denies(verozero); });
 }
 
 bool IsHeld(const Ref<Verozero>& verozero) {
@@ -66,9 +93,8 @@ std::string Robot::Describe() const {
     std::string text = fmt::format("In \"{}\" after {} levels. Last tried: {}.",
                                    Scenes::active()->name, levelsEnded_, lastSkill_);
     for (const auto& verozero : SceneObject::FindAll<Verozero>()) {
-        text += fmt::format(" \"{}\" is {} at {:.0f}, {:.0f}.", verozero->verozeroKey,
-                            verozero->GetIsTrapped() ? "trapped" : "free", PositionOf(verozero).x,
-                            PositionOf(verozero).y);
+        text += fmt::format(" \"{}\" is {} at {:.1f}, {:.1f}.", verozero->verozeroKey,
+                            StateOf(verozero), PositionOf(verozero).x, PositionOf(verozero).y);
     }
     return text;
 }
@@ -130,11 +156,46 @@ bool Robot::Lead(const Ref<Verozero>& verozero, const std::function<Vec2()>& to,
 bool Robot::Lead(const Ref<Verozero>& verozero, const std::function<Vec2()>& to,
                  const std::function<bool()>& done, float reach) {
     if (done()) return true;
-    if (FindRoute(verozero, to(), reach).empty() || !Grab(verozero)) return false;
-    const bool arrived = Follow(verozero, to, done, reach);
-    harness.FingerUp();
-    harness.RunFrames();
-    return arrived;
+    if (FindRoute(verozero, to(), reach).empty() &&
+        (!LeaveWormhole(verozero) || FindRoute(verozero, to(), reach).empty()))
+        return false;
+    return Carry(verozero, to, done, reach);
+}
+
+bool Robot::Carry(const Ref<Verozero>& verozero, const std::function<Vec2()>& to,
+                  const std::function<bool()>& done, float reach) {
+    for (int passes = 0;; ++passes) {
+        if (!Grab(verozero)) return false;
+        const bool arrived = Follow(verozero, to, done, reach);
+        harness.FingerUp();
+        harness.RunFrames();
+        // A wormhole takes it from the finger, and it is picked up again where it comes out.
+        if (arrived || passes == wormholePassesPerLead || !IsInWormhole(verozero) ||
+            !harness.RunUntil([&] { return !verozero || !verozero->dragablePawn->frozen; },
+                              secondsInAWormhole))
+            return arrived;
+    }
+}
+
+bool Robot::LeaveWormhole(const Ref<Verozero>& verozero) {
+    const auto wormholes = SceneObject::FindAll<Wormhole>();
+    const auto exit = std::ranges::find_if(
+        wormholes, [&](const Ref<Wormhole>& wormhole) { return wormhole->Denies(verozero); });
+    if (exit == wormholes.end()) return false;
+
+    // It takes nobody back who has just come out of it, until they have been outside its ring.
+    const Ref<Wormhole> wormhole = *exit;
+    const Vec2 middle = wormhole->sceneObject()->position2D();
+    const float away =
+        wormhole->outerTrigger->bounds().width() / 2 + verozero->collider->radius() + 1;
+    const auto isOut = [=] { return !verozero || !wormhole->Denies(verozero); };
+    for (int angle = 90; angle < 450; angle += 45) {
+        const Vec2 outside = middle + Math::Rotated({away, 0}, static_cast<float>(angle));
+        if (!FindRoute(verozero, outside, touchingReach).empty() &&
+            Carry(verozero, [=] { return outside; }, isOut, touchingReach))
+            return true;
+    }
+    return isOut();
 }
 
 bool Robot::Follow(const Ref<Verozero>& verozero, const std::function<Vec2()>& to,

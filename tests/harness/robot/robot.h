@@ -50,6 +50,12 @@ private:
                 const std::function<bool()>& done, float reach);
     bool Lead(const Ref<Verozero>& verozero, const std::function<Vec2()>& to,
               const std::function<bool()>& done, float reach);
+    /// The same, without looking first for a way.
+    bool Carry(const Ref<Verozero>& verozero, const std::function<Vec2()>& to,
+               const std::function<bool()>& done, float reach);
+    /// Takes it out of the ring of a wormhole that it has just come out of, so that the way back
+    /// is open again. False if it was not in one, or could not be got out.
+    bool LeaveWormhole(const Ref<Verozero>& verozero);
     void Aim(Vec2 worldPoint);
 
     int levelsEnded_ = 0;

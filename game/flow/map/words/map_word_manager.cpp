@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/content/words/book_word_manager.h"
+#include "game/content/words/vowels.h"
 #include "game/diagnostics/tumo_diagnostics.h"
 #include "game/flow/map/words/map_word_button.h"
 #include "game/flow/missions/mission_manager.h"
@@ -28,6 +29,14 @@ std::shared_ptr<BookProgress> FindProgress(const Profile& profile, const MapWord
     return word.isPostBookWord
                ? BookWordManager::GetPostBookProgressByGUID(word.bookWordGUID, profile)
                : BookWordManager::GetBookProgressByGUID(word.bookWordGUID, profile);
+}
+
+/// A save from before a word's finder went into the save that put it on the map may lack one, and
+/// the book cannot open a word that nobody has found: as if the Verozero of its first vowel had.
+void GiveFinder(BookProgress& progress, const BookWord& word, Language language) {
+    const std::string finder = VerozeroHelper::GetVerozeroKeyByVowel(
+        StringExtensionMethods::GetFirstVowel(word.word, language), language);
+    if (!finder.empty()) progress.SetFinderTag(finder);
 }
 
 void ReportNothingFound(const Profile& profile) {
@@ -60,6 +69,8 @@ void MapWordManager::OnStart() {
             Log::Error("Dropped a faulty saved map word: {} at {}", entry->bookWordGUID, place);
             entry.reset();
         } else if (!nodes[place]->button) {
+            if (!entry->isPostBookWord && progress->finderTag().empty())
+                GiveFinder(*progress, *word, profile->language);
             InitMapWord(*entry, *word, progress->finderTag())->Settle(0);
         }
     }
