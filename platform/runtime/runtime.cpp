@@ -33,6 +33,14 @@ namespace {
 /// Blocks of memory from this size up are the system's own, and go back to it when they are freed.
 constexpr int ownMappingFrom = 1 << 20;
 
+/// The heaps that threads allocate from. The renderer in software draws on a thread per core, and
+/// each thread would otherwise be given a heap of its own, with what it frees kept there. One for
+/// all costs no frame time that can be measured: those threads seldom allocate.
+constexpr int heapsForThreads = 1;
+
+// Set before main(), so that it holds for every thread, the ones that libraries start included.
+[[maybe_unused]] const int heapsLimited = mallopt(M_ARENA_MAX, heapsForThreads);
+
 // One step of the frame. Whatever is new starts first, so that nothing acts before it has started.
 template <class Function>
 void Step(Function step) {
