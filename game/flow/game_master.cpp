@@ -107,7 +107,8 @@ std::string GameMaster::GetBundleVersion() {
     return version ? " (" + Strings::Trim(*version) + ")" : "(-1)";
 }
 
-Routine GameMaster::CompleteMissionAfterTransition(std::function<void()> callBack) {
+Routine GameMaster::CompleteMissionAfterTransition(std::function<void()> callBack,
+                                                   std::function<void()> earn) {
     const auto mission = MissionManager::currentMission();
     if (!mission) {
         Log::Error("currentMission == null");
@@ -122,6 +123,7 @@ Routine GameMaster::CompleteMissionAfterTransition(std::function<void()> callBac
     // The button's save puts the words on the map, and their finders must be in it: a word saved
     // without one could never be opened in the book. A developer's mission has no book words.
     if (!mission->debugMission) MissionManager::instance->SaveKeywordsFound();
+    if (earn) earn();
     if (button) button->Complete();
     std::shared_ptr<Mission> boss;
     if (bossIsDue) {

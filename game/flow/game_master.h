@@ -30,7 +30,10 @@ public:
     static ActorIndex GetGuest();
 
     /// Completes the current mission's button, and calls back for the results to be saved.
-    Routine CompleteMissionAfterTransition(std::function<void()> callBack);
+    /// `earn` writes what the mission earned into the profile first, so that the button's save
+    /// holds it too: a power cut between the two saves then loses nothing.
+    Routine CompleteMissionAfterTransition(std::function<void()> callBack,
+                                           std::function<void()> earn = {});
     /// Makes room for the boss. The words of the other missions go back to the book.
     static void RemoveAllButCurrentMissionFromMap();
 

@@ -175,20 +175,21 @@ void MissionCompleteScreen::AskForReview() {
 void MissionCompleteScreen::ReturnToMap() {
     UIManager::Instance->ShowMap(true);
     const auto master = GameMaster::instance;
-    master->StartRoutine(master->CompleteMissionAfterTransition([progress = progressThisLevel_] {
-        Save(progress);
-        ProgressBarManager::ShowSavedGoldSacks();
-    }));
+    master->StartRoutine(master->CompleteMissionAfterTransition(
+        [] {
+            SaveManager::currentProfile()->Save();
+            ProgressBarManager::ShowSavedGoldSacks();
+        },
+        [progress = progressThisLevel_] { Earn(progress); }));
 }
 
-void MissionCompleteScreen::Save(float progress) {
+void MissionCompleteScreen::Earn(float progress) {
     ScoreManager::WriteTempGoldToSaveData();
     if (const auto mission = MissionManager::currentMission()) {
         for (const auto& vowel : mission->vowels) ReportManager::UpdateVowelsPlayedWith(vowel);
         ReportManager::UpdateConsonantsPlayedWith(mission->crystalConsonant);
     }
     ScoreManager::AddGoldDirectly(Math::RoundToInt(progress * coinsForFullProgress));
-    SaveManager::currentProfile()->Save();
 }
 
 Ref<SceneObject> BuildMissionCompleteScreen() {

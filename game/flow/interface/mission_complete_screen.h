@@ -43,7 +43,8 @@ private:
     void AskForReviewAndLeave();
     void AskForReview();
     void ReturnToMap();
-    static void Save(float progress);
+    /// Writes what the level earned into the profile, for the save that puts its words on the map.
+    static void Earn(float progress);
 
     int coinsInSack_ = 0;
     float progressThisLevel_ = 0;

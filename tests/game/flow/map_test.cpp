@@ -212,7 +212,7 @@ TEST_F(MapTest, BossEndsTheChapterAndTheLockLeadsOnToTheSecondWorld) {
     EXPECT_EQ(worldsWithPipes(5), (std::set{World::world1, World::world2}));
 }
 
-TEST_F(MapTest, WordsGoOnTheMapInTheSameSaveAsTheirFinders) {
+TEST_F(MapTest, WordsGoOnTheMapInTheSameSaveAsTheirFindersAndTheLevelsCoins) {
     StartChild(english, {.stars = 30});
     OpenMap();
     Tap(Pipes().front());
@@ -220,6 +220,7 @@ TEST_F(MapTest, WordsGoOnTheMapInTheSameSaveAsTheirFinders) {
     // The power goes once the first save with the new words in it is on the disk.
     const auto file = Child().GetSaveFilePath();
     const std::size_t before = Child().map.wordsOnMap.size();
+    const int coinsBefore = Child().game.goldCoins;
     FileFaults::Set([&, isOff = false](const FileOperation& operation) mutable {
         if (operation.path != file && operation.path.parent_path() != file.parent_path())
             return FileFault::None;
@@ -229,12 +230,15 @@ TEST_F(MapTest, WordsGoOnTheMapInTheSameSaveAsTheirFinders) {
         return FileFault::None;
     });
     ExpectError("nothing was saved");
+    ScoreManager::AddCoin(7);
     FinishLevel();
     RunFor(6);
     FileFaults::Clear();
+    ASSERT_GT(Child().game.goldCoins, coinsBefore) << "The level earned nothing";
 
     const auto saved = SaveManager::ReadProfile(Child().fileId);
     ASSERT_GT(saved->map.wordsOnMap.size(), before);
+    EXPECT_GT(saved->game.goldCoins, coinsBefore) << "The level's coins were lost";
     for (const auto& word : saved->map.wordsOnMap) {
         EXPECT_FALSE(
             BookWordManager::GetBookProgressByGUID(word->bookWordGUID, *saved)->finderTag().empty())
