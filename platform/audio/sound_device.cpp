@@ -128,15 +128,19 @@ std::unique_ptr<SoundDevice> SoundDevice::Create(bool loopback) {
     context->device = loopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
     if (!context->device) return nullptr;
 
+    // Every voice keeps state for each effect that it may feed, and we have one room: the
+    // second send that is the default would only take memory.
     const ALCint inMemory[] = {ALC_FORMAT_CHANNELS_SOFT,
                                ALC_MONO_SOFT,
                                ALC_FORMAT_TYPE_SOFT,
                                ALC_FLOAT_SOFT,
                                ALC_FREQUENCY,
                                loopbackRate,
+                               ALC_MAX_AUXILIARY_SENDS,
+                               1,
                                0};
     // Our sounds have no position, and headphone processing would only colour them.
-    const ALCint aloud[] = {ALC_HRTF_SOFT, ALC_FALSE, 0};
+    const ALCint aloud[] = {ALC_HRTF_SOFT, ALC_FALSE, ALC_MAX_AUXILIARY_SENDS, 1, 0};
     context->context = alcCreateContext(context->device, loopback ? inMemory : aloud);
     if (!context->context) return nullptr;
     alcMakeContextCurrent(context->context);
