@@ -4,10 +4,12 @@
 
 #include "platform/core/static.h"
 #include "platform/core/time.h"
+#include "platform/net/curl_library.h"
 #include "platform/net/http_exchange.h"
 
 namespace {
 
+using detail::Curl;
 using detail::HttpExchange;
 using namespace std::chrono_literals;
 
@@ -23,14 +25,17 @@ public:
     int requestCount = 0;
 
     Client() {
-        [[maybe_unused]] static const CURLcode once = curl_global_init(CURL_GLOBAL_DEFAULT);
-        multi_ = curl_multi_init();
+        try {
+            multi_ = Curl().multiInit();
+        } catch (const Error&) {
+            // Each exchange refuses its request, saying why libcurl cannot be loaded.
+        }
     }
     Client(const Client&) = delete;
 
     ~Client() {
         for (const auto& exchange : Running()) exchange->Abort();
-        curl_multi_cleanup(multi_);
+        if (multi_) Curl().multiCleanup(multi_);
     }
 
     std::shared_ptr<HttpExchange> Start(HttpRequest request) {
@@ -59,8 +64,9 @@ public:
         const auto wait =
             std::exchange(hasNewcomer_, false) ? simulatedFirstFrameWait : simulatedFrameWait;
         const auto deadline = std::chrono::steady_clock::now() + wait;
-        while (Perform() && Time::isSimulated() && std::chrono::steady_clock::now() < deadline) {
-            curl_multi_poll(multi_, nullptr, 0, 1, nullptr);
+        while (multi_ && Perform() && Time::isSimulated() &&
+               std::chrono::steady_clock::now() < deadline) {
+            Curl().multiPoll(multi_, nullptr, 0, 1, nullptr);
         }
         for (const auto& exchange : running) exchange->Update();
     }
@@ -68,18 +74,20 @@ public:
 private:
     /// Whether there may be more to do.
     bool Perform() {
+        const auto& curl = Curl();
         int active = 0, queued = 0;
-        curl_multi_perform(multi_, &active);
-        while (const CURLMsg* message = curl_multi_info_read(multi_, &queued)) {
+        curl.multiPerform(multi_, &active);
+        while (const CURLMsg* message = curl.multiInfoRead(multi_, &queued)) {
             HttpExchange* exchange = nullptr;
-            curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &exchange);
+            curl.easyGetinfo(message->easy_handle, CURLINFO_PRIVATE, &exchange);
             exchange->OnHopEnded(message->data.result);
             if (!exchange->isDone()) ++active;
         }
         return active > 0;
     }
 
-    CURLM* multi_;
+    /// None if libcurl cannot be loaded.
+    CURLM* multi_ = nullptr;
     std::vector<std::weak_ptr<HttpExchange>> exchanges_;
     bool hasNewcomer_ = false;
 };

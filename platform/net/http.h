@@ -46,7 +46,8 @@ private:
 ///
 /// Certificates are verified, and "Authorization" is not sent on when a redirect leads to another
 /// host. A request whose URL is not http or https with a host, or that has a line break in a
-/// header, is never sent: it ends as a connection error in the next frame.
+/// header, is never sent: it ends as a connection error in the next frame. So does every request
+/// if libcurl, which the first one loads, cannot be loaded.
 class Http {
 public:
     static HttpTransfer Start(HttpRequest request);

@@ -6,6 +6,7 @@
 
 #include "platform/core/log.h"
 #include "platform/core/time.h"
+#include "platform/net/curl_library.h"
 #include "platform/net/reachability.h"
 #include "platform/storage/files.h"
 #include "platform/text/strings.h"
@@ -28,14 +29,14 @@ std::string Describe(CURLcode result) {
         case CURLE_COULDNT_RESOLVE_HOST: return "Cannot resolve destination host";
         case CURLE_COULDNT_CONNECT: return "Cannot connect to destination host";
         case CURLE_OPERATION_TIMEDOUT: return HttpResponse::timeoutError;
-        default: return curl_easy_strerror(result);
+        default: return Curl().easyStrerror(result);
     }
 }
 
 float Fraction(CURL* hop, CURLINFO doneInfo, CURLINFO totalInfo) {
     curl_off_t done = 0, total = 0;
-    curl_easy_getinfo(hop, doneInfo, &done);
-    curl_easy_getinfo(hop, totalInfo, &total);
+    Curl().easyGetinfo(hop, doneInfo, &done);
+    Curl().easyGetinfo(hop, totalInfo, &total);
     return total > 0 ? std::min(1.0f, static_cast<float>(done) / total) : 0;
 }
 
@@ -53,6 +54,11 @@ HttpExchange::~HttpExchange() {
 }
 
 std::string HttpExchange::FindFault() const {
+    try {
+        Curl();  // Without it nothing is sent, nor an address taken apart.
+    } catch (const Error& error) {
+        return error.message();
+    }
     if (!WebAddress::Parse(request_.url)) return "Malformed URL: not http or https with a host";
     if (!IsToken(request_.method)) return "Malformed request method";
     for (const auto& [name, value] : request_.headers) {
@@ -70,10 +76,9 @@ void HttpExchange::BeginHop() {
     refusal_ = FindFault();
     if (!refusal_.empty()) return;
 
-    hop_ = curl_easy_init();
-    const auto set = [this](CURLoption option, auto value) {
-        curl_easy_setopt(hop_, option, value);
-    };
+    const CurlFunctions& curl = Curl();
+    hop_ = curl.easyInit();
+    const auto set = [&](CURLoption option, auto value) { curl.easySetopt(hop_, option, value); };
     set(CURLOPT_PRIVATE, this);
     set(CURLOPT_URL, Strings::Replace(request_.url, " ", "%20").c_str());
     set(CURLOPT_PROTOCOLS_STR, "http,https");
@@ -94,8 +99,8 @@ void HttpExchange::BeginHop() {
     }
 
     // To libcurl, "Name:" drops a header of its own and "Name;" is one with an empty value.
-    const auto add = [this](const std::string& line) {
-        hopHeaders_ = curl_slist_append(hopHeaders_, line.c_str());
+    const auto add = [&](const std::string& line) {
+        hopHeaders_ = curl.slistAppend(hopHeaders_, line.c_str());
     };
     for (const auto& [name, value] : request_.headers) {
         add(value.empty() ? name + ';' : name + ": " + value);
@@ -119,20 +124,21 @@ void HttpExchange::BeginHop() {
             exchange.TakeBody({bytes, size});
             return exchange.response.body.size() > maximumBodySize ? 0 : size;
         });
-    curl_multi_add_handle(multi_, hop_);
+    curl.multiAddHandle(multi_, hop_);
 }
 
 void HttpExchange::EndHop() {
     if (!hop_) return;
-    curl_multi_remove_handle(multi_, hop_);
-    curl_easy_cleanup(std::exchange(hop_, nullptr));
-    curl_slist_free_all(std::exchange(hopHeaders_, nullptr));
+    const CurlFunctions& curl = Curl();
+    curl.multiRemoveHandle(multi_, hop_);
+    curl.easyCleanup(std::exchange(hop_, nullptr));
+    curl.slistFreeAll(std::exchange(hopHeaders_, nullptr));
 }
 
 void HttpExchange::TakeHeader(std::string_view line) {
     if (line.starts_with("HTTP/")) {
         long status = 0;
-        curl_easy_getinfo(hop_, CURLINFO_RESPONSE_CODE, &status);
+        Curl().easyGetinfo(hop_, CURLINFO_RESPONSE_CODE, &status);
         response.status = static_cast<int>(status);
         response.headers = {};
         statusLine_ = Strings::Trim(line);
@@ -181,7 +187,7 @@ void HttpExchange::OnHopEnded(CURLcode result) {
         End(HttpOutcome::ConnectionError, Describe(result));
     } else if (isRedirected()) {
         const char* url = nullptr;
-        curl_easy_getinfo(hop_, CURLINFO_REDIRECT_URL, &url);
+        Curl().easyGetinfo(hop_, CURLINFO_REDIRECT_URL, &url);
         Redirect(url ? url : "");
     } else if (response.status >= firstErrorStatus) {
         End(HttpOutcome::ProtocolError, statusLine_);

@@ -4,8 +4,8 @@
 #include <memory>
 
 #include <arpa/inet.h>
-#include <curl/curl.h>
 
+#include "platform/net/curl_library.h"
 #include "platform/text/unicode.h"
 
 std::optional<WebAddress> WebAddress::Parse(const std::string& url) {
@@ -16,15 +16,16 @@ std::optional<WebAddress> WebAddress::Parse(const std::string& url) {
         return std::nullopt;
     }
 
-    const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(curl_url(), curl_url_cleanup);
-    if (curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), CURLU_ALLOW_SPACE) != CURLUE_OK) {
+    const detail::CurlFunctions& curl = detail::Curl();
+    const std::unique_ptr<CURLU, decltype(curl.urlCleanup)> parsed(curl.url(), curl.urlCleanup);
+    if (curl.urlSet(parsed.get(), CURLUPART_URL, url.c_str(), CURLU_ALLOW_SPACE) != CURLUE_OK) {
         return std::nullopt;
     }
     const auto part = [&](CURLUPart which) {
         char* text = nullptr;
-        curl_url_get(parsed.get(), which, &text, CURLU_DEFAULT_PORT);
+        curl.urlGet(parsed.get(), which, &text, CURLU_DEFAULT_PORT);
         std::string copy = text ? text : "";
-        curl_free(text);
+        curl.free(text);
         return copy;
     };
 

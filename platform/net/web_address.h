@@ -11,7 +11,8 @@ struct WebAddress {
     int port = 0;
     std::string path;
 
-    /// Nothing for any other kind of URL. Blanks are tolerated; control characters are not.
+    /// Nothing for any other kind of URL. Blanks are tolerated; control characters are not. Throws
+    /// Error if libcurl cannot be loaded.
     static std::optional<WebAddress> Parse(const std::string& url);
 
     bool isLoopback() const;

@@ -9,8 +9,62 @@
 #include <fmt/format.h>
 
 #include "platform/core/error.h"
+#include "platform/runtime/shared_library.h"
 
 namespace {
+
+/// The soname of the interface that the headers describe, which has been the same since 2012.
+constexpr const char* archiveSoname = "libarchive.so.13";
+
+/// The functions of libarchive that we call, through this table and never by their own names,
+/// which would link the library.
+struct ArchiveFunctions {
+    decltype(&archive_write_new) writeNew;
+    decltype(&archive_write_free) writeFree;
+    decltype(&archive_write_set_format) writeSetFormat;
+    decltype(&archive_write_add_filter) writeAddFilter;
+    decltype(&archive_write_set_bytes_in_last_block) writeSetBytesInLastBlock;
+    decltype(&archive_write_open) writeOpen;
+    decltype(&archive_write_header) writeHeader;
+    decltype(&archive_write_data) writeData;
+    decltype(&archive_write_close) writeClose;
+    decltype(&archive_error_string) errorString;
+    decltype(&archive_entry_new) entryNew;
+    decltype(&archive_entry_free) entryFree;
+    decltype(&archive_entry_set_pathname) entrySetPathname;
+    decltype(&archive_entry_set_mode) entrySetMode;
+    decltype(&archive_entry_set_size) entrySetSize;
+    decltype(&archive_entry_set_mtime) entrySetMtime;
+    decltype(&archive_entry_set_uid) entrySetUid;
+    decltype(&archive_entry_set_gid) entrySetGid;
+};
+
+/// libarchive, loaded at the first call: only a report packs anything, and loading it with the
+/// libraries that it links would slow every start. Throws Error if it cannot be loaded.
+const ArchiveFunctions& Library() {
+    static const SharedLibrary library(archiveSoname);
+    static const ArchiveFunctions functions{
+        .writeNew = library.Find("archive_write_new"),
+        .writeFree = library.Find("archive_write_free"),
+        .writeSetFormat = library.Find("archive_write_set_format"),
+        .writeAddFilter = library.Find("archive_write_add_filter"),
+        .writeSetBytesInLastBlock = library.Find("archive_write_set_bytes_in_last_block"),
+        .writeOpen = library.Find("archive_write_open"),
+        .writeHeader = library.Find("archive_write_header"),
+        .writeData = library.Find("archive_write_data"),
+        .writeClose = library.Find("archive_write_close"),
+        .errorString = library.Find("archive_error_string"),
+        .entryNew = library.Find("archive_entry_new"),
+        .entryFree = library.Find("archive_entry_free"),
+        .entrySetPathname = library.Find("archive_entry_set_pathname"),
+        .entrySetMode = library.Find("archive_entry_set_mode"),
+        .entrySetSize = library.Find("archive_entry_set_size"),
+        .entrySetMtime = library.Find("archive_entry_set_mtime"),
+        .entrySetUid = library.Find("archive_entry_set_uid"),
+        .entrySetGid = library.Find("archive_entry_set_gid"),
+    };
+    return functions;
+}
 
 /// The library takes the encoding of names from the thread's locale; a zip marks them as UTF-8
 /// only if that is.
@@ -35,34 +89,35 @@ la_ssize_t Collect(archive*, void* bytes, const void* block, std::size_t size) {
 }
 
 std::string Pack(std::span<const ArchiveEntry> entries, int format, int filter) {
+    const ArchiveFunctions& library = Library();
     const Utf8Locale locale;
     std::string bytes;
-    const std::unique_ptr<archive, decltype(&archive_write_free)> writer(archive_write_new(),
-                                                                         archive_write_free);
+    const std::unique_ptr<archive, decltype(library.writeFree)> writer(library.writeNew(),
+                                                                       library.writeFree);
     const auto check = [&](la_ssize_t result, std::string_view what) {
         if (result >= 0 || result == ARCHIVE_WARN) return;
-        const char* reason = archive_error_string(writer.get());
+        const char* reason = library.errorString(writer.get());
         throw FormatError(fmt::format("Cannot pack {}: {}", what, reason ? reason : "failed"));
     };
-    check(archive_write_set_format(writer.get(), format), "in this format");
-    check(archive_write_add_filter(writer.get(), filter), "with this compression");
-    archive_write_set_bytes_in_last_block(writer.get(), 1);
-    check(archive_write_open(writer.get(), &bytes, nullptr, Collect, nullptr), "anything");
+    check(library.writeSetFormat(writer.get(), format), "in this format");
+    check(library.writeAddFilter(writer.get(), filter), "with this compression");
+    library.writeSetBytesInLastBlock(writer.get(), 1);
+    check(library.writeOpen(writer.get(), &bytes, nullptr, Collect, nullptr), "anything");
 
     for (const ArchiveEntry& entry : entries) {
-        const std::unique_ptr<archive_entry, decltype(&archive_entry_free)> header(
-            archive_entry_new(), archive_entry_free);
+        const std::unique_ptr<archive_entry, decltype(library.entryFree)> header(library.entryNew(),
+                                                                                 library.entryFree);
         const auto seconds = std::max<std::int64_t>(entry.writeTime.ToUnixMilliseconds() / 1000, 0);
-        archive_entry_set_pathname(header.get(), entry.name.c_str());
-        archive_entry_set_mode(header.get(), AE_IFREG | entry.mode);
-        archive_entry_set_size(header.get(), entry.bytes.size());
-        archive_entry_set_mtime(header.get(), seconds, 0);
-        archive_entry_set_uid(header.get(), entry.owner);
-        archive_entry_set_gid(header.get(), entry.owner);
-        check(archive_write_header(writer.get(), header.get()), entry.name);
-        check(archive_write_data(writer.get(), entry.bytes.data(), entry.bytes.size()), entry.name);
+        library.entrySetPathname(header.get(), entry.name.c_str());
+        library.entrySetMode(header.get(), AE_IFREG | entry.mode);
+        library.entrySetSize(header.get(), entry.bytes.size());
+        library.entrySetMtime(header.get(), seconds, 0);
+        library.entrySetUid(header.get(), entry.owner);
+        library.entrySetGid(header.get(), entry.owner);
+        check(library.writeHeader(writer.get(), header.get()), entry.name);
+        check(library.writeData(writer.get(), entry.bytes.data(), entry.bytes.size()), entry.name);
     }
-    check(archive_write_close(writer.get()), "the archive's end");
+    check(library.writeClose(writer.get()), "the archive's end");
     return bytes;
 }
 

@@ -17,7 +17,7 @@ struct ArchiveEntry {
 };
 
 /// Packs files for a report. Each function returns the archive's bytes, or throws FormatError if
-/// the format cannot hold an entry.
+/// the format cannot hold an entry, and Error if libarchive cannot be loaded.
 namespace Archives {
 
 /// In the ustar layout, which allows a file's own name 100 bytes.

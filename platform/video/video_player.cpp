@@ -72,12 +72,12 @@ void VideoPlayer::Play() {
     playback_ = std::make_unique<Playback>();
     time_ = length_ = 0;
 
-    const std::optional<WebAddress> remote = WebAddress::Parse(url);
     SoundDevice* device = SoundDevice::Open();
-    playback_->simulatedWait = remote ? simulatedStreamWait : simulatedFileWait;
     playback_->texture = targetTexture;
     if (device) playback_->voice = device->StartStream();
     try {
+        const std::optional<WebAddress> remote = WebAddress::Parse(url);
+        playback_->simulatedWait = remote ? simulatedStreamWait : simulatedFileWait;
         playback_->decoder = OpenDecoder({.address = url,
                                           .isRemote = remote.has_value(),
                                           .bypassProxy = remote && remote->isLoopback(),
