@@ -19,8 +19,9 @@ endif()
 set(TUMO_LANGUAGE_OPTIONS -D_GLIBCXX_ASSERTIONS -ffp-contract=off -pthread -fPIE)
 add_compile_options(${TUMO_LANGUAGE_OPTIONS} -fdebug-compilation-dir=.
     -Wall -Wextra -Werror -Wno-missing-designated-field-initializers)
-# -rdynamic gives logged call stacks their function names.
-add_link_options(-fuse-ld=mold -pthread -rdynamic)
+# Call stacks name our functions from the program's own symbol table, which is kept; exporting them
+# all to the dynamic linker would cost every start.
+add_link_options(-fuse-ld=mold -pthread)
 # Compressed line tables keep the many test programs small on disk.
 add_link_options(LINKER:--compress-debug-sections=zlib)
 include_directories(${PROJECT_SOURCE_DIR})
