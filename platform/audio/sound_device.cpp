@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -31,6 +32,15 @@ constexpr int loopbackRate = 44100;
 // OpenAL's low-pass is set by its gain at 5 kHz. This is what a second-order filter has left there.
 constexpr float lowPassCutoff = 1000;
 constexpr float lowPassGain = (lowPassCutoff / 5000) * (lowPassCutoff / 5000);
+
+/// The order in which OpenAL tries the ways of reaching the speakers, unless the user names their
+/// own. Its first would be a studio sound server that a family's computer seldom runs: trying it
+/// loads a client library that links a database library, megabytes that then stay for nothing. The
+/// desktop's servers come first, and the trailing comma keeps every other way as a last resort.
+constexpr const char* soundServers = "pulse,alsa,";
+
+// Set before main(), while no other thread can be reading the environment.
+[[maybe_unused]] const int serversOrdered = setenv("ALSOFT_DRIVERS", soundServers, 0);
 
 struct State {
     bool tried = false;
