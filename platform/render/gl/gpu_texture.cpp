@@ -1,6 +1,7 @@
 #include "platform/render/gl/gpu_texture.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "platform/core/log.h"
@@ -65,13 +66,20 @@ GpuTexture::GpuTexture(Texture::Data& data, int halvingsLeftOut) {
             loaded = Halve(loaded, width, height);
         }
     }
-    const int mipLevels = data.mipLevels - halvingsLeftOut_;
+    // Halving stops at a pixel.
+    const int mipLevels = std::min(
+        data.mipLevels - halvingsLeftOut_,
+        static_cast<int>(std::bit_width(static_cast<unsigned>(std::max(width, height)))) - 1);
 
     glGenTextures(1, &name_);
     glBindTexture(GL_TEXTURE_2D, name_);
+    // Room for just the levels sent. Given them one by one, a driver may make room for a halving
+    // of each size down to a pixel at the first, and keep it.
+    glTexStorage2D(GL_TEXTURE_2D, mipLevels + 1, Layout(data) == GL_RGBA ? GL_RGBA8 : GL_R8, width,
+                   height);
     const auto send = [&](int level, const std::vector<std::uint8_t>& pixels) {
-        glTexImage2D(GL_TEXTURE_2D, level, Layout(data) == GL_RGBA ? GL_RGBA8 : GL_R8, width,
-                     height, 0, Layout(data), GL_UNSIGNED_BYTE, pixels.data());
+        glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, width, height, Layout(data), GL_UNSIGNED_BYTE,
+                        pixels.data());
     };
     send(0, loaded.empty() ? data.pixels : loaded);
     if (halvedHere) {
@@ -87,7 +95,6 @@ GpuTexture::GpuTexture(Texture::Data& data, int halvingsLeftOut) {
     };
     set(GL_TEXTURE_WRAP_S, data.repeatsX ? GL_REPEAT : GL_CLAMP_TO_EDGE);
     set(GL_TEXTURE_WRAP_T, data.repeatsY ? GL_REPEAT : GL_CLAMP_TO_EDGE);
-    set(GL_TEXTURE_MAX_LEVEL, mipLevels);
     set(GL_TEXTURE_MIN_FILTER, mipLevels > 0 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
 }
 
