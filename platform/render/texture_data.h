@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -20,9 +21,12 @@ struct Texture::Data {
     bool repeatsY = false;
     /// How many times it is halved for drawing small.
     int mipLevels = 0;
-    /// The most screen pixels across that one of its pixels has covered so far. The graphics card
-    /// gets no more detail than that calls for, if the texture can load its pixels again.
+    /// The most and the fewest screen pixels across that one of its pixels has covered so far,
+    /// along the axis where it was shrunk the most; the fewest are 0 where they are not known. If
+    /// the texture can load its pixels again, the graphics card gets no more detail than the most
+    /// call for, and its halvings only as far down as the fewest call for.
     float largestScale = 0;
+    float smallestScale = std::numeric_limits<float>::infinity();
 
     /// Empty until something is written.
     std::vector<std::uint8_t> pixels;

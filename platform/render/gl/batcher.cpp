@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <cstddef>
+#include <limits>
 #include <utility>
 
 #include <malloc.h>
@@ -167,13 +168,18 @@ float ClipArea(float area, const Mat4& toWorld, const Mat4& worldToClip) {
     return w != 0 ? area * std::abs(m[0] * m[5] - m[1] * m[4]) / (w * w) : 0;
 }
 
-/// The most screen pixels that a triangle of the mesh gives to a pixel of the texture, along the
-/// screen's axes, as the graphics card measures it to choose a halving. `toPixels` takes the mesh's
-/// units to the screen's pixels, and `texels` the texture's coordinates to its pixels. Triangles
-/// that show less than a pixel of the texture tell nothing.
-float LargestEnlargement(const Mesh& mesh, std::size_t indexCount, const glm::mat2& toPixels,
-                         Vec2 texels) {
-    float largest = 0;
+struct Scales {
+    float least = std::numeric_limits<float>::infinity();
+    float most = 0;
+};
+
+/// The fewest and the most screen pixels that a triangle of the mesh gives to a pixel of the
+/// texture, along the screen's axes, as the graphics card measures it to choose a halving.
+/// `toPixels` takes the mesh's units to the screen's pixels, and `texels` the texture's coordinates
+/// to its pixels. Triangles that show less than a pixel of the texture tell nothing.
+Scales Enlargements(const Mesh& mesh, std::size_t indexCount, const glm::mat2& toPixels,
+                    Vec2 texels) {
+    Scales scales;
     for (std::size_t i = 0; i < indexCount; i += 3) {
         const Vertex &a = mesh.vertices[mesh.indices[i]], &b = mesh.vertices[mesh.indices[i + 1]],
                      &c = mesh.vertices[mesh.indices[i + 2]];
@@ -182,12 +188,15 @@ float LargestEnlargement(const Mesh& mesh, std::size_t indexCount, const glm::ma
             toPixels * glm::mat2(Vec2(b.position - a.position), Vec2(c.position - a.position));
         const float drawnArea = glm::determinant(drawn);
         if (std::abs(glm::determinant(shown)) < 2 || drawnArea == 0) continue;
-        // The texture's pixels that one pixel of the screen spans, across and up.
+        // The texture's pixels that one pixel of the screen spans, across and up. The card goes by
+        // the longer, so a triangle that is stretched counts as shrunk as its narrower side.
         const glm::mat2 perPixel = shown * glm::inverse(drawn);
         const float spanned = std::max(glm::length(perPixel[0]), glm::length(perPixel[1]));
-        if (spanned > 0) largest = std::max(largest, 1 / spanned);
+        if (spanned <= 0) continue;
+        scales.least = std::min(scales.least, 1 / spanned);
+        scales.most = std::max(scales.most, 1 / spanned);
     }
-    return largest;
+    return scales;
 }
 
 }  // namespace
@@ -197,16 +206,25 @@ bool Batcher::IsLarge(const Rect& bounds, const Mat4& toWorld) const {
            largeShare;
 }
 
-float Batcher::ScaleOf(const Mesh& mesh, std::size_t indexCount, const Mat4& toWorld,
-                       const Texture& texture) const {
+void Batcher::MeasureScales(const Mesh& mesh, std::size_t indexCount, const Mat4& toWorld,
+                            Texture& texture) const {
     // Pixels of the screen are square: a unit of the world covers as many across as up.
     const float* m = &toWorld[0].x;
     const float stretch = std::abs(m[0] * m[5] - m[1] * m[4]);
-    if (stretch == 0) return 0;
+    if (stretch == 0) return;
     const float pixelsPerUnit =
         std::sqrt(ClipArea(1, toWorld, worldToClip_) / stretch * viewSharePerArea_ * viewPixels_);
     const glm::mat2 toPixels = pixelsPerUnit * glm::mat2(m[0], m[1], m[4], m[5]);
-    return LargestEnlargement(mesh, indexCount, toPixels, Vec2(texture.width(), texture.height()));
+    const Scales scales =
+        Enlargements(mesh, indexCount, toPixels, Vec2(texture.width(), texture.height()));
+    Texture::Data& data = texture.data();
+    data.largestScale = std::max(data.largestScale, scales.most);
+    // Seen in perspective and tilted away, a mesh is drawn smaller where it is farther than its
+    // origin, which is where it was measured: how small, this does not tell.
+    const float* clip = &worldToClip_[0].x;
+    const bool tilted = clip[3] * m[0] + clip[7] * m[1] + clip[11] * m[2] != 0 ||
+                        clip[3] * m[4] + clip[7] * m[5] + clip[11] * m[6] != 0;
+    data.smallestScale = std::min(data.smallestScale, tilted ? 0 : scales.least);
 }
 
 int Batcher::MakeRoom(const std::shared_ptr<Texture>& texture, bool large) {
@@ -270,10 +288,7 @@ void Batcher::Add(const Mesh& mesh, const Mat4& toWorld, const std::shared_ptr<T
              ToByte(color.b * tint.b * alpha), ToByte(alpha * cover)},
             {unit, isField, 0, 0}};
     }
-    if (texture && texture->data().load) {
-        float& largest = texture->data().largestScale;
-        largest = std::max(largest, ScaleOf(mesh, indexCount, toWorld, *texture));
-    }
+    if (texture && texture->data().load) MeasureScales(mesh, indexCount, toWorld, *texture);
 }
 
 void Batcher::PushMask(const Mesh& mesh, const Mat4& toWorld,
@@ -366,8 +381,9 @@ GpuTexture& Batcher::Bind(const std::shared_ptr<Texture>& texture, int unit) {
     Texture::Data& data = texture->data();
     const int halvings = GpuTexture::HalvingsUnseen(data);
     std::shared_ptr<GpuTexture> copy = data.gpu.lock();
-    // Drawn larger than before: it needs more detail.
-    if (copy && copy->halvingsLeftOut() > halvings) {
+    // Drawn larger than before, it needs more detail; drawn smaller, more halvings.
+    if (copy && (copy->halvingsLeftOut() > halvings ||
+                 copy->mipLevels() < GpuTexture::MipLevelsSeen(data, copy->halvingsLeftOut()))) {
         std::erase_if(residents_, [&](const Resident& resident) { return resident.copy == copy; });
         copy = nullptr;
     }

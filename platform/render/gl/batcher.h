@@ -62,9 +62,9 @@ private:
     };
 
     bool IsLarge(const Rect& bounds, const Mat4& toWorld) const;
-    /// The most pixels of the screen that the mesh gives to one of the texture's, along an axis.
-    float ScaleOf(const Mesh& mesh, std::size_t indexCount, const Mat4& toWorld,
-                  const Texture& texture) const;
+    /// Widens the texture's range of scales by those at which the mesh draws it.
+    void MeasureScales(const Mesh& mesh, std::size_t indexCount, const Mat4& toWorld,
+                       Texture& texture) const;
     /// Ends the batch if it must. Returns the texture's unit plus one, or 0 for no texture.
     int MakeRoom(const std::shared_ptr<Texture>& texture, bool large);
     void Flush();

@@ -1,6 +1,7 @@
 #include "platform/render/gl/gpu_texture.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "platform/core/log.h"
@@ -38,17 +39,43 @@ std::vector<std::uint8_t> Halve(const std::vector<std::uint8_t>& pixels, int& wi
     return half;
 }
 
+/// Whether it is measured as it is drawn, and can be sent again with more or less of it.
+bool Measured(const Texture::Data& data) {
+    return data.load && data.format == Texture::Format::Rgba;
+}
+
+/// The halving nearest in size to a triangle that gives `scale` screen pixels to a pixel of the
+/// texture as it is sent.
+int NearestHalving(float scale) {
+    const float shrinking = -std::log2(scale);
+    return shrinking <= 0.5f ? 0 : static_cast<int>(std::ceil(shrinking + 0.5f)) - 1;
+}
+
 }  // namespace
 
 int GpuTexture::HalvingsUnseen(const Texture::Data& data) {
-    if (!data.load || data.format != Texture::Format::Rgba || data.mipLevels == 0 ||
-        data.largestScale <= 0) {
-        return 0;
-    }
+    if (!Measured(data) || data.mipLevels == 0 || data.largestScale <= 0) return 0;
     // The card draws from the halving nearest in size, and never from those above it.
-    const float shrinking = -std::log2(data.largestScale);
-    if (shrinking <= 0.5f) return 0;
-    return std::min(static_cast<int>(std::ceil(shrinking + 0.5f)) - 1, data.mipLevels);
+    return std::min(NearestHalving(data.largestScale), data.mipLevels);
+}
+
+int GpuTexture::MipLevelsSeen(const Texture::Data& data, int halvingsLeftOut) {
+    // Halving stops at a pixel.
+    const auto side = static_cast<unsigned>(
+        std::max({data.width >> halvingsLeftOut, data.height >> halvingsLeftOut, 1}));
+    const int levels =
+        std::clamp(data.mipLevels - halvingsLeftOut, 0, static_cast<int>(std::bit_width(side)) - 1);
+    // What has not been measured may be drawn at any size.
+    if (!Measured(data) || !(data.smallestScale > 0) || std::isinf(data.smallestScale)) {
+        return levels;
+    }
+    // The card draws from the halving nearest in size, or from a larger one by the shader's bias.
+    const int seen =
+        NearestHalving(data.smallestScale * std::exp2(static_cast<float>(halvingsLeftOut)));
+    // A renderer in software builds its shaders for whether each texture of a batch has halvings
+    // at all. One without would need builds of its own for each batch that it joins, which cost
+    // more memory than the quarter of its pixels that one halving takes, and a pause each.
+    return std::clamp(seen, std::min(levels, 1), levels);
 }
 
 GpuTexture::GpuTexture(Texture::Data& data, int halvingsLeftOut) {
@@ -65,13 +92,18 @@ GpuTexture::GpuTexture(Texture::Data& data, int halvingsLeftOut) {
             loaded = Halve(loaded, width, height);
         }
     }
-    const int mipLevels = data.mipLevels - halvingsLeftOut_;
+    mipLevels_ = MipLevelsSeen(data, halvingsLeftOut_);
+    const int mipLevels = mipLevels_;
 
     glGenTextures(1, &name_);
     glBindTexture(GL_TEXTURE_2D, name_);
+    // Room for just the levels sent. Given them one by one, a driver may make room for a halving
+    // of each size down to a pixel at the first, and keep it.
+    glTexStorage2D(GL_TEXTURE_2D, mipLevels + 1, Layout(data) == GL_RGBA ? GL_RGBA8 : GL_R8, width,
+                   height);
     const auto send = [&](int level, const std::vector<std::uint8_t>& pixels) {
-        glTexImage2D(GL_TEXTURE_2D, level, Layout(data) == GL_RGBA ? GL_RGBA8 : GL_R8, width,
-                     height, 0, Layout(data), GL_UNSIGNED_BYTE, pixels.data());
+        glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, width, height, Layout(data), GL_UNSIGNED_BYTE,
+                        pixels.data());
     };
     send(0, loaded.empty() ? data.pixels : loaded);
     if (halvedHere) {
@@ -87,7 +119,6 @@ GpuTexture::GpuTexture(Texture::Data& data, int halvingsLeftOut) {
     };
     set(GL_TEXTURE_WRAP_S, data.repeatsX ? GL_REPEAT : GL_CLAMP_TO_EDGE);
     set(GL_TEXTURE_WRAP_T, data.repeatsY ? GL_REPEAT : GL_CLAMP_TO_EDGE);
-    set(GL_TEXTURE_MAX_LEVEL, mipLevels);
     set(GL_TEXTURE_MIN_FILTER, mipLevels > 0 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
 }
 
@@ -104,7 +135,7 @@ void GpuTexture::Bind(Texture::Data& data) {
                     Layout(data), GL_UNSIGNED_BYTE,
                     &data.pixels[data.staleFrom * data.width * data.bytesPerPixel()]);
     data.staleFrom = data.staleTo = 0;
-    if (data.mipLevels > 0) glGenerateMipmap(GL_TEXTURE_2D);
+    if (mipLevels_ > 0) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
 void GpuTexture::BindAsTarget() {

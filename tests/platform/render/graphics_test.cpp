@@ -193,6 +193,90 @@ TEST_F(GraphicsTest, PiecesFarApartGetTheDetailThatEachOfThemNeeds) {
     EXPECT_EQ(loads, 2) << "The pieces got more detail than either of them needed";
 }
 
+/// Black and white at random, which looks grey when halved far enough and speckled when not.
+std::vector<std::uint8_t> Noise(int side) {
+    std::vector<std::uint8_t> pixels(std::size_t{4} * side * side, 255);
+    std::uint32_t state = 1;
+    for (int i = 0; i < side * side; ++i) {
+        state = state * 1664525 + 1013904223;
+        if (state >> 31) std::fill_n(&pixels[std::size_t{4} * i], 3, 0);
+    }
+    return pixels;
+}
+
+/// The same picture twice, in turn at the same place: first loaded when it is sent, and so sent
+/// with only the halvings that it is drawn from, then kept, and so sent with all of them.
+class HalvingsTest : public PictureTest {
+protected:
+    static constexpr int side = 64;
+
+    HalvingsTest() {
+        const auto loaded = Texture::Create(side, side);
+        loaded->data().mipLevels = 3;
+        loaded->data().load = [this] {
+            ++loads;
+            return Noise(side);
+        };
+        const auto kept = Texture::Create(side, side);
+        kept->data().mipLevels = 3;
+        kept->Write(0, 0, side, side, Noise(side));
+        for (const auto& texture : {loaded, kept}) {
+            pictures.push_back(
+                SceneObject::Create("Picture")->Add<SpriteRenderer>(Sprite::FromTexture(texture)));
+            // A quarter of a pixel off, so that no halving looks like the next by chance.
+            pictures.back()->sceneObject()->SetPosition(0.0125f, 0.0125f);
+        }
+    }
+
+    /// Both at a size; then whether each pixel round a point of the one is as in the other.
+    testing::AssertionResult AlikeAt(Vec2 size, Vec2 point = {}) const {
+        std::vector<std::shared_ptr<Texture>> shown;
+        for (const auto& picture : pictures) {
+            for (const auto& each : pictures) each->SetEnabled(each == picture);
+            picture->SetSize(size);
+            shown.push_back(Graphics::Capture());
+        }
+        const Vec3 seen = camera->WorldToScreen(
+            pictures[0]->sceneObject()->TransformPoint(Vec3(point * size, 0)));
+        const int middleX = static_cast<int>(seen.x),
+                  middleY = Screen::height() - static_cast<int>(seen.y);
+        for (int y = middleY - 3; y <= middleY + 3; ++y) {
+            for (int x = middleX - 3; x <= middleX + 3; ++x) {
+                const Color loaded = shown[0]->PixelAt(x, y), kept = shown[1]->PixelAt(x, y);
+                const float apart =
+                    std::max({std::abs(loaded.r - kept.r), std::abs(loaded.g - kept.g),
+                              std::abs(loaded.b - kept.b)});
+                if (apart > 0.02f) {
+                    return testing::AssertionFailure() << "at " << x << "," << y << " "
+                                                       << loaded.ToHex() << " for " << kept.ToHex();
+                }
+            }
+        }
+        return testing::AssertionSuccess();
+    }
+
+    int loads = 0;
+    std::vector<Ref<SpriteRenderer>> pictures;
+};
+
+TEST_F(HalvingsTest, APictureDrawnAtItsSizeGetsTheRestOfItsHalvingsWhenDrawnSmall) {
+    EXPECT_TRUE(AlikeAt(Vec2(3.2f)));  // One pixel of the screen for one of the picture.
+    EXPECT_EQ(loads, 1);
+    EXPECT_TRUE(AlikeAt({0.4f, 3.2f}));  // One for eight across: the narrower side counts.
+    EXPECT_EQ(loads, 2) << "It was sent with all its halvings at first";
+    EXPECT_TRUE(AlikeAt(Vec2(0.4f)));
+    EXPECT_TRUE(AlikeAt(Vec2(3.2f)));
+    EXPECT_EQ(loads, 2);
+}
+
+TEST_F(HalvingsTest, APictureTiltedAwayInPerspectiveGetsAllItsHalvings) {
+    camera->orthographic = false;
+    for (const auto& picture : pictures) picture->sceneObject()->SetEulerAngles({70, 0, 0});
+    // Near its size at its middle, and looked at far smaller, towards its far end.
+    EXPECT_TRUE(AlikeAt({2.8f, 60}, {0, 0.45f}));
+    EXPECT_EQ(loads, 1);
+}
+
 TEST_F(GraphicsTest, APictureLongUnseenIsLoadedAgain) {
     int loads = 0;
     const auto checkers =
