@@ -3,6 +3,7 @@
 #include <set>
 
 #include <gmock/gmock.h>
+#include <openssl/evp.h>
 
 #include "platform/crypto/rsa.h"
 
@@ -12,6 +13,19 @@ TEST(Crypto, DigestsMatchThePublishedOnes) {
     // The example of RFC 7636.
     EXPECT_EQ(Crypto::ToBase64Url(Crypto::Sha256("dBjftJeZ4CVP-mB92K27uhbUJU1p1r_wW1gFWFOEjXk")),
               "E9Melhoa2OwvFrEMTJguCHaoeK1t8URWbuGJSstw-cM");
+}
+
+TEST(Crypto, Md5IsOpenSslsForEveryLengthAroundABlock) {
+    std::string bytes;
+    for (int size = 0; size <= 300; size++) {
+        std::string expected(16, '\0');
+        EVP_Digest(bytes.data(), bytes.size(), reinterpret_cast<unsigned char*>(expected.data()),
+                   nullptr, EVP_md5(), nullptr);
+        ASSERT_EQ(Crypto::ToHex(Crypto::Md5(bytes)), Crypto::ToHex(expected)) << size;
+        bytes += static_cast<char>(size * 37 + 11);
+    }
+    EXPECT_EQ(Crypto::ToHex(Crypto::Md5("The quick brown fox jumps over the lazy dog")),
+              "9e107d9d372bb6826bd81d3542a419d6");
 }
 
 TEST(Crypto, Base64ReadsBackAndRefusesWhatIsMalformed) {
