@@ -147,6 +147,7 @@ void Contacts::NoteImpact(b2Contact& contact) {
     b2Fixture& a = *contact.GetFixtureA();
     b2Fixture& b = *contact.GetFixtureB();
     const auto [pair, isNew] = See(ColliderProxy::Of(a), ColliderProxy::Of(b), false);
+    ++pair->touchingContacts;
     if (!isNew) return;
 
     b2WorldManifold manifold;
@@ -160,6 +161,14 @@ void Contacts::NoteImpact(b2Contact& contact) {
         side.view.normal = -sign * FromSolver(manifold.normal);
         side.view.relativeVelocity = sign * FromSolver(approach);
     }
+}
+
+void Contacts::NoteParting(b2Contact& contact) {
+    const std::uint64_t a = ColliderProxy::Of(*contact.GetFixtureA()).id();
+    const std::uint64_t b = ColliderProxy::Of(*contact.GetFixtureB()).id();
+    // A pair that has ended already has taken its count along.
+    const auto known = pairsByKey_.find(std::minmax(a, b));
+    if (known != pairsByKey_.end() && !known->second->trigger) --known->second->touchingContacts;
 }
 
 void Contacts::NoteStirred(std::shared_ptr<ColliderProxy> collider) {
@@ -223,18 +232,15 @@ void Contacts::Report() {
     // A step made by a listener is reported along with the next one.
     if (reporting_) return;
 
-    for (b2Contact* contact = World::Get().solver().GetContactList(); contact;
-         contact = contact->GetNext()) {
-        if (contact->IsTouching()) NoteImpact(*contact);
-    }
     FindNearTriggers();
     for (const auto& collider : stirred_) FindUnpairedTriggers(*collider);
 
     std::vector<std::shared_ptr<Pair>> parted, touching;
     for (const auto& [key, pair] : pairs_) {
+        const bool seen = pair->lastSeen == step_ || pair->touchingContacts > 0;
         const bool unmoved =
             pair->trigger && !pair->proxies[0]->isStirred() && !pair->proxies[1]->isStirred();
-        if (pair->lastSeen != step_ && !unmoved) {
+        if (!seen && !unmoved) {
             parted.push_back(pair);
         } else if (!pair->entered || pair->wantsStay) {
             touching.push_back(pair);

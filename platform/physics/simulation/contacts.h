@@ -24,8 +24,10 @@ class ColliderProxy;
 /// nor fixtures that are made anew show as entries and exits.
 class Contacts {
 public:
-    /// For the solver, while it runs.
+    /// For the solver, while it runs, and while fixtures go: a contact of its that has begun or
+    /// ceased to touch.
     void NoteImpact(b2Contact& contact);
+    void NoteParting(b2Contact& contact);
     void NoteStirred(std::shared_ptr<ColliderProxy> collider);
     /// Two fixtures, one of them a trigger, whose boxes in the broad phase have come to overlap.
     void NoteNear(b2Fixture& a, b2Fixture& b);
@@ -65,6 +67,8 @@ private:
         bool ended = false;
         bool wantsStay = true;
         std::uint64_t lastSeen = 0;
+        /// Of the solver's contacts between the two, how many touch.
+        int touchingContacts = 0;
     };
 
     /// Marks them as touching in this step. Also says whether the pair is new.

@@ -38,6 +38,7 @@ public:
     }
 
     void BeginContact(b2Contact* contact) override { world->contacts().NoteImpact(*contact); }
+    void EndContact(b2Contact* contact) override { world->contacts().NoteParting(*contact); }
 
     void SayGoodbye(b2Joint* joint) override { JointProxy::Of(*joint).OnJointLost(); }
     void SayGoodbye(b2Fixture*) override {}
