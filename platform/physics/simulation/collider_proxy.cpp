@@ -88,6 +88,14 @@ const std::vector<ConvexPiece>& ColliderProxy::pieces() {
     return *pieces_;
 }
 
+const std::vector<PlacedFixture>& ColliderProxy::PlacedFixtures(std::uint64_t moment) {
+    if (std::exchange(placedAt_, moment) != moment) {
+        placed_.clear();
+        for (const b2Fixture* fixture : fixtures_) placed_.emplace_back(*fixture);
+    }
+    return placed_;
+}
+
 Rect ColliderProxy::WorldBounds() {
     const Placement placement = Placement::Of(*collider_->sceneObject());
     std::optional<Rect> bounds;
@@ -177,6 +185,7 @@ void ColliderProxy::Enter(BodyProxy* body, const Placement& placement) {
         b2Fixture* fixture = MakeFixture(*solverBody_, definition, piece, placement);
         if (fixture) fixtures_.push_back(fixture);
     }
+    placedAt_ = 0;
     OnTeleported();
 }
 
@@ -193,6 +202,8 @@ void ColliderProxy::Leave() {
         World::Get().solver().DestroyBody(solverBody_);
     }
     fixtures_.clear();
+    placed_.clear();
+    placedAt_ = 0;
     solverBody_ = nullptr;
     body_ = nullptr;
 }

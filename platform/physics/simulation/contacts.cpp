@@ -1,8 +1,6 @@
 #include "platform/physics/simulation/contacts.h"
 
 #include <algorithm>
-#include <cstddef>
-#include <type_traits>
 
 #include <box2d/box2d.h>
 
@@ -54,38 +52,25 @@ bool MayPairUnseen(const b2Fixture& fixture) {
     return body.GetType() != b2_dynamicBody || IsEdge(fixture) || HasJointWithoutCollision(body);
 }
 
-bool Overlap(const b2Fixture& a, const b2Fixture& b) {
-    // The solver's box of a fixture takes in all of its last step.
-    return b2TestOverlap(a.GetAABB(0), b.GetAABB(0)) && b2TestOverlap(BoundsOf(a), BoundsOf(b)) &&
-           b2TestOverlap(a.GetShape(), 0, b.GetShape(), 0, a.GetBody()->GetTransform(),
-                         b.GetBody()->GetTransform());
-}
-
-/// Whether a trigger of one overlaps the other.
-bool Touch(const ColliderProxy& one, const ColliderProxy& other) {
+/// Whether a trigger of one overlaps the other, as they stand at the moment.
+bool Touch(ColliderProxy& one, ColliderProxy& other, std::uint64_t moment) {
     if (!one.Meets(other)) return false;
-    for (const b2Fixture* a : one.fixtures()) {
-        for (const b2Fixture* b : other.fixtures()) {
-            if (CanTrigger(*a, *b) && Overlap(*a, *b)) return true;
+    for (const PlacedFixture& a : one.PlacedFixtures(moment)) {
+        for (const PlacedFixture& b : other.PlacedFixtures(moment)) {
+            if (CanTrigger(a.fixture(), b.fixture()) && a.Overlaps(b)) return true;
         }
     }
     return false;
 }
 
-int BroadPhaseIdOf(const b2Fixture& fixture) {
-    // The solver keeps a fixture's box first in the record that names it in the broad phase.
-    static_assert(std::is_standard_layout_v<b2FixtureProxy> && offsetof(b2FixtureProxy, aabb) == 0);
-    return reinterpret_cast<const b2FixtureProxy*>(&fixture.GetAABB(0))->proxyId;
-}
-
 /// The solver's broad phase keeps each fixture in a box of its own, a little larger than the
 /// fixture, and tells of two fixtures again only when one of those boxes moves to meet the other.
 /// So a pair is near while any of their boxes overlap.
-bool StillNear(const ColliderProxy& one, const ColliderProxy& other) {
+bool StillNear(ColliderProxy& one, ColliderProxy& other, std::uint64_t moment) {
     const b2BroadPhase& broadPhase = World::Get().solver().GetContactManager().m_broadPhase;
-    for (const b2Fixture* a : one.fixtures()) {
-        for (const b2Fixture* b : other.fixtures()) {
-            if (broadPhase.TestOverlap(BroadPhaseIdOf(*a), BroadPhaseIdOf(*b))) return true;
+    for (const PlacedFixture& a : one.PlacedFixtures(moment)) {
+        for (const PlacedFixture& b : other.PlacedFixtures(moment)) {
+            if (broadPhase.TestOverlap(a.proxyId(), b.proxyId())) return true;
         }
     }
     return false;
@@ -191,7 +176,7 @@ void Contacts::FindNearTriggers() {
         ColliderProxy& other = *near.proxies[1];
         if (!one.isStirred() && !other.isStirred()) {
             ++i;
-        } else if (Touch(one, other)) {
+        } else if (Touch(one, other, step_)) {
             // The pair is looked up only when it is new.
             if (near.pair && !near.pair->ended) {
                 near.pair->lastSeen = step_;
@@ -199,7 +184,7 @@ void Contacts::FindNearTriggers() {
                 near.pair = pairs_.at(See(one, other, true).first->key);
             }
             ++i;
-        } else if (StillNear(one, other)) {
+        } else if (StillNear(one, other, step_)) {
             ++i;
         } else {
             nearByKey_.erase({one.id(), other.id()});
@@ -213,15 +198,15 @@ void Contacts::FindNearTriggers() {
 }
 
 void Contacts::FindUnpairedTriggers(ColliderProxy& collider) {
-    for (const b2Fixture* own : collider.fixtures()) {
-        if (!MayPairUnseen(*own)) continue;
-        const b2AABB bounds = BoundsOf(*own);
+    for (const PlacedFixture& own : collider.PlacedFixtures(step_)) {
+        if (!MayPairUnseen(own.fixture())) continue;
+        const b2AABB bounds = BoundsOf(own.fixture());
         const Rect area{FromSolver(bounds.lowerBound), FromSolver(bounds.upperBound)};
         World::Get().ForFixturesNear(area, [&](b2Fixture& near) {
-            if (!CanTrigger(*own, near) || SolverPairs(*own, near)) return;
+            if (!CanTrigger(own.fixture(), near) || SolverPairs(own.fixture(), near)) return;
             ColliderProxy& other = ColliderProxy::Of(near);
             const bool othersTurn = other.isStirred() && other.id() < collider.id();
-            if (!othersTurn && collider.Meets(other) && Overlap(*own, near)) {
+            if (!othersTurn && collider.Meets(other) && own.Overlaps(PlacedFixture(near))) {
                 See(collider, other, true);
             }
         });
