@@ -243,6 +243,7 @@ void BodyProxy::AfterStep() {
     }
     afterStep_ = LocalPose::Of(object);
     NoteAgreement();
+    holdsRigidly_ = TurnsRigidly(object);
     for (ColliderProxy* collider : colliders_) collider->Stir();
 }
 

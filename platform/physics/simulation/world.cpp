@@ -98,7 +98,7 @@ void World::Step() {
 
     solver_->Step(Time::fixedDeltaTime, velocityIterations, positionIterations);
 
-    for (const auto& body : bodies_) body->AfterStep();
+    TakeSolverPoses();
     contacts_.Report();
     if (interpolation) BeginInterpolation(*interpolation);
 }
@@ -132,6 +132,26 @@ void World::ShowUnqueued(const std::function<void()>& show) {
         changedBodies_.back()->Dequeue();
     }
     for (; changedColliders_.size() > colliders; changedColliders_.pop_back()) {
+        changedColliders_.back()->Dequeue();
+    }
+}
+
+void World::TakeSolverPoses() {
+    const std::size_t bodies = changedBodies_.size();
+    const std::size_t colliders = changedColliders_.size();
+    for (const auto& body : bodies_) body->AfterStep();
+
+    // Each body now agrees with its object, as do the colliders that it holds rigidly.
+    for (; changedBodies_.size() > bodies; changedBodies_.pop_back()) {
+        changedBodies_.back()->Dequeue();
+    }
+    const auto reshaped = std::stable_partition(
+        changedColliders_.begin() + static_cast<std::ptrdiff_t>(colliders), changedColliders_.end(),
+        [](const auto& collider) {
+            const BodyProxy* body = collider->body();
+            return body && !body->holdsRigidly();
+        });
+    for (; changedColliders_.end() > reshaped; changedColliders_.pop_back()) {
         changedColliders_.back()->Dequeue();
     }
 }

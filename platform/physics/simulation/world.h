@@ -63,6 +63,9 @@ private:
     void SyncChanged();
     /// Moves objects for the eye, and leaves the solver unaware of it.
     void ShowUnqueued(const std::function<void()>& show);
+    /// Moves objects to where the solver has them. Only a collider that a turn may have reshaped,
+    /// as its body sees it, is left to be synced.
+    void TakeSolverPoses();
     void PutBodiesInOrder();
 
     std::unique_ptr<Callbacks> callbacks_;
