@@ -104,17 +104,17 @@ bool IsInLastingScene(const Ref<IContactListener>& listener) {
 
 }  // namespace
 
-std::pair<Contacts::Pair*, bool> Contacts::See(ColliderProxy& a, ColliderProxy& b, bool trigger) {
+std::pair<std::shared_ptr<Contacts::Pair>, bool> Contacts::See(ColliderProxy& a, ColliderProxy& b,
+                                                                bool trigger) {
     if (a.id() > b.id()) return See(b, a, trigger);
 
     const Key key{a.id(), b.id()};
     if (const auto known = pairsByKey_.find(key); known != pairsByKey_.end()) {
-        Pair& pair = *known->second;
-        if (pair.trigger == trigger) {
-            pair.lastSeen = step_;
-            return {&pair, false};
+        if (known->second->trigger == trigger) {
+            known->second->lastSeen = step_;
+            return {known->second, false};
         }
-        End(std::shared_ptr(pairs_.at(key)));
+        End(std::shared_ptr(known->second));
     }
 
     const auto pair = std::make_shared<Pair>(Pair{
@@ -123,9 +123,9 @@ std::pair<Contacts::Pair*, bool> Contacts::See(ColliderProxy& a, ColliderProxy& 
         .proxies = {&a, &b},
         .trigger = trigger,
         .lastSeen = step_});
-    pairs_[key] = pairsByYounger_[{key.second, key.first}] = pair;
-    pairsByKey_[key] = pair.get();
-    return {pair.get(), true};
+    pairs_[key] = pairsByYounger_[{key.second, key.first}] = pairsByKey_[key] = pair;
+    toTell_.push_back(pair);
+    return {pair, true};
 }
 
 void Contacts::NoteImpact(b2Contact& contact) {
@@ -133,6 +133,7 @@ void Contacts::NoteImpact(b2Contact& contact) {
     b2Fixture& b = *contact.GetFixtureB();
     const auto [pair, isNew] = See(ColliderProxy::Of(a), ColliderProxy::Of(b), false);
     ++pair->touchingContacts;
+    pair->apart = false;
     if (!isNew) return;
 
     b2WorldManifold manifold;
@@ -153,7 +154,11 @@ void Contacts::NoteParting(b2Contact& contact) {
     const std::uint64_t b = ColliderProxy::Of(*contact.GetFixtureB()).id();
     // A pair that has ended already has taken its count along.
     const auto known = pairsByKey_.find(std::minmax(a, b));
-    if (known != pairsByKey_.end() && !known->second->trigger) --known->second->touchingContacts;
+    if (known == pairsByKey_.end() || known->second->trigger) return;
+    Pair& pair = *known->second;
+    if (--pair.touchingContacts == 0 && !std::exchange(pair.apart, true)) {
+        apart_.push_back(known->second);
+    }
 }
 
 void Contacts::NoteStirred(std::shared_ptr<ColliderProxy> collider) {
@@ -169,7 +174,7 @@ void Contacts::NoteNear(b2Fixture& a, b2Fixture& b) {
     near_.push_back({.proxies = {one->shared_from_this(), other->shared_from_this()}});
 }
 
-void Contacts::FindNearTriggers() {
+void Contacts::FindNearTriggers(std::vector<std::shared_ptr<Pair>>& parting) {
     for (std::size_t i = 0; i < near_.size();) {
         NearPair& near = near_[i];
         ColliderProxy& one = *near.proxies[0];
@@ -178,15 +183,20 @@ void Contacts::FindNearTriggers() {
             ++i;
         } else if (Touch(one, other, step_)) {
             // The pair is looked up only when it is new.
-            if (near.pair && !near.pair->ended) {
-                near.pair->lastSeen = step_;
-            } else {
-                near.pair = pairs_.at(See(one, other, true).first->key);
+            if (!near.pair) {
+                near.pair = See(one, other, true).first;
+                near.pair->unfollowed = false;
             }
             ++i;
-        } else if (StillNear(one, other, step_)) {
-            ++i;
         } else {
+            if (near.pair) parting.push_back(near.pair);
+            if (StillNear(one, other, step_)) {
+                ++i;
+                continue;
+            }
+            if (near.pair && !std::exchange(near.pair->unfollowed, true)) {
+                unfollowed_.push_back(near.pair);
+            }
             nearByKey_.erase({one.id(), other.id()});
             if (i + 1 < near_.size()) {
                 near = std::move(near_.back());
@@ -207,30 +217,47 @@ void Contacts::FindUnpairedTriggers(ColliderProxy& collider) {
             ColliderProxy& other = ColliderProxy::Of(near);
             const bool othersTurn = other.isStirred() && other.id() < collider.id();
             if (!othersTurn && collider.Meets(other) && own.Overlaps(PlacedFixture(near))) {
-                See(collider, other, true);
+                const auto [pair, isNew] = See(collider, other, true);
+                if (isNew) {
+                    pair->unfollowed = true;
+                    unfollowed_.push_back(pair);
+                }
             }
         });
     }
+}
+
+bool Contacts::HasParted(const Pair& pair) const {
+    const bool unmoved =
+        pair.trigger && !pair.proxies[0]->isStirred() && !pair.proxies[1]->isStirred();
+    return !pair.ended && pair.lastSeen != step_ && pair.touchingContacts == 0 && !unmoved;
 }
 
 void Contacts::Report() {
     // A step made by a listener is reported along with the next one.
     if (reporting_) return;
 
-    FindNearTriggers();
+    // Only a pair that a near pair does not follow can part unseen by it.
+    std::vector<std::shared_ptr<Pair>> parted;
+    FindNearTriggers(parted);
     for (const auto& collider : stirred_) FindUnpairedTriggers(*collider);
+    std::erase_if(unfollowed_, [&](const auto& pair) {
+        if (pair->ended || !pair->unfollowed) return true;
+        if (HasParted(*pair)) parted.push_back(pair);
+        return false;
+    });
+    std::erase_if(apart_, [&](const auto& pair) {
+        if (pair->ended || !pair->apart) return true;
+        if (HasParted(*pair)) parted.push_back(pair);
+        return false;
+    });
+    std::erase_if(parted, [&](const auto& pair) { return !HasParted(*pair); });
+    const auto inOrder = [](const auto& a, const auto& b) { return a->key < b->key; };
+    std::ranges::sort(parted, inOrder);
+    parted.erase(std::unique(parted.begin(), parted.end()), parted.end());
+    std::vector<std::shared_ptr<Pair>> touching = std::exchange(toTell_, {});
+    std::ranges::sort(touching, inOrder);
 
-    std::vector<std::shared_ptr<Pair>> parted, touching;
-    for (const auto& [key, pair] : pairs_) {
-        const bool seen = pair->lastSeen == step_ || pair->touchingContacts > 0;
-        const bool unmoved =
-            pair->trigger && !pair->proxies[0]->isStirred() && !pair->proxies[1]->isStirred();
-        if (!seen && !unmoved) {
-            parted.push_back(pair);
-        } else if (!pair->entered || pair->wantsStay) {
-            touching.push_back(pair);
-        }
-    }
     for (const auto& collider : std::exchange(stirred_, {})) collider->Settle();
     ++step_;
 
@@ -248,6 +275,10 @@ void Contacts::Report() {
         TellExits();
     }
     reporting_ = false;
+
+    for (const auto& pair : touching) {
+        if (!pair->ended && pair->wantsStay) toTell_.push_back(pair);
+    }
 }
 
 void Contacts::End(const std::shared_ptr<Pair>& pair) {
@@ -256,6 +287,10 @@ void Contacts::End(const std::shared_ptr<Pair>& pair) {
     pairs_.erase(pair->key);
     pairsByKey_.erase(pair->key);
     pairsByYounger_.erase({pair->key.second, pair->key.first});
+    if (const auto near = nearByKey_.find(pair->key);
+        near != nearByKey_.end() && near_[near->second].pair == pair) {
+        near_[near->second].pair.reset();
+    }
 }
 
 std::vector<std::shared_ptr<Contacts::Pair>> Contacts::PairsOf(const Collider& collider) const {
