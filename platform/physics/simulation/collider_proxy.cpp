@@ -120,7 +120,7 @@ void ColliderProxy::Ignore(ColliderProxy& other, bool ignore) {
 }
 
 void ColliderProxy::Queue() {
-    if (!std::exchange(queued_, true)) World::Get().Queue(shared_from_this());
+    if (!std::exchange(queued_, true)) World::Get().Queue(*this);
 }
 
 void ColliderProxy::QueueRebuild() {
@@ -136,7 +136,9 @@ void ColliderProxy::ShapeChanged() {
 void ColliderProxy::Dequeue() {
     queued_ = false;
     // An object tells of a move only if its pose has been read since the last one.
-    if (collider_ && collider_->sceneObject()) collider_->sceneObject()->localToWorld();
+    if (const Collider* collider = collider_.Get()) {
+        if (const SceneObject* object = collider->sceneObject().Get()) object->localToWorld();
+    }
 }
 
 void ColliderProxy::Sync() {

@@ -45,6 +45,8 @@ public:
 
     void Queue();
     void QueueRebuild();
+    /// Whether it waits to be made anew.
+    bool isOutdated() const { return outdated_; }
     void ShapeChanged();
     void Dequeue();
     void Sync();
