@@ -91,6 +91,9 @@ Vec3 SmoothDamp(Vec3 current, Vec3 target, Vec3& velocity, float smoothTime, flo
 
 float Repeat(float value, float length) {
     if (length <= 0) return 0;
+    // What needs no wrapping, as the sum below would give it: zero of either sign gives zero.
+    if (value > 0 && value < length) return value;
+    if (value == 0) return 0;
     const float wrapped = value - std::floor(value / length) * length;
     return wrapped >= 0 && wrapped < length ? wrapped : 0;
 }

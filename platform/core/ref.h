@@ -61,7 +61,10 @@ public:
         if (T* base = other.Get()) *this = Ref(other.object(), base);
     }
 
-    T* operator->() const { return static_cast<T*>(LiveTarget(typeid(T*))); }
+    T* operator->() const {
+        if (anchor_ && anchor_->object) return static_cast<T*>(target());
+        return static_cast<T*>(LiveTarget(typeid(T*)));
+    }
     T& operator*() const { return *operator->(); }
 
     /// The target, or null. For use within the call; never store it.

@@ -132,13 +132,15 @@ void BodyProxy::UpdateMass() {
 }
 
 void BodyProxy::Queue() {
-    if (!std::exchange(queued_, true)) World::Get().Queue(shared_from_this());
+    if (!std::exchange(queued_, true)) World::Get().Queue(*this);
 }
 
 void BodyProxy::Dequeue() {
     queued_ = false;
     // An object tells of a move only if its pose has been read since the last one.
-    if (body_ && body_->sceneObject()) body_->sceneObject()->localToWorld();
+    if (const Body* body = body_.Get()) {
+        if (const SceneObject* object = body->sceneObject().Get()) object->localToWorld();
+    }
 }
 
 void BodyProxy::Sync() {
@@ -243,6 +245,7 @@ void BodyProxy::AfterStep() {
     }
     afterStep_ = LocalPose::Of(object);
     NoteAgreement();
+    holdsRigidly_ = TurnsRigidly(object);
     for (ColliderProxy* collider : colliders_) collider->Stir();
 }
 

@@ -34,6 +34,9 @@ public:
     /// Where the object stood when the solver and the scene last agreed.
     Vec2 position() const { return position_; }
     float angle() const { return angle_; }
+    /// Whether its colliders sit on it as they did, however it has turned since: so unless an
+    /// ancestor scales or tilts it unevenly. As of the latest step that moved it.
+    bool holdsRigidly() const { return holdsRigidly_; }
 
     Vec2 velocity() const;
     void SetVelocity(Vec2 velocity);
@@ -77,6 +80,7 @@ private:
     bool queued_ = false;
     bool listed_ = false;
     bool massStale_ = true;
+    bool holdsRigidly_ = true;
     int depth_ = 0;
     unsigned teleports_ = 0;
 

@@ -88,6 +88,14 @@ const std::vector<ConvexPiece>& ColliderProxy::pieces() {
     return *pieces_;
 }
 
+const std::vector<PlacedFixture>& ColliderProxy::PlacedFixtures(std::uint64_t moment) {
+    if (std::exchange(placedAt_, moment) != moment) {
+        placed_.clear();
+        for (const b2Fixture* fixture : fixtures_) placed_.emplace_back(*fixture);
+    }
+    return placed_;
+}
+
 Rect ColliderProxy::WorldBounds() {
     const Placement placement = Placement::Of(*collider_->sceneObject());
     std::optional<Rect> bounds;
@@ -112,7 +120,7 @@ void ColliderProxy::Ignore(ColliderProxy& other, bool ignore) {
 }
 
 void ColliderProxy::Queue() {
-    if (!std::exchange(queued_, true)) World::Get().Queue(shared_from_this());
+    if (!std::exchange(queued_, true)) World::Get().Queue(*this);
 }
 
 void ColliderProxy::QueueRebuild() {
@@ -128,7 +136,9 @@ void ColliderProxy::ShapeChanged() {
 void ColliderProxy::Dequeue() {
     queued_ = false;
     // An object tells of a move only if its pose has been read since the last one.
-    if (collider_ && collider_->sceneObject()) collider_->sceneObject()->localToWorld();
+    if (const Collider* collider = collider_.Get()) {
+        if (const SceneObject* object = collider->sceneObject().Get()) object->localToWorld();
+    }
 }
 
 void ColliderProxy::Sync() {
@@ -177,6 +187,7 @@ void ColliderProxy::Enter(BodyProxy* body, const Placement& placement) {
         b2Fixture* fixture = MakeFixture(*solverBody_, definition, piece, placement);
         if (fixture) fixtures_.push_back(fixture);
     }
+    placedAt_ = 0;
     OnTeleported();
 }
 
@@ -193,6 +204,8 @@ void ColliderProxy::Leave() {
         World::Get().solver().DestroyBody(solverBody_);
     }
     fixtures_.clear();
+    placed_.clear();
+    placedAt_ = 0;
     solverBody_ = nullptr;
     body_ = nullptr;
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/physics/collider.h"
+#include "platform/physics/simulation/placed_fixture.h"
 #include "platform/physics/simulation/planar_pose.h"
 
 class b2Body;
@@ -32,6 +33,9 @@ public:
     int layer() const { return layer_; }
     BodyProxy* body() const { return body_; }
     const std::vector<b2Fixture*>& fixtures() const { return fixtures_; }
+    /// The same, placed as they stand at the moment that the caller numbers; worked out once for
+    /// each.
+    const std::vector<PlacedFixture>& PlacedFixtures(std::uint64_t moment);
 
     Rect WorldBounds();
 
@@ -41,6 +45,8 @@ public:
 
     void Queue();
     void QueueRebuild();
+    /// Whether it waits to be made anew.
+    bool isOutdated() const { return outdated_; }
     void ShapeChanged();
     void Dequeue();
     void Sync();
@@ -66,6 +72,8 @@ private:
     BodyProxy* body_ = nullptr;
     b2Body* solverBody_ = nullptr;  // Its own, if it is static.
     std::vector<b2Fixture*> fixtures_;
+    std::vector<PlacedFixture> placed_;
+    std::uint64_t placedAt_ = 0;
     Placement placement_;
     int layer_ = 0;
     bool queued_ = false;

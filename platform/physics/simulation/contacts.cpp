@@ -1,8 +1,6 @@
 #include "platform/physics/simulation/contacts.h"
 
 #include <algorithm>
-#include <cstddef>
-#include <type_traits>
 
 #include <box2d/box2d.h>
 
@@ -54,38 +52,25 @@ bool MayPairUnseen(const b2Fixture& fixture) {
     return body.GetType() != b2_dynamicBody || IsEdge(fixture) || HasJointWithoutCollision(body);
 }
 
-bool Overlap(const b2Fixture& a, const b2Fixture& b) {
-    // The solver's box of a fixture takes in all of its last step.
-    return b2TestOverlap(a.GetAABB(0), b.GetAABB(0)) && b2TestOverlap(BoundsOf(a), BoundsOf(b)) &&
-           b2TestOverlap(a.GetShape(), 0, b.GetShape(), 0, a.GetBody()->GetTransform(),
-                         b.GetBody()->GetTransform());
-}
-
-/// Whether a trigger of one overlaps the other.
-bool Touch(const ColliderProxy& one, const ColliderProxy& other) {
+/// Whether a trigger of one overlaps the other, as they stand at the moment.
+bool Touch(ColliderProxy& one, ColliderProxy& other, std::uint64_t moment) {
     if (!one.Meets(other)) return false;
-    for (const b2Fixture* a : one.fixtures()) {
-        for (const b2Fixture* b : other.fixtures()) {
-            if (CanTrigger(*a, *b) && Overlap(*a, *b)) return true;
+    for (const PlacedFixture& a : one.PlacedFixtures(moment)) {
+        for (const PlacedFixture& b : other.PlacedFixtures(moment)) {
+            if (CanTrigger(a.fixture(), b.fixture()) && a.Overlaps(b)) return true;
         }
     }
     return false;
 }
 
-int BroadPhaseIdOf(const b2Fixture& fixture) {
-    // The solver keeps a fixture's box first in the record that names it in the broad phase.
-    static_assert(std::is_standard_layout_v<b2FixtureProxy> && offsetof(b2FixtureProxy, aabb) == 0);
-    return reinterpret_cast<const b2FixtureProxy*>(&fixture.GetAABB(0))->proxyId;
-}
-
 /// The solver's broad phase keeps each fixture in a box of its own, a little larger than the
 /// fixture, and tells of two fixtures again only when one of those boxes moves to meet the other.
 /// So a pair is near while any of their boxes overlap.
-bool StillNear(const ColliderProxy& one, const ColliderProxy& other) {
+bool StillNear(ColliderProxy& one, ColliderProxy& other, std::uint64_t moment) {
     const b2BroadPhase& broadPhase = World::Get().solver().GetContactManager().m_broadPhase;
-    for (const b2Fixture* a : one.fixtures()) {
-        for (const b2Fixture* b : other.fixtures()) {
-            if (broadPhase.TestOverlap(BroadPhaseIdOf(*a), BroadPhaseIdOf(*b))) return true;
+    for (const PlacedFixture& a : one.PlacedFixtures(moment)) {
+        for (const PlacedFixture& b : other.PlacedFixtures(moment)) {
+            if (broadPhase.TestOverlap(a.proxyId(), b.proxyId())) return true;
         }
     }
     return false;
@@ -119,17 +104,17 @@ bool IsInLastingScene(const Ref<IContactListener>& listener) {
 
 }  // namespace
 
-std::pair<Contacts::Pair*, bool> Contacts::See(ColliderProxy& a, ColliderProxy& b, bool trigger) {
+std::pair<std::shared_ptr<Contacts::Pair>, bool> Contacts::See(ColliderProxy& a, ColliderProxy& b,
+                                                                bool trigger) {
     if (a.id() > b.id()) return See(b, a, trigger);
 
     const Key key{a.id(), b.id()};
     if (const auto known = pairsByKey_.find(key); known != pairsByKey_.end()) {
-        Pair& pair = *known->second;
-        if (pair.trigger == trigger) {
-            pair.lastSeen = step_;
-            return {&pair, false};
+        if (known->second->trigger == trigger) {
+            known->second->lastSeen = step_;
+            return {known->second, false};
         }
-        End(std::shared_ptr(pairs_.at(key)));
+        End(std::shared_ptr(known->second));
     }
 
     const auto pair = std::make_shared<Pair>(Pair{
@@ -138,15 +123,17 @@ std::pair<Contacts::Pair*, bool> Contacts::See(ColliderProxy& a, ColliderProxy& 
         .proxies = {&a, &b},
         .trigger = trigger,
         .lastSeen = step_});
-    pairs_[key] = pairsByYounger_[{key.second, key.first}] = pair;
-    pairsByKey_[key] = pair.get();
-    return {pair.get(), true};
+    pairs_[key] = pairsByYounger_[{key.second, key.first}] = pairsByKey_[key] = pair;
+    toTell_.push_back(pair);
+    return {pair, true};
 }
 
 void Contacts::NoteImpact(b2Contact& contact) {
     b2Fixture& a = *contact.GetFixtureA();
     b2Fixture& b = *contact.GetFixtureB();
     const auto [pair, isNew] = See(ColliderProxy::Of(a), ColliderProxy::Of(b), false);
+    ++pair->touchingContacts;
+    pair->apart = false;
     if (!isNew) return;
 
     b2WorldManifold manifold;
@@ -159,6 +146,18 @@ void Contacts::NoteImpact(b2Contact& contact) {
         side.view.point = FromSolver(point);
         side.view.normal = -sign * FromSolver(manifold.normal);
         side.view.relativeVelocity = sign * FromSolver(approach);
+    }
+}
+
+void Contacts::NoteParting(b2Contact& contact) {
+    const std::uint64_t a = ColliderProxy::Of(*contact.GetFixtureA()).id();
+    const std::uint64_t b = ColliderProxy::Of(*contact.GetFixtureB()).id();
+    // A pair that has ended already has taken its count along.
+    const auto known = pairsByKey_.find(std::minmax(a, b));
+    if (known == pairsByKey_.end() || known->second->trigger) return;
+    Pair& pair = *known->second;
+    if (--pair.touchingContacts == 0 && !std::exchange(pair.apart, true)) {
+        apart_.push_back(known->second);
     }
 }
 
@@ -175,24 +174,29 @@ void Contacts::NoteNear(b2Fixture& a, b2Fixture& b) {
     near_.push_back({.proxies = {one->shared_from_this(), other->shared_from_this()}});
 }
 
-void Contacts::FindNearTriggers() {
+void Contacts::FindNearTriggers(std::vector<std::shared_ptr<Pair>>& parting) {
     for (std::size_t i = 0; i < near_.size();) {
         NearPair& near = near_[i];
         ColliderProxy& one = *near.proxies[0];
         ColliderProxy& other = *near.proxies[1];
         if (!one.isStirred() && !other.isStirred()) {
             ++i;
-        } else if (Touch(one, other)) {
+        } else if (Touch(one, other, step_)) {
             // The pair is looked up only when it is new.
-            if (near.pair && !near.pair->ended) {
-                near.pair->lastSeen = step_;
-            } else {
-                near.pair = pairs_.at(See(one, other, true).first->key);
+            if (!near.pair) {
+                near.pair = See(one, other, true).first;
+                near.pair->unfollowed = false;
             }
             ++i;
-        } else if (StillNear(one, other)) {
-            ++i;
         } else {
+            if (near.pair) parting.push_back(near.pair);
+            if (StillNear(one, other, step_)) {
+                ++i;
+                continue;
+            }
+            if (near.pair && !std::exchange(near.pair->unfollowed, true)) {
+                unfollowed_.push_back(near.pair);
+            }
             nearByKey_.erase({one.id(), other.id()});
             if (i + 1 < near_.size()) {
                 near = std::move(near_.back());
@@ -204,42 +208,56 @@ void Contacts::FindNearTriggers() {
 }
 
 void Contacts::FindUnpairedTriggers(ColliderProxy& collider) {
-    for (const b2Fixture* own : collider.fixtures()) {
-        if (!MayPairUnseen(*own)) continue;
-        const b2AABB bounds = BoundsOf(*own);
+    for (const PlacedFixture& own : collider.PlacedFixtures(step_)) {
+        if (!MayPairUnseen(own.fixture())) continue;
+        const b2AABB bounds = BoundsOf(own.fixture());
         const Rect area{FromSolver(bounds.lowerBound), FromSolver(bounds.upperBound)};
         World::Get().ForFixturesNear(area, [&](b2Fixture& near) {
-            if (!CanTrigger(*own, near) || SolverPairs(*own, near)) return;
+            if (!CanTrigger(own.fixture(), near) || SolverPairs(own.fixture(), near)) return;
             ColliderProxy& other = ColliderProxy::Of(near);
             const bool othersTurn = other.isStirred() && other.id() < collider.id();
-            if (!othersTurn && collider.Meets(other) && Overlap(*own, near)) {
-                See(collider, other, true);
+            if (!othersTurn && collider.Meets(other) && own.Overlaps(PlacedFixture(near))) {
+                const auto [pair, isNew] = See(collider, other, true);
+                if (isNew) {
+                    pair->unfollowed = true;
+                    unfollowed_.push_back(pair);
+                }
             }
         });
     }
+}
+
+bool Contacts::HasParted(const Pair& pair) const {
+    const bool unmoved =
+        pair.trigger && !pair.proxies[0]->isStirred() && !pair.proxies[1]->isStirred();
+    return !pair.ended && pair.lastSeen != step_ && pair.touchingContacts == 0 && !unmoved;
 }
 
 void Contacts::Report() {
     // A step made by a listener is reported along with the next one.
     if (reporting_) return;
 
-    for (b2Contact* contact = World::Get().solver().GetContactList(); contact;
-         contact = contact->GetNext()) {
-        if (contact->IsTouching()) NoteImpact(*contact);
-    }
-    FindNearTriggers();
+    // Only a pair that a near pair does not follow can part unseen by it.
+    std::vector<std::shared_ptr<Pair>> parted;
+    FindNearTriggers(parted);
     for (const auto& collider : stirred_) FindUnpairedTriggers(*collider);
+    std::erase_if(unfollowed_, [&](const auto& pair) {
+        if (pair->ended || !pair->unfollowed) return true;
+        if (HasParted(*pair)) parted.push_back(pair);
+        return false;
+    });
+    std::erase_if(apart_, [&](const auto& pair) {
+        if (pair->ended || !pair->apart) return true;
+        if (HasParted(*pair)) parted.push_back(pair);
+        return false;
+    });
+    std::erase_if(parted, [&](const auto& pair) { return !HasParted(*pair); });
+    const auto inOrder = [](const auto& a, const auto& b) { return a->key < b->key; };
+    std::ranges::sort(parted, inOrder);
+    parted.erase(std::unique(parted.begin(), parted.end()), parted.end());
+    std::vector<std::shared_ptr<Pair>> touching = std::exchange(toTell_, {});
+    std::ranges::sort(touching, inOrder);
 
-    std::vector<std::shared_ptr<Pair>> parted, touching;
-    for (const auto& [key, pair] : pairs_) {
-        const bool unmoved =
-            pair->trigger && !pair->proxies[0]->isStirred() && !pair->proxies[1]->isStirred();
-        if (pair->lastSeen != step_ && !unmoved) {
-            parted.push_back(pair);
-        } else if (!pair->entered || pair->wantsStay) {
-            touching.push_back(pair);
-        }
-    }
     for (const auto& collider : std::exchange(stirred_, {})) collider->Settle();
     ++step_;
 
@@ -257,6 +275,10 @@ void Contacts::Report() {
         TellExits();
     }
     reporting_ = false;
+
+    for (const auto& pair : touching) {
+        if (!pair->ended && pair->wantsStay) toTell_.push_back(pair);
+    }
 }
 
 void Contacts::End(const std::shared_ptr<Pair>& pair) {
@@ -265,6 +287,10 @@ void Contacts::End(const std::shared_ptr<Pair>& pair) {
     pairs_.erase(pair->key);
     pairsByKey_.erase(pair->key);
     pairsByYounger_.erase({pair->key.second, pair->key.first});
+    if (const auto near = nearByKey_.find(pair->key);
+        near != nearByKey_.end() && near_[near->second].pair == pair) {
+        near_[near->second].pair.reset();
+    }
 }
 
 std::vector<std::shared_ptr<Contacts::Pair>> Contacts::PairsOf(const Collider& collider) const {

@@ -24,8 +24,10 @@ class ColliderProxy;
 /// nor fixtures that are made anew show as entries and exits.
 class Contacts {
 public:
-    /// For the solver, while it runs.
+    /// For the solver, while it runs, and while fixtures go: a contact of its that has begun or
+    /// ceased to touch.
     void NoteImpact(b2Contact& contact);
+    void NoteParting(b2Contact& contact);
     void NoteStirred(std::shared_ptr<ColliderProxy> collider);
     /// Two fixtures, one of them a trigger, whose boxes in the broad phase have come to overlap.
     void NoteNear(b2Fixture& a, b2Fixture& b);
@@ -64,21 +66,31 @@ private:
         bool entered = false;
         bool ended = false;
         bool wantsStay = true;
+        /// A trigger pair that no near pair follows, and a collision whose contacts have all
+        /// ceased to touch: each is looked at in every step, on a list of its own.
+        bool unfollowed = false;
+        bool apart = false;
+        /// When it was last seen to touch. A near pair sees its own without telling it.
         std::uint64_t lastSeen = 0;
+        /// Of the solver's contacts between the two, how many touch.
+        int touchingContacts = 0;
     };
 
     /// Marks them as touching in this step. Also says whether the pair is new.
-    std::pair<Pair*, bool> See(ColliderProxy& a, ColliderProxy& b, bool trigger);
+    std::pair<std::shared_ptr<Pair>, bool> See(ColliderProxy& a, ColliderProxy& b, bool trigger);
     std::vector<std::shared_ptr<Pair>> PairsOf(const Collider& collider) const;
     struct NearPair {
         std::shared_ptr<ColliderProxy> proxies[2];  // The older first.
-        std::shared_ptr<Pair> pair;                 // As they last touched.
+        std::shared_ptr<Pair> pair;                 // As they touch, until it ends.
     };
 
     /// Tests the near pairs where either side has moved, and forgets those that are no longer near.
-    void FindNearTriggers();
+    /// Adds the pairs that these may have parted.
+    void FindNearTriggers(std::vector<std::shared_ptr<Pair>>& parting);
     /// Finds those that the solver tells nothing of, such as between kinematic and static bodies.
     void FindUnpairedTriggers(ColliderProxy& collider);
+    /// Whether it has parted in the step that is being reported.
+    bool HasParted(const Pair& pair) const;
     void End(const std::shared_ptr<Pair>& pair);
 
     void TellEntry(Pair& pair);
@@ -86,12 +98,17 @@ private:
     void TellExits();
 
     std::map<Key, std::shared_ptr<Pair>> pairs_;
-    /// The same, to be found quickly: every touching pair is looked up at every step.
-    std::unordered_map<Key, Pair*, KeyHash> pairsByKey_;
+    /// The same, to be found quickly.
+    std::unordered_map<Key, std::shared_ptr<Pair>, KeyHash> pairsByKey_;
     std::map<Key, std::shared_ptr<Pair>> pairsByYounger_;
     /// Triggers and colliders that may overlap, as the solver has told.
     std::vector<NearPair> near_;
     std::unordered_map<Key, std::size_t, KeyHash> nearByKey_;
+    /// Those marked so, and some that have been since; and the pairs still to hear an entry or a
+    /// stay.
+    std::vector<std::shared_ptr<Pair>> unfollowed_;
+    std::vector<std::shared_ptr<Pair>> apart_;
+    std::vector<std::shared_ptr<Pair>> toTell_;
     std::deque<std::shared_ptr<Pair>> exits_;
     std::vector<std::shared_ptr<ColliderProxy>> stirred_;
     std::uint64_t step_ = 1;

@@ -41,6 +41,20 @@ void SetPlanarAngle(SceneObject& object, float degrees) {
     object.SetLocalAngle((degrees - outer.angle) * outer.sense * Facing(object));
 }
 
+bool TurnsRigidly(const SceneObject& object) {
+    // Its parent must map the plane by a turn, a mirror and an even scale, so that turns pass
+    // through it unchanged. Far below this a shape on a body would not be made anew.
+    constexpr float uneven = 1e-5f;
+    const SceneObject* parent = object.parent().Get();
+    if (!parent) return true;
+    const glm::mat2 linear(parent->localToWorld());
+    const float across = glm::dot(linear[0], linear[0]);
+    const float along = glm::dot(linear[1], linear[1]);
+    const float skew = glm::dot(linear[0], linear[1]);
+    return std::abs(across - along) <= uneven * (across + along) &&
+           std::abs(skew) <= uneven * (across + along);
+}
+
 bool IsFlat(const SceneObject& object) {
     const Vec3 scale = object.worldScale();
     return std::abs(scale.x) < flatScale || std::abs(scale.y) < flatScale;

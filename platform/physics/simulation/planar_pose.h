@@ -11,6 +11,10 @@ namespace detail {
 float PlanarAngle(const SceneObject& object);
 void SetPlanarAngle(SceneObject& object, float degrees);
 
+/// Whether turning it leaves the plane's shapes below it as they were: so unless an ancestor
+/// scales or tilts it unevenly.
+bool TurnsRigidly(const SceneObject& object);
+
 /// Whether it is scaled to nothing along x or y.
 bool IsFlat(const SceneObject& object);
 

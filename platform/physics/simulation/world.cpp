@@ -38,6 +38,7 @@ public:
     }
 
     void BeginContact(b2Contact* contact) override { world->contacts().NoteImpact(*contact); }
+    void EndContact(b2Contact* contact) override { world->contacts().NoteParting(*contact); }
 
     void SayGoodbye(b2Joint* joint) override { JointProxy::Of(*joint).OnJointLost(); }
     void SayGoodbye(b2Fixture*) override {}
@@ -58,6 +59,16 @@ World::World()
 }
 
 World::~World() = default;
+
+void World::Queue(BodyProxy& body) {
+    if (moving_) return movedBodies_.push_back(&body);
+    changedBodies_.push_back(body.shared_from_this());
+}
+
+void World::Queue(ColliderProxy& collider) {
+    if (moving_) return movedColliders_.push_back(&collider);
+    changedColliders_.push_back(collider.shared_from_this());
+}
 
 void World::Add(std::shared_ptr<BodyProxy> body) {
     bodies_.push_back(std::move(body));
@@ -97,7 +108,9 @@ void World::Step() {
 
     solver_->Step(Time::fixedDeltaTime, velocityIterations, positionIterations);
 
-    for (const auto& body : bodies_) body->AfterStep();
+    MoveUnqueued([&] {
+        for (const auto& body : bodies_) body->AfterStep();
+    }, true);
     contacts_.Report();
     if (interpolation) BeginInterpolation(*interpolation);
 }
@@ -110,29 +123,45 @@ void World::BeginInterpolation(float stepFraction) {
 
     // What is still queued now is waiting for its hooks. What gets queued below has not really
     // moved.
-    ShowUnqueued([&] {
+    MoveUnqueued([&] {
         for (const auto& body : bodies_) body->ShowBetweenSteps(stepFraction);
-    });
+    }, false);
 }
 
 void World::EndInterpolation() {
     if (!std::exchange(interpolation_, std::nullopt)) return;
     // Back to where the solver has them.
-    ShowUnqueued([&] {
+    MoveUnqueued([&] {
         for (const auto& body : bodies_) body->ShowLatestStep();
-    });
+    }, false);
 }
 
-void World::ShowUnqueued(const std::function<void()>& show) {
-    const std::size_t bodies = changedBodies_.size();
-    const std::size_t colliders = changedColliders_.size();
-    show();
-    for (; changedBodies_.size() > bodies; changedBodies_.pop_back()) {
-        changedBodies_.back()->Dequeue();
+void World::MoveUnqueued(const std::function<void()>& move, bool reshaping) {
+    const bool nested = std::exchange(moving_, true);
+    try {
+        move();
+    } catch (...) {
+        // What was moved by then is synced as usual.
+        moving_ = nested;
+        for (BodyProxy* body : std::exchange(movedBodies_, {})) Queue(*body);
+        for (ColliderProxy* collider : std::exchange(movedColliders_, {})) Queue(*collider);
+        throw;
     }
-    for (; changedColliders_.size() > colliders; changedColliders_.pop_back()) {
-        changedColliders_.back()->Dequeue();
+    moving_ = nested;
+    if (nested) return;
+
+    // Each body agrees with its object now, and so do the colliders that it holds rigidly.
+    for (BodyProxy* body : movedBodies_) body->Dequeue();
+    for (ColliderProxy* collider : movedColliders_) {
+        const BodyProxy* body = collider->body();
+        if (collider->isOutdated() || (reshaping && body && !body->holdsRigidly())) {
+            Queue(*collider);
+        } else {
+            collider->Dequeue();
+        }
     }
+    movedBodies_.clear();
+    movedColliders_.clear();
 }
 
 void World::IgnoreLayers(LayerMask these, LayerMask those, bool ignore) {

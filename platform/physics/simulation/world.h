@@ -37,10 +37,8 @@ public:
     b2Body& ground() { return *ground_; }
     Contacts& contacts() { return contacts_; }
 
-    void Queue(std::shared_ptr<BodyProxy> body) { changedBodies_.push_back(std::move(body)); }
-    void Queue(std::shared_ptr<ColliderProxy> collider) {
-        changedColliders_.push_back(std::move(collider));
-    }
+    void Queue(BodyProxy& body);
+    void Queue(ColliderProxy& collider);
     void Add(std::shared_ptr<BodyProxy> body);
     void Add(std::shared_ptr<JointProxy> joint) { joints_.push_back(std::move(joint)); }
     /// A body has come, gone or moved in the hierarchy.
@@ -61,8 +59,10 @@ private:
     class Callbacks;
 
     void SyncChanged();
-    /// Moves objects for the eye, and leaves the solver unaware of it.
-    void ShowUnqueued(const std::function<void()>& show);
+    /// Moves objects where the solver need not follow: what their hooks queue meanwhile is only
+    /// made ready to hear of the next move. Unless `reshaping` is false, a collider that a turn may
+    /// have reshaped, as its body sees it, stays queued.
+    void MoveUnqueued(const std::function<void()>& move, bool reshaping);
     void PutBodiesInOrder();
 
     std::unique_ptr<Callbacks> callbacks_;
@@ -73,6 +73,9 @@ private:
 
     std::vector<std::shared_ptr<BodyProxy>> changedBodies_;
     std::vector<std::shared_ptr<ColliderProxy>> changedColliders_;
+    bool moving_ = false;
+    std::vector<BodyProxy*> movedBodies_;
+    std::vector<ColliderProxy*> movedColliders_;
     std::vector<std::shared_ptr<BodyProxy>> bodies_;  // Ancestors first.
     bool bodiesInOrder_ = true;
     std::vector<std::shared_ptr<JointProxy>> joints_;
