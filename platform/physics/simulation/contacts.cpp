@@ -105,7 +105,7 @@ bool IsInLastingScene(const Ref<IContactListener>& listener) {
 }  // namespace
 
 std::pair<std::shared_ptr<Contacts::Pair>, bool> Contacts::See(ColliderProxy& a, ColliderProxy& b,
-                                                                bool trigger) {
+                                                               bool trigger) {
     if (a.id() > b.id()) return See(b, a, trigger);
 
     const Key key{a.id(), b.id()};

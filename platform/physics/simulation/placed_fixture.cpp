@@ -36,7 +36,8 @@ PlacedFixture::PlacedFixture(const b2Fixture& fixture)
 }
 
 bool PlacedFixture::Overlaps(const PlacedFixture& other) const {
-    if (!b2TestOverlap(swept_, other.swept_) || !b2TestOverlap(bounds_, other.bounds_)) return false;
+    if (!b2TestOverlap(swept_, other.swept_) || !b2TestOverlap(bounds_, other.bounds_))
+        return false;
 
     if (corners_ > 0 && other.corners_ > 0) {
         // Two convex polygons are apart exactly where a side of one holds the other away, and the

@@ -108,9 +108,11 @@ void World::Step() {
 
     solver_->Step(Time::fixedDeltaTime, velocityIterations, positionIterations);
 
-    MoveUnqueued([&] {
-        for (const auto& body : bodies_) body->AfterStep();
-    }, true);
+    MoveUnqueued(
+        [&] {
+            for (const auto& body : bodies_) body->AfterStep();
+        },
+        true);
     contacts_.Report();
     if (interpolation) BeginInterpolation(*interpolation);
 }
@@ -123,17 +125,21 @@ void World::BeginInterpolation(float stepFraction) {
 
     // What is still queued now is waiting for its hooks. What gets queued below has not really
     // moved.
-    MoveUnqueued([&] {
-        for (const auto& body : bodies_) body->ShowBetweenSteps(stepFraction);
-    }, false);
+    MoveUnqueued(
+        [&] {
+            for (const auto& body : bodies_) body->ShowBetweenSteps(stepFraction);
+        },
+        false);
 }
 
 void World::EndInterpolation() {
     if (!std::exchange(interpolation_, std::nullopt)) return;
     // Back to where the solver has them.
-    MoveUnqueued([&] {
-        for (const auto& body : bodies_) body->ShowLatestStep();
-    }, false);
+    MoveUnqueued(
+        [&] {
+            for (const auto& body : bodies_) body->ShowLatestStep();
+        },
+        false);
 }
 
 void World::MoveUnqueued(const std::function<void()>& move, bool reshaping) {

@@ -1,9 +1,9 @@
+#include "platform/physics/simulation/placed_fixture.h"
+
 #include <random>
 
 #include <box2d/box2d.h>
 #include <gmock/gmock.h>
-
-#include "platform/physics/simulation/placed_fixture.h"
 
 namespace {
 
