@@ -34,6 +34,7 @@ Collider::Collider(const Collider& other)
       trigger_(other.trigger_),
       friction_(other.friction_),
       bounciness_(other.bounciness_),
+      ignoredLayers_(other.ignoredLayers_),
       proxy_(detail::ColliderProxy::For(*this)) {}
 
 void Collider::SetTrigger(bool trigger) {
@@ -50,6 +51,10 @@ void Collider::SetFriction(float friction) {
 
 void Collider::SetBounciness(float bounciness) {
     if (Assign(bounciness_, NotNegative(bounciness))) proxy_->QueueRebuild();
+}
+
+void Collider::SetIgnoredLayers(LayerMask layers) {
+    if (Assign(ignoredLayers_, layers)) proxy_->QueueRebuild();
 }
 
 Ref<Body> Collider::body() const {

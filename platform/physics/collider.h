@@ -39,6 +39,10 @@ public:
     float bounciness() const { return bounciness_; }
     void SetBounciness(float bounciness);
 
+    /// Layers whose colliders it never meets, whatever the layers' own rule says; none at first.
+    LayerMask ignoredLayers() const { return ignoredLayers_; }
+    void SetIgnoredLayers(LayerMask layers);
+
     /// The body that it is part of; empty for a static collider.
     Ref<Body> body() const;
     /// What it covers in the world now, be it enabled or not.
@@ -71,6 +75,7 @@ private:
     bool trigger_ = false;
     float friction_ = 0.4f;
     float bounciness_ = 0;
+    LayerMask ignoredLayers_;
     std::shared_ptr<detail::ColliderProxy> proxy_;
 };
 

@@ -91,6 +91,10 @@ void SceneObject::InvalidateChildren() {
     for (const auto& child : children_) child->Invalidate();
 }
 
+void SceneObject::InvalidateChildrenUnheard() {
+    for (const auto& child : children_) child->InvalidateUnheard();
+}
+
 void SceneObject::SetLayer(int layer) {
     if (layer < 0 || layer > 31) throw ArgumentError(fmt::format("There is no layer {}", layer));
     if (std::exchange(layer_, layer) != layer) LifeCycle::LayerChanged(*this);

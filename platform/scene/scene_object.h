@@ -199,6 +199,7 @@ private:
     static Found Everywhere(Inactive inactive, Test test, std::size_t limit);
     std::vector<std::shared_ptr<SceneObject>>& siblings() const;
     void InvalidateChildren() override;
+    void InvalidateChildrenUnheard() override;
 
     Ref<SceneObject> parent_;
     Ref<LoadedScene> scene_;  // Of a root only.

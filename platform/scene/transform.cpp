@@ -3,8 +3,11 @@
 #include <cmath>
 
 #include "platform/core/error.h"
+#include "platform/core/static.h"
 
 namespace {
+
+Static<int> unheardMoves;
 
 void RequireFinite(Vec4 value) {
     if (!std::isfinite(value.x + value.y + value.z + value.w)) {
@@ -157,14 +160,30 @@ void Transform::AttachTo(const Transform* parent, bool keepWorldPose) {
     SetLocalScale(parent ? Divided(oldScale, parent->worldScale(), localScale_) : oldScale);
 }
 
+Transform::Unheard::Unheard() {
+    ++*unheardMoves;
+}
+
+Transform::Unheard::~Unheard() {
+    --*unheardMoves;
+}
+
 void Transform::Invalidate() {
+    if (unheardMoves.exists() && *unheardMoves > 0) return InvalidateUnheard();
+    stale_ = true;
+    // Everything below a transform that has told of a move has told of it already.
+    if (!std::exchange(told_, true)) InvalidateChildren();
+}
+
+void Transform::InvalidateUnheard() {
     // Everything below a stale transform is stale already.
-    if (!std::exchange(stale_, true)) InvalidateChildren();
+    if (!std::exchange(stale_, true)) InvalidateChildrenUnheard();
 }
 
 void Transform::Refresh() const {
     if (!stale_) return;
     stale_ = false;
+    told_ = false;
     ++poseVersion_;
 
     Mat4 local = glm::mat4_cast(localRotation_);

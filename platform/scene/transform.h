@@ -73,6 +73,16 @@ public:
     /// Changes whenever this object or an ancestor has moved, turned or been scaled.
     std::uint32_t poseVersion() const;
 
+    /// While one lives, moves tell no component of them: they only show things where they stand
+    /// anyway, as between two steps of physics. A component waiting to hear of a move still does.
+    class Unheard {
+    public:
+        Unheard();
+        ~Unheard();
+        Unheard(const Unheard&) = delete;
+        Unheard& operator=(const Unheard&) = delete;
+    };
+
 protected:
     Transform() = default;
     Transform(const Transform& other);
@@ -81,8 +91,13 @@ protected:
     void AttachTo(const Transform* parent, bool keepWorldPose);
     void Invalidate();
 
+    /// The same, unheard.
+    void InvalidateUnheard();
+
 private:
+    /// Tells the object's components of the move, and invalidates the children.
     virtual void InvalidateChildren() = 0;
+    virtual void InvalidateChildrenUnheard() = 0;
     void Refresh() const;
 
     const Transform* parent_ = nullptr;
@@ -93,6 +108,8 @@ private:
     mutable bool eulerAnglesStale_ = false;
 
     mutable bool stale_ = true;
+    /// Whether the components have heard of a move since the pose was last read.
+    mutable bool told_ = true;
     mutable std::uint32_t poseVersion_ = 0;
     mutable Mat4 localToWorld_{1};
     mutable Quat rotation_{1, 0, 0, 0};

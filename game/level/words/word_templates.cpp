@@ -76,7 +76,11 @@ Ref<Word> BuildWord(const Ref<SceneObject>& root, std::string text) {
     body->SetDrag(2);
     body->SetAngularDrag(3);
     root->Add<BoxCollider>()->SetFriction(0.9f);
-    root->Add<BoxCollider>()->SetTrigger(true);
+    // It is there to meet mouths and what acts on letters. In a heap it would meet every
+    // neighbour and the ground too, for nothing.
+    const auto reach = root->Add<BoxCollider>();
+    reach->SetTrigger(true);
+    reach->SetIgnoredLayers(LayerMask::Of(Layers::WORD, Layers::GROUND_LAYER));
     root->Add<RightsItself>();
     root->Add<Tumo::Gameplay::Components::StuckDetector>();
 

@@ -1,5 +1,6 @@
 #include "platform/physics/simulation/body_proxy.h"
 
+#include <optional>
 #include <utility>
 
 #include <box2d/box2d.h>
@@ -228,6 +229,11 @@ void BodyProxy::AfterStep() {
     if (pose == solverPose_ && !carried) return;
 
     SceneObject& object = *body_->sceneObject();
+    holdsRigidly_ = TurnsRigidly(object);
+    // Nothing that could hear of this move needs to: its colliders sit on it as they did.
+    std::optional<Transform::Unheard> unheard;
+    if (holdsRigidly_ && object.childCount() == 0) unheard.emplace();
+
     beforeStep_ = LocalPose::Of(object);
     if (body_->type() == BodyType::Dynamic || !carried) {
         object.SetPosition(Vec2(pose));
@@ -245,7 +251,6 @@ void BodyProxy::AfterStep() {
     }
     afterStep_ = LocalPose::Of(object);
     NoteAgreement();
-    holdsRigidly_ = TurnsRigidly(object);
     for (ColliderProxy* collider : colliders_) collider->Stir();
 }
 

@@ -111,7 +111,8 @@ Rect ColliderProxy::WorldBounds() {
 
 bool ColliderProxy::Meets(const ColliderProxy& other) const {
     if (id_ < other.id_) return other.Meets(*this);
-    return World::Get().LayersMeet(layer_, other.layer_) && !ignored_.contains(other.id_);
+    return World::Get().LayersMeet(layer_, other.layer_) && !ignoredLayers_.Has(other.layer_) &&
+           !other.ignoredLayers_.Has(layer_) && !ignored_.contains(other.id_);
 }
 
 void ColliderProxy::Ignore(ColliderProxy& other, bool ignore) {
@@ -169,6 +170,7 @@ void ColliderProxy::Enter(BodyProxy* body, const Placement& placement) {
     body_ = body;
     placement_ = placement;
     layer_ = collider_->sceneObject()->layer();
+    ignoredLayers_ = collider_->ignoredLayers();
     outdated_ = false;
     if (body) {
         body->Attach(*this);

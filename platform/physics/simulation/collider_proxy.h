@@ -39,7 +39,8 @@ public:
 
     Rect WorldBounds();
 
-    /// Whether neither their layers nor the two themselves ignore each other.
+    /// Whether neither their layers, nor the layers that either ignores, nor the two themselves
+    /// keep them apart.
     bool Meets(const ColliderProxy& other) const;
     void Ignore(ColliderProxy& other, bool ignore);
 
@@ -76,6 +77,7 @@ private:
     std::uint64_t placedAt_ = 0;
     Placement placement_;
     int layer_ = 0;
+    LayerMask ignoredLayers_;
     bool queued_ = false;
     bool outdated_ = true;
     bool stirred_ = false;

@@ -169,6 +169,8 @@ void Contacts::NoteNear(b2Fixture& a, b2Fixture& b) {
     if (!CanTrigger(a, b)) return;
     ColliderProxy* one = &ColliderProxy::Of(a);
     ColliderProxy* other = &ColliderProxy::Of(b);
+    // Whatever changes that rebuilds the fixtures, and the solver tells of their near pairs anew.
+    if (!one->Meets(*other)) return;
     if (one->id() > other->id()) std::swap(one, other);
     if (!nearByKey_.try_emplace({one->id(), other->id()}, near_.size()).second) return;
     near_.push_back({.proxies = {one->shared_from_this(), other->shared_from_this()}});

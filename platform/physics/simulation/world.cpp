@@ -11,6 +11,7 @@
 #include "platform/physics/simulation/collider_proxy.h"
 #include "platform/physics/simulation/convert.h"
 #include "platform/physics/simulation/joint_proxy.h"
+#include "platform/scene/transform.h"
 
 namespace detail {
 namespace {
@@ -108,11 +109,7 @@ void World::Step() {
 
     solver_->Step(Time::fixedDeltaTime, velocityIterations, positionIterations);
 
-    MoveUnqueued(
-        [&] {
-            for (const auto& body : bodies_) body->AfterStep();
-        },
-        true);
+    TakeSolverPoses();
     contacts_.Report();
     if (interpolation) BeginInterpolation(*interpolation);
 }
@@ -123,29 +120,22 @@ void World::BeginInterpolation(float stepFraction) {
     PutBodiesInOrder();
     interpolation_ = stepFraction;
 
-    // What is still queued now is waiting for its hooks. What gets queued below has not really
-    // moved.
-    MoveUnqueued(
-        [&] {
-            for (const auto& body : bodies_) body->ShowBetweenSteps(stepFraction);
-        },
-        false);
+    // What is still queued now is waiting for its hooks. What is moved below has not really moved.
+    const Transform::Unheard unheard;
+    for (const auto& body : bodies_) body->ShowBetweenSteps(stepFraction);
 }
 
 void World::EndInterpolation() {
     if (!std::exchange(interpolation_, std::nullopt)) return;
     // Back to where the solver has them.
-    MoveUnqueued(
-        [&] {
-            for (const auto& body : bodies_) body->ShowLatestStep();
-        },
-        false);
+    const Transform::Unheard unheard;
+    for (const auto& body : bodies_) body->ShowLatestStep();
 }
 
-void World::MoveUnqueued(const std::function<void()>& move, bool reshaping) {
+void World::TakeSolverPoses() {
     const bool nested = std::exchange(moving_, true);
     try {
-        move();
+        for (const auto& body : bodies_) body->AfterStep();
     } catch (...) {
         // What was moved by then is synced as usual.
         moving_ = nested;
@@ -160,7 +150,7 @@ void World::MoveUnqueued(const std::function<void()>& move, bool reshaping) {
     for (BodyProxy* body : movedBodies_) body->Dequeue();
     for (ColliderProxy* collider : movedColliders_) {
         const BodyProxy* body = collider->body();
-        if (collider->isOutdated() || (reshaping && body && !body->holdsRigidly())) {
+        if (collider->isOutdated() || (body && !body->holdsRigidly())) {
             Queue(*collider);
         } else {
             collider->Dequeue();

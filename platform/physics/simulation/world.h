@@ -59,10 +59,10 @@ private:
     class Callbacks;
 
     void SyncChanged();
-    /// Moves objects where the solver need not follow: what their hooks queue meanwhile is only
-    /// made ready to hear of the next move. Unless `reshaping` is false, a collider that a turn may
-    /// have reshaped, as its body sees it, stays queued.
-    void MoveUnqueued(const std::function<void()>& move, bool reshaping);
+    /// Moves objects to where the solver has them. What their hooks queue meanwhile is only made
+    /// ready to hear of the next move, unless it is a collider that a turn may have reshaped, as
+    /// its body sees it.
+    void TakeSolverPoses();
     void PutBodiesInOrder();
 
     std::unique_ptr<Callbacks> callbacks_;

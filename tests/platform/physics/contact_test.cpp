@@ -132,6 +132,7 @@ TEST_F(ContactTest, EveryWayOfLeavingGivesOneExit) {
         [&](SceneObject& it) {
             Physics::IgnoreCollision(it.Get<Collider>(), zone->Get<Collider>());
         },
+        [](SceneObject& it) { it.Get<Collider>()->SetIgnoredLayers(LayerMask::Of(0)); },
     };
     for (const auto& leave : ways) {
         for (const bool fromCallback : {false, true}) {
@@ -191,6 +192,33 @@ TEST_F(ContactTest, IgnoringTakesEffectOnRestingBodiesAndSparesTheSiblingTrigger
     byPair->sceneObject()->SetPosition(0, 2);
     RunFor(2);
     EXPECT_THAT(PositionOf(byPair), IsNear(0, 0.5, 0.03));
+}
+
+TEST_F(ContactTest, AColliderMeetsNothingOnTheLayersThatItIgnoresWhicheverSideIgnores) {
+    const auto zone = Zone();
+    zone->Get<Collider>()->SetIgnoredLayers(LayerMask::Of(3));
+    const auto ignored = At({}, "Ignored");
+    ignored->SetLayer(3);
+    ignored->Add<BoxCollider>();
+    ignored->Add<Body>(BodyType::Kinematic);
+    Crate({}, BodyType::Kinematic);
+    RunFrames(3);
+    EXPECT_THAT(zone->heard, ElementsAre("enter Crate"));
+    zone->Get<Collider>()->SetIgnoredLayers({});
+    RunFrames(3);
+    EXPECT_THAT(zone->heard, ElementsAre("enter Crate", "enter Ignored"));
+
+    // Solid ones pass through each other.
+    Ground()->SetIgnoredLayers(LayerMask::Of(3));
+    const auto sinking = Crate({3, 0.5f});
+    sinking->sceneObject()->SetLayer(3);
+    const auto falling = Crate({-3, 0.5f});
+    falling->Get<Collider>()->SetIgnoredLayers(LayerMask::Of(0));
+    const auto resting = Crate({6, 0.5f});
+    RunFor(1.5);
+    EXPECT_LT(PositionOf(sinking).y, -5);
+    EXPECT_LT(PositionOf(falling).y, -5);
+    EXPECT_THAT(PositionOf(resting), IsNear(6, 0.5, 0.03));
 }
 
 /// A heap of things that do something drastic whenever they touch.

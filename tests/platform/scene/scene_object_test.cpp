@@ -30,6 +30,12 @@ struct Bell final : Behaviour, IBell {
     int pulls = 0;
 };
 
+/// Counts the moves that it hears of.
+struct Ear final : Component {
+    void OnMoved() override { ++moves; }
+    int moves = 0;
+};
+
 using SceneObjectTest = AppTest;
 
 TEST_F(SceneObjectTest, ReparentingKeepsTheWorldPoseUnderATurnedMirroredOrFlatParent) {
@@ -54,6 +60,36 @@ TEST_F(SceneObjectTest, ReparentingKeepsTheWorldPoseUnderATurnedMirroredOrFlatPa
 
     EXPECT_THROW(parent->SetParent(child), ArgumentError);
     EXPECT_THROW(child->SetPosition(NAN, 0), ArgumentError);
+}
+
+TEST_F(SceneObjectTest, AMoveIsHeardOnceUntilReadAndAnUnheardOneLeavesTheNextToBeHeard) {
+    const auto parent = SceneObject::Create("Parent");
+    const auto child = parent->AddChild("Child", {1, 0});
+    const Ref<Ear> ears[] = {parent->Add<Ear>(), child->Add<Ear>()};
+    const auto heard = [&] { return std::vector{ears[0]->moves, ears[1]->moves}; };
+    child->localToWorld();
+
+    parent->SetLocalPosition(2, 0);
+    parent->SetLocalPosition(3, 0);
+    EXPECT_THAT(heard(), ElementsAre(1, 1));
+    EXPECT_THAT(child->position(), IsAt(4, 0, 0));
+
+    {
+        const Transform::Unheard unheard;
+        parent->SetLocalPosition(5, 0);
+        parent->SetLocalAngle(90);
+    }
+    EXPECT_THAT(heard(), ElementsAre(1, 1));
+    EXPECT_THAT(child->position(), IsAt(5, 1, 0));
+    {
+        const Transform::Unheard unheard;
+        parent->SetLocalPosition(6, 0);
+    }
+    // The pose has not been read since, but none has heard of that move.
+    parent->SetLocalPosition(7, 0);
+    parent->SetLocalPosition(8, 0);
+    EXPECT_THAT(heard(), ElementsAre(2, 2));
+    EXPECT_THAT(child->position(), IsAt(8, 1, 0));
 }
 
 TEST_F(SceneObjectTest, ATurnAboutYReadsBackOverTheWholeCircleAndNeverFlips) {
