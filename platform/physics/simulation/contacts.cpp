@@ -212,9 +212,7 @@ void Contacts::FindNearTriggers(std::vector<std::shared_ptr<Pair>>& parting) {
 void Contacts::FindUnpairedTriggers(ColliderProxy& collider) {
     for (const PlacedFixture& own : collider.PlacedFixtures(step_)) {
         if (!MayPairUnseen(own.fixture())) continue;
-        const b2AABB bounds = BoundsOf(own.fixture());
-        const Rect area{FromSolver(bounds.lowerBound), FromSolver(bounds.upperBound)};
-        World::Get().ForFixturesNear(area, [&](b2Fixture& near) {
+        const auto consider = [&](b2Fixture& near) {
             if (!CanTrigger(own.fixture(), near) || SolverPairs(own.fixture(), near)) return;
             ColliderProxy& other = ColliderProxy::Of(near);
             const bool othersTurn = other.isStirred() && other.id() < collider.id();
@@ -225,7 +223,21 @@ void Contacts::FindUnpairedTriggers(ColliderProxy& collider) {
                     unfollowed_.push_back(pair);
                 }
             }
-        });
+        };
+        const b2Body& body = *own.fixture().GetBody();
+        if (body.GetType() == b2_dynamicBody && !IsEdge(own.fixture())) {
+            // The solver tells of all its pairs but those with the bodies joined to it so as not to
+            // collide, and those are few, where a heap round it may be many.
+            for (const b2JointEdge* joint = body.GetJointList(); joint; joint = joint->next) {
+                if (joint->joint->GetCollideConnected() || !joint->other->IsEnabled()) continue;
+                for (b2Fixture* near = joint->other->GetFixtureList(); near; near = near->GetNext())
+                    consider(*near);
+            }
+            continue;
+        }
+        const b2AABB bounds = BoundsOf(own.fixture());
+        const Rect area{FromSolver(bounds.lowerBound), FromSolver(bounds.upperBound)};
+        World::Get().ForFixturesNear(area, consider);
     }
 }
 
