@@ -132,6 +132,21 @@ void Batcher::SetTarget(const std::shared_ptr<Texture>& target) {
 void Batcher::Clear(Color color) {
     glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
     glClear(GL_COLOR_BUFFER_BIT);
+    if (!target_) return;
+    const auto same = [&](const std::weak_ptr<Texture>& blank) {
+        return blank.expired() || blank.lock() == target_;
+    };
+    std::erase_if(blankTargets_, same);
+    if (color.a <= 0) blankTargets_.emplace_back(target_);
+}
+
+bool Batcher::IsBlankTarget(const Texture& texture) const {
+    const Texture::Data& data = texture.data();
+    // Pixels written since would reach the graphics card when it is drawn from.
+    if (data.staleFrom < data.staleTo) return false;
+    return std::ranges::any_of(blankTargets_, [&](const std::weak_ptr<Texture>& blank) {
+        return blank.lock().get() == &texture;
+    });
 }
 
 void Batcher::BeginView(const Camera* camera, const Mat4& projection) {
@@ -254,6 +269,8 @@ void Batcher::Add(const Mesh& mesh, const Mat4& toWorld, const std::shared_ptr<T
     const auto texture =
         mayReplace ? ValueOr(material->textures, "_MainTex", ownTexture) : ownTexture;
     if (texture && texture == target_) return;
+    // Premultiplied, nothing over anything leaves it as it was, however tinted or added.
+    if (texture && (!material || material->shader.empty()) && IsBlankTarget(*texture)) return;
 
     const bool shaded = material && !material->shader.empty();
     if (shaded ? *material != material_ : !material_.shader.empty()) {
@@ -346,6 +363,11 @@ void Batcher::Flush() {
                      GL_STREAM_DRAW);
         glDrawElements(GL_TRIANGLES, indexCount_, GL_UNSIGNED_INT, nullptr);
         ++drawCalls_;
+        if (target_ && !drawingMask_) {
+            std::erase_if(blankTargets_, [&](const std::weak_ptr<Texture>& blank) {
+                return blank.lock() == target_;
+            });
+        }
     }
     vertexCount_ = indexCount_ = 0;
     textures_.clear();

@@ -61,6 +61,9 @@ private:
         std::int64_t lastFrame = 0;
     };
 
+    /// Whether a texture is a target that holds nothing since it was cleared to transparent. What
+    /// is drawn from it then changes no pixel, unless a shader of its own makes it.
+    bool IsBlankTarget(const Texture& texture) const;
     bool IsLarge(const Rect& bounds, const Mat4& toWorld) const;
     /// Widens the texture's range of scales by those at which the mesh draws it.
     void MeasureScales(const Mesh& mesh, std::size_t indexCount, const Mat4& toWorld,
@@ -87,6 +90,9 @@ private:
     std::shared_ptr<Texture> blank_;
 
     std::shared_ptr<Texture> target_;
+    /// Targets cleared to transparent and not drawn into since, such as a camera's that saw
+    /// nothing.
+    std::vector<std::weak_ptr<Texture>> blankTargets_;
     const Camera* camera_ = nullptr;
     Mat4 worldToClip_{1};
     float viewSharePerArea_ = 0;
