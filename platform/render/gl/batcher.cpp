@@ -31,6 +31,8 @@ constexpr float largeShare = 0.15f;
 constexpr int framesUnusedKept = 3600;
 /// The frames that a new scene has to show what it draws, before what went unused is forgotten.
 constexpr int framesToSettle = 30;
+/// Places beyond this share it, and so never hide one another. Two bytes of a vertex hold them.
+constexpr int lastPlace = 65000;
 
 std::uint8_t ToByte(float channel) {
     return channel >= 1 ? 255 : channel > 0 ? static_cast<std::uint8_t>(channel * 255 + 0.5f) : 0;
@@ -69,7 +71,7 @@ Batcher::Batcher() : blank_(Texture::Create(1, 1)) {
     attribute(0, 3, GL_FLOAT, false, offsetof(PackedVertex, position));
     attribute(1, 4, GL_FLOAT, false, offsetof(PackedVertex, uvAndSpot));
     attribute(2, 4, GL_UNSIGNED_BYTE, true, offsetof(PackedVertex, color));
-    attribute(3, 2, GL_UNSIGNED_BYTE, false, offsetof(PackedVertex, source));
+    attribute(3, 4, GL_UNSIGNED_BYTE, false, offsetof(PackedVertex, source));
 
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glDisable(GL_DITHER);
@@ -163,8 +165,40 @@ void Batcher::BeginView(const Camera* camera, const Mat4& projection) {
 void Batcher::EndView() {
     // Masks are left over only when a renderer has thrown.
     while (!masks_.empty()) PopMask();
+    if (covering_) EndCovers();
     Flush();
     camera_ = nullptr;
+    place_ = 0;
+    if (ordered_) glDisable(GL_DEPTH_TEST);
+    ordered_ = false;
+}
+
+void Batcher::SetPlace(int place) {
+    place_ = static_cast<std::uint16_t>(std::clamp(place, 0, lastPlace));
+}
+
+void Batcher::BeginCovers() {
+    Flush();
+    // The stencil that a target gets for a mask comes with a depth buffer.
+    if (const auto copy = target_ ? target_->data().gpu.lock() : nullptr;
+        copy && copy->AddStencil(target_->data())) {
+        glClear(GL_STENCIL_BUFFER_BIT);
+    }
+    covering_ = ordered_ = true;
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+    glDepthFunc(GL_LESS);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glColorMask(false, false, false, false);
+}
+
+void Batcher::EndCovers() {
+    Flush();
+    covering_ = false;
+    glColorMask(true, true, true, true);
+    glDepthMask(GL_FALSE);
+    // What comes at a cover's own place is in front of it.
+    glDepthFunc(GL_LEQUAL);
 }
 
 std::vector<std::uint8_t> Batcher::ReadTarget() const {
@@ -259,6 +293,8 @@ int Batcher::MakeRoom(const std::shared_ptr<Texture>& texture, bool large) {
 void Batcher::Add(const Mesh& mesh, const Mat4& toWorld, const std::shared_ptr<Texture>& ownTexture,
                   Color tint, const Material* material) {
     if (mesh.indices.empty() || tint.a <= 0) return;
+    // Of a cover only where it lies counts.
+    if (covering_ && (ownTexture || material)) return Add(mesh, toWorld, nullptr, tint, nullptr);
     const std::size_t vertexCount = mesh.vertices.size();
     const std::size_t indexCount = mesh.indices.size() / 3 * 3;
     const std::uint32_t* index = mesh.indices.data();
@@ -303,7 +339,8 @@ void Batcher::Add(const Mesh& mesh, const Mat4& toWorld, const std::shared_ptr<T
             {from->uv.x, from->uv.y, (x - bounds.min.x) * perWidth, (y - bounds.min.y) * perHeight},
             {ToByte(color.r * tint.r * alpha), ToByte(color.g * tint.g * alpha),
              ToByte(color.b * tint.b * alpha), ToByte(alpha * cover)},
-            {unit, isField, 0, 0}};
+            {unit, isField, static_cast<std::uint8_t>(place_ & 0xff),
+             static_cast<std::uint8_t>(place_ >> 8)}};
     }
     if (texture && texture->data().load) MeasureScales(mesh, indexCount, toWorld, *texture);
 }
@@ -332,7 +369,8 @@ void Batcher::PopMask() {
 
 void Batcher::DrawMask(const Mask& mask, GLenum operation, int levelAfter) {
     glColorMask(false, false, false, false);
-    glStencilOp(GL_KEEP, GL_KEEP, operation);
+    // A mask is drawn wholly, even where a cover hides it, since what it holds may be in front.
+    glStencilOp(GL_KEEP, operation, operation);
     drawingMask_ = true;
     Guarded([&] { Add(mask.mesh, mask.toWorld, mask.texture, Color::white, nullptr); });
     Flush();
@@ -354,7 +392,8 @@ void Batcher::Flush() {
         }
         const Program& program =
             ProgramFor({material_.shader, units, distanceFields, drawingMask_});
-        program.Use(worldToClip_);
+        // A cover stands half a place behind its own, so that its drawing is never hidden by it.
+        program.Use(worldToClip_, {ordered_ ? 1 : 0, covering_ ? 0.5f : 0});
         SetUniforms(program, units);
 
         glBufferData(GL_ARRAY_BUFFER, vertexCount_ * sizeof(PackedVertex), vertices_.data(),

@@ -31,6 +31,14 @@ public:
     void Clear(Color color);
     void BeginView(const Camera* camera, const Mat4& projection);
     void EndView();
+    /// The place in the view's order of what is added next. Places only matter once covers are
+    /// drawn, and then must not fall.
+    void SetPlace(int place);
+    /// What is added from here to `EndCovers` is opaque throughout, and will be drawn again at
+    /// the same place. It marks where the depth buffer, if the target has one, hides whatever has
+    /// an earlier place, and draws nothing. From then on the view is drawn by depth.
+    void BeginCovers();
+    void EndCovers();
     /// The target texture's pixels, in rows from the top.
     std::vector<std::uint8_t> ReadTarget() const;
 
@@ -47,8 +55,10 @@ private:
     struct PackedVertex {
         float position[3];
         float uvAndSpot[4];
-        std::uint8_t color[4];   // Premultiplied.
-        std::uint8_t source[4];  // The texture unit plus one; whether it is a distance field.
+        std::uint8_t color[4];  // Premultiplied.
+        // The texture unit plus one; whether it is a distance field; the place in the order, in
+        // two bytes.
+        std::uint8_t source[4];
     };
     struct Mask {
         Mesh mesh;
@@ -99,6 +109,9 @@ private:
     float viewPixels_ = 0;
     std::vector<Mask> masks_;
     int drawCalls_ = 0;
+    std::uint16_t place_ = 0;
+    bool ordered_ = false;
+    bool covering_ = false;
 
     // The batch being gathered. The two arrays only grow; the counts say how much is in use.
     std::vector<PackedVertex> vertices_;
