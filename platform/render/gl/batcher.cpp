@@ -25,6 +25,9 @@ constexpr std::size_t texturesPerBatch = 8;
 /// A mesh that covers more of the view than this shares its batch with no other texture: each
 /// texture in a batch adds to the cost of every pixel in it.
 constexpr float largeShare = 0.15f;
+/// A batch that covers more of the view than this ends before a new texture that would make its
+/// shader sample more textures at every pixel, which costs more than a draw call.
+constexpr float dearerShare = 0.05f;
 /// A texture that can load its pixels again leaves the graphics card after so many frames unused,
 /// such as the map's art during a long level. A minute, so that art which the camera leaves for a
 /// while within one level is still there when it comes back, without a pause to load it again.
@@ -250,9 +253,8 @@ Scales Enlargements(const Mesh& mesh, std::size_t indexCount, const glm::mat2& t
 
 }  // namespace
 
-bool Batcher::IsLarge(const Rect& bounds, const Mat4& toWorld) const {
-    return ClipArea(bounds.width() * bounds.height(), toWorld, worldToClip_) * viewSharePerArea_ >
-           largeShare;
+float Batcher::ViewShare(const Rect& bounds, const Mat4& toWorld) const {
+    return ClipArea(bounds.width() * bounds.height(), toWorld, worldToClip_) * viewSharePerArea_;
 }
 
 void Batcher::MeasureScales(const Mesh& mesh, std::size_t indexCount, const Mat4& toWorld,
@@ -276,17 +278,23 @@ void Batcher::MeasureScales(const Mesh& mesh, std::size_t indexCount, const Mat4
     data.smallestScale = std::min(data.smallestScale, tilted ? 0 : scales.least);
 }
 
-int Batcher::MakeRoom(const std::shared_ptr<Texture>& texture, bool large) {
+int Batcher::MakeRoom(const std::shared_ptr<Texture>& texture, float share) {
     std::size_t unit = 0;
     while (unit < textures_.size() && textures_[unit] != texture) ++unit;
     const bool isNew = texture && unit == textures_.size();
+    const bool large = share > largeShare;
     const std::size_t limit = large || holdsLarge_ ? 1 : texturesPerBatch;
-    if (textures_.size() + isNew > limit) {
+    const std::size_t count = textures_.size() + isNew;
+    // The shader's builds sample as many textures as the next power of two.
+    const bool dearer =
+        !textures_.empty() && std::bit_ceil(count) > std::bit_ceil(textures_.size());
+    if (count > limit || (dearer && share_ + share > dearerShare)) {
         Flush();
-        return MakeRoom(texture, large);
+        return MakeRoom(texture, share);
     }
     if (isNew) textures_.push_back(texture);
     holdsLarge_ |= large;
+    share_ += share;
     return texture ? static_cast<int>(unit) + 1 : 0;
 }
 
@@ -314,7 +322,7 @@ void Batcher::Add(const Mesh& mesh, const Mat4& toWorld, const std::shared_ptr<T
         material_ = shaded ? *material : Material();
     }
     const Rect bounds = mesh.bounds();
-    const auto unit = static_cast<std::uint8_t>(MakeRoom(texture, IsLarge(bounds, toWorld)));
+    const auto unit = static_cast<std::uint8_t>(MakeRoom(texture, ViewShare(bounds, toWorld)));
     const bool isField = texture && texture->format() == Texture::Format::DistanceField;
     // With premultiplied colours, light that covers nothing is added to what lies behind.
     const float cover = material && material->additive ? 0 : 1;
@@ -411,6 +419,7 @@ void Batcher::Flush() {
     vertexCount_ = indexCount_ = 0;
     textures_.clear();
     holdsLarge_ = false;
+    share_ = 0;
 }
 
 const Program& Batcher::ProgramFor(Program::Variant variant) {

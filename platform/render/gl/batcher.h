@@ -74,12 +74,13 @@ private:
     /// Whether a texture is a target that holds nothing since it was cleared to transparent. What
     /// is drawn from it then changes no pixel, unless a shader of its own makes it.
     bool IsBlankTarget(const Texture& texture) const;
-    bool IsLarge(const Rect& bounds, const Mat4& toWorld) const;
+    /// The share of the view that the mesh's bounds cover.
+    float ViewShare(const Rect& bounds, const Mat4& toWorld) const;
     /// Widens the texture's range of scales by those at which the mesh draws it.
     void MeasureScales(const Mesh& mesh, std::size_t indexCount, const Mat4& toWorld,
                        Texture& texture) const;
     /// Ends the batch if it must. Returns the texture's unit plus one, or 0 for no texture.
-    int MakeRoom(const std::shared_ptr<Texture>& texture, bool large);
+    int MakeRoom(const std::shared_ptr<Texture>& texture, float share);
     void Flush();
     void DrawMask(const Mask& mask, GLenum operation, int levelAfter);
 
@@ -121,6 +122,8 @@ private:
     std::vector<std::shared_ptr<Texture>> textures_;
     Material material_;
     bool holdsLarge_ = false;
+    /// What the batch covers, as a share of the view; where meshes overlap, counted for each.
+    float share_ = 0;
     bool drawingMask_ = false;
 };
 

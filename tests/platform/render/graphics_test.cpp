@@ -171,6 +171,20 @@ TEST_F(GraphicsTest, AThousandSpritesAndLettersTakeAHandfulOfDrawCalls) {
     EXPECT_EQ(Graphics::drawCalls(), 0);
 }
 
+TEST_F(GraphicsTest, WhatCoversMuchOfTheViewIsNotDrawnWithMoreTexturesThanItNeeds) {
+    // Each texture in a batch costs every pixel of it a look.
+    for (const float size : {1.f, 2.5f}) {
+        const auto square = AddSquare(red, size)->sceneObject();
+        const auto earth = SceneObject::Create("Earth");
+        earth->SetPosition(3, 0);
+        earth->Add<SpriteRenderer>("basic/terrain/earth")->SetSize(Vec2(size));
+        Graphics::Capture();
+        EXPECT_EQ(Graphics::drawCalls(), size > 2 ? 2 : 1) << size;
+        square->DestroyNow();
+        earth->DestroyNow();
+    }
+}
+
 /// A picture of one-pixel black and white squares, which counts how often its pixels are loaded.
 std::shared_ptr<Texture> Checkers(int& loads) {
     constexpr int side = 64;
