@@ -285,10 +285,17 @@ int Batcher::MakeRoom(const std::shared_ptr<Texture>& texture, float share) {
     const bool large = share > largeShare;
     const std::size_t limit = large || holdsLarge_ ? 1 : texturesPerBatch;
     const std::size_t count = textures_.size() + isNew;
-    // The shader's builds sample as many textures as the next power of two.
-    const bool dearer =
-        !textures_.empty() && std::bit_ceil(count) > std::bit_ceil(textures_.size());
-    if (count > limit || (dearer && share_ + share > dearerShare)) {
+    // The shader's builds sample as many textures as the next power of two. A texture's first
+    // copy on the graphics card gets the detail that its meshes measured up to then, so in the
+    // frame that first draws one the batch ends only where it must.
+    const auto resident = [](const std::shared_ptr<Texture>& each) {
+        return !each->data().gpu.expired();
+    };
+    const bool dearer = !textures_.empty() &&
+                        std::bit_ceil(count) > std::bit_ceil(textures_.size()) &&
+                        share_ + share > dearerShare && (!texture || resident(texture)) &&
+                        std::ranges::all_of(textures_, resident);
+    if (count > limit || dearer) {
         Flush();
         return MakeRoom(texture, share);
     }

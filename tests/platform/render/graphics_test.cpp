@@ -172,7 +172,8 @@ TEST_F(GraphicsTest, AThousandSpritesAndLettersTakeAHandfulOfDrawCalls) {
 }
 
 TEST_F(GraphicsTest, WhatCoversMuchOfTheViewIsNotDrawnWithMoreTexturesThanItNeeds) {
-    // Each texture in a batch costs every pixel of it a look.
+    // Each texture in a batch costs every pixel of it a look. The small ones come first, since
+    // textures drawn for the first time are batched as tightly as they can be.
     for (const float size : {1.f, 2.5f}) {
         const auto square = AddSquare(red, size)->sceneObject();
         const auto earth = SceneObject::Create("Earth");
