@@ -16,6 +16,7 @@ struct Sprite::Data {
     // Made on first use.
     mutable std::vector<std::uint8_t> alpha;
     mutable std::optional<std::vector<std::vector<Vec2>>> outlines;
+    mutable std::optional<bool> opaque;
 };
 
 /// The baked art. Finding a sprite reads only its folder's index; pixels wait until they are drawn.

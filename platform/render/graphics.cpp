@@ -68,17 +68,19 @@ public:
         }
     }
 
-    void Draw(DrawList& list, const Renderer* group = nullptr) {
-        std::vector<Item>& items = members_[group];
-        std::sort(items.data(), items.data() + items.size());
-        for (const Item& item : items) {
-            if (!item.renderer->isActiveAndEnabled()) continue;
-            Guarded([&] { item.renderer->Draw(list); });
-            if (auto* inner = dynamic_cast<SortingGroup*>(item.renderer)) {
-                Draw(list, inner);
-                inner->Finish(list);
-            }
+    void Draw(gl::Batcher& batcher) {
+        int places = 0;
+        Sort(nullptr, places);
+        // What lies among the members of a group is left to them: a group may be a mask.
+        bool anyCover = false;
+        for (const Item& item : members_[nullptr]) {
+            if (!item.renderer->hasCover() || !item.renderer->isActiveAndEnabled()) continue;
+            if (!std::exchange(anyCover, true)) batcher.BeginCovers();
+            batcher.SetPlace(item.place);
+            Guarded([&] { item.renderer->DrawCover(batcher); });
         }
+        if (anyCover) batcher.EndCovers();
+        Draw(batcher, nullptr);
     }
 
 private:
@@ -88,6 +90,8 @@ private:
         int order;
         float distance;
         std::uint64_t id;
+        /// In the order of drawing.
+        int place = 0;
 
         bool operator<(const Item& other) const {
             if (layer != other.layer) return layer < other.layer;
@@ -96,6 +100,28 @@ private:
             return id < other.id;
         }
     };
+
+    /// Sorts a group's members, and numbers them and theirs in the order of drawing.
+    void Sort(const Renderer* group, int& places) {
+        std::vector<Item>& items = members_[group];
+        std::sort(items.data(), items.data() + items.size());
+        for (Item& item : items) {
+            item.place = places++;
+            if (auto* inner = dynamic_cast<SortingGroup*>(item.renderer)) Sort(inner, places);
+        }
+    }
+
+    void Draw(gl::Batcher& batcher, const Renderer* group) {
+        for (const Item& item : members_[group]) {
+            if (!item.renderer->isActiveAndEnabled()) continue;
+            batcher.SetPlace(item.place);
+            Guarded([&] { item.renderer->Draw(batcher); });
+            if (auto* inner = dynamic_cast<SortingGroup*>(item.renderer)) {
+                Draw(batcher, inner);
+                inner->Finish(batcher);
+            }
+        }
+    }
 
     std::unordered_map<const Renderer*, std::vector<Item>> members_;
 };

@@ -34,6 +34,11 @@ public:
     /// What it covers in the world's xy plane.
     virtual Rect bounds() const = 0;
     virtual void Draw(DrawList& list) = 0;
+    /// Whether, just now, a part of what Draw adds is opaque throughout, with nothing of a shader.
+    virtual bool hasCover() const { return false; }
+    /// Adds that part again, exactly as Draw adds it, before anything is drawn. What it hides of
+    /// the renderers drawn before it then costs next to nothing.
+    virtual void DrawCover(DrawList&) {}
 
     /// Whether it is drawn over all cameras instead of by them: in screen pixels, and by its
     /// sorting order alone.

@@ -153,6 +153,18 @@ float Sprite::AlphaAt(Vec2 point) const {
     return data_->alpha[y * entry.width + x] / 255.f;
 }
 
+bool Sprite::IsOpaque() const {
+    if (!data_ || data_->entry.file.empty()) return false;
+    if (!data_->opaque) {
+        // Read once, and not kept: a repeating picture is usually large.
+        const std::vector<std::uint8_t> alpha =
+            data_->alpha.empty() ? Atlas::ReadAlpha(data_->entry) : data_->alpha;
+        data_->opaque = !alpha.empty() &&
+                        std::ranges::all_of(alpha, [](std::uint8_t value) { return value == 255; });
+    }
+    return *data_->opaque;
+}
+
 const std::vector<Outline>& Sprite::outlines() const {
     const Data& data = OrEmpty(data_);
     if (!data.outlines) {

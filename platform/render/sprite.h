@@ -52,6 +52,8 @@ public:
 
     /// The opacity at a point from (0, 0), bottom left, to (1, 1).
     float AlphaAt(Vec2 point) const;
+    /// Whether every pixel of the picture is wholly opaque. False for one made from a texture.
+    bool IsOpaque() const;
     /// Simplified outlines of what is opaque, in world units round the pivot.
     const std::vector<std::vector<Vec2>>& outlines() const;
 

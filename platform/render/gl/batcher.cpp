@@ -25,12 +25,17 @@ constexpr std::size_t texturesPerBatch = 8;
 /// A mesh that covers more of the view than this shares its batch with no other texture: each
 /// texture in a batch adds to the cost of every pixel in it.
 constexpr float largeShare = 0.15f;
+/// A batch that covers more of the view than this ends before a new texture that would make its
+/// shader sample more textures at every pixel, which costs more than a draw call.
+constexpr float dearerShare = 0.05f;
 /// A texture that can load its pixels again leaves the graphics card after so many frames unused,
 /// such as the map's art during a long level. A minute, so that art which the camera leaves for a
 /// while within one level is still there when it comes back, without a pause to load it again.
 constexpr int framesUnusedKept = 3600;
 /// The frames that a new scene has to show what it draws, before what went unused is forgotten.
 constexpr int framesToSettle = 30;
+/// Places beyond this share it, and so never hide one another. Two bytes of a vertex hold them.
+constexpr int lastPlace = 65000;
 
 std::uint8_t ToByte(float channel) {
     return channel >= 1 ? 255 : channel > 0 ? static_cast<std::uint8_t>(channel * 255 + 0.5f) : 0;
@@ -69,7 +74,7 @@ Batcher::Batcher() : blank_(Texture::Create(1, 1)) {
     attribute(0, 3, GL_FLOAT, false, offsetof(PackedVertex, position));
     attribute(1, 4, GL_FLOAT, false, offsetof(PackedVertex, uvAndSpot));
     attribute(2, 4, GL_UNSIGNED_BYTE, true, offsetof(PackedVertex, color));
-    attribute(3, 2, GL_UNSIGNED_BYTE, false, offsetof(PackedVertex, source));
+    attribute(3, 4, GL_UNSIGNED_BYTE, false, offsetof(PackedVertex, source));
 
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glDisable(GL_DITHER);
@@ -132,6 +137,21 @@ void Batcher::SetTarget(const std::shared_ptr<Texture>& target) {
 void Batcher::Clear(Color color) {
     glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
     glClear(GL_COLOR_BUFFER_BIT);
+    if (!target_) return;
+    const auto same = [&](const std::weak_ptr<Texture>& blank) {
+        return blank.expired() || blank.lock() == target_;
+    };
+    std::erase_if(blankTargets_, same);
+    if (color.a <= 0) blankTargets_.emplace_back(target_);
+}
+
+bool Batcher::IsBlankTarget(const Texture& texture) const {
+    const Texture::Data& data = texture.data();
+    // Pixels written since would reach the graphics card when it is drawn from.
+    if (data.staleFrom < data.staleTo) return false;
+    return std::ranges::any_of(blankTargets_, [&](const std::weak_ptr<Texture>& blank) {
+        return blank.lock().get() == &texture;
+    });
 }
 
 void Batcher::BeginView(const Camera* camera, const Mat4& projection) {
@@ -148,8 +168,40 @@ void Batcher::BeginView(const Camera* camera, const Mat4& projection) {
 void Batcher::EndView() {
     // Masks are left over only when a renderer has thrown.
     while (!masks_.empty()) PopMask();
+    if (covering_) EndCovers();
     Flush();
     camera_ = nullptr;
+    place_ = 0;
+    if (ordered_) glDisable(GL_DEPTH_TEST);
+    ordered_ = false;
+}
+
+void Batcher::SetPlace(int place) {
+    place_ = static_cast<std::uint16_t>(std::clamp(place, 0, lastPlace));
+}
+
+void Batcher::BeginCovers() {
+    Flush();
+    // The stencil that a target gets for a mask comes with a depth buffer.
+    if (const auto copy = target_ ? target_->data().gpu.lock() : nullptr;
+        copy && copy->AddStencil(target_->data())) {
+        glClear(GL_STENCIL_BUFFER_BIT);
+    }
+    covering_ = ordered_ = true;
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+    glDepthFunc(GL_LESS);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glColorMask(false, false, false, false);
+}
+
+void Batcher::EndCovers() {
+    Flush();
+    covering_ = false;
+    glColorMask(true, true, true, true);
+    glDepthMask(GL_FALSE);
+    // What comes at a cover's own place is in front of it.
+    glDepthFunc(GL_LEQUAL);
 }
 
 std::vector<std::uint8_t> Batcher::ReadTarget() const {
@@ -201,9 +253,8 @@ Scales Enlargements(const Mesh& mesh, std::size_t indexCount, const glm::mat2& t
 
 }  // namespace
 
-bool Batcher::IsLarge(const Rect& bounds, const Mat4& toWorld) const {
-    return ClipArea(bounds.width() * bounds.height(), toWorld, worldToClip_) * viewSharePerArea_ >
-           largeShare;
+float Batcher::ViewShare(const Rect& bounds, const Mat4& toWorld) const {
+    return ClipArea(bounds.width() * bounds.height(), toWorld, worldToClip_) * viewSharePerArea_;
 }
 
 void Batcher::MeasureScales(const Mesh& mesh, std::size_t indexCount, const Mat4& toWorld,
@@ -227,23 +278,38 @@ void Batcher::MeasureScales(const Mesh& mesh, std::size_t indexCount, const Mat4
     data.smallestScale = std::min(data.smallestScale, tilted ? 0 : scales.least);
 }
 
-int Batcher::MakeRoom(const std::shared_ptr<Texture>& texture, bool large) {
+int Batcher::MakeRoom(const std::shared_ptr<Texture>& texture, float share) {
     std::size_t unit = 0;
     while (unit < textures_.size() && textures_[unit] != texture) ++unit;
     const bool isNew = texture && unit == textures_.size();
+    const bool large = share > largeShare;
     const std::size_t limit = large || holdsLarge_ ? 1 : texturesPerBatch;
-    if (textures_.size() + isNew > limit) {
+    const std::size_t count = textures_.size() + isNew;
+    // The shader's builds sample as many textures as the next power of two. A texture's first
+    // copy on the graphics card gets the detail that its meshes measured up to then, so in the
+    // frame that first draws one the batch ends only where it must.
+    const auto resident = [](const std::shared_ptr<Texture>& each) {
+        return !each->data().gpu.expired();
+    };
+    const bool dearer = !textures_.empty() &&
+                        std::bit_ceil(count) > std::bit_ceil(textures_.size()) &&
+                        share_ + share > dearerShare && (!texture || resident(texture)) &&
+                        std::ranges::all_of(textures_, resident);
+    if (count > limit || dearer) {
         Flush();
-        return MakeRoom(texture, large);
+        return MakeRoom(texture, share);
     }
     if (isNew) textures_.push_back(texture);
     holdsLarge_ |= large;
+    share_ += share;
     return texture ? static_cast<int>(unit) + 1 : 0;
 }
 
 void Batcher::Add(const Mesh& mesh, const Mat4& toWorld, const std::shared_ptr<Texture>& ownTexture,
                   Color tint, const Material* material) {
     if (mesh.indices.empty() || tint.a <= 0) return;
+    // Of a cover only where it lies counts.
+    if (covering_ && (ownTexture || material)) return Add(mesh, toWorld, nullptr, tint, nullptr);
     const std::size_t vertexCount = mesh.vertices.size();
     const std::size_t indexCount = mesh.indices.size() / 3 * 3;
     const std::uint32_t* index = mesh.indices.data();
@@ -254,6 +320,8 @@ void Batcher::Add(const Mesh& mesh, const Mat4& toWorld, const std::shared_ptr<T
     const auto texture =
         mayReplace ? ValueOr(material->textures, "_MainTex", ownTexture) : ownTexture;
     if (texture && texture == target_) return;
+    // Premultiplied, nothing over anything leaves it as it was, however tinted or added.
+    if (texture && (!material || material->shader.empty()) && IsBlankTarget(*texture)) return;
 
     const bool shaded = material && !material->shader.empty();
     if (shaded ? *material != material_ : !material_.shader.empty()) {
@@ -261,7 +329,7 @@ void Batcher::Add(const Mesh& mesh, const Mat4& toWorld, const std::shared_ptr<T
         material_ = shaded ? *material : Material();
     }
     const Rect bounds = mesh.bounds();
-    const auto unit = static_cast<std::uint8_t>(MakeRoom(texture, IsLarge(bounds, toWorld)));
+    const auto unit = static_cast<std::uint8_t>(MakeRoom(texture, ViewShare(bounds, toWorld)));
     const bool isField = texture && texture->format() == Texture::Format::DistanceField;
     // With premultiplied colours, light that covers nothing is added to what lies behind.
     const float cover = material && material->additive ? 0 : 1;
@@ -286,7 +354,8 @@ void Batcher::Add(const Mesh& mesh, const Mat4& toWorld, const std::shared_ptr<T
             {from->uv.x, from->uv.y, (x - bounds.min.x) * perWidth, (y - bounds.min.y) * perHeight},
             {ToByte(color.r * tint.r * alpha), ToByte(color.g * tint.g * alpha),
              ToByte(color.b * tint.b * alpha), ToByte(alpha * cover)},
-            {unit, isField, 0, 0}};
+            {unit, isField, static_cast<std::uint8_t>(place_ & 0xff),
+             static_cast<std::uint8_t>(place_ >> 8)}};
     }
     if (texture && texture->data().load) MeasureScales(mesh, indexCount, toWorld, *texture);
 }
@@ -315,7 +384,8 @@ void Batcher::PopMask() {
 
 void Batcher::DrawMask(const Mask& mask, GLenum operation, int levelAfter) {
     glColorMask(false, false, false, false);
-    glStencilOp(GL_KEEP, GL_KEEP, operation);
+    // A mask is drawn wholly, even where a cover hides it, since what it holds may be in front.
+    glStencilOp(GL_KEEP, operation, operation);
     drawingMask_ = true;
     Guarded([&] { Add(mask.mesh, mask.toWorld, mask.texture, Color::white, nullptr); });
     Flush();
@@ -337,7 +407,8 @@ void Batcher::Flush() {
         }
         const Program& program =
             ProgramFor({material_.shader, units, distanceFields, drawingMask_});
-        program.Use(worldToClip_);
+        // A cover stands half a place behind its own, so that its drawing is never hidden by it.
+        program.Use(worldToClip_, {ordered_ ? 1 : 0, covering_ ? 0.5f : 0});
         SetUniforms(program, units);
 
         glBufferData(GL_ARRAY_BUFFER, vertexCount_ * sizeof(PackedVertex), vertices_.data(),
@@ -346,10 +417,16 @@ void Batcher::Flush() {
                      GL_STREAM_DRAW);
         glDrawElements(GL_TRIANGLES, indexCount_, GL_UNSIGNED_INT, nullptr);
         ++drawCalls_;
+        if (target_ && !drawingMask_) {
+            std::erase_if(blankTargets_, [&](const std::weak_ptr<Texture>& blank) {
+                return blank.lock() == target_;
+            });
+        }
     }
     vertexCount_ = indexCount_ = 0;
     textures_.clear();
     holdsLarge_ = false;
+    share_ = 0;
 }
 
 const Program& Batcher::ProgramFor(Program::Variant variant) {

@@ -31,6 +31,14 @@ public:
     void Clear(Color color);
     void BeginView(const Camera* camera, const Mat4& projection);
     void EndView();
+    /// The place in the view's order of what is added next. Places only matter once covers are
+    /// drawn, and then must not fall.
+    void SetPlace(int place);
+    /// What is added from here to `EndCovers` is opaque throughout, and will be drawn again at
+    /// the same place. It marks where the depth buffer, if the target has one, hides whatever has
+    /// an earlier place, and draws nothing. From then on the view is drawn by depth.
+    void BeginCovers();
+    void EndCovers();
     /// The target texture's pixels, in rows from the top.
     std::vector<std::uint8_t> ReadTarget() const;
 
@@ -47,8 +55,10 @@ private:
     struct PackedVertex {
         float position[3];
         float uvAndSpot[4];
-        std::uint8_t color[4];   // Premultiplied.
-        std::uint8_t source[4];  // The texture unit plus one; whether it is a distance field.
+        std::uint8_t color[4];  // Premultiplied.
+        // The texture unit plus one; whether it is a distance field; the place in the order, in
+        // two bytes.
+        std::uint8_t source[4];
     };
     struct Mask {
         Mesh mesh;
@@ -61,12 +71,16 @@ private:
         std::int64_t lastFrame = 0;
     };
 
-    bool IsLarge(const Rect& bounds, const Mat4& toWorld) const;
+    /// Whether a texture is a target that holds nothing since it was cleared to transparent. What
+    /// is drawn from it then changes no pixel, unless a shader of its own makes it.
+    bool IsBlankTarget(const Texture& texture) const;
+    /// The share of the view that the mesh's bounds cover.
+    float ViewShare(const Rect& bounds, const Mat4& toWorld) const;
     /// Widens the texture's range of scales by those at which the mesh draws it.
     void MeasureScales(const Mesh& mesh, std::size_t indexCount, const Mat4& toWorld,
                        Texture& texture) const;
     /// Ends the batch if it must. Returns the texture's unit plus one, or 0 for no texture.
-    int MakeRoom(const std::shared_ptr<Texture>& texture, bool large);
+    int MakeRoom(const std::shared_ptr<Texture>& texture, float share);
     void Flush();
     void DrawMask(const Mask& mask, GLenum operation, int levelAfter);
 
@@ -87,12 +101,18 @@ private:
     std::shared_ptr<Texture> blank_;
 
     std::shared_ptr<Texture> target_;
+    /// Targets cleared to transparent and not drawn into since, such as a camera's that saw
+    /// nothing.
+    std::vector<std::weak_ptr<Texture>> blankTargets_;
     const Camera* camera_ = nullptr;
     Mat4 worldToClip_{1};
     float viewSharePerArea_ = 0;
     float viewPixels_ = 0;
     std::vector<Mask> masks_;
     int drawCalls_ = 0;
+    std::uint16_t place_ = 0;
+    bool ordered_ = false;
+    bool covering_ = false;
 
     // The batch being gathered. The two arrays only grow; the counts say how much is in use.
     std::vector<PackedVertex> vertices_;
@@ -102,6 +122,8 @@ private:
     std::vector<std::shared_ptr<Texture>> textures_;
     Material material_;
     bool holdsLarge_ = false;
+    /// What the batch covers, as a share of the view; where meshes overlap, counted for each.
+    float share_ = 0;
     bool drawingMask_ = false;
 };
 

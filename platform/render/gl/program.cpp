@@ -21,11 +21,19 @@ uniform float time;
 uniform mat4 tumoWorldToClip;
 )";
 
+/// Draws later in the view stand nearer, by their place in its order: `tumoOrdering` is whether
+/// they do, and how far behind its own place a cover stands, so that its own drawing is never
+/// hidden by it. Points beyond the near and far planes keep their depth, and so are still cut off.
+constexpr const char* orderedDepth = R"(
+uniform vec2 tumoOrdering;
+const float tumoPlacesPerDepth = 32768.0;
+)";
+
 constexpr const char* vertexMain = R"(
 layout(location = 0) in vec3 inPosition;
 layout(location = 1) in vec4 inUvAndSpot;
 layout(location = 2) in vec4 inColor;
-layout(location = 3) in vec2 inSource;
+layout(location = 3) in vec4 inSource;
 out vec4 uvAndSpot;
 out vec4 tint;
 flat out vec2 source;
@@ -35,9 +43,13 @@ void main() {
     position = Displace(position, inUvAndSpot.zw);
 #endif
     gl_Position = tumoWorldToClip * vec4(position, 1.0);
+    if (tumoOrdering.x > 0.0 && abs(gl_Position.z) <= gl_Position.w) {
+        float place = inSource.z + 256.0 * inSource.w + 1.0 - tumoOrdering.y;
+        gl_Position.z = (1.0 - place / tumoPlacesPerDepth) * gl_Position.w;
+    }
     uvAndSpot = inUvAndSpot;
     tint = inColor;
-    source = inSource;
+    source = inSource.xy;
 }
 )";
 
@@ -116,7 +128,7 @@ Program::Program(const Variant& variant) {
     if (variant.mask) fragment += "\n#define MASK\n";
 
     name_ = glCreateProgram();
-    std::string complaints = Attach(name_, GL_VERTEX_SHADER, vertex + vertexMain);
+    std::string complaints = Attach(name_, GL_VERTEX_SHADER, vertex + orderedDepth + vertexMain);
     complaints += Attach(name_, GL_FRAGMENT_SHADER, fragment + fragmentMain);
     glLinkProgram(name_);
     GLint linked = 0;
@@ -132,6 +144,7 @@ Program::Program(const Variant& variant) {
     glUseProgram(name_);
     worldToClip_ = glGetUniformLocation(name_, "tumoWorldToClip");
     time_ = glGetUniformLocation(name_, "time");
+    ordering_ = glGetUniformLocation(name_, "tumoOrdering");
     for (int unit = 0; unit < variant.textures; ++unit) {
         glUniform1i(glGetUniformLocation(name_, fmt::format("tumoTexture{}", unit).c_str()), unit);
     }
@@ -152,9 +165,10 @@ Program::~Program() {
     glDeleteProgram(name_);
 }
 
-void Program::Use(const Mat4& worldToClip) const {
+void Program::Use(const Mat4& worldToClip, Vec2 ordering) const {
     glUseProgram(name_);
     glUniformMatrix4fv(worldToClip_, 1, GL_FALSE, &worldToClip[0].x);
+    glUniform2f(ordering_, ordering.x, ordering.y);
     glUniform1f(time_, static_cast<float>(std::fmod(Time::time(), timePeriod)));
 }
 

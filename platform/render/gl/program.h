@@ -35,13 +35,16 @@ public:
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
 
-    void Use(const Mat4& worldToClip) const;
+    /// `ordering` is whether depth follows the order of drawing, and how far a cover stands
+    /// behind its place in it.
+    void Use(const Mat4& worldToClip, Vec2 ordering) const;
     const std::vector<Uniform>& uniforms() const { return uniforms_; }
 
 private:
     GLuint name_;
     GLint worldToClip_ = -1;
     GLint time_ = -1;
+    GLint ordering_ = -1;
     std::vector<Uniform> uniforms_;
 };
 

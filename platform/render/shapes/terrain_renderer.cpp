@@ -1,6 +1,7 @@
 #include "platform/render/shapes/terrain_renderer.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/core/error.h"
 #include "platform/geometry/outline.h"
@@ -53,10 +54,7 @@ void TerrainRenderer::Draw(DrawList& list) {
     const SceneObject& object = *sceneObject();
     const float scale = std::abs(object.worldScale().x);
     if (scale == 0) return;
-    if (feather_ == 0) {
-        triangles_ = Outlines::Triangulate(outline_);
-        BuildEdge();
-    }
+    Shape();
     const float feather = list.UnitsPerPixel(object.position()) / scale;
     if (feather > feather_ * featherTolerance || feather < feather_ / featherTolerance)
         BuildBody(feather);
@@ -64,6 +62,29 @@ void TerrainRenderer::Draw(DrawList& list) {
     list.Add(body_, object.localToWorld(), style_.fill.texture(), color(), &material);
     list.Add(shading_, object.localToWorld(), nullptr, color(), &material);
     list.Add(edge_, object.localToWorld(), style_.edge.texture(), color(), &material);
+}
+
+bool TerrainRenderer::hasCover() const {
+    return style_.fillColor.a >= 1 && color().a >= 1 && material.shader.empty() &&
+           !material.additive && material.textures.empty() &&
+           (!style_.fill || style_.fill.IsOpaque());
+}
+
+void TerrainRenderer::DrawCover(DrawList& list) {
+    const SceneObject& object = *sceneObject();
+    if (object.worldScale().x == 0) return;
+    Shape();
+    list.Add(inside_, object.localToWorld(), style_.fill.texture(), color(), &material);
+}
+
+void TerrainRenderer::Shape() {
+    if (std::exchange(shaped_, true)) return;
+    triangles_ = Outlines::Triangulate(outline_);
+    BuildEdge();
+    // The same vertices as the body's first, so that the two cover the same pixels.
+    for (const Vec2& point : outline_)
+        inside_.vertices.push_back(GroundVertex(point, style_.fillColor));
+    inside_.indices = triangles_;
 }
 
 Vertex TerrainRenderer::GroundVertex(Vec2 point, Color color) const {

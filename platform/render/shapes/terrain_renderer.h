@@ -37,8 +37,13 @@ public:
 
     Rect bounds() const override;
     void Draw(DrawList& list) override;
+    /// Its inside, where its fill and colour are opaque.
+    bool hasCover() const override;
+    void DrawCover(DrawList& list) override;
 
 private:
+    /// Cuts the outline into triangles, and lays the edge along it, on first drawing.
+    void Shape();
     void BuildBody(float feather);
     void BuildEdge();
     /// Along the outline's points with these indices, from left to right.
@@ -53,7 +58,10 @@ private:
     Rect localBounds_;
 
     // Built when first drawn.
+    bool shaped_ = false;
     std::vector<std::uint32_t> triangles_;
+    /// The inside alone, as the body has it.
+    Mesh inside_;
     Mesh body_, shading_, edge_;
     float feather_ = 0;
 };

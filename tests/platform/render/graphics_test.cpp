@@ -101,6 +101,33 @@ TEST_F(GraphicsTest, ACameraDrawsItsLayersIntoATextureTheRightWayUp) {
     EXPECT_THAT(Seen(4, 4), Looks(Color::black));
 }
 
+TEST_F(GraphicsTest, ATargetThatSawNothingShowsWhatIsBehindItUntilItSeesSomething) {
+    AddSquare(green, 10)->sortingOrder = -1;
+    const auto seen = AddSquare(red)->sceneObject();
+    seen->SetLayer(7);
+    const auto second = AddCamera();
+    second->cullingMask = LayerMask::Of(7);
+    second->backgroundColor = Color::clear;
+    second->targetTexture = Texture::Create(100, 100);
+    camera->cullingMask = ~second->cullingMask;
+    SceneObject::Create("Film")
+        ->Add<SpriteRenderer>(Sprite::FromTexture(second->targetTexture))
+        ->SetSize({10, 10});
+
+    struct Case {
+        bool shown;
+        Color background, expected;
+    };
+    for (const auto& [shown, background, expected] :
+         {Case{false, Color::clear, green}, Case{true, Color::clear, red},
+          Case{false, Color::clear, green}, Case{false, blue, blue}}) {
+        seen->SetActive(shown);
+        second->backgroundColor = background;
+        EXPECT_THAT(Seen(), Looks(expected));
+        EXPECT_THAT(Seen(3, 3), Looks(background.a > 0 ? background : green));
+    }
+}
+
 TEST_F(GraphicsTest, WritingToATextureShowsInTheNextPicture) {
     const auto quad = SceneObject::Create("Quad")->Add<MeshRenderer>();
     quad->texture = Texture::Create(1, 2);
@@ -142,6 +169,21 @@ TEST_F(GraphicsTest, AThousandSpritesAndLettersTakeAHandfulOfDrawCalls) {
     camera->sceneObject()->SetPosition(100, 0);
     Graphics::Capture();
     EXPECT_EQ(Graphics::drawCalls(), 0);
+}
+
+TEST_F(GraphicsTest, WhatCoversMuchOfTheViewIsNotDrawnWithMoreTexturesThanItNeeds) {
+    // Each texture in a batch costs every pixel of it a look. The small ones come first, since
+    // textures drawn for the first time are batched as tightly as they can be.
+    for (const float size : {1.f, 2.5f}) {
+        const auto square = AddSquare(red, size)->sceneObject();
+        const auto earth = SceneObject::Create("Earth");
+        earth->SetPosition(3, 0);
+        earth->Add<SpriteRenderer>("basic/terrain/earth")->SetSize(Vec2(size));
+        Graphics::Capture();
+        EXPECT_EQ(Graphics::drawCalls(), size > 2 ? 2 : 1) << size;
+        square->DestroyNow();
+        earth->DestroyNow();
+    }
 }
 
 /// A picture of one-pixel black and white squares, which counts how often its pixels are loaded.

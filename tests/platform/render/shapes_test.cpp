@@ -1,5 +1,6 @@
 #include "platform/render/shapes/line_renderer.h"
 #include "platform/render/shapes/terrain_renderer.h"
+#include "platform/render/sorting_group.h"
 #include "tests/platform/render/picture_test.h"
 
 namespace {
@@ -55,6 +56,44 @@ TEST_F(ShapesTest, TerrainFillsAConcaveOutlineAndGrowsGrassOnTop) {
             EXPECT_GT(Seen(at.x, at.y).g, 0.5f);
         ground->DestroyNow();
         std::ranges::reverse(cup);
+    }
+}
+
+TEST_F(ShapesTest, OpaqueTerrainHidesOnlyWhatIsBehindIt) {
+    const std::vector<Vec2> box{{-3, -3}, {3, -3}, {3, 3}, {-3, 3}};
+    AddSquare(blue, 10)->sortingOrder = -1;
+    AddSquare(green, 1)->sceneObject()->SetPosition(1.5f, 1.5f);
+    const auto earth = Sprite("basic/terrain/earth");
+    struct Case {
+        TerrainStyle style;
+        bool inMask;
+    };
+    for (const auto& [style, inMask] :
+         {Case{{.fillColor = red}, false}, Case{{.fill = earth}, false},
+          Case{{.fillColor = red.WithAlpha(0.5f)}, false}, Case{{.fillColor = red}, true}}) {
+        const auto ground = SceneObject::Create("Ground");
+        if (inMask) {
+            ground->Add<SpriteMask>("basic/shapes/circle")->sortingOrder = -1;
+            ground->SetLocalScale(4);
+        }
+        const auto terrain =
+            (inMask ? ground->AddChild("Terrain") : ground)->Add<TerrainRenderer>(box, style);
+        terrain->sortingOrder = -1;
+        terrain->sceneObject()->SetLocalScale(inMask ? 0.25f : 1);
+        const Color inside = Seen(-1, -1);
+        if (style.fill) {
+            EXPECT_GT(inside.r, 0.5f);
+            EXPECT_LT(inside.b, 0.5f);
+        } else if (style.fillColor.a < 1) {
+            EXPECT_THAT(inside, Looks(Color{0.5f, 0, 0.5f}));
+        } else {
+            EXPECT_THAT(inside, Looks(red));
+        }
+        EXPECT_THAT(Seen(1.5f, 1.5f), Looks(green));
+        EXPECT_THAT(Seen(4, 4), Looks(blue));
+        // Within the outline and outside the mask.
+        if (inMask) EXPECT_THAT(Seen(-2.8f, -2.8f), Looks(blue));
+        ground->DestroyNow();
     }
 }
 
