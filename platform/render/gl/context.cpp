@@ -14,7 +14,8 @@ void gl::RequestAttributes() {
          {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE, SDL_GL_STENCIL_SIZE}) {
         SDL_GL_SetAttribute(bits, 8);
     }
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    // Opaque ground marks it first, so that what lies behind is not drawn at all.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
 }
 
 void gl::EnsureContext() {
