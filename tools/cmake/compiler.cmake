@@ -22,6 +22,11 @@ add_compile_options(${TUMO_LANGUAGE_OPTIONS} -fdebug-compilation-dir=.
 # Call stacks name our functions from the program's own symbol table, which is kept; exporting them
 # all to the dynamic linker would cost every start.
 add_link_options(-fuse-ld=mold -pthread)
+# An optimised program leaves out the functions that nothing calls and keeps one copy of those that
+# compile to the same code, unless their address is taken: less of it is mapped while it runs,
+# nearly a megabyte in a level. Call stacks may then name a twin of the function that ran.
+add_compile_options($<$<CONFIG:Release>:-ffunction-sections>)
+add_link_options($<$<CONFIG:Release>:LINKER:--gc-sections> $<$<CONFIG:Release>:LINKER:--icf=safe>)
 # Compressed line tables keep the many test programs small on disk.
 add_link_options(LINKER:--compress-debug-sections=zlib)
 include_directories(${PROJECT_SOURCE_DIR})
