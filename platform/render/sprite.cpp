@@ -157,8 +157,9 @@ bool Sprite::IsOpaque() const {
     if (!data_ || data_->entry.file.empty()) return false;
     if (!data_->opaque) {
         // Read once, and not kept: a repeating picture is usually large.
-        const std::vector<std::uint8_t> alpha =
-            data_->alpha.empty() ? Atlas::ReadAlpha(data_->entry) : data_->alpha;
+        std::vector<std::uint8_t> read;
+        const std::vector<std::uint8_t>& alpha =
+            data_->alpha.empty() ? (read = Atlas::ReadAlpha(data_->entry)) : data_->alpha;
         data_->opaque = !alpha.empty() &&
                         std::ranges::all_of(alpha, [](std::uint8_t value) { return value == 255; });
     }
