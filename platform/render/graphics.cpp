@@ -200,3 +200,7 @@ void Graphics::Screenshot(const std::filesystem::path& file) {
 int Graphics::drawCalls() {
     return *device ? (*device)->drawCalls() : 0;
 }
+
+int Graphics::shaderBuilds() {
+    return *device ? (*device)->shaderBuilds() : 0;
+}

@@ -17,6 +17,8 @@ public:
 
     /// How many the latest frame or capture took.
     static int drawCalls();
+    /// How many builds of the shader are kept for the frames to come.
+    static int shaderBuilds();
 
     /// For the window, whose context is current.
     static void DrawToWindow();

@@ -32,6 +32,9 @@ constexpr float dearerShare = 0.05f;
 /// such as the map's art during a long level. A minute, so that art which the camera leaves for a
 /// while within one level is still there when it comes back, without a pause to load it again.
 constexpr int framesUnusedKept = 3600;
+/// A build of the shader goes after so many frames unused, such as the curtain's through a level.
+/// Building it again takes a moment, which the driver's own cache of what it compiled shortens.
+constexpr int framesBuildUnusedKept = 600;
 /// The frames that a new scene has to show what it draws, before what went unused is forgotten.
 constexpr int framesToSettle = 30;
 /// Places beyond this share it, and so never hide one another. Two bytes of a vertex hold them.
@@ -93,11 +96,16 @@ void Batcher::BeginFrame() {
     target_ = nullptr;
     frame_ = Time::frameCount();
     if (trimDue_) {
-        // The driver has let go of the old scene's art by now, but the allocator keeps what lies
-        // between what is still in use. Once a scene, that is worth a moment.
+        // The driver has let go of the old scene's art or the unused builds by now, but the
+        // allocator keeps what lies between what is still in use. That seldom, it is worth a
+        // moment.
         trimDue_ = false;
         malloc_trim(0);
     }
+    trimDue_ |= std::erase_if(programs_, [&](const auto& entry) {
+                    const Build& build = entry.second;
+                    return build.program && build.lastFrame < frame_ - framesBuildUnusedKept;
+                }) > 0;
     std::int64_t keptFrom = frame_ - framesUnusedKept;
     const bool sweeping = sweepAt_ && frame_ >= *sweepAt_;
     if (sweeping) {
@@ -399,14 +407,9 @@ void Batcher::Flush() {
     if (indexCount_ > 0) {
         // Rounded up, so that few variants are ever compiled.
         const int units = textures_.empty() ? 0 : static_cast<int>(std::bit_ceil(textures_.size()));
-        bool distanceFields = false;
-        for (int unit = 0; unit < units; ++unit) {
-            const auto& texture = unit < std::ssize(textures_) ? textures_[unit] : blank_;
-            distanceFields |= texture->format() == Texture::Format::DistanceField;
-            Bind(texture, unit);
-        }
-        const Program& program =
-            ProgramFor({material_.shader, units, distanceFields, drawingMask_});
+        for (int unit = 0; unit < units; ++unit)
+            Bind(unit < std::ssize(textures_) ? textures_[unit] : blank_, unit);
+        const Program& program = ProgramFor({material_.shader, units, drawingMask_});
         // A cover stands half a place behind its own, so that its drawing is never hidden by it.
         program.Use(worldToClip_, {ordered_ ? 1 : 0, covering_ ? 0.5f : 0});
         SetUniforms(program, units);
@@ -431,8 +434,10 @@ void Batcher::Flush() {
 
 const Program& Batcher::ProgramFor(Program::Variant variant) {
     const auto [entry, isNew] = programs_.try_emplace(variant);
-    if (isNew) Guarded([&] { entry->second = std::make_unique<Program>(variant); });
-    if (entry->second) return *entry->second;
+    Build& build = entry->second;
+    if (isNew) Guarded([&] { build.program = std::make_unique<Program>(variant); });
+    build.lastFrame = frame_;
+    if (build.program) return *build.program;
     if (variant.shader.empty()) throw Error("The graphics driver cannot run the plain shader");
     variant.shader.clear();
     return ProgramFor(variant);

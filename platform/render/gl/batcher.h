@@ -43,6 +43,7 @@ public:
     std::vector<std::uint8_t> ReadTarget() const;
 
     int drawCalls() const { return drawCalls_; }
+    int shaderBuilds() const { return static_cast<int>(programs_.size()); }
 
     const Camera* camera() const override { return camera_; }
     void Add(const Mesh& mesh, const Mat4& toWorld, const std::shared_ptr<Texture>& texture,
@@ -70,6 +71,10 @@ private:
         std::shared_ptr<GpuTexture> copy;
         std::int64_t lastFrame = 0;
     };
+    struct Build {
+        std::unique_ptr<Program> program;  ///< Null for a faulty one, which is never tried again.
+        std::int64_t lastFrame = 0;
+    };
 
     /// Whether a texture is a target that holds nothing since it was cleared to transparent. What
     /// is drawn from it then changes no pixel, unless a shader of its own makes it.
@@ -90,13 +95,14 @@ private:
 
     GLuint vertexArray_ = 0;
     GLuint buffers_[2] = {};
-    std::map<Program::Variant, std::unique_ptr<Program>> programs_;  // Null for a faulty one.
+    std::map<Program::Variant, Build> programs_;
     std::vector<Resident> residents_;
     std::int64_t frame_ = 0;
     /// At the frame `sweepAt_`, what has not been drawn since `keptFrom_` goes.
     std::int64_t keptFrom_ = 0;
     std::optional<std::int64_t> sweepAt_;
-    /// Whether a new scene's sweep gave up memory in the last frame, to be handed back.
+    /// Whether the last frame gave up memory, to be handed back: a new scene's sweep, or builds
+    /// of the shader that went unused.
     bool trimDue_ = false;
     std::shared_ptr<Texture> blank_;
 

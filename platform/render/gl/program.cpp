@@ -78,7 +78,7 @@ std::string SampleFunction(const Program::Variant& variant) {
         body += fmt::format("if (source.x == {}.0) texel = texture(tumoTexture{}, uv, -0.4);\n",
                             unit + 1, unit);
     }
-    if (variant.distanceFields) {
+    if (variant.textures > 0) {
         // The edge is blurred over one screen pixel. That is measured from the coordinates: the
         // field's own slope vanishes across a thin stroke, which would make small print ragged.
         body += "vec2 size = vec2(1.0);\n";

@@ -9,14 +9,15 @@
 
 namespace gl {
 
-/// One build of the batcher's shader. It holds only what a batch needs, because a software
-/// renderer pays for every branch, taken or not.
+/// One build of the batcher's shader. It samples only as many textures as a batch needs, because
+/// a software renderer pays for every branch, taken or not. Each that samples any also reads
+/// distance fields, for text: a build of their own would double the builds, and a software
+/// renderer keeps a megabyte or more for each while it lives.
 class Program {
 public:
     struct Variant {
         std::string shader;  ///< A material's; empty for the plain one.
         int textures = 0;    ///< On the units from 0.
-        bool distanceFields = false;
         bool mask = false;
 
         auto operator<=>(const Variant&) const = default;

@@ -337,6 +337,25 @@ TEST_F(GraphicsTest, APictureLongUnseenIsLoadedAgain) {
     EXPECT_EQ(loads, 2);
 }
 
+TEST_F(GraphicsTest, AShaderLongUnusedIsLetGoAndBuiltAgainWhenItIsNeeded) {
+    const auto curtain = AddSquare(red);
+    curtain->material = {.shader = "Curtain", .floats = {{"_Cutoff", 2}, {"_Sharpness", 200}}};
+    EXPECT_THAT(Seen(), Looks(Color::black));
+    const int builds = Graphics::shaderBuilds();
+
+    curtain->SetEnabled(false);
+    RunFrames(300);
+    Graphics::Capture();
+    EXPECT_EQ(Graphics::shaderBuilds(), builds);
+    RunFrames(400);
+    Graphics::Capture();
+    EXPECT_LT(Graphics::shaderBuilds(), builds);
+
+    curtain->SetEnabled(true);
+    EXPECT_THAT(Seen(), Looks(Color::black));
+    EXPECT_EQ(Graphics::shaderBuilds(), builds);
+}
+
 TEST_F(GraphicsTest, DrawsAgainAfterARestart) {
     AddSquare(red);
     EXPECT_THAT(Seen(), Looks(red));
