@@ -1,10 +1,14 @@
 #include "platform/render/gl/batcher.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstddef>
 #include <limits>
+#include <numeric>
+#include <span>
+#include <tuple>
 #include <utility>
 
 #include <malloc.h>
@@ -50,6 +54,24 @@ T* Extend(std::vector<T>& array, std::size_t& used, std::size_t more) {
     return array.data() + std::exchange(used, used + more);
 }
 
+/// What the units that a batch leaves empty hold. It is of the kind of a page of art, halved once
+/// and with sides that are not powers of two: a software renderer builds its shader anew for each
+/// kind of texture on a unit.
+std::shared_ptr<Texture> Blank() {
+    auto blank = Texture::Create(3, 3);
+    blank->data().mipLevels = 1;
+    return blank;
+}
+
+/// What a software renderer builds its shader for, of a texture on a unit.
+auto KindOf(const Texture& texture) {
+    const Texture::Data& data = texture.data();
+    const auto copy = data.gpu.lock();
+    return std::tuple(data.format, copy && copy->mipLevels() > 0, data.repeatsX, data.repeatsY,
+                      std::has_single_bit(static_cast<unsigned>(data.width)),
+                      std::has_single_bit(static_cast<unsigned>(data.height)));
+}
+
 template <class T>
 T ValueOr(const std::map<std::string, T>& values, const std::string& name, T otherwise) {
     const auto found = values.find(name);
@@ -58,7 +80,7 @@ T ValueOr(const std::map<std::string, T>& values, const std::string& name, T oth
 
 }  // namespace
 
-Batcher::Batcher() : blank_(Texture::Create(1, 1)) {
+Batcher::Batcher() : blank_(Blank()) {
     const auto told = [](GLenum name) { return reinterpret_cast<const char*>(glGetString(name)); };
     Device::EditFacts().graphics = {"OpenGLES3", told(GL_VERSION), told(GL_RENDERER),
                                     told(GL_VENDOR)};
@@ -407,8 +429,13 @@ void Batcher::Flush() {
     if (indexCount_ > 0) {
         // Rounded up, so that few variants are ever compiled.
         const int units = textures_.empty() ? 0 : static_cast<int>(std::bit_ceil(textures_.size()));
-        for (int unit = 0; unit < units; ++unit)
-            Bind(unit < std::ssize(textures_) ? textures_[unit] : blank_, unit);
+        const auto bind = [&] {
+            for (int unit = 0; unit < units; ++unit)
+                Bind(unit < std::ssize(textures_) ? textures_[unit] : blank_, unit);
+        };
+        // Bound first, since what a texture's copy is like is known once it is sent.
+        bind();
+        if (SortUnits()) bind();
         const Program& program = ProgramFor({material_.shader, units, drawingMask_});
         // A cover stands half a place behind its own, so that its drawing is never hidden by it.
         program.Use(worldToClip_, {ordered_ ? 1 : 0, covering_ ? 0.5f : 0});
@@ -430,6 +457,25 @@ void Batcher::Flush() {
     textures_.clear();
     holdsLarge_ = false;
     share_ = 0;
+}
+
+bool Batcher::SortUnits() {
+    std::array<std::uint8_t, texturesPerBatch> order{};
+    const auto units = std::span(order).first(textures_.size());
+    std::iota(units.begin(), units.end(), 0);
+    std::ranges::stable_sort(units, {}, [&](int unit) { return KindOf(*textures_[unit]); });
+    if (std::ranges::is_sorted(units)) return false;
+
+    std::array<std::uint8_t, texturesPerBatch + 1> sourceAfter{};
+    std::vector<std::shared_ptr<Texture>> sorted;
+    for (std::size_t unit = 0; unit < units.size(); ++unit) {
+        sourceAfter[units[unit] + 1] = static_cast<std::uint8_t>(unit + 1);
+        sorted.push_back(textures_[units[unit]]);
+    }
+    for (PackedVertex& vertex : std::span(vertices_).first(vertexCount_))
+        vertex.source[0] = sourceAfter[vertex.source[0]];
+    textures_ = std::move(sorted);
+    return true;
 }
 
 const Program& Batcher::ProgramFor(Program::Variant variant) {

@@ -87,6 +87,9 @@ private:
     /// Ends the batch if it must. Returns the texture's unit plus one, or 0 for no texture.
     int MakeRoom(const std::shared_ptr<Texture>& texture, float share);
     void Flush();
+    /// Puts the batch's textures on the units in the order of their kinds, for a software renderer
+    /// builds its shader anew for each order of them. Tells whether any moved.
+    bool SortUnits();
     void DrawMask(const Mask& mask, GLenum operation, int levelAfter);
 
     const Program& ProgramFor(Program::Variant variant);

@@ -171,6 +171,33 @@ TEST_F(GraphicsTest, AThousandSpritesAndLettersTakeAHandfulOfDrawCalls) {
     EXPECT_EQ(Graphics::drawCalls(), 0);
 }
 
+TEST_F(GraphicsTest, TexturesOfManyKindsInOneBatchEachShowTheirOwnPicture) {
+    // A batch puts its textures on the units by their kinds, and these come in another order.
+    struct Kind {
+        Color color;
+        int side, halvings;
+        bool repeats;
+    };
+    const Kind kinds[]{{green, 3, 1, false}, {blue, 8, 0, true}, {red, 4, 0, false}};
+    for (int i = 0; i < 3; ++i) {
+        const Kind& kind = kinds[i];
+        auto texture = Texture::Create(kind.side, kind.side);
+        texture->data().mipLevels = kind.halvings;
+        texture->data().repeatsX = kind.repeats;
+        std::vector<std::uint8_t> pixels;
+        for (int pixel = 0; pixel < kind.side * kind.side; ++pixel) {
+            for (const float channel : {kind.color.r, kind.color.g, kind.color.b, 1.f})
+                pixels.push_back(static_cast<std::uint8_t>(channel * 255));
+        }
+        texture->Write(0, 0, kind.side, kind.side, pixels);
+        const auto square = SceneObject::Create("Square");
+        square->SetPosition(3.f * i - 3, 0);
+        square->Add<SpriteRenderer>(Sprite::FromTexture(texture))->SetSize(Vec2(1));
+    }
+    for (int i = 0; i < 3; ++i) EXPECT_THAT(Seen(3.f * i - 3, 0), Looks(kinds[i].color)) << i;
+    EXPECT_EQ(Graphics::drawCalls(), 1);
+}
+
 TEST_F(GraphicsTest, WhatCoversMuchOfTheViewIsNotDrawnWithMoreTexturesThanItNeeds) {
     // Each texture in a batch costs every pixel of it a look. The small ones come first, since
     // textures drawn for the first time are batched as tightly as they can be.
