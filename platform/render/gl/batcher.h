@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <optional>
@@ -43,7 +44,10 @@ public:
     std::vector<std::uint8_t> ReadTarget() const;
 
     int drawCalls() const { return drawCalls_; }
-    int shaderBuilds() const { return static_cast<int>(programs_.size()); }
+    int shaderBuilds() const {
+        return static_cast<int>(std::ranges::count_if(
+            programs_, [](const auto& entry) { return entry.second.program != nullptr; }));
+    }
 
     const Camera* camera() const override { return camera_; }
     void Add(const Mesh& mesh, const Mat4& toWorld, const std::shared_ptr<Texture>& texture,
