@@ -25,7 +25,10 @@
 namespace gl {
 namespace {
 
-constexpr std::size_t texturesPerBatch = 8;
+/// A batch's shader samples one texture, or this many: the most that a batch holds. A software
+/// renderer compiles each build of it, and keeps more than a megabyte for each; more builds, or
+/// more textures in one, cost more than the draw calls that they save.
+constexpr std::size_t texturesPerBatch = 4;
 /// A mesh that covers more of the view than this shares its batch with no other texture: each
 /// texture in a batch adds to the cost of every pixel in it.
 constexpr float largeShare = 0.15f;
@@ -70,6 +73,11 @@ auto KindOf(const Texture& texture) {
     return std::tuple(data.format, copy && copy->mipLevels() > 0, data.repeatsX, data.repeatsY,
                       std::has_single_bit(static_cast<unsigned>(data.width)),
                       std::has_single_bit(static_cast<unsigned>(data.height)));
+}
+
+/// How many textures a batch's shader samples, for so many in the batch.
+int UnitsSampled(std::size_t textures) {
+    return static_cast<int>(textures > 1 ? texturesPerBatch : textures);
 }
 
 template <class T>
@@ -315,14 +323,13 @@ int Batcher::MakeRoom(const std::shared_ptr<Texture>& texture, float share) {
     const bool large = share > largeShare;
     const std::size_t limit = large || holdsLarge_ ? 1 : texturesPerBatch;
     const std::size_t count = textures_.size() + isNew;
-    // The shader's builds sample as many textures as the next power of two. A texture's first
-    // copy on the graphics card gets the detail that its meshes measured up to then, so in the
-    // frame that first draws one the batch ends only where it must.
+    // A texture's first copy on the graphics card gets the detail that its meshes measured up to
+    // then, so in the frame that first draws one the batch ends only where it must.
     const auto resident = [](const std::shared_ptr<Texture>& each) {
         return !each->data().gpu.expired();
     };
     const bool dearer = !textures_.empty() &&
-                        std::bit_ceil(count) > std::bit_ceil(textures_.size()) &&
+                        UnitsSampled(count) > UnitsSampled(textures_.size()) &&
                         share_ + share > dearerShare && (!texture || resident(texture)) &&
                         std::ranges::all_of(textures_, resident);
     if (count > limit || dearer) {
@@ -427,8 +434,7 @@ void Batcher::DrawMask(const Mask& mask, GLenum operation, int levelAfter) {
 
 void Batcher::Flush() {
     if (indexCount_ > 0) {
-        // Rounded up, so that few variants are ever compiled.
-        const int units = textures_.empty() ? 0 : static_cast<int>(std::bit_ceil(textures_.size()));
+        const int units = UnitsSampled(textures_.size());
         const auto bind = [&] {
             for (int unit = 0; unit < units; ++unit)
                 Bind(unit < std::ssize(textures_) ? textures_[unit] : blank_, unit);

@@ -9,7 +9,7 @@
 
 namespace gl {
 
-/// One build of the batcher's shader. It samples only as many textures as a batch needs, because
+/// One build of the batcher's shader. It samples no more textures than its batch may hold, because
 /// a software renderer pays for every branch, taken or not. Each that samples any also reads
 /// distance fields, for text: a build of their own would double the builds, and a software
 /// renderer keeps a megabyte or more for each while it lives.
