@@ -127,8 +127,8 @@ void Batcher::BeginFrame() {
     frame_ = Time::frameCount();
     if (trimDue_) {
         // The driver has let go of the old scene's art or the unused builds by now, but the
-        // allocator keeps what lies between what is still in use. That seldom, it is worth a
-        // moment.
+        // allocator keeps what lies between what is still in use. It happens seldom, and is
+        // worth a moment.
         trimDue_ = false;
         malloc_trim(0);
     }
@@ -473,14 +473,14 @@ bool Batcher::SortUnits() {
     if (std::ranges::is_sorted(units)) return false;
 
     std::array<std::uint8_t, texturesPerBatch + 1> sourceAfter{};
-    std::vector<std::shared_ptr<Texture>> sorted;
+    std::array<std::shared_ptr<Texture>, texturesPerBatch> sorted;
     for (std::size_t unit = 0; unit < units.size(); ++unit) {
         sourceAfter[units[unit] + 1] = static_cast<std::uint8_t>(unit + 1);
-        sorted.push_back(textures_[units[unit]]);
+        sorted[unit] = std::move(textures_[units[unit]]);
     }
     for (PackedVertex& vertex : std::span(vertices_).first(vertexCount_))
         vertex.source[0] = sourceAfter[vertex.source[0]];
-    textures_ = std::move(sorted);
+    std::ranges::move(std::span(sorted).first(units.size()), textures_.begin());
     return true;
 }
 
