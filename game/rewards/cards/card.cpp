@@ -34,6 +34,9 @@ Ref<CardWord> AddWord(const Ref<RowLayout>& line, const std::string& text, float
 
 }  // namespace
 
+const int Card::defaultWordLibraries = Words::Library::BookWords | Words::Library::RewardCards |
+                                       Words::Library::Names | Words::Library::Letters;
+
 void CardWord::SetTappable(bool tappable) {
     background->pickable = tappable;
 }
@@ -49,10 +52,9 @@ RoutineHandle CardWord::Read() {
 }
 
 Routine CardWord::ReadWord() {
-    using enum Words::Library::Bits;
     std::string name = LanguageRuleCheck::GetLanguageExeptions(text->text());
     std::erase(name, '\'');
-    const auto clip = Words::TryFind(name, BookWords | RewardCards | Names | Letters);
+    const auto clip = Words::TryFind(name, libraries);
     if (!clip) co_return;
     player_ = Audio::AudioManager::Play(clip, Audio::AudioChannels::Narrator);
     playId_ = player_->playId();
@@ -116,6 +118,7 @@ void Card::SpawnWords(const std::string& title) {
             if (word.empty()) continue;
             words.push_back(AddWord(
                 line, Tamrion::Helpers::Extensions::CapitalizeVerozeroNames(word), fontSize));
+            words.back()->libraries = wordLibraries;
         }
         y -= lineHeight * fontSize;
     }

@@ -24,6 +24,8 @@ public:
 
     Ref<Image> background;
     Ref<Label> text;
+    /// The word narrations that it is looked for in (`Words::Library` bits).
+    int libraries = 0;
 
     bool isLit() const { return reading_.isRunning(); }
     /// Touches pass through it until it is made tappable.
@@ -52,6 +54,11 @@ public:
     Ref<Image> picture;
     /// In reading order.
     std::vector<Ref<CardWord>> words;
+    /// Where its words' narration is looked for. The table's close view leaves out furniture,
+    /// while a reward card, whose words may name a piece, looks everywhere.
+    int wordLibraries = defaultWordLibraries;
+
+    static const int defaultWordLibraries;
 
     /// A blank one, as a child in the middle of the parent.
     static Ref<Card> AddTo(const Ref<SceneObject>& parent);
