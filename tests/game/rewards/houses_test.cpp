@@ -11,7 +11,9 @@
 #include "game/rewards/houses/house_scene.h"
 #include "game/rewards/presents/present.h"
 #include "platform/core/enum_names.h"
+#include "platform/core/time.h"
 #include "platform/physics/body.h"
+#include "platform/ui/graphics/ui_particles.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/scenes.h"
 #include "platform/storage/json.h"
@@ -80,6 +82,18 @@ TEST_F(HousesTest, HousesAreUnwrappedInTurnAndEntered) {
     Tap("DoraHouse");
     ASSERT_TRUE(RunUntil([] { return Scenes::active()->name == "DoraHouse"; }, 3));
     EXPECT_FALSE(House::instance->guest);
+}
+
+TEST_F(HousesTest, TheUnwrappingPuffRunsWhileTheGameStandsStill) {
+    OpenMap(12, 0);
+    Time::SetTimeScale(0);
+    Tap("DoraHouse");
+    RunFrames(3);
+    const auto puff = OnMap("DoraHouse")->smokePuff;
+    EXPECT_GT(puff->particleCount(), 0);
+    RunFor(1.2);
+    EXPECT_EQ(puff->particleCount(), 0) << "Its smoke has cleared";
+    Time::SetTimeScale(1);
 }
 
 TEST_F(HousesTest, CoinsForOnePresentBuyOnlyOne) {
