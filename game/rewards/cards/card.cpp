@@ -52,11 +52,14 @@ RoutineHandle CardWord::Read() {
 }
 
 Routine CardWord::ReadWord() {
-    std::string name = LanguageRuleCheck::GetLanguageExeptions(text->text());
-    std::erase(name, '\'');
-    const auto clip = Words::TryFind(name, libraries);
-    if (!clip) co_return;
-    player_ = Audio::AudioManager::Play(clip, Audio::AudioChannels::Narrator);
+    if (!wordSFX_) {
+        std::string name = LanguageRuleCheck::GetLanguageExeptions(text->text());
+        std::erase(name, '\'');
+        wordSFX_.emplace(Words::TryFind(name, libraries));
+    }
+    if (!wordSFX_->audioClip) co_return;
+    player_ = Audio::AudioManager::Play(wordSFX_->audioClip, Audio::AudioChannels::Narrator);
+    wordSFX_->audioSource = player_->GetAudioSource();
     playId_ = player_->playId();
     Highlight(true);
     Tween::PunchScale(sceneObject(), Vec3(0.2f), 0.3f, {.vibrato = 1});

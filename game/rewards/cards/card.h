@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "game/foundation/effects/audio_behaviours.h"
 #include "platform/scene/behaviour.h"
 #include "platform/ui/pointer/pointer_listeners.h"
 
@@ -40,6 +42,8 @@ private:
     void Highlight(bool lit);
 
     RoutineHandle reading_;
+    /// Its narration, looked up when it is first read; without a clip it is silent.
+    std::optional<AudioObject> wordSFX_;
     Ref<Audio::AudioPlayer> player_;
     int playId_ = 0;
 };
