@@ -3,6 +3,7 @@
 #include "game/content/localization/alphabet.h"
 #include "game/content/localization/localization_manager.h"
 #include "game/foundation/words/word_helper.h"
+#include "game/foundation/effects/sparks.h"
 #include "game/locks/keyhole/keyhole.h"
 #include "game/locks/keyhole/lock_screen.h"
 #include "game/locks/writing/character.h"
@@ -223,7 +224,13 @@ TEST_F(WritingLockTest, TheKeyholeScreenOpensWhenItsDotsAreTouchedInOrder) {
     touch(keyhole->lockCheckpoints.front());
     EXPECT_FALSE(keyhole->previewOverlay->activeSelf());
     std::ranges::for_each(keyhole->lockCheckpoints | std::views::drop(1), touch);
-    RunFor(3);
+    const auto sparks = [] { return SceneObject::FindAll<SparkAnimation_02>(); };
+    ASSERT_FALSE(sparks().empty());
+    for (const auto& spark : sparks())
+        EXPECT_EQ(spark->sceneObject()->parent()->name, "Effect Camera");
+    RunFor(0.85);
+    EXPECT_TRUE(sparks().empty()) << "The effects are cleared as the shackle rises";
+    RunFor(2.15);
     EXPECT_THAT(updates, testing::ElementsAre(false, true));
     EXPECT_EQ(curriculum().numberOfLocksOpenedSuccessfully, 1);
 }
