@@ -140,8 +140,7 @@ private:
             if (!swaps_.contains(word)) return word;
             const std::string& swapped = swaps_.at(word);
             // Marks the swapped word, so that the word before it can be elided below.
-            return StartsWithVowel(swapped) && !StartsWithVowel(word) ? '\x01' + swapped
-                                                                       : swapped;
+            return StartsWithVowel(swapped) && !StartsWithVowel(word) ? '\x01' + swapped : swapped;
         });
         for (std::size_t at = 0; at < mapped.size(); at++) {
             if (mapped[at] != '\x01') {

@@ -2,9 +2,9 @@
 
 #include "platform/core/math.h"
 #include "platform/core/ref.h"
+#include "platform/scene/component.h"
 #include "platform/scene/resources.h"
 #include "platform/scene/scene_object.h"
-#include "platform/scene/component.h"
 #include "platform/scene/template.h"
 
 class Label;

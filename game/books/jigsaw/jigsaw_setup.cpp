@@ -126,8 +126,8 @@ Ref<SceneObject> CrystalSpawner::SpawnCrystal(const Template& crystal, const Rec
     const auto object = crystal.Instantiate(sceneObject());
     const Rect own = UiRect::Of(object)->rect();
     const Vec2 size = own.size() * Vec2(object->localScale());
-    object->SetLocalPosition(Vec3(box.center() - own.center() * Vec2(object->localScale()),
-                                  object->localPosition().z));
+    object->SetLocalPosition(
+        Vec3(box.center() - own.center() * Vec2(object->localScale()), object->localPosition().z));
     const float fit = std::max(box.width() / size.x, box.height() / size.y);
     if (const auto scaler = object->Get<LetterScaler>()) {
         scaler->ScaleTo(Vec2(fit));

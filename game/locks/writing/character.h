@@ -16,7 +16,9 @@ public:
     static constexpr float offPathTolerance = 0.5f * Constants::unit;
 
     /// Small letters and a zoomed-in camera are traced more closely, large ones no more loosely.
-    float workingScaleFactor() const { return std::min(1.f, scaleFactor_ * orthographicScaleFactor_); }
+    float workingScaleFactor() const {
+        return std::min(1.f, scaleFactor_ * orthographicScaleFactor_);
+    }
 
     const Path& path() const { return path_; }
     /// Of the point to reach next.

@@ -21,9 +21,9 @@ void LetterScaler::OnTextSet() {
     const auto follower = CameraController::current();
     const Ref<Camera> camera = follower ? follower->camera() : Camera::main();
     if (camera) {
-        controller()->SafeBroadcast(&IMessageReceiver::OnOrthoScaleReceived,
-                                          camera->orthographicSize /
-                                              Constants::REFERENCE_ORTHOGRAPHIC_SIZE);
+        controller()->SafeBroadcast(
+            &IMessageReceiver::OnOrthoScaleReceived,
+            camera->orthographicSize / Constants::REFERENCE_ORTHOGRAPHIC_SIZE);
     }
     const Vec2 room = Get<UiRect>()->size() / Get<Label>()->block().inkBounds().size();
     const float scale = std::min(room.x, room.y);

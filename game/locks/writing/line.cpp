@@ -33,7 +33,8 @@ std::vector<Vec2> Resampled(const std::vector<Vec2>& points) {
 
 void Line::OnPostScaling(float scaleFactor) {
     // Small letters keep a stroke that a finger can follow; large ones stop short of a blob.
-    completeThickness_ = std::min(maxScaledThickness, completeThickness * std::max(1.f, scaleFactor));
+    completeThickness_ =
+        std::min(maxScaledThickness, completeThickness * std::max(1.f, scaleFactor));
 }
 
 void Line::BuildMesh(Mesh& mesh, const Rect& rect) {

@@ -15,8 +15,12 @@ float UnsignedAngle(Vec2 a, Vec2 b) {
     return std::acos(std::clamp(glm::dot(a, b) / lengths, -1.f, 1.f));
 }
 
-Vec2 At(const Vertex& vertex) { return Vec2(vertex.position); }
-void Move(Vertex& vertex, Vec2 to) { vertex.position = Vec3(to, 0); }
+Vec2 At(const Vertex& vertex) {
+    return Vec2(vertex.position);
+}
+void Move(Vertex& vertex, Vec2 to) {
+    vertex.position = Vec3(to, 0);
+}
 
 }  // namespace
 
@@ -45,7 +49,9 @@ void UIMultiLineRenderer::AddNewLine() {
     Redraw();
 }
 
-void UIMultiLineRenderer::SetLineColor(Color color) { lines_.back().color = color; }
+void UIMultiLineRenderer::SetLineColor(Color color) {
+    lines_.back().color = color;
+}
 
 void UIMultiLineRenderer::Clear() {
     lines_ = {{.thickness = defaultThickness_}};
@@ -77,8 +83,8 @@ UIMultiLineRenderer::Quad UIMultiLineRenderer::CreateLineSegment(Vec2 start, Vec
                                                                  SegmentType type) const {
     const Vec2 across(start.y - end.y, end.x - start.x);
     const Vec2 offset = glm::length(across) > 0 ? glm::normalize(across) * thickness / 2.f : Vec2{};
-    const std::array<Vec2, 4>& uvs = type == SegmentType::Start ? startUvs_
-                                     : type == SegmentType::End ? endUvs_
+    const std::array<Vec2, 4>& uvs = type == SegmentType::Start  ? startUvs_
+                                     : type == SegmentType::End  ? endUvs_
                                      : type == SegmentType::Full ? fullUvs_
                                                                  : middleUvs_;
     const Vec2 corners[] = {start - offset, start + offset, end + offset, end - offset};
@@ -112,8 +118,8 @@ void UIMultiLineRenderer::AddLine(Mesh& mesh, const VertexList& line) const {
         const Vec2 along = glm::length(vec1) > 0 ? glm::normalize(vec1) : Vec2{};
         const Vec2 a = At(here[2]) - sign * miter * along;
         const Vec2 b = At(here[3]) + sign * miter * along;
-        const bool joins = angle > 0 && miter < glm::length(vec1) / 2 &&
-                           miter < glm::length(vec2) / 2;
+        const bool joins =
+            angle > 0 && miter < glm::length(vec1) / 2 && miter < glm::length(vec2) / 2;
         if (lineJoins == JoinType::Miter && joins) {
             Move(here[2], a);
             Move(here[3], b);

@@ -47,7 +47,8 @@ public:
     /// Leaves one empty line.
     void Clear();
 
-    /// The texture coordinates of the sprite's outer and inner rectangles, as the segments use them.
+    /// The texture coordinates of the sprite's outer and inner rectangles, as the segments use
+    /// them.
     void GeneratedUVs();
     Quad CreateLineSegment(Vec2 start, Vec2 end, float thickness, SegmentType type) const;
 

@@ -94,7 +94,8 @@ void House::AddHouseItem(const Ref<Furniture>& newItem) {
 }
 
 const FurnitureInfo* House::GetNextPresent() const {
-    const auto list = FurnitureCollection::instance().GetShoppingList(ownerActorIndex, CurrentLanguage());
+    const auto list =
+        FurnitureCollection::instance().GetShoppingList(ownerActorIndex, CurrentLanguage());
     const auto wrapped = presentSpawner->GetListOfFurnitureInPresents();
     if (progress().GetBoughtFromListCount() + wrapped.size() >= list.size()) return nullptr;
     const auto next = std::ranges::find_if(list, [&](const FurnitureInfo* item) {

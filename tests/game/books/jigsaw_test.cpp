@@ -70,7 +70,8 @@ TEST_F(Jigsaw, ACrystalIsFittedToItsLetterBoxByItsScaler) {
         const Rect box = Puzzle().letterBounds[i];
         const Rect crystal = covered(Puzzle().pieces[i]->sceneObject());
         EXPECT_NEAR(std::max(crystal.width() / box.width(), crystal.height() / box.height()), 1,
-                    1e-3f) << i;
+                    1e-3f)
+            << i;
     }
 
     // It grows in the direction where it must grow more, and keeps its shape.

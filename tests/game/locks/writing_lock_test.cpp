@@ -2,8 +2,8 @@
 
 #include "game/content/localization/alphabet.h"
 #include "game/content/localization/localization_manager.h"
-#include "game/foundation/words/word_helper.h"
 #include "game/foundation/effects/sparks.h"
+#include "game/foundation/words/word_helper.h"
 #include "game/locks/keyhole/keyhole.h"
 #include "game/locks/keyhole/lock_screen.h"
 #include "game/locks/writing/character.h"
@@ -251,8 +251,8 @@ TEST_F(WritingLockTest, TheReachFollowsTheLetterScaleAndTheCameraZoom) {
     const Path path = character->path();
     FingerDown(character);
     RunFrames();
-    const Vec2 across = glm::normalize(Vec2(path[2].point.y - path[1].point.y,
-                                            path[1].point.x - path[2].point.x));
+    const Vec2 across =
+        glm::normalize(Vec2(path[2].point.y - path[1].point.y, path[1].point.x - path[2].point.x));
     Slide(path[1].point + across * (1.3f * reach));
     EXPECT_EQ(character->targetIndex(), 1) << "Beside the point, out of reach";
     Slide(path[1].point + across * (0.7f * reach));
@@ -262,7 +262,8 @@ TEST_F(WritingLockTest, TheReachFollowsTheLetterScaleAndTheCameraZoom) {
 
 TEST_F(WritingLockTest, AStraightenedStrokeIsAsWideAsTheLetterScaleAsksWithinBounds) {
     StartLocks();
-    for (const auto [scale, width] : {std::pair{0.4f, 48.f}, {1.f, 48.f}, {1.1f, 52.8f}, {2.f, 54.f}}) {
+    for (const auto [scale, width] :
+         {std::pair{0.4f, 48.f}, {1.f, 48.f}, {1.1f, 52.8f}, {2.f, 54.f}}) {
         SCOPED_TRACE(scale);
         const auto gate = Write("i");
         const auto line = SceneObject::FindAny<Line>();
@@ -290,7 +291,9 @@ TEST_F(WritingLockTest, TheLineRendererJoinsItsSegmentsAndDrawsNothingForOnePoin
         renderer->EditLine(renderer->current()).points = std::move(points);
         return renderer->mesh();
     };
-    const auto corner = [](const Mesh& mesh, std::size_t i) { return Vec2(mesh.vertices.at(i).position); };
+    const auto corner = [](const Mesh& mesh, std::size_t i) {
+        return Vec2(mesh.vertices.at(i).position);
+    };
 
     EXPECT_TRUE(draw({{3, 3}}, Join::Bevel).vertices.empty());
 

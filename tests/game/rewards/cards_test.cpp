@@ -79,7 +79,8 @@ TEST_F(CardsTest, ARewardCardFindsAWordAmongTheFurnitureAndTheTableLeavesItOut) 
     // Card titles are narrated with the cards; a word that only a piece of furniture names
     // is found by the reward card alone.
     const auto readAsFurniture = [&](const Ref<Card>& card) {
-        EXPECT_TRUE(RunUntil([&] { return card->front->activeInHierarchy() && !card->words.empty(); }, 4));
+        EXPECT_TRUE(
+            RunUntil([&] { return card->front->activeInHierarchy() && !card->words.empty(); }, 4));
         const auto word = card->words.at(0);
         word->text->SetText("Telescope");
         const int before = Heard("telescope");

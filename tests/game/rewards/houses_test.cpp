@@ -13,10 +13,10 @@
 #include "platform/core/enum_names.h"
 #include "platform/core/time.h"
 #include "platform/physics/body.h"
-#include "platform/ui/graphics/ui_particles.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/scenes.h"
 #include "platform/storage/json.h"
+#include "platform/ui/graphics/ui_particles.h"
 #include "tests/game/rewards/rewards_test.h"
 #include "tests/harness/robot/robot.h"
 
@@ -134,7 +134,8 @@ TEST_F(HousesTest, EachLanguageHasItsShoppingOrderAndTheNarratorItsNextPrice) {
          }) {
         SCOPED_TRACE(fmt::format("{} after {}", EnumName(language), bought));
         HouseProgress progress{.boughtFurnitureCount = bought};
-        const auto list = FurnitureCollection::instance().GetShoppingList(ActorIndex::dora, language);
+        const auto list =
+            FurnitureCollection::instance().GetShoppingList(ActorIndex::dora, language);
         for (int i = 0; i < bought; i++)
             progress.ownedFurniture.push_back({.prefabUniqueId = list.at(i)->uniqueID});
         EnterDorasHouse(0, progress, language);
