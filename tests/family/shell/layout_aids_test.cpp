@@ -1,11 +1,43 @@
 #include "family/shell/layout/layout_aids.h"
 
+#include "family/shell/layout/view_supporting_orientation_change.h"
+#include "platform/render/screen.h"
 #include "platform/ui/layout/layout_group.h"
 #include "tests/platform/ui/ui_test.h"
 
 namespace {
 
 using LayoutAids = UiTest;
+
+class TurningView final : public ViewSupportingOrientationChange {
+public:
+    std::vector<ScreenOrientation> turns;
+
+private:
+    void ChangeOrientation() override { turns.push_back(orientation()); }
+};
+
+TEST_F(LayoutAids, AViewIsToldOfEachTurnOfTheScreenOnce) {
+    const auto view = AddRect(canvas, "View")->sceneObject()->Add<TurningView>();
+    EXPECT_TRUE(view->turns.empty()) << "It starts as the screen stands";
+    for (const Vec2 size : {Vec2(720, 1280), Vec2(800, 1280), Vec2(1280, 720)}) {
+        Screen::Resize(static_cast<int>(size.x), static_cast<int>(size.y));
+        RunFrames();
+    }
+    EXPECT_EQ(view->turns,
+              (std::vector{ScreenOrientation::Portrait, ScreenOrientation::LandscapeLeft}));
+}
+
+TEST_F(LayoutAids, TheSafeAreaKeepsAtLeastThePaddingAboveAndBelow) {
+    const auto bar = AddRect(canvas, "Bar");
+    const auto adjustment = bar->sceneObject()->Add<SafeAreaAnchorAdjustment>();
+    adjustment->SetEnabled(false);
+    adjustment->defaultPadding = {.left = 5, .top = 30, .right = 5, .bottom = 20};
+    adjustment->SetEnabled(true);
+    EXPECT_EQ(RectTransformExtensions::GetTop(*bar), 30);
+    EXPECT_EQ(bar->offsetMin().y, 20);
+    EXPECT_EQ(bar->anchorMax(), Vec2(1, 1));
+}
 
 TEST_F(LayoutAids, AForcedUpdateRunsOnceAtTheNextLateUpdate) {
     const auto force = AddRect(canvas, "Box")->sceneObject()->Add<ForceUpdateRectTransforms>();
