@@ -9,13 +9,19 @@
 #include "game/foundation/config/globals.h"
 #include "game/foundation/event_helper.h"
 #include "game/foundation/scenes/scene_id.h"
+#include "game/level/verozero/verozero.h"
+#include "game/obstacles/traps/cage_intro.h"
+#include "game/rewards/cards/card.h"
+#include "game/rewards/cards/reward_ui.h"
 #include "game/save/profile.h"
 #include "game/save/records/achievement_progression.h"
 #include "game/save/save_manager.h"
 #include "platform/audio/audio_source.h"
+#include "platform/core/enum_names.h"
 #include "platform/device/device.h"
 #include "platform/input/input.h"
 #include "platform/net/reachability.h"
+#include "platform/render/sprite.h"
 #include "platform/scene/resources.h"
 #include "platform/storage/files.h"
 #include "platform/ui/graphics/image.h"
@@ -159,3 +165,20 @@ TEST_F(EscapeTest, TheHandHelpsTheMusicFollowsTheFingerAndBothLeaveWithTheScene)
 }
 
 }  // namespace
+
+TEST_F(EscapeTest, TheFirstCardShowsTheVerozeroWhomTheCageHeld) {
+    for (const Language language : {Language::US_English, Language::Norwegian}) {
+        SCOPED_TRACE(EnumName(language));
+        StartChild(language, {.hasEscapedCage = false, .getsRewardCards = true});
+        OpenScene("MainMenu_Escape");
+        RunFor(2.5);
+        const std::string caged = SceneObject::FindAny<CageIntro>()->verozeroToTrap->verozeroKey;
+        Tap("Cage");
+        ASSERT_TRUE(RunUntil([] { return RewardUI::isShowing(); }, 5));
+        const auto card = RewardUI::instance->animation->card;
+        ASSERT_TRUE(RunUntil([&] { return !!card->picture->sprite(); }, 5));
+        const Sprite freed = Sprite::Find("Acards/cards/cages-1-" + caged);
+        ASSERT_TRUE(freed);
+        EXPECT_EQ(card->picture->sprite(), freed);
+    }
+}
