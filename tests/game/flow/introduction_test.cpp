@@ -25,6 +25,9 @@
 #include "platform/scene/resources.h"
 #include "platform/storage/files.h"
 #include "platform/ui/graphics/image.h"
+#include "platform/ui/widgets/theme.h"
+#include "platform/ui/graphics/label.h"
+#include "platform/render/screen.h"
 #include "tests/backend/backend.h"
 #include "tests/backend/pack_service.h"
 #include "tests/harness/child.h"
@@ -128,6 +131,29 @@ TEST_F(BootTest, AClipThatIsMissingOrNoVideoDoesNotHoldTheGameUp) {
         OpenScene("BootScene");
         SceneObject::FindAny<SplashVideoPlayer>()->clips = {clip};
         EXPECT_TRUE(Reaches("MainMenu_Escape")) << clip;
+    }
+}
+
+TEST_F(IntroductionTest, TheTenLanguageNamesShareOneSizeAndFitTheirPlaces) {
+    for (const Vec2 size : {Vec2(960, 720), Vec2(1280, 720), Vec2(1680, 720)}) {
+        SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+        StartApp();
+        Screen::Resize(static_cast<int>(size.x), static_cast<int>(size.y));
+        OpenIntroduction();
+        RunFor(2.5);
+        std::vector<Ref<Label>> shown = SceneObject::FindAll<Label>();
+        std::erase_if(shown, [](const auto& label) { return label->sceneObject()->name != "Name"; });
+        ASSERT_EQ(shown.size(), 10u);
+        for (const auto& name : shown) {
+            SCOPED_TRACE(name->text());
+            EXPECT_FLOAT_EQ(name->fontSize(), shown.front()->fontSize());
+            EXPECT_GE(name->fontSize(), 0.7f * Theme::textSize);
+            // No line runs out of its place, which is as wide as the flags are apart.
+            EXPECT_LE(name->block().bounds().width(), name->uiRect()->rect().width() + 0.5f);
+            const Rect placed = Target(name).ScreenRect();
+            EXPECT_TRUE(Rect({}, size).Contains(placed.min) && Rect({}, size).Contains(placed.max));
+        }
+        QuitApp();
     }
 }
 
