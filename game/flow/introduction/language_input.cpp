@@ -88,7 +88,8 @@ void LanguageInput::OnEnable() {
         if (NameWidth(name, Theme::textSize) <= room) continue;
         nameLines_ = 2;
         for (const std::string& line : NameLines(name))
-            nameSize_ = std::min(nameSize_, Theme::textSize * room / NameWidth(line, Theme::textSize));
+            nameSize_ =
+                std::min(nameSize_, Theme::textSize * room / NameWidth(line, Theme::textSize));
     }
     for (const Language language : offered)
         SpawnLanguage(language, std::ssize(offered) > choicesInRow ? smallChoice : largeChoice);
@@ -118,8 +119,8 @@ void LanguageInput::SpawnLanguage(Language language, float size) {
     const float nameTop = size - 28 + 4;
     const float nameHeight =
         std::max(40.0f, nameLineHeight * nameSize_ * static_cast<float>(nameLines_));
-    const auto cell =
-        AddRect(row, "Choice", Place::Sized(largeChoice, std::max(size + 24, nameTop + nameHeight)));
+    const auto cell = AddRect(row, "Choice",
+                              Place::Sized(largeChoice, std::max(size + 24, nameTop + nameHeight)));
     const Place disc = Place::At(Anchors::top, Vec2(size - 36), {0, -size / 2 + 8});
     const auto button =
         AddImageButton(cell, EnumName(language), disc, "introduction/flags/" + EnumName(language));
@@ -129,8 +130,7 @@ void LanguageInput::SpawnLanguage(Language language, float size) {
     std::string name = GetDisplayName(language);
     if (NameWidth(name, nameSize_) > largeChoice - 2 * nameMargin)
         name = Strings::Join(NameLines(name), "\n");
-    AddLabel(cell, "Name",
-             Place::BottomStrip(nameHeight, Margins::Sides(nameMargin)),
+    AddLabel(cell, "Name", Place::BottomStrip(nameHeight, Margins::Sides(nameMargin)),
              {.text = std::move(name),
               .size = nameSize_,
               .bold = true,

@@ -21,13 +21,13 @@
 #include "platform/device/device.h"
 #include "platform/input/input.h"
 #include "platform/net/reachability.h"
+#include "platform/render/screen.h"
 #include "platform/render/sprite.h"
 #include "platform/scene/resources.h"
 #include "platform/storage/files.h"
 #include "platform/ui/graphics/image.h"
-#include "platform/ui/widgets/theme.h"
 #include "platform/ui/graphics/label.h"
-#include "platform/render/screen.h"
+#include "platform/ui/widgets/theme.h"
 #include "tests/backend/backend.h"
 #include "tests/backend/pack_service.h"
 #include "tests/harness/child.h"
@@ -142,7 +142,8 @@ TEST_F(IntroductionTest, TheTenLanguageNamesShareOneSizeAndFitTheirPlaces) {
         OpenIntroduction();
         RunFor(2.5);
         std::vector<Ref<Label>> shown = SceneObject::FindAll<Label>();
-        std::erase_if(shown, [](const auto& label) { return label->sceneObject()->name != "Name"; });
+        std::erase_if(shown,
+                      [](const auto& label) { return label->sceneObject()->name != "Name"; });
         ASSERT_EQ(shown.size(), 10u);
         for (const auto& name : shown) {
             SCOPED_TRACE(name->text());

@@ -149,8 +149,8 @@ void AddSettingsButton(const Ref<SceneObject>& canvas, const Ref<SceneObject>& v
     settings->parentLock = panel->uiRect();
     settings->question =
         AddLabel(panel, "Question", Place::TopStrip(questionHeight, {.top = questionTop}));
-    settings->lines = AddColumn(panel, "Words",
-                                Place::Fill({.top = wordsTop, .bottom = wordsBottom}),
-                                {.spacing = lineSpacing, .alignment = Anchors::top});
+    settings->lines =
+        AddColumn(panel, "Words", Place::Fill({.top = wordsTop, .bottom = wordsBottom}),
+                  {.spacing = lineSpacing, .alignment = Anchors::top});
     panel->sceneObject()->SetActive(false);
 }
