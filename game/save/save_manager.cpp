@@ -327,10 +327,10 @@ std::shared_ptr<Profile> SaveManager::ReadProfileFromBytes(std::string_view byte
 void SaveManager::DeleteProfile(std::string fileId, std::string_view reason) {
     if (!Profile::ProfileExsists(fileId)) return Log::Error("profile does not exsist!");
     Log::Info("Deleting: " + fileId);
-    // The file goes first, so that a deletion that fails leaves no trace of having happened. A copy
-    // without its file is never read.
-    Files::Delete(Profile::GetSaveFilePath(fileId));
+    // The file goes last, so that a deletion that fails leaves no trace of having happened: at
+    // most the file's last good copy is gone, and its next save writes one.
     Files::Delete(Profile::GetLastGoodCopyPath(fileId));
+    Files::Delete(Profile::GetSaveFilePath(fileId));
     ReloadProfilesOnDisk();
     ProfileHistory::Log("DELETED_PROFILE " + fileId, reason);
     Preferences::SetInt(Profile::PlayTimeKey(fileId), 0);
