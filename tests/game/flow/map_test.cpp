@@ -230,6 +230,7 @@ TEST_F(MapTest, WordsGoOnTheMapInTheSameSaveAsTheirFindersAndTheLevelsCoins) {
         return FileFault::None;
     });
     ExpectError("nothing was saved");
+    ExpectError("The last good copy of");
     ScoreManager::AddCoin(7);
     FinishLevel();
     RunFor(6);
