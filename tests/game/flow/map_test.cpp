@@ -233,6 +233,7 @@ TEST_F(MapTest, WordsGoOnTheMapInTheSameSaveAsTheirFindersAndTheLevelsCoins) {
         return FileFault::None;
     });
     ExpectError("nothing was saved");
+    ExpectError("The last good copy of");
     ScoreManager::AddCoin(7);
     FinishLevel();
     RunFor(6);
