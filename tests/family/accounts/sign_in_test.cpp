@@ -37,24 +37,28 @@ TEST_F(SignInTest, AGuestIsMadeWithoutABrowserAndKeptOverARestart) {
         EXPECT_THAT(session->ToString(), Not(HasSubstr(secret)));
 }
 
-TEST_F(SignInTest, OnlyARedirectWithTheRightStateIsRedeemed) {
-    access->AttemptAuthenticate();
-    Device::onDeepLink.Raise("tumo://signed-in?error=access_denied&state=forged");
-    Device::onDeepLink.Raise("tumo://signed-in?error_code=7");
+TEST_F(SignInTest, OnlyTheServersOwnAnswerEndsTheWait) {
+    const auto login = access->Login();
+    const std::string redirect = Redirect();
+    for (const char* stray : {"error=access_denied&state=forged", "error_code=7",
+                              "code=abc&state=forged", "code=abc"}) {
+        Device::onDeepLink.Raise(std::string("tumo://signed-in?") + stray);
+    }
     RunFrames(3);
     EXPECT_THAT(failures, IsEmpty());
-    Device::onDeepLink.Raise("tumo://signed-in?code=abc&state=forged");
-    RunFrames(3);
-    EXPECT_THAT(failures, ElementsAre(HasSubstr("State did not match")));
-    EXPECT_THROW(access->AttemptAuthenticate(), InvalidLoginOperationException);
+    EXPECT_FALSE(login.isDone());
+    EXPECT_TRUE(Logged("State did not match"));
+    Device::onDeepLink.Raise(redirect);
+    EXPECT_TRUE(Await(login));
+    EXPECT_THAT(failures, IsEmpty());
 
-    access->CancelAttempt();
     access->AttemptAuthenticate();
     const auto state = Url::Parse(Device::openedUrls().back())->Parameter("state").value();
+    const std::size_t calls = backend.requests().size();
     Device::onDeepLink.Raise("tumo://signed-in?error=access_denied&state=" + state);
     RunFrames(3);
-    EXPECT_THAT(failures, ElementsAre(_, HasSubstr("access_denied")));
-    EXPECT_THAT(backend.requests(), IsEmpty());
+    EXPECT_THAT(failures, ElementsAre(HasSubstr("access_denied")));
+    EXPECT_THAT(backend.requests(), SizeIs(calls));
 }
 
 TEST_F(SignInTest, ANewAttemptSilentlyReplacesAnAbandonedOne) {
@@ -77,11 +81,16 @@ TEST_F(SignInTest, ALoopbackRedirectIsListenedForOnlyDuringTheAttempt) {
     const auto login = access->Login();
     const std::string page = Device::openedUrls().back();
     EXPECT_THAT(Await(Http::Send({.url = page})).body, HasSubstr("<form"));
-    Await(Http::Send({.url = home + "?stray"}));
+    // Any page that the parent has open can send the browser here first.
+    for (const char* stray : {"?stray", "?code=forged&state=1", "?error=access_denied&state=2"})
+        Await(Http::Send({.url = home + stray}));
+    RunFrames(3);
+    EXPECT_FALSE(login.isDone());
     HttpRequest filledIn{.method = "POST", .url = page};
     filledIn.SetForm(HttpForm().AddField("email", "a@b.c").AddField("password", "s3cret word"));
     EXPECT_THAT(Await(Http::Send(filledIn)).body, HasSubstr("Back to Tumo"));
     EXPECT_TRUE(Await(login));
+    EXPECT_THAT(failures, IsEmpty());
     EXPECT_THROW(Await(Http::Send({.url = home})), HttpError);
 
     access->AttemptAuthenticate();
