@@ -74,7 +74,8 @@ Task<> StubUserService::MigrateStubUser(std::string sourceUserId, std::string so
     Log::Info("MigrateStubUser");
     HttpRequest request =
         BuildRequest("POST",
-                     fmt::format("{}/stub/{}/migrate?{}", userDataEndPoint_, sourceUserId,
+                     fmt::format("{}/stub/{}/migrate?{}", userDataEndPoint_,
+                                 Url::EscapeData(sourceUserId),
                                  Url::BuildQuery({{"destUserId", destinationUserId}})),
                      timeout_);
     request.headers = {{"Authorization", "Bearer " + sourceUserAccessToken},

@@ -260,6 +260,19 @@ TEST_F(SignInTest, TheOtherCallsOfTheBackEnd) {
     ExpectError("HandleWebRequestException-GetUserData");
     EXPECT_THAT(FailureOf<Error>(service->GetUserData("another").First()), HasSubstr("403"));
 
+    // What comes from outside is one segment of the path, whatever it holds.
+    backend.ClearRequests();
+    Await(service->UploadAppReport(user, "x?y#z", "{}").First());
+    EXPECT_THAT(FailureOf<Error>(service->GetUserData("a/../../b?c#d").First()), HasSubstr("40"));
+    EXPECT_THAT(FailureOf<Error>(service->MigrateStubUser("../" + user, guest.access_token, user)),
+                HasSubstr("40"));
+    const auto sent = backend.requests();
+    ASSERT_THAT(sent, SizeIs(3));
+    EXPECT_EQ(sent[0].target, "/users/" + user + "/family/x%3Fy%23z/report/com.zevrin.tumo");
+    EXPECT_EQ(sent[0].path, "/users/" + user + "/family/x?y#z/report/com.zevrin.tumo");
+    EXPECT_EQ(sent[1].target, "/users/a%2F..%2F..%2Fb%3Fc%23d/data");
+    EXPECT_THAT(sent[2].target, StartsWith("/users/stub/..%2F" + user + "/migrate?destUserId="));
+
     backend.Route("GET", "/video", BackendResponse::Redirect(backend.url("/master")));
     backend.Route("GET", "/master",
                   {200, "#EXTM3U\r\n#EXT-X-MEDIA:TYPE=SUBTITLES,LANGUAGE=\"fr\",URI=\"" +
