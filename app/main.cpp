@@ -8,6 +8,7 @@
 #include "platform/core/log.h"
 #include "platform/device/device.h"
 #include "platform/device/single_instance.h"
+#include "platform/text/strings.h"
 
 namespace {
 
@@ -47,10 +48,11 @@ int main(int argc, char** argv) {
         }
         return 0;
     } catch (const ArgumentError& error) {
-        fmt::print(stderr, "tumo: {}\n", error.what());
+        // It may quote a file or an option: one line, and nothing for the terminal to obey.
+        fmt::print(stderr, "tumo: {}\n", Strings::Printable(error.what()));
         return exitUsage;
     } catch (const std::exception& error) {
-        fmt::print(stderr, "tumo: {}\n", error.what());
+        fmt::print(stderr, "tumo: {}\n", Strings::Printable(error.what()));
         return exitFailure;
     }
 }
