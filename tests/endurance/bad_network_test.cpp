@@ -1,4 +1,7 @@
+#include <algorithm>
+#include <cctype>
 #include <optional>
+#include <set>
 
 #include "family/shell/core/product_settings.h"
 #include "game/content/packs/asset_bundle_manager.h"
@@ -21,6 +24,7 @@
 #include "tests/backend/profile_service.h"
 #include "tests/endurance/household_test.h"
 #include "tests/harness/child.h"
+#include "tests/harness/effort.h"
 #include "tests/harness/small_pack.h"
 
 namespace {
@@ -39,6 +43,17 @@ const Trouble troubles[]{
     {"AnsweredByAPortal", {.kind = BackendFault::Rubbish, .body = "<html>\xff Free Wi-Fi</html>"}},
     {"AnsweredWithNothing", {.kind = BackendFault::Rubbish, .body = "{}"}},
 };
+
+/// A call of the back end as a kind, whoever it is for: what names a person, a child or a file in
+/// its path is left out.
+std::string KindOf(const BackendRequest& call) {
+    std::vector<std::string> parts = Strings::Split(call.path, "/");
+    for (std::string& part : parts) {
+        const bool names = std::ranges::any_of(part, [](char c) { return std::isdigit(c); });
+        if (names && part.size() > 2) part = "*";
+    }
+    return call.method + ' ' + Strings::Join(parts, "/");
+}
 
 /// All that the app can be set up to talk to.
 struct Servers {
@@ -278,20 +293,32 @@ private:
 };
 
 TEST_P(BadNetwork, NoCallThatGoesWrongStopsTheFamilyLosesASaveOrTellsASecret) {
-    const int count = static_cast<int>(Tell(std::nullopt).size());
+    const auto calls = Tell(std::nullopt);
+    const int count = static_cast<int>(calls.size());
     ASSERT_THAT(ErrorsSince(0), testing::IsEmpty());
     RecordProperty("calls", count);
     TolerateErrors();
+    std::set<std::string> faulted;
     for (const int call : Turns(count, 3, 5 * GetParam())) {
         const std::size_t entry = log().size();
         try {
             SCOPED_TRACE(fmt::format("call {}", call));
-            Tell(call);
+            const auto made = Tell(call);
+            if (call < std::ssize(made)) faulted.insert(KindOf(made[call]));
         } catch (const std::exception& error) {
             ADD_FAILURE() << DescribeCall(call) << ": " << error.what() << '\n'
                           << testing::PrintToString(ErrorsSince(entry));
         }
     }
+
+    std::set<std::string> kinds;
+    for (const BackendRequest& call : calls) kinds.insert(KindOf(call));
+    std::vector<std::string> spared;
+    std::ranges::set_difference(kinds, faulted, std::back_inserter(spared));
+    RecordProperty("kinds of call", static_cast<int>(kinds.size()));
+    RecordProperty("kinds spared", Strings::Join(spared, ", "));
+    // The short form faults a few calls; the long one each call of the story once.
+    if (IsLongRun()) EXPECT_THAT(spared, testing::IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Troubles, BadNetwork, testing::Range<int>(0, std::size(troubles)),
