@@ -138,9 +138,9 @@ Observable<std::string> ZevrinFamilyServiceBackend::LoadSubtitles(
 Observable<std::string> ZevrinFamilyServiceBackend::UploadAppReport(const std::string& userID,
                                                                     const std::string& profileId,
                                                                     const std::string& json) {
-    const std::string url = fmt::format("{}/{}/family/{}/report/{}", settings_.userDataEndPoint,
-                                        Url::EscapeData(userID), Url::EscapeData(profileId),
-                                        Device::app().identifier);
+    const std::string url =
+        fmt::format("{}/{}/family/{}/report/{}", settings_.userDataEndPoint,
+                    Url::EscapeData(userID), Url::EscapeData(profileId), Device::app().identifier);
     Log::Info("Post : {}", url);
     return LoggingFailures("UploadAppReport", ObservableWebRequest::Post(
                                                   AppendJson({.method = "POST", .url = url}, json),

@@ -68,7 +68,7 @@ void ZevrinEventManager::TriggerMilestoneEvent(const std::string& milestone_name
 
 Task<> ZevrinEventManager::SendUnsentEvents() {
     if (std::exchange(isSending_, true)) co_return;
-    // However a send ends, cancelled or failed, the next start or milestone must find the way clear.
+    // However a send ends, failed or cancelled, the next start or milestone finds the way clear.
     struct Clear {
         bool& flag;
         ~Clear() { flag = false; }

@@ -42,16 +42,19 @@ struct SubtitleCase {
 const std::string oneCue = "1\n00:00:01,000 --> 00:00:02,000\nHi\n";
 
 const SubtitleCase subRipCases[]{
-    {"two cues, two lines", "1\r\n00:00:01,000 --> 00:00:04,500\r\nHello\r\nworld\r\n\r\n"
+    {"two cues, two lines",
+     "1\r\n00:00:01,000 --> 00:00:04,500\r\nHello\r\nworld\r\n\r\n"
      "2\r\n00:01:00,000 --> 00:01:01,000\r\nEnd",
      {{1, 1, 4.5, "Hello\nworld"}, {2, 60, 61, "End"}}},
     {"UTF-8 byte-order mark", "\xEF\xBB\xBF" + oneCue, {{1, 1, 2, "Hi"}}},
-    {"UTF-16, little end first", Encoded(oneCue + "\n2\n00:00:03,000 --> 00:00:04,000\nBlåbær", 2, false),
+    {"UTF-16, little end first",
+     Encoded(oneCue + "\n2\n00:00:03,000 --> 00:00:04,000\nBlåbær", 2, false),
      {{1, 1, 2, "Hi"}, {2, 3, 4, "Blåbær"}}},
     {"UTF-16, big end first", Encoded(oneCue, 2, true), {{1, 1, 2, "Hi"}}},
     {"UTF-32, little end first", Encoded(oneCue, 4, false), {{1, 1, 2, "Hi"}}},
     {"UTF-32, big end first", Encoded(oneCue, 4, true), {{1, 1, 2, "Hi"}}},
-    {"no numbers", "00:00:01,000 --> 00:00:02,000\nOne\n\n00:00:03,000 --> 00:00:04,000\nTwo\n",
+    {"no numbers",
+     "00:00:01,000 --> 00:00:02,000\nOne\n\n00:00:03,000 --> 00:00:04,000\nTwo\n",
      {{1, 1, 2, "One"}, {2, 3, 4, "Two"}}},
     {"damaged times drop their cue only",
      "1\n00:00:01,000 --> 00:00:02,000\nOne\n\n2\n00:00:03,000 -> 00:00:04,000\nLost\n\n"
@@ -61,15 +64,19 @@ const SubtitleCase subRipCases[]{
      "1\n00:00:01 --> 00:00:10\nNo\n\n2\n00:00:11,000 --> 00:00:12,000\nYes",
      {{2, 11, 12, "Yes"}}},
     {"points, and a position after the times",
-     "1\n00:00:01.000 --> 00:00:02.000  X1:10 X2:20 Y1:5 Y2:6\nA\n", {{1, 1, 2, "A"}}},
+     "1\n00:00:01.000 --> 00:00:02.000  X1:10 X2:20 Y1:5 Y2:6\nA\n",
+     {{1, 1, 2, "A"}}},
     {"no blank line between cues, and a number as text",
      "1\n00:00:01,000 --> 00:00:02,000\nOne\n2\n00:00:03,000 --> 00:00:04,000\n10\n\n"
      "3\n00:00:05,000-->00:00:06,000\n\n4\n00:00:07,000 --> 00:00:08,000\nFour",
      {{1, 1, 2, "One"}, {2, 3, 4, "10"}, {3, 5, 6, ""}, {4, 7, 8, "Four"}}},
-    {"long and short hours", "1\n100:00:00,000 --> 100:00:01,000\nLate\n\n2\n0:00:01,000 --> 0:00:02,000\nEarly",
+    {"long and short hours",
+     "1\n100:00:00,000 --> 100:00:01,000\nLate\n\n2\n0:00:01,000 --> 0:00:02,000\nEarly",
      {{1, 360000, 360001, "Late"}, {2, 1, 2, "Early"}}},
-    {"out of range", "1\n00:60:00,000 --> 00:61:00,000\nNo\n\n2\n00:00:60,000 --> 00:00:61,000\nNo\n\n"
-     "3\n00:00:01,0000 --> 00:00:02,000\nNo", {}},
+    {"out of range",
+     "1\n00:60:00,000 --> 00:61:00,000\nNo\n\n2\n00:00:60,000 --> 00:00:61,000\nNo\n\n"
+     "3\n00:00:01,0000 --> 00:00:02,000\nNo",
+     {}},
 };
 
 const SubtitleCase webVttCases[]{
@@ -81,44 +88,46 @@ const SubtitleCase webVttCases[]{
     {"a signature that runs on", "WEBVTTX\n\n00:01.000 --> 00:02.000\nx\n", {}},
     {"a signature that is not first", "\nWEBVTT\n\n00:01.000 --> 00:02.000\nx\n", {}},
     {"a signature with a title, after a byte-order mark",
-     "\xEF\xBB\xBFWEBVTT\tTumo\nKind: captions\n\n00:01.000 --> 00:02.000\nx\n", {{0, 1, 2, "x"}}},
+     "\xEF\xBB\xBFWEBVTT\tTumo\nKind: captions\n\n00:01.000 --> 00:02.000\nx\n",
+     {{0, 1, 2, "x"}}},
     {"a cue right below the signature", "WEBVTT\n00:01.000 --> 00:02.000\nx", {{0, 1, 2, "x"}}},
     {"old Mac line breaks", "WEBVTT\r\r00:01.000 --> 00:02.000\rx\ry", {{0, 1, 2, "x\ny"}}},
     {"an arrow ends the text",
-     "WEBVTT\n\n00:00.000 --> 00:01.000\na\n00:01.000 --> 00:02.000\nb\nid\n00:02.000 --> 00:03.000\nc",
+     "WEBVTT\n\n00:00.000 --> 00:01.000\na\n00:01.000 --> 00:02.000\nb\nid\n00:02.000 --> "
+     "00:03.000\nc",
      {{0, 0, 1, "a"}, {0, 1, 2, "b\nid"}, {0, 2, 3, "c"}}},
-    {"hours of a day and more", "WEBVTT\n\n24:00:00.000 --> 100:00:00.000\nday",
+    {"hours of a day and more",
+     "WEBVTT\n\n24:00:00.000 --> 100:00:00.000\nday",
      {{0, 86400, 360000, "day"}}},
-    {"zeros", "WEBVTT\n\n00:00.000 --> 00:01.000\0 line:0\nA\0B\n\n00:01.000 --> 00:02.000\nC"s,
+    {"zeros",
+     "WEBVTT\n\n00:00.000 --> 00:01.000\0 line:0\nA\0B\n\n00:01.000 --> 00:02.000\nC"s,
      {{0, 0, 1, "A\uFFFDB"}, {0, 1, 2, "C"}}},
     {"a form feed is white space", "WEBVTT\n\n00:00.000\f-->\f00:01.000\nA", {{0, 0, 1, "A"}}},
-    {"an empty cue", "WEBVTT\n\n00:00.000 --> 00:01.000\n\n00:01.000 --> 00:02.000\nB",
+    {"an empty cue",
+     "WEBVTT\n\n00:00.000 --> 00:01.000\n\n00:01.000 --> 00:02.000\nB",
      {{0, 0, 1, ""}, {0, 1, 2, "B"}}},
 };
 
 /// Each of these times, where the first cue's are, loses that cue alone.
 const char* const badWebVttTimes[]{
-    "00:00:00.000 x--> 00:00:01.000",
-    "00 --> 00:01.000",
-    "0:00.000 --> 00:01.000",
-    "00:00:00 --> 00:00:01.000",
-    "00:00.000 -> 00:01.000",
-    "00:00.000\v-->\v00:01.000",
-    "00:60.000 --> 00:61.000",
-    "00:00:60.000 --> 00:00:61.000",
-    "00:00.00 --> 00:01.000",
-    "00:00.000 --> 00:01.0000",
+    "00:00:00.000 x--> 00:00:01.000", "00 --> 00:01.000",
+    "0:00.000 --> 00:01.000",         "00:00:00 --> 00:00:01.000",
+    "00:00.000 -> 00:01.000",         "00:00.000\v-->\v00:01.000",
+    "00:60.000 --> 00:61.000",        "00:00:60.000 --> 00:00:61.000",
+    "00:00.00 --> 00:01.000",         "00:00.000 --> 00:01.0000",
     "-00:00.000 --> 00:01.000",
 };
 
 TEST(Subtitles, SubRipIsReadAsPlayersReadIt) {
     for (const SubtitleCase& row : subRipCases)
-        EXPECT_THAT(SRTParser().LoadText(row.text), testing::ElementsAreArray(row.cues)) << row.name;
+        EXPECT_THAT(SRTParser().LoadText(row.text), testing::ElementsAreArray(row.cues))
+            << row.name;
 }
 
 TEST(Subtitles, WebVttIsReadByItsRules) {
     for (const SubtitleCase& row : webVttCases)
-        EXPECT_THAT(VTTParser().LoadText(row.text), testing::ElementsAreArray(row.cues)) << row.name;
+        EXPECT_THAT(VTTParser().LoadText(row.text), testing::ElementsAreArray(row.cues))
+            << row.name;
     for (const char* times : badWebVttTimes) {
         const std::string text = "WEBVTT\n\n"s + times + "\nbad\n\n00:02.000 --> 00:03.000\ngood";
         EXPECT_THAT(VTTParser().LoadText(text), ElementsAre(SubtitleBlock{0, 2, 3, "good"}))

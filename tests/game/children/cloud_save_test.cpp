@@ -127,7 +127,8 @@ TEST_F(CloudSave, ASaveIsKeptOnlyInTheSaveFoldersAndTheCloud) {
     for (const LogEntry& entry : log()) told.emplace_back("the log", entry.text);
     for (const auto& file : Files::ListAll(temporaryFolder())) {
         const bool isSave = file.parent_path().filename() == "saves";
-        if (!isSave && Files::Exists(file)) told.emplace_back(file.string(), Files::ReadBytes(file));
+        if (!isSave && Files::Exists(file))
+            told.emplace_back(file.string(), Files::ReadBytes(file));
     }
     const std::string middle = save.substr(save.size() / 2 - 32, 64);
     for (const std::string& content : {Crypto::ToBase64(save), save, middle}) {

@@ -21,13 +21,11 @@ namespace {
 
 using testing::AllOf;
 using testing::HasSubstr;
-using testing::Not;
 
 /// One line, with nothing in it that a terminal would act on.
 MATCHER(IsOnePrintableLine, "") {
-    return std::ranges::none_of(std::string_view(arg), [](unsigned char c) {
-        return c < 0x20 || c == 0x7f;
-    });
+    return std::ranges::none_of(std::string_view(arg),
+                                [](unsigned char c) { return c < 0x20 || c == 0x7f; });
 }
 
 /// What the game says when started with these settings, and how soon it has said it.
