@@ -115,7 +115,7 @@ constexpr std::string_view webVttWhiteSpace = " \t\n\f\r";
 std::optional<double> TakeWebVttTimestamp(std::string_view& text) {
     const std::string_view first = TakeDigits(text);
     if (first.empty() || first.size() > maximumHourDigits) return std::nullopt;
-    bool hasHours = first.size() != 2 || ValueOf(first) > 59;
+    const bool hasHours = first.size() != 2 || ValueOf(first) > 59;
     if (!Take(text, ':')) return std::nullopt;
     const std::string_view second = TakeDigits(text);
     if (second.size() != 2) return std::nullopt;
