@@ -55,6 +55,21 @@ std::string KindOf(const BackendRequest& call) {
     return call.method + ' ' + Strings::Join(parts, "/");
 }
 
+/// The paths of calls of that kind.
+std::string PatternOf(const std::string& kind) {
+    std::string pattern;
+    for (const char c : kind.substr(kind.find(' ') + 1)) {
+        if (c == '*') {
+            pattern += "[^/]+";
+        } else {
+            if (std::string_view(".[]{}()\\^$|?+").find(c) != std::string_view::npos)
+                pattern += '\\';
+            pattern += c;
+        }
+    }
+    return pattern;
+}
+
 /// All that the app can be set up to talk to.
 struct Servers {
     Servers() {
@@ -83,19 +98,21 @@ struct Servers {
 /// wrong. The parent does what the screen offers, and must get to the end all the same.
 class BadNetwork : public HouseholdTest, public testing::WithParamInterface<int> {
 protected:
+    /// The trouble of this test, for the first call that matches.
+    BackendFault Fault() const {
+        BackendFault fault = troubles[GetParam()].fault;
+        fault.times = 1;
+        return fault;
+    }
+
     /// Gives the calls that were made.
-    std::vector<BackendRequest> Tell(std::optional<int> callToFail) {
+    std::vector<BackendRequest> Tell(std::optional<BackendFault> fault) {
         QuitApp();
         servers_.emplace();
         wantsOut_ = false;
         hasDeclinedToForce_ = false;
         nickname_ = "Ada";
-        if (callToFail) {
-            BackendFault fault = troubles[GetParam()].fault;
-            fault.after = *callToFail;
-            fault.times = 1;
-            servers_->backend.Inject(fault);
-        }
+        if (fault) servers_->backend.Inject(*fault);
         home_ = temporaryFolder() / "home";
         Files::DeleteFolder(home_);
         Files::CreateFolder(home_);
@@ -299,16 +316,24 @@ TEST_P(BadNetwork, NoCallThatGoesWrongStopsTheFamilyLosesASaveOrTellsASecret) {
     RecordProperty("calls", count);
     TolerateErrors();
     std::set<std::string> faulted;
-    for (const int call : Turns(count, 3, 5 * GetParam())) {
+    // The failure names the call of the story that it was told with.
+    const auto tellWith = [&](const BackendFault& fault,
+                              const std::function<std::string()>& which) {
         const std::size_t entry = log().size();
         try {
-            SCOPED_TRACE(fmt::format("call {}", call));
-            const auto made = Tell(call);
-            if (call < std::ssize(made)) faulted.insert(KindOf(made[call]));
+            return Tell(fault);
         } catch (const std::exception& error) {
-            ADD_FAILURE() << DescribeCall(call) << ": " << error.what() << '\n'
+            ADD_FAILURE() << which() << ": " << error.what() << '\n'
                           << testing::PrintToString(ErrorsSince(entry));
         }
+        return std::vector<BackendRequest>();
+    };
+    for (const int call : Turns(count, 3, 5 * GetParam())) {
+        SCOPED_TRACE(fmt::format("call {}", call));
+        BackendFault fault = Fault();
+        fault.after = call;
+        const auto made = tellWith(fault, [&] { return DescribeCall(call); });
+        if (call < std::ssize(made)) faulted.insert(KindOf(made[call]));
     }
 
     std::set<std::string> kinds;
@@ -316,9 +341,19 @@ TEST_P(BadNetwork, NoCallThatGoesWrongStopsTheFamilyLosesASaveOrTellsASecret) {
     std::vector<std::string> spared;
     std::ranges::set_difference(kinds, faulted, std::back_inserter(spared));
     RecordProperty("kinds of call", static_cast<int>(kinds.size()));
-    RecordProperty("kinds spared", Strings::Join(spared, ", "));
-    // The short form faults a few calls; the long one each call of the story once.
-    if (IsLongRun()) EXPECT_THAT(spared, testing::IsEmpty());
+    RecordProperty("kinds spared by the turns", Strings::Join(spared, ", "));
+    if (!IsLongRun()) return;
+    // Calls that go at once come in either order, so a turn may have hit the other one.
+    for (const std::string& kind : spared) {
+        BackendFault fault = Fault();
+        fault.method = kind.substr(0, kind.find(' '));
+        fault.path = PatternOf(kind);
+        SCOPED_TRACE("the first " + kind);
+        const auto made = tellWith(fault, [&] { return kind; });
+        EXPECT_TRUE(
+            std::ranges::any_of(made, [&](const auto& call) { return KindOf(call) == kind; }))
+            << kind << " was never faulted";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Troubles, BadNetwork, testing::Range<int>(0, std::size(troubles)),
