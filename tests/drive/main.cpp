@@ -9,6 +9,7 @@
 #include "app/app.h"
 #include "platform/audio/audio_output.h"
 #include "platform/core/enum_names.h"
+#include "platform/device/device.h"
 #include "platform/render/graphics.h"
 #include "platform/scene/scenes.h"
 #include "platform/text/strings.h"
@@ -29,6 +30,7 @@ constexpr const char* usage =
     "  --level NAME    play this level, for a US_English child unless another is given\n"
     "  --words A,B     that mission's keywords (a random one unless given)\n"
     "  --seed N        seed the random source (1 unless given)\n"
+    "  --locale CODE   the device's language, such as de-DE (en-US unless given)\n"
     "  --window        play it by hand in a window, and read no commands\n"
     "  --verbose       print the whole log, not only what went wrong\n\n"
     "Commands. A TARGET is an object's name (quoted if it has spaces), or X,Y in fractions of the\n"
@@ -167,6 +169,7 @@ int Drive(std::vector<std::string> arguments) {
     const auto words = TakeOption(arguments, "--words");
     const auto scene = level ? level : TakeOption(arguments, "--scene");
     const auto seed = TakeOption(arguments, "--seed");
+    const auto locale = TakeOption(arguments, "--locale");
     const auto prepare = [&, startChild = TakeChild(arguments)] {
         startChild();
         if (!level) return;
@@ -202,6 +205,7 @@ int Drive(std::vector<std::string> arguments) {
     }
     harness.commandLine = commandLine;
     harness.StartApp();
+    if (locale) Device::EditFacts().locale = *locale;
     prepare();
     scene ? harness.OpenScene(*scene) : harness.Launch();
 

@@ -27,9 +27,12 @@
 #include "game/save/records/book_progress.h"
 #include "game/save/records/map_data.h"
 #include "game/save/save_manager.h"
+#include "platform/core/enum_names.h"
 #include "platform/render/camera.h"
+#include "platform/render/screen.h"
 #include "platform/scene/scenes.h"
 #include "platform/storage/file_faults.h"
+#include "platform/ui/graphics/label.h"
 #include "platform/ui/widgets/widgets.h"
 #include "tests/backend/backend.h"
 #include "tests/harness/app_test.h"
@@ -232,6 +235,7 @@ TEST_F(MapTest, WordsGoOnTheMapInTheSameSaveAsTheirFindersAndTheLevelsCoins) {
         return FileFault::None;
     });
     ExpectError("nothing was saved");
+    ExpectError("The last good copy of");
     ScoreManager::AddCoin(7);
     FinishLevel();
     RunFor(6);
@@ -365,6 +369,36 @@ TEST_F(MapTest, OnlyTheWordThatIsAskedForOpensTheGate) {
     EXPECT_FALSE(Logged("no family to go to"));
     answer(asked);
     EXPECT_TRUE(Logged("no family to go to"));
+}
+
+TEST_F(MapTest, TheGatesLongSentenceWrapsWithEveryWordAGoodTarget) {
+    for (const Language language : {Language::German, Language::French,
+                                    Language::Brazilian_Portuguese, Language::US_English}) {
+        for (const Vec2 size : {Vec2(960, 720), Vec2(1280, 720), Vec2(1680, 720)}) {
+            SCOPED_TRACE(fmt::format("{} at {}x{}", EnumName(language), size.x, size.y));
+            StartApp();
+            Screen::Resize(static_cast<int>(size.x), static_cast<int>(size.y));
+            StartChild(language);
+            OpenMap();
+            Tap("Settings");
+            RunFor(0.4);
+            const auto gate = SceneObject::FindAny<SettingsButton>();
+            const Rect panel = Target("Parent Lock").ScreenRect();
+            EXPECT_TRUE(Rect({}, size).Contains(panel.min) && Rect({}, size).Contains(panel.max));
+            std::vector<Rect> words;
+            for (int i = 0; const auto found = Target::Find(fmt::format("Gate Word {}", i)); i++) {
+                const Rect word = Target(found).ScreenRect();
+                EXPECT_GE(word.height(), size.y / 10) << i;
+                EXPECT_GE(found->Get<Label>()->fontSize(), gate->question->fontSize()) << i;
+                EXPECT_TRUE(panel.Contains(word.min) && panel.Contains(word.max)) << i;
+                for (const Rect& other : words) EXPECT_FALSE(word.Grown(-1).Overlaps(other)) << i;
+                EXPECT_TRUE(Target(found).IsReachable()) << i;
+                words.push_back(word);
+            }
+            EXPECT_GE(words.size(), 9u);
+            QuitApp();
+        }
+    }
 }
 
 TEST_F(MapTest, FaultyRecordsGiveWayToNewOnesAndTakeNoRoom) {
