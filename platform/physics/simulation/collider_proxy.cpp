@@ -155,8 +155,8 @@ void ColliderProxy::Sync() {
     // layer: those are looked at each time instead. Making its fixtures anew at every query would
     // cost the solver a scan of every fixture made since its last step, for each one unmade.
     BodyProxy* body = early ? BodyProxy::Above(*object) : body_;
-    const bool current = solverBody_ && !outdated_ &&
-                         (!early || (body == body_ && object->layer() == layer_));
+    const bool current =
+        solverBody_ && !outdated_ && (!early || (body == body_ && object->layer() == layer_));
     if (!current) body = BodyProxy::Above(*object);
     if (body && !body->solverBody()) {
         QueueRebuild();  // Its body is about to come or go.
