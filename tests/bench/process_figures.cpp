@@ -117,8 +117,9 @@ void PrintMemoryIn(const std::string& level) {
     sitting.EnterFromMap(level);
     most = 0;
     sitting.WinLevel();
-    if (!sitting.RunUntil([] { return Scenes::active()->name == "MapScene"; }, 600))
-        throw Error("The game never came back to the map");
+    Robot robot(sitting);
+    if (!robot.PlayUntil([] { return Scenes::active()->name == "MapScene"; }, 600))
+        throw Error("The robot never came back to the map. " + robot.Describe());
     sitting.RunFor(5);
     std::cout << most << " " << PeakResidentMegabytes() << std::endl;
 }
