@@ -8,6 +8,7 @@
 #include "platform/core/log.h"
 #include "platform/device/device.h"
 #include "platform/device/single_instance.h"
+#include "platform/storage/files.h"
 
 namespace {
 
@@ -35,8 +36,10 @@ void Play(const CommandLine& commandLine) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    bool headless = false;
     try {
         const CommandLine commandLine = CommandLine::Parse({argv + 1, argv + argc});
+        headless = commandLine.runtime.headless;
         if (commandLine.help) {
             fmt::print("Usage: tumo [OPTIONS] [LINK]\nA reading game for young children.\n\n{}",
                        CommandLine::optionsHelp);
@@ -46,6 +49,16 @@ int main(int argc, char** argv) {
             Play(commandLine);
         }
         return 0;
+    } catch (const FileError& error) {
+        // Started from a menu, nobody sees the terminal: a disk that is full or read-only would
+        // look like a game that never opens.
+        fmt::print(stderr, "tumo: {}\n", error.what());
+        Device::TellStartFailure(
+            headless, "Tumo cannot start",
+            fmt::format("It cannot keep the children's progress on this disk.\n\n{}\n\nFree up "
+                        "some space, or make the folder writable, and start it again.",
+                        error.what()));
+        return exitFailure;
     } catch (const ArgumentError& error) {
         fmt::print(stderr, "tumo: {}\n", error.what());
         return exitUsage;

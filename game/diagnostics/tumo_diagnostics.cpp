@@ -110,6 +110,8 @@ void TumoDiagnostics::ZipEverything() {
     Files::Delete(pathToZip());
     std::vector<ArchiveEntry> entries;
     for (const auto& file : Files::List(SaveManager::GetSavePath())) {
+        // The device's own spare of a save that the package holds already.
+        if (file.extension() == Profile::lastGoodCopyExtension) continue;
         entries.push_back({file.filename(), Files::ReadBytes(file), Files::WriteTime(file),
                            entryMode, entryOwner});
     }

@@ -60,6 +60,10 @@ std::string VerozeroHelper::GetVowelByVariant(std::string_view variant, Language
     return eater ? eater->GetVowel(language) : Unicode::ToLower(variant);
 }
 
+std::string VerozeroHelper::FirstCagedKey(Language language) {
+    return language == Language::Norwegian || language == Language::Swedish ? "o" : "i";
+}
+
 std::string VerozeroHelper::GetVerozeroDisplayNameByActorIndex(ActorIndex actor) {
     const VerozeroData* found =
         FindFirst([&](const VerozeroData& data) { return data.actorIndex == actor; });

@@ -28,4 +28,7 @@ public:
 
     /// In the current child's language. Throws ArgumentError if the actor is no Verozero.
     static std::string GetVerozeroDisplayNameByActorIndex(ActorIndex actor);
+    /// The key of the Verozero whom a new child frees first: the one who comes first in the
+    /// language.
+    static std::string FirstCagedKey(Language language);
 };

@@ -27,14 +27,30 @@ Path TemporaryFileFor(const Path& target) {
     return target.parent_path() / ".temp.txt";
 }
 
+/// Leaves nothing of a write that failed: on a full disk the draft would take the room that the
+/// next write needs.
+void DiscardDraft(const Path& temporary) {
+    try {
+        Files::Delete(temporary);
+    } catch (const FileError& error) {
+        Log::Warning("The draft of a failed write stays: {}", error.what());
+    }
+}
+
 /// False if what was read back is not what was written.
 bool WriteVerified(const Path& target, std::string_view bytes) {
     const Path temporary = TemporaryFileFor(target);
-    Files::Write(temporary, bytes);
-    if (FileOperations::GetMD5(Files::ReadBytes(temporary)) != FileOperations::GetMD5(bytes)) {
-        return false;
+    try {
+        Files::Write(temporary, bytes);
+        if (FileOperations::GetMD5(Files::ReadBytes(temporary)) != FileOperations::GetMD5(bytes)) {
+            DiscardDraft(temporary);
+            return false;
+        }
+        Files::Move(temporary, target);
+    } catch (const FileError&) {
+        DiscardDraft(temporary);
+        throw;
     }
-    Files::Move(temporary, target);
     Files::FlushFolder(target.parent_path());
     return true;
 }

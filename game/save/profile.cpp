@@ -15,6 +15,7 @@
 #include "game/save/records/house_data.h"
 #include "game/save/records/map_data.h"
 #include "game/save/save_manager.h"
+#include "game/save/save_notices.h"
 #include "platform/core/log.h"
 #include "platform/device/device.h"
 #include "platform/storage/files.h"
@@ -90,7 +91,21 @@ bool Profile::Save() const {
     const auto path = GetSaveFilePath();
     LogInDevelopment(
         fmt::format("<color=cyan>Saving: {}to path: {}</color>", fileId, path.string()));
-    return FileOperations::WriteAllBytes(path, bytes);
+    if (!FileOperations::WriteAllBytes(path, bytes)) {
+        // The profile in memory still holds everything, and the next save tries again.
+        SaveNotices::Raise(SaveNotice::NotSaved);
+        return false;
+    }
+    SaveLastGoodCopy(bytes);
+    return true;
+}
+
+void Profile::SaveLastGoodCopy(std::string_view bytes) const {
+    // Only after the file itself is whole: the copy is never newer than the file, and a cut
+    // between the two writes leaves both sound.
+    if (!FileOperations::WriteAllBytes(GetLastGoodCopyPath(fileId), bytes)) {
+        Log::Error("The last good copy of {} is not updated", fileId);
+    }
 }
 
 std::string Profile::ToJson() const {
@@ -101,6 +116,12 @@ std::filesystem::path Profile::GetSaveFilePath(std::string_view fileId) {
     const std::string name = fmt::format("{}{}", fileId, fileExtension);
     if (fileId.empty() || !Files::IsPlainName(name)) throw ArgumentError("Not a file id");
     return SaveManager::GetSavePath() / name;
+}
+
+std::filesystem::path Profile::GetLastGoodCopyPath(std::string_view fileId) {
+    auto path = GetSaveFilePath(fileId);
+    path += lastGoodCopyExtension;
+    return path;
 }
 
 bool Profile::ProfileExsists(std::string_view fileId) {

@@ -60,7 +60,8 @@ public:
     /// Fills a new profile, saves it and announces it. False if it could not be saved.
     [[nodiscard]] bool InitProfile(const ProfileInfo& profileInfo, std::string_view reason);
 
-    /// Whether the file now holds this profile for good. A failure is logged.
+    /// Whether the file now holds this profile for good. A failure is logged, and the parent told.
+    /// Then the file's last good copy is brought up to date too.
     bool Save() const;
     /// What the file holds, and the cloud copy too.
     std::string ToJson() const;
@@ -69,6 +70,10 @@ public:
     std::filesystem::path GetSaveFilePath() const { return GetSaveFilePath(fileId); }
     /// Throws ArgumentError for an id that IsValidFileId refuses.
     static std::filesystem::path GetSaveFilePath(std::string_view fileId);
+    /// Beside the file, "ID.profile.lastgood": the bytes of the last save that was written whole,
+    /// which stand in for the file if it is found damaged. It is the device's own, and never
+    /// synchronized.
+    static std::filesystem::path GetLastGoodCopyPath(std::string_view fileId);
     /// Whether there is a file, whatever it holds.
     static bool ProfileExsists(std::string_view fileId);
     /// Ids come from servers and from inside files. One that cannot name a file is logged.
@@ -76,10 +81,15 @@ public:
     static std::string PlayTimeKey(std::string_view fileId);
 
     static constexpr std::string_view fileExtension = ".profile";
+    static constexpr std::string_view lastGoodCopyExtension = ".lastgood";
 
     void Describe(JsonFields& f);
     /// Stores the play time that was read, if any. Call it once the whole text has been read.
     void AdoptReadPlayTime();
+
+private:
+    /// Written the way the file is, after it. A failure is logged; the file holds the progress.
+    void SaveLastGoodCopy(std::string_view bytes) const;
 };
 
 }  // namespace Tumo::SaveManagment::v3

@@ -7,6 +7,9 @@
 #include "game/diagnostics/tumo_diagnostics.h"
 #include "game/flow/missions/mission_creator.h"
 #include "game/flow/missions/mission_manager.h"
+#include "game/foundation/config/build_variation.h"
+#include "game/foundation/config/globals.h"
+#include "game/foundation/current_language.h"
 #include "game/foundation/event_helper.h"
 #include "game/foundation/time/time_manager_singleton.h"
 #include "game/save/account.h"
@@ -17,8 +20,11 @@
 #include "game/save/local_settings.h"
 #include "game/save/profile_history.h"
 #include "game/save/records/book_data.h"
+#include "game/save/save_notices.h"
+#include "platform/core/enum_names.h"
 #include "platform/core/log.h"
 #include "platform/core/static.h"
+#include "platform/device/device.h"
 #include "platform/storage/files.h"
 #include "platform/storage/folders.h"
 #include "platform/storage/json.h"
@@ -28,6 +34,9 @@ namespace Tumo::SaveManagment::v3 {
 namespace {
 
 constexpr std::string_view damagedExtension = ".damaged";
+/// A real save is tens of kilobytes. One far larger is not a save, and reading it whole would hold
+/// the start for long.
+constexpr std::int64_t largestSave = 8 << 20;
 
 Static<std::shared_ptr<Profile>> current;
 /// Empty until the folder has been scanned, and again whenever the files may have changed.
@@ -48,6 +57,7 @@ std::shared_ptr<Profile> Parse(std::string_view bytes) {
     }
 }
 
+/// Keeps the file for whoever looks into what damaged it. It no longer counts as a save.
 void SetAside(const Files::Path& file) {
     Files::Path aside;
     int number = 0;
@@ -59,25 +69,86 @@ void SetAside(const Files::Path& file) {
     Log::Error("The damaged profile is kept as {}", aside.filename().string());
 }
 
-/// Null if the file is missing, or was damaged and has been set aside. Throws FileError.
+/// Its bytes, unless it is too large to be a save. Throws FileError or FormatError.
+std::string ReadSave(const Files::Path& file) {
+    if (const auto size = Files::Size(file); size > largestSave) {
+        throw FormatError(fmt::format("Error: Profile Could Not Load! It is {} bytes long.", size));
+    }
+    return Files::ReadBytes(file);
+}
+
+/// Throws FileError or FormatError.
+std::shared_ptr<Profile> ParseSave(const Files::Path& file) {
+    try {
+        return Parse(ReadSave(file));
+    } catch (const FormatError&) {
+        // One bad read must not cost a child a sound file.
+        return Parse(ReadSave(file));
+    }
+}
+
+/// The device's language if the build has it, or else the first that it has.
+Language PlayableLanguage() {
+    const BuildVariation& build = *Globals::currentBuildVariation();
+    if (const Language device = ExtensionMethods::ToLanguage(Device::language());
+        build.LanguageEnabled(device)) {
+        return device;
+    }
+    for (const Language language : EnumValues<Language>()) {
+        if (build.LanguageEnabled(language)) return language;
+    }
+    return build.defaultLanguage;
+}
+
+/// A version that knows more languages may have written one that this one does not. The child then
+/// plays on in one that there is, and the file keeps the other until the next save.
+void MakePlayable(Profile& profile) {
+    if (IsEnumerator(profile.language)) return;
+    const Language known = PlayableLanguage();
+    Log::Warning("The save of {} is in language {}, which this version lacks; it is played in {}",
+                 profile.fileId, static_cast<int>(profile.language), EnumName(known));
+    profile.language = known;
+}
+
+/// Puts the last good copy in the damaged file's place. Null if there is none that is sound, and
+/// then the copy is set aside too. Throws FileError.
+std::shared_ptr<Profile> RestoreLastGoodCopy(std::string_view fileId) {
+    const auto copy = Profile::GetLastGoodCopyPath(fileId);
+    if (!Files::Exists(copy)) return nullptr;
+    std::shared_ptr<Profile> profile;
+    try {
+        profile = ParseSave(copy);
+    } catch (const FormatError& error) {
+        Log::Error("The last good copy is damaged too: {}", error.what());
+        SetAside(copy);
+        return nullptr;
+    }
+    // Should this fail, the child plays on from the copy, and the next save writes the file.
+    if (!FileOperations::WriteAllBytes(Profile::GetSaveFilePath(fileId), ReadSave(copy))) {
+        Log::Error("The last good copy of {} is not yet in the file's place", fileId);
+    }
+    Log::Warning("The save of {} was damaged, and its last good copy takes its place", fileId);
+    return profile;
+}
+
+/// Null if the file is missing, or was damaged and had no good copy. A damaged file is set aside,
+/// and the parent is told. Throws FileError.
 std::shared_ptr<Profile> ParseFile(std::string_view fileId) {
     if (!Profile::ProfileExsists(fileId)) return nullptr;
     const auto file = Profile::GetSaveFilePath(fileId);
     std::shared_ptr<Profile> profile;
     try {
-        profile = Parse(Files::ReadBytes(file));
-    } catch (const FormatError&) {
-        // One bad read must not cost a child a sound file.
-        try {
-            profile = Parse(Files::ReadBytes(file));
-        } catch (const FormatError& error) {
-            Log::Error(error.what());
-            SetAside(file);
-            return nullptr;
-        }
+        profile = ParseSave(file);
+    } catch (const FormatError& error) {
+        Log::Error(error.what());
+        SetAside(file);
+        profile = RestoreLastGoodCopy(fileId);
+        SaveNotices::Raise(profile ? SaveNotice::Restored : SaveNotice::Lost);
+        if (!profile) return nullptr;
     }
     // Under any other id it would be saved over a different child's file.
     profile->fileId = fileId;
+    MakePlayable(*profile);
     return profile;
 }
 
@@ -127,7 +198,10 @@ void DeleteProfileFiles(std::string_view reason) {
     if (!ids.empty()) Log::Info("<color=red>profiles deleted!</color>");
 
     for (const auto& file : Files::List(SaveManager::GetSavePath())) {
-        if (file.extension() == damagedExtension) Files::Delete(file);
+        if (file.extension() == damagedExtension ||
+            file.extension() == Profile::lastGoodCopyExtension) {
+            Files::Delete(file);
+        }
     }
     FileOperations::DeleteTemporaryFiles();
 }
@@ -206,8 +280,8 @@ void SaveManager::ReloadProfilesOnDisk() {
 
 bool SaveManager::ProfilesExist() {
     try {
-        if (scanned->empty()) *scanned = ScanProfiles();
-        return !scanned->empty();
+        // Whether there is one needs no save to be read.
+        return !scanned->empty() || !FileIdsOnDisk().empty();
     } catch (const FileError& error) {
         // "None" could start a child afresh over a save that is there.
         Log::Error(error.what());
@@ -253,7 +327,9 @@ std::shared_ptr<Profile> SaveManager::ReadProfileFromBytes(std::string_view byte
 void SaveManager::DeleteProfile(std::string fileId, std::string_view reason) {
     if (!Profile::ProfileExsists(fileId)) return Log::Error("profile does not exsist!");
     Log::Info("Deleting: " + fileId);
-    // The file goes first, so that a deletion that fails leaves no trace of having happened.
+    // The file goes last, so that a deletion that fails leaves no trace of having happened: at
+    // most the file's last good copy is gone, and its next save writes one.
+    Files::Delete(Profile::GetLastGoodCopyPath(fileId));
     Files::Delete(Profile::GetSaveFilePath(fileId));
     ReloadProfilesOnDisk();
     ProfileHistory::Log("DELETED_PROFILE " + fileId, reason);

@@ -147,6 +147,10 @@ void Device::SetKeepsAwake(bool awake) {
     if (!state->headless) System::SetKeepsAwake(awake);
 }
 
+void Device::TellStartFailure(bool headless, const std::string& title, const std::string& message) {
+    if (!headless) System::ShowStartFailure(title, message);
+}
+
 void Device::MoveToBackground() {
     if (state->headless) return Application::SetPaused(true);
     System::MoveToBackground();

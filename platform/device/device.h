@@ -50,6 +50,10 @@ public:
     static void SetKeepsAwake(bool awake);
     /// Steps back as if the user had gone to the home screen; the app is then paused.
     static void MoveToBackground();
+    /// For a start that cannot go on: says why in a window as well as on the terminal, for whoever
+    /// started it from a menu. It may come before Start, and does nothing when headless.
+    static void TellStartFailure(bool headless, const std::string& title,
+                                 const std::string& message);
 
     /// What a crash report should say about this run. Nothing here sends one.
     static const std::map<std::string, std::string>& crashMetadata();

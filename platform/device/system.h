@@ -20,5 +20,7 @@ bool OpenUrl(const std::string& url);
 bool IsAppInstalled(const std::string& identifier);
 void SetKeepsAwake(bool awake);
 void MoveToBackground();
+/// A window that waits to be closed. Without a display it gives up at once.
+void ShowStartFailure(const std::string& title, const std::string& message);
 
 }  // namespace detail::System

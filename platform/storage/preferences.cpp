@@ -132,6 +132,9 @@ private:
                 return GiveUpReading();
             }
             rewrite = main == Outcome::Damaged && second == Outcome::Read;
+            if (main == Outcome::Damaged && second == Outcome::Damaged && !SetBothAside()) {
+                return GiveUpReading();
+            }
         }
         if (std::exchange(unread_, false)) {
             Log::Info("The preferences can be read again");
@@ -157,6 +160,27 @@ private:
         } catch (const Error& error) {
             Log::Warning("The preferences in {} are damaged: {}", file.string(), error.what());
             return Outcome::Damaged;
+        }
+    }
+
+    /// Neither file can be used, but they are kept for whoever looks into what damaged them, and
+    /// nothing is written over them. False if they cannot be moved just now.
+    bool SetBothAside() {
+        try {
+            for (const Files::Path& file : {file_, spare_}) {
+                if (!Files::Exists(file)) continue;
+                Files::Path aside;
+                for (int number = 1;
+                     Files::Exists(aside = fmt::format("{}.{}.damaged", file.string(), number));
+                     ++number) {
+                }
+                Files::Move(file, aside);
+                Log::Error("The damaged preferences are kept as {}", aside.filename().string());
+            }
+            return true;
+        } catch (const FileError& error) {
+            Log::Error("The damaged preferences cannot be set aside: {}", error.what());
+            return false;
         }
     }
 

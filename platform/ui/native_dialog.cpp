@@ -5,6 +5,7 @@
 
 #include "platform/core/static.h"
 #include "platform/scene/template.h"
+#include "platform/ui/controls/button.h"
 #include "platform/ui/widgets/widgets.h"
 
 namespace {
@@ -43,8 +44,19 @@ void Build(const NativeDialog::Content& content) {
         {.sortingOrder = std::numeric_limits<int>::max(), .scaler = {.turnsWithScreen = true}});
     dialog = canvas->sceneObject();
     dialog->KeepAcrossLoads();
-    AddDimmer(canvas, "Dimmer");
+    const auto dimmer = AddDimmer(canvas, "Dimmer");
     const auto box = AddColumnPanel(canvas, "Box", Place::Center({boxWidth, 0}), Color::white);
+    if (content.anyTapCloses) {
+        const auto& only = content.positive ? content.positive : content.neutral;
+        for (const Ref<SceneObject>& surface : {dimmer->sceneObject(), box->sceneObject()}) {
+            const auto tap = surface->Add<Button>();
+            tap->silent = true;
+            tap->onClick.Subscribe(tap, [action = only ? only->action : nullptr] {
+                NativeDialog::Dismiss();
+                if (action) action();
+            });
+        }
+    }
     if (!content.title.empty()) {
         Plain(AddLabel(
             box, "Title", Place::Wide(),

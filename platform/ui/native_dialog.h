@@ -21,6 +21,9 @@ public:
         std::string message;
         /// The buttons, which are the objects "Positive", "Negative" and "Neutral".
         std::optional<Choice> positive, negative, neutral;
+        /// For a notice with one button, which a tap anywhere then presses: it must never stop a
+        /// child who cannot read it.
+        bool anyTapCloses = false;
     };
 
     static void Show(Content content);

@@ -11,6 +11,7 @@
 #include "game/flow/missions/mission_button.h"
 #include "platform/audio/audio_output.h"
 #include "platform/core/enum_names.h"
+#include "platform/device/device.h"
 #include "platform/render/graphics.h"
 #include "platform/render/screen.h"
 #include "platform/scene/scenes.h"
@@ -34,6 +35,7 @@ constexpr const char* usage =
     "  --words A,B     that mission's keywords (a random one unless given)\n"
     "  --from-map      begin on the map instead, with its first mission sent to that level\n"
     "  --seed N        seed the random source (1 unless given)\n"
+    "  --locale CODE   the device's language, such as de-DE (en-US unless given)\n"
     "  --window        play it by hand in a window, and read no commands\n"
     "  --verbose       print the whole log, not only what went wrong\n\n"
     "Commands. A TARGET is an object's name (quoted if it has spaces), or X,Y in fractions of the\n"
@@ -172,6 +174,7 @@ int Drive(std::vector<std::string> arguments) {
     const auto words = TakeOption(arguments, "--words");
     const auto scene = level ? level : TakeOption(arguments, "--scene");
     const auto seed = TakeOption(arguments, "--seed");
+    const auto locale = TakeOption(arguments, "--locale");
     const bool fromMap = std::erase(arguments, "--from-map") > 0;
     if (fromMap && !level) throw ArgumentError("--from-map needs a --level");
     const auto prepare = [&, startChild = TakeChild(arguments)] {
@@ -209,6 +212,7 @@ int Drive(std::vector<std::string> arguments) {
     }
     harness.commandLine = commandLine;
     harness.StartApp();
+    if (locale) Device::EditFacts().locale = *locale;
     prepare();
     if (fromMap) {
         harness.OpenScene("MapScene");

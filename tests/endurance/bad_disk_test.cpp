@@ -1,6 +1,15 @@
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <map>
 #include <optional>
 #include <set>
 
+#include <fcntl.h>
+#include <sys/mount.h>
+#include <unistd.h>
+
+#include "game/content/localization/localization_manager.h"
 #include "game/content/packs/asset_bundle_manager.h"
 #include "game/save/account.h"
 #include "game/save/save_manager.h"
@@ -15,6 +24,7 @@
 
 namespace {
 
+namespace fs = std::filesystem;
 using Kind = FileOperation::Kind;
 using testing::IsEmpty;
 
@@ -175,5 +185,138 @@ TEST_P(BadDisk, APackDownload) {
 
 INSTANTIATE_TEST_SUITE_P(Troubles, BadDisk, testing::ValuesIn(EnumValues<Trouble>()),
                          [](const auto& info) { return std::string(EnumName(info.param)); });
+
+}  // namespace
+
+namespace {
+
+struct Shortage {
+    const char* name;
+    /// A disk of its own, which is filled or made read-only; else the fault layer stands in.
+    bool realDisk;
+    bool readOnly;
+};
+
+/// A child plays on while the disk has no room, or cannot be written, and then has room again.
+class NoRoom : public HouseholdTest, public testing::WithParamInterface<Shortage> {
+protected:
+    void TearDown() override {
+        HouseholdTest::TearDown();
+        if (mounted_) ::umount2(disk().c_str(), MNT_DETACH);
+    }
+
+    fs::path disk() const { return temporaryFolder() / "disk"; }
+
+    /// False if this machine does not let the test mount a disk.
+    bool MoveDataToASmallDisk() {
+        std::uintmax_t used = 0;
+        for (const auto& entry : fs::recursive_directory_iterator(commandLine.runtime.dataDir))
+            used += entry.is_regular_file() ? entry.file_size() : 0;
+        fs::create_directories(disk());
+        const std::string options = fmt::format("size={},mode=0700", used + (2 << 20));
+        if (::mount("tmpfs", disk().c_str(), "tmpfs", 0, options.c_str()) != 0) return false;
+        mounted_ = true;
+        fs::copy(commandLine.runtime.dataDir, disk() / "data", fs::copy_options::recursive);
+        commandLine.runtime.dataDir = disk() / "data";
+        return true;
+    }
+
+    void TakeAwayRoom() {
+        const auto& data = commandLine.runtime.dataDir;
+        if (!GetParam().realDisk) {
+            FileFaults::Set([data, readOnly = GetParam().readOnly](const FileOperation& operation) {
+                const bool adds = operation.kind == Kind::Write || operation.kind == Kind::Append ||
+                                  operation.kind == Kind::CreateFolder;
+                if (!adds || !operation.path.string().starts_with(data.string()))
+                    return FileFault::None;
+                return readOnly ? FileFault::Fail : FileFault::DiskFull;
+            });
+        } else if (GetParam().readOnly) {
+            ASSERT_EQ(::mount(nullptr, disk().c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0)
+                << std::strerror(errno);
+        } else {
+            const int filler = ::open((disk() / "filler").c_str(), O_WRONLY | O_CREAT, 0600);
+            const std::string block(1 << 16, 'x');
+            while (::write(filler, block.data(), block.size()) > 0) {
+            }
+            ::close(filler);
+        }
+    }
+
+    void GiveRoomBack() {
+        FileFaults::Clear();
+        if (!GetParam().realDisk) return;
+        if (GetParam().readOnly) {
+            ASSERT_EQ(::mount(nullptr, disk().c_str(), nullptr, MS_REMOUNT, nullptr), 0)
+                << std::strerror(errno);
+        } else {
+            fs::remove(disk() / "filler");
+        }
+    }
+
+    std::map<std::string, std::string> OthersFiles() const {
+        std::map<std::string, std::string> files;
+        for (const auto& file : Files::List(SaveManager::GetSavePath())) {
+            if (!file.filename().string().starts_with(children.back().id))
+                files[file.filename()] = Files::ReadBytes(file);
+        }
+        return files;
+    }
+
+    static bool IsToldOfProgress() {
+        return NativeDialog::isShowing() &&
+               NativeDialog::current()->title ==
+                   LocalizationManager::GetTranslation("Generic.Alert.ProgressNotSaved",
+                                                       LocalizationManager::GetDeviceLanguage());
+    }
+
+private:
+    bool mounted_ = false;
+};
+
+TEST_P(NoRoom, TellsTheParentOnceLeavesNoDraftAndTheNextSaveHoldsEverything) {
+    RaiseChildren();
+    TolerateErrors();
+    if (GetParam().realDisk && !MoveDataToASmallDisk())
+        GTEST_SKIP() << "This machine does not let a test mount a disk: " << std::strerror(errno);
+    StartApp();
+    Play();
+    const auto child = SaveManager::currentProfile();
+    ASSERT_EQ(child->fileId, children.back().id);
+    const int gold = child->game.lifetimeRevenue;
+    const auto others = OthersFiles();
+    TakeAwayRoom();
+
+    int messages = 0;
+    for (int save = 0; save < 3; ++save) {
+        child->game.lifetimeRevenue += 10;
+        EXPECT_FALSE(child->Save());
+        RunFor(1);
+        if (IsToldOfProgress()) {
+            ++messages;
+            Tap(Target(0.03f, 0.03f));
+            RunFor(0.5);
+        }
+        EXPECT_TRUE(IsInGame());
+        EXPECT_FALSE(Files::Exists(SaveManager::GetSavePath() / ".Temp" / "temp.txt"))
+            << "A failed write leaves its draft";
+    }
+    EXPECT_EQ(messages, 1);
+    EXPECT_FALSE(NativeDialog::isShowing());
+
+    GiveRoomBack();
+    child->game.lifetimeRevenue += 10;
+    EXPECT_TRUE(child->Save());
+    EXPECT_EQ(OthersFiles(), others);
+    StartApp();
+    EXPECT_EQ(SaveManager::ReadProfile(children.back().id)->game.lifetimeRevenue, gold + 40);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shortages, NoRoom,
+                         testing::Values(Shortage{"FullFaultLayer", false, false},
+                                         Shortage{"ReadOnlyFaultLayer", false, true},
+                                         Shortage{"FullDisk", true, false},
+                                         Shortage{"ReadOnlyDisk", true, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,10 +1,14 @@
 #include <cctype>
 #include <limits>
+#include <map>
 
 #include "game/save/save_manager.h"
+#include "platform/core/enum_names.h"
 #include "platform/core/random.h"
+#include "platform/core/time.h"
 #include "platform/storage/files.h"
 #include "platform/storage/json.h"
+#include "platform/ui/native_dialog.h"
 #include "tests/endurance/household_test.h"
 #include "tests/harness/child.h"
 #include "tests/harness/effort.h"
@@ -125,5 +129,98 @@ TEST_F(OddPreferences, WithTheLargestCountOfLaunchesStillLaunch) {
     Play();
     EXPECT_EQ(session().sessionCount, std::numeric_limits<int>::max());
 }
+
+}  // namespace
+
+namespace {
+
+/// A family's device on which one child's save has come to harm, started as the family starts it.
+struct Harm {
+    const char* name;
+    std::string (*spoil)(std::string bytes);
+    /// A damaged save is told of; one of a later version is not damaged.
+    int messages;
+};
+
+class HarmedSave : public HouseholdTest, public testing::WithParamInterface<Harm> {
+protected:
+    static constexpr double secondsToTheMap = 20;
+
+    /// The bytes of every file of the other children.
+    std::map<std::string, std::string> OthersFiles() const {
+        std::map<std::string, std::string> files;
+        for (const auto& file : Files::List(SaveManager::GetSavePath())) {
+            if (!file.filename().string().starts_with(children.back().id))
+                files[file.filename()] = Files::ReadBytes(file);
+        }
+        return files;
+    }
+
+    /// Taps away each message; gives how many there were.
+    int ReachMapTappingMessages() {
+        int messages = 0;
+        const double limit = secondsToTheMap;
+        const bool reached = RunUntil(
+            [&] {
+                if (NativeDialog::isShowing()) {
+                    ++messages;
+                    Tap(Target(0.03f, 0.03f));  // Anywhere will do, for a child who cannot read it.
+                }
+                return Scenes::active()->name == "MapScene" && IsInGame() &&
+                       !NativeDialog::isShowing();
+            },
+            limit);
+        if (!reached) throw Error("The map was not reached in " + Scenes::active()->name);
+        return messages;
+    }
+};
+
+std::string WithUnknownLanguage(std::string bytes) {
+    Json save = ParseJson(bytes);
+    save["language"] = 99;
+    return WriteJson(save, {.indented = true});
+}
+
+std::string WithAFlippedBit(std::string bytes) {
+    bytes[bytes.find(':', bytes.size() / 2)] ^= 0x01;  // Now a semicolon.
+    return bytes;
+}
+
+std::string CutInHalf(std::string bytes) {
+    return bytes.substr(0, bytes.size() / 2);
+}
+
+std::string PaddedTo100MB(std::string bytes) {
+    bytes.insert(bytes.rfind('}'), (100 << 20) - bytes.size(), ' ');
+    return bytes;
+}
+
+TEST_P(HarmedSave, LetsTheChildPlayOnWithTheirProgressAndTellsTheParentAtMostOnce) {
+    RaiseChildren();
+    TolerateErrors();
+    StartApp();
+    const Child& child = children.back();
+    const auto file = Profile::GetSaveFilePath(child.id);
+    const auto others = OthersFiles();
+    Files::Write(file, GetParam().spoil(Files::ReadBytes(file)));
+
+    StartApp();
+    Launch();
+    const double began = Time::time();
+    EXPECT_EQ(ReachMapTappingMessages(), GetParam().messages);
+    RecordProperty("seconds", std::to_string(Time::time() - began));
+    EXPECT_EQ(SaveManager::currentProfile()->fileId, child.id);
+    EXPECT_EQ(Earnings::Of(*SaveManager::currentProfile()), child.earned);
+    EXPECT_TRUE(IsEnumerator(SaveManager::currentProfile()->language));
+    EXPECT_EQ(OthersFiles(), others);
+    ExpectNothingLost();
+}
+
+INSTANTIATE_TEST_SUITE_P(Harms, HarmedSave,
+                         testing::Values(Harm{"UnknownLanguage", &WithUnknownLanguage, 0},
+                                         Harm{"FlippedBit", &WithAFlippedBit, 1},
+                                         Harm{"CutInHalf", &CutInHalf, 1},
+                                         Harm{"PaddedTo100MB", &PaddedTo100MB, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

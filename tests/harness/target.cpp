@@ -8,8 +8,10 @@
 #include "platform/render/camera.h"
 #include "platform/render/screen.h"
 #include "platform/scene/scenes.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/pointer/pointer_listeners.h"
 #include "platform/ui/ui.h"
+#include "platform/ui/ui_rect.h"
 
 namespace {
 
@@ -98,6 +100,19 @@ bool Target::IsReachable() const {
     } catch (const Error&) {
         return false;
     }
+}
+
+Rect Target::ScreenRect() const {
+    const Ref<SceneObject> found = object();
+    const Ref<UiRect> rect = found->Get<UiRect>();
+    if (!rect || !Canvas::Of(found))
+        throw Error(fmt::format("\"{}\" is on no canvas", found->path()));
+    const Rect local = rect->rect();
+    Rect seen = Rect::FromCenter(rect->LocalToScreen(local.min), {});
+    for (const Vec2 corner :
+         {local.max, Vec2(local.min.x, local.max.y), Vec2(local.max.x, local.min.y)})
+        seen = seen.Including(rect->LocalToScreen(corner));
+    return seen;
 }
 
 Ref<SceneObject> Target::Touched() const {

@@ -31,6 +31,9 @@ public:
     /// The same, but also throws if a finger could not touch it: it is off the screen, or covered.
     Vec2 ReachablePoint() const;
     bool IsReachable() const;
+    /// Round its UI rectangle on the screen, in pixels from the bottom left, as the screen sees
+    /// it. Throws if it is no UI object.
+    Rect ScreenRect() const;
     /// What a finger there would touch, if anything.
     Ref<SceneObject> Touched() const;
 

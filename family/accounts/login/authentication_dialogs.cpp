@@ -3,6 +3,7 @@
 #include "family/shell/dialogs/dialog_frame.h"
 #include "family/shell/layout/family_page.h"
 #include "family/shell/localization/localize_text.h"
+#include "platform/ui/layout/layout_element.h"
 
 namespace Zevrin::Family::UserDialogSystem {
 
@@ -13,10 +14,18 @@ constexpr float tickSize = 36;
 constexpr float spacing = 14;
 
 void AddBenefit(const UiParent& list, const std::string& key) {
-    const auto row = AddRow(list, "Benefit", Place::Wide(), {.spacing = spacing});
+    // A text that wraps takes its room from the text, never from the tick, which stays by the
+    // first line.
+    const auto row =
+        AddRow(list, "Benefit", Place::Wide(), {.spacing = spacing, .alignment = Anchors::top});
     const auto tick = AddImage(row, "Tick", Place::Sized(tickSize, tickSize),
                                {.sprite = Sprite("ui/icons/check"), .color = Theme::leaf});
     tick->SetPreservesAspect(true);
+    tick->sceneObject()->GetOrAdd<LayoutElement>()->SetOptions({.minWidth = tickSize,
+                                                                .minHeight = tickSize,
+                                                                .preferredWidth = tickSize,
+                                                                .preferredHeight = tickSize,
+                                                                .flexibleWidth = 0});
     Localized(AddLabel(row, "Text", Place::Wide(), {.size = 27, .alignment = Anchors::left}), key);
 }
 

@@ -44,6 +44,10 @@ const Dictionary& FurnitureTexts() {
 
 Language LocalizationManager::GetLanguage() {
     if (SaveManager::ProfileLoaded()) return SaveManager::currentProfile()->language;
+    return GetDeviceLanguage();
+}
+
+Language LocalizationManager::GetDeviceLanguage() {
     const Language language = ExtensionMethods::ToLanguage(Device::language());
     if (IsLanguageIsAvailable(language)) return language;
     Log::Info("Language: {} not available. returning default language instead.",

@@ -26,6 +26,8 @@ public:
 
     /// The current child's; without one the device's if the build has it, or else the default.
     static Language GetLanguage();
+    /// The device's if the build has it, or else the default: the parents' language.
+    static Language GetDeviceLanguage();
     static Language GetDefaultLanguage();
     static bool IsLanguageIsAvailable(Language language);
     /// Like "Us_english".

@@ -52,7 +52,8 @@ void AudioQA::OnEnable() {
 
 void AudioQA::InitializeClip(std::size_t index) {
     clipIndex_ = index;
-    clipName->SetText(clip() ? clip()->name() : "");
+    // A folder may hold only folders; the button still says what it is for.
+    clipName->SetText(clip() ? clip()->name() : "Play Clip");
     path->SetText(clip() ? Unicode::ToLower(dropdown->chosenText() + clip()->name()) : "");
 }
 

@@ -2,6 +2,7 @@
 
 #include "game/content/packs/asset_bundle_manager.h"
 #include "game/diagnostics/diagnostics_resources.h"
+#include "game/flow/boot/save_notice_teller.h"
 #include "game/flow/boot/splash_video_player.h"
 #include "game/flow/missions/mission_manager.h"
 #include "game/foundation/alerts/unreadable_files_alert.h"
@@ -63,6 +64,7 @@ Routine BootScene::LoadScene(SceneId sceneId, Scenes::Mode mode) {
 
 void BuildSplashScreen() {
     BuildDiagnostics();
+    SaveNoticeTeller::Create();
     SceneObject::Create("SplashScreen")->Add<SplashScreen>();
 }
 

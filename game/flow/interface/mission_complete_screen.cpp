@@ -81,6 +81,8 @@ Routine MissionCompleteScreen::CountCollectedGold() {
                                 0);
     ScoreManager::instance->SetPercivedNumberOfGoldSacks(before / GoldPerSack());
     coinsInSack_ = before % GoldPerSack();
+    coinsShown_ = before;
+    ShowCoins(false);
     goldSackProgressBar->SetValue(coinsInSack_, false);
     ShowFill();
 
@@ -123,6 +125,8 @@ void MissionCompleteScreen::AddCoinToSack() {
         Tween::PunchScale(goldSack->parent(), Vec3(0.25f), 0.5f, {.vibrato = 2});
     }
     AudioClipManager::Play(Sounds::UI_HUD_Coins);
+    coinsShown_++;
+    ShowCoins(false);
     goldSackProgressBar->SetValue(coinsInSack_, !wasEmpty);
     ShowFill();
 }
@@ -135,9 +139,14 @@ void MissionCompleteScreen::ShowFill() {
         {goldCoins->anchoredPosition().x, Math::Lerp(emptyPile, fullPile, fill)});
 }
 
-void MissionCompleteScreen::UpdateCounter(int numberOfGoldSacks) {
-    goldSackCounter->SetText(std::to_string(numberOfGoldSacks));
-    JumpForJoy(goldSackCounter->sceneObject(), 0.5f, 0.5f);
+// The tally counts coins, which the child sees land; a full sack is cheered there all the same.
+void MissionCompleteScreen::UpdateCounter(int) {
+    ShowCoins(true);
+}
+
+void MissionCompleteScreen::ShowCoins(bool jumps) {
+    goldSackCounter->SetText(std::to_string(coinsShown_));
+    if (jumps) JumpForJoy(goldSackCounter->sceneObject(), 0.5f, 0.5f);
 }
 
 void MissionCompleteScreen::AskForReviewAndLeave() {
@@ -225,9 +234,9 @@ Ref<SceneObject> BuildMissionCompleteScreen() {
     screen->sackOpeningPoint =
         AddRect(sack, "Opening", Place::At(Anchors::top, {}, {0, -36}))->sceneObject();
 
-    const auto tally = AddPanel(scenery, "Sacks", Place::Center({250, 140}, {390, -130}));
-    AddImage(tally, "Picture", Place::Left({100, 100}, 20), {.sprite = "hud/counters/sack"});
-    screen->goldSackCounter = AddLabel(tally, "Number", Place::Center({110, 110}, {56, 2}),
+    const auto tally = AddPanel(scenery, "Coins", Place::Center({290, 140}, {400, -130}));
+    AddImage(tally, "Picture", Place::Left({100, 100}, 20), {.sprite = "hud/counters/coin"});
+    screen->goldSackCounter = AddLabel(tally, "Number", Place::Center({160, 110}, {55, 2}),
                                        {.size = 76, .bold = true, .wrap = false});
     root->SetActive(false);
     return root;

@@ -21,6 +21,7 @@ public:
     Ref<SceneObject> goldSack;
     Ref<UiRect> goldCoins;
     Ref<SceneObject> sackOpeningPoint;
+    /// The coins that the child has, counted up as each lands in the sack.
     Ref<Label> goldSackCounter;
     Ref<RadialProgressBar> goldSackProgressBar;
     std::vector<Ref<CanvasGroup>> canvasGroups;
@@ -40,6 +41,7 @@ private:
     void AddCoinToSack();
     void ShowFill();
     void UpdateCounter(int numberOfGoldSacks);
+    void ShowCoins(bool jumps);
     void AskForReviewAndLeave();
     void AskForReview();
     void ReturnToMap();
@@ -47,6 +49,7 @@ private:
     static void Earn(float progress);
 
     int coinsInSack_ = 0;
+    int coinsShown_ = 0;
     float progressThisLevel_ = 0;
     float defaultLocalScaleY_ = 1;
 };

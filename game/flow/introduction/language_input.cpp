@@ -11,6 +11,8 @@
 #include "platform/core/enum_names.h"
 #include "platform/core/log.h"
 #include "platform/storage/files.h"
+#include "platform/text/strings.h"
+#include "platform/text/text_layout.h"
 #include "platform/text/unicode.h"
 #include "platform/ui/widgets/widgets.h"
 
@@ -22,6 +24,8 @@ constexpr float headlineSeconds = 1.9f, headlineChangeSeconds = 0.6f, answerSeco
 /// The room for a flag with its name: in a single row, and when it takes two.
 constexpr float largeChoice = 230, smallChoice = 160;
 constexpr int choicesInRow = 5;
+/// A name's room within its cell, and the gap between its lines.
+constexpr float nameMargin = 6, nameLineHeight = 1.15f;
 
 /// In the order in which they are shown.
 constexpr std::pair<Language, const char*> displayNames[] = {
@@ -36,6 +40,20 @@ constexpr std::pair<Language, const char*> displayNames[] = {
     {Language::Brazilian_Portuguese, "Português (BR-PT)"},
     {Language::Canadian_French, "Français (Français canadien)"},
 };
+
+float NameWidth(const std::string& text, float size) {
+    TextBlock block;
+    block.text = text;
+    block.style = {.font = Font::bold, .size = size, .wrap = false};
+    return block.preferredSize().x;
+}
+
+/// A long name breaks before its bracket, so that it keeps the size of the short ones.
+std::vector<std::string> NameLines(const std::string& name) {
+    const auto bracket = name.find(" (");
+    if (bracket == std::string::npos) return {name};
+    return {name.substr(0, bracket), name.substr(bracket + 1)};
+}
 
 void FadeToText(const Ref<Label>& label, std::string text, float seconds) {
     Tween::KillAll(label);
@@ -61,6 +79,18 @@ void LanguageInput::OnEnable() {
         if (Globals::currentBuildVariation()->LanguageEnabled(language))
             offered.push_back(language);
     }
+    // Every name has one size: the largest at which each fits, on one line or broken in two.
+    const float room = largeChoice - 2 * nameMargin;
+    nameSize_ = Theme::textSize;
+    nameLines_ = 1;
+    for (const Language language : offered) {
+        const std::string name = GetDisplayName(language);
+        if (NameWidth(name, Theme::textSize) <= room) continue;
+        nameLines_ = 2;
+        for (const std::string& line : NameLines(name))
+            nameSize_ =
+                std::min(nameSize_, Theme::textSize * room / NameWidth(line, Theme::textSize));
+    }
     for (const Language language : offered)
         SpawnLanguage(language, std::ssize(offered) > choicesInRow ? smallChoice : largeChoice);
 
@@ -85,15 +115,27 @@ void LanguageInput::SpawnLanguage(Language language, float size) {
     const auto row = choices_.size() % choicesInRow == 0
                          ? AddRow(languageParent, "Row", {})->sceneObject()
                          : languageParent->children().back();
-    const auto cell = AddRect(row, "Choice", Place::Sized(largeChoice, size + 24));
+    // The name sits right beneath its flag, and a second line makes the cell only a little taller.
+    const float nameTop = size - 28 + 4;
+    const float nameHeight =
+        std::max(40.0f, nameLineHeight * nameSize_ * static_cast<float>(nameLines_));
+    const auto cell = AddRect(row, "Choice",
+                              Place::Sized(largeChoice, std::max(size + 24, nameTop + nameHeight)));
     const Place disc = Place::At(Anchors::top, Vec2(size - 36), {0, -size / 2 + 8});
     const auto button =
         AddImageButton(cell, EnumName(language), disc, "introduction/flags/" + EnumName(language));
     const auto ring = AddImage(button, "Ring", Place::Fill(Margins::All(-size / 20)),
                                {.sprite = "hud/gauge", .color = Theme::sunny, .pickable = false});
     ring->sceneObject()->SetActive(false);
-    AddLabel(cell, "Name", Place::BottomStrip(40, Margins::Sides(6)),
-             {.text = GetDisplayName(language), .bold = true, .wrap = false});
+    std::string name = GetDisplayName(language);
+    if (NameWidth(name, nameSize_) > largeChoice - 2 * nameMargin)
+        name = Strings::Join(NameLines(name), "\n");
+    AddLabel(cell, "Name", Place::BottomStrip(nameHeight, Margins::Sides(nameMargin)),
+             {.text = std::move(name),
+              .size = nameSize_,
+              .bold = true,
+              .wrap = false,
+              .shrinks = false});
     button->onClick.Subscribe(this, [this, language] { OnClick(language); });
     choices_.push_back({language, button, ring});
 }

@@ -43,6 +43,8 @@ private:
     Routine CycleHeadlines();
 
     std::vector<Choice> choices_;
+    float nameSize_ = 0;
+    int nameLines_ = 1;
     Language selectedLanguage_{};
     RoutineHandle cycling_;
 };

@@ -38,11 +38,17 @@ std::vector<Vec2> CornersOf(const LevelPiece& piece) {
     return corners;
 }
 
-/// The ground's own rock under thin paper: pale, like all that cannot be touched.
+/// The ground's own rock under thin paper of its own colour: pale, like all that cannot be
+/// touched, and cut with the same soft rim as the ground in front of it.
 void BuildCave(const LevelPiece& piece) {
+    constexpr float paleness = 0.5f, veilAlpha = 0.6f;
     TerrainStyle rock = piece.site.look.terrainStyle();
     rock.edge = {};
-    const TerrainStyle veil{.fillColor = Theme::sand.WithAlpha(0.55f),
+    rock.rimColor = Color::black.WithAlpha(0.18f);
+    rock.rimWidth = 0.3f;
+    const Color pale = rock.fillColor * (1 - paleness) + Theme::paper * paleness;
+    const TerrainStyle veil{.fillColor = pale.WithAlpha(veilAlpha),
+                            .rimColor = Color::clear,
                             .shadowColor = Color::clear,
                             .rounding = rock.rounding};
     for (const TerrainStyle& style : {rock, veil}) {

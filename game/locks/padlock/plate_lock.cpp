@@ -24,6 +24,27 @@ constexpr float openBoltHeight = 210;
 constexpr float boltSeconds = 0.5f;
 /// The answer is heard once more before the cheers.
 constexpr float cheerDelay = 1;
+/// Keyholes sit in rows of up to three, centred on the face whatever their number.
+constexpr int keyholesInRow = 3;
+constexpr Vec2 keyholeSpacing{150, 125};
+constexpr float faceMiddle = 32;
+
+std::vector<Vec2> KeyholePlaces(int count) {
+    const int rows = (count + keyholesInRow - 1) / keyholesInRow;
+    const int perRow = rows > 0 ? (count + rows - 1) / rows : 0;
+    std::vector<Vec2> places;
+    for (int row = 0; row < rows; row++) {
+        const int inRow = std::min(perRow, count - row * perRow);
+        const float y = faceMiddle + (static_cast<float>(rows - 1) / 2 - static_cast<float>(row)) *
+                                         keyholeSpacing.y;
+        for (int i = 0; i < inRow; i++) {
+            const float x =
+                (static_cast<float>(i) - static_cast<float>(inRow - 1) / 2) * keyholeSpacing.x;
+            places.emplace_back(x, y);
+        }
+    }
+    return places;
+}
 
 }  // namespace
 
@@ -38,8 +59,7 @@ void PlateLock::LoadPlateLockTask(const PlateLockTask& task) {
 
 void PlateLock::SetQuiz(const std::vector<std::string>& alternatives) {
     correctAnswer = alternatives.front();
-    std::vector<Vec2> places{{-150, -30.5f}, {0, -30.5f}, {150, -30.5f},
-                             {-150, 94.5f},  {0, 94.5f},  {150, 94.5f}};
+    std::vector<Vec2> places = KeyholePlaces(static_cast<int>(alternatives.size()));
     auto words = alternatives;
     Random::Shuffle(places);
     Random::Shuffle(words);

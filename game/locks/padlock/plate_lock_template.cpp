@@ -15,6 +15,8 @@ namespace {
 
 constexpr float lockScale = 1.2f;
 constexpr float faceScale = 1.35f;
+/// Where the key waits: beside the body, within reach of a hand that holds the device.
+constexpr Vec2 keyRest{350, 20};
 
 void BuildKeyhole(Ref<SceneObject> root) {
     SetPlace(root, Place::Center({150, 125}));
@@ -52,7 +54,7 @@ void BuildSpawnEffect(Ref<SceneObject> root) {
 Ref<PlateLockKey> AddKey(const Ref<SceneObject>& body) {
     const auto inserted = AddLockPicture(body, "Inserted Key", "locks/keys/inserted");
     inserted->SetEnabled(false);
-    const auto image = AddLockPicture(body, "PADLOCK_KEY", "locks/keys/key", {405, 36}, 0.9f);
+    const auto image = AddLockPicture(body, "PADLOCK_KEY", "locks/keys/key", keyRest, 0.9f);
     // Held by the shaft, so that the key fits whether the child aims its tip or the finger.
     image->uiRect()->SetPivot({0.42f, 0.5f});
     image->pickable = true;

@@ -45,9 +45,7 @@ void CageIntro::OnEscaped() {
 }
 
 Ref<CageIntro> BuildIntroCage(const Ref<SceneObject>& root) {
-    const Language language = CurrentLanguage();
-    const std::string key =
-        language == Language::Norwegian || language == Language::Swedish ? "o" : "i";
+    const std::string key = VerozeroHelper::FirstCagedKey(CurrentLanguage());
     const auto cage = root->Add<CageIntro>();
     root->Add<CageAudio>();
     cage->prisonLocation = root->AddChild("Prison", {0, -0.9f});

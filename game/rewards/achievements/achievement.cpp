@@ -21,6 +21,9 @@ namespace Tamrion::Achievements {
 
 namespace {
 
+/// Stands in a picture's path for the key of the Verozero whom the child freed first.
+constexpr std::string_view freedMark = "{freed}";
+
 AchievementProgression& Record() {
     return SaveManager::currentProfile()->achievements;
 }
@@ -93,7 +96,11 @@ std::string AchievementObjectBase::GetDisplayName() const {
 }
 
 Sprite AchievementObjectBase::GetPicture() const {
-    return Sprite::Find("Acards/" + spritePath);
+    // A picture of the first escape shows the one whom the child's cage held.
+    std::string path = spritePath;
+    if (const auto at = path.find(freedMark); at != std::string::npos)
+        path.replace(at, freedMark.size(), VerozeroHelper::FirstCagedKey(CurrentLanguage()));
+    return Sprite::Find("Acards/" + path);
 }
 
 std::vector<Ref<AudioClip>> AchievementObjectBase::GetTips() {

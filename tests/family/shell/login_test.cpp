@@ -9,6 +9,7 @@
 #include "platform/storage/files.h"
 #include "platform/storage/folders.h"
 #include "platform/text/strings.h"
+#include "platform/ui/graphics/label.h"
 #include "tests/backend/account_service.h"
 #include "tests/backend/backend.h"
 #include "tests/backend/blob_store.h"
@@ -221,6 +222,32 @@ TEST_F(Login, SkippingTwiceReturnsToTheGameAsTheGuest) {
     }
     WaitForGame();
     EXPECT_TRUE(session().IsStubUser());
+}
+
+TEST_F(Login, EveryBenefitHasAWholeTickByItsFirstLineInTheLongestTranslations) {
+    for (const char* locale : {"de-DE", "fr-FR", "pt-BR", "en-US"}) {
+        SCOPED_TRACE(locale);
+        Start();
+        Device::EditFacts().locale = locale;
+        Play();
+        LeaveGame();
+        Press("Skip");
+        WaitFor("Benefits");
+        const auto benefits = Target::Find("Benefits")->children();
+        ASSERT_EQ(benefits.size(), 3u);
+        const Rect first = Target(benefits[0]->FindChild("Tick")).ScreenRect();
+        for (const auto& benefit : benefits) {
+            const Rect tick = Target(benefit->FindChild("Tick")).ScreenRect();
+            const Rect text = Target(benefit->FindChild("Text")).ScreenRect();
+            const Label& label = *benefit->FindChild("Text")->Get<Label>();
+            SCOPED_TRACE(label.text());
+            EXPECT_NEAR(tick.width(), first.width(), 0.5f);
+            EXPECT_NEAR(tick.height(), first.height(), 0.5f);
+            // Beside the first line, however many there are.
+            const float line = text.height() / static_cast<float>(label.block().lineCount());
+            EXPECT_NEAR(tick.center().y, text.max.y - line / 2, line / 3);
+        }
+    }
 }
 
 TEST_F(Login, AnotherAppOffersTheDevicesAccountsOneAtATime) {

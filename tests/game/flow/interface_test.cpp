@@ -77,6 +77,8 @@ TEST_F(InterfaceTest, AWinCountsTheCoinsAndThenTheBarIntoTheSackAndSavesThem) {
         ASSERT_TRUE(RunUntil([] { return ShownCoins() == 3; }));
         const auto screen = MissionCompleteScreen::instance;
         EXPECT_EQ(screen->GetCoinsInSack(), 27);
+        // The tally counts the coins that the child had, and then each one that lands.
+        EXPECT_EQ(screen->goldSackCounter->text(), "57");
         const double firstCoin = Time::realTime();
         ASSERT_TRUE(RunUntil([] { return ShownCoins() == 0; }));
         EXPECT_NEAR(Time::realTime() - firstCoin, 0.3, 0.06);
@@ -86,7 +88,7 @@ TEST_F(InterfaceTest, AWinCountsTheCoinsAndThenTheBarIntoTheSackAndSavesThem) {
 
         ASSERT_TRUE(RunUntil([] { return !MissionCompleteScreen::isShowing(); }));
         EXPECT_EQ(screen->GetCoinsInSack(), 1 + one.flown);
-        EXPECT_EQ(screen->goldSackCounter->text(), "2");
+        EXPECT_EQ(screen->goldSackCounter->text(), std::to_string(61 + one.flown));
         RunFor(1);
         EXPECT_EQ(SaveManager::ReadProfile("auto")->game.goldCoins, 61 + one.saved);
     }

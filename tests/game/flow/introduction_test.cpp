@@ -9,16 +9,26 @@
 #include "game/foundation/config/globals.h"
 #include "game/foundation/event_helper.h"
 #include "game/foundation/scenes/scene_id.h"
+#include "game/level/verozero/verozero.h"
+#include "game/obstacles/traps/cage_intro.h"
+#include "game/rewards/cards/card.h"
+#include "game/rewards/cards/reward_ui.h"
 #include "game/save/profile.h"
 #include "game/save/records/achievement_progression.h"
 #include "game/save/save_manager.h"
 #include "platform/audio/audio_source.h"
+#include "platform/core/enum_names.h"
 #include "platform/device/device.h"
 #include "platform/input/input.h"
 #include "platform/net/reachability.h"
+#include "platform/render/camera.h"
+#include "platform/render/screen.h"
+#include "platform/render/sprite.h"
 #include "platform/scene/resources.h"
 #include "platform/storage/files.h"
 #include "platform/ui/graphics/image.h"
+#include "platform/ui/graphics/label.h"
+#include "platform/ui/widgets/theme.h"
 #include "tests/backend/backend.h"
 #include "tests/backend/pack_service.h"
 #include "tests/harness/child.h"
@@ -125,7 +135,44 @@ TEST_F(BootTest, AClipThatIsMissingOrNoVideoDoesNotHoldTheGameUp) {
     }
 }
 
+TEST_F(IntroductionTest, TheTenLanguageNamesShareOneSizeAndFitTheirPlaces) {
+    for (const Vec2 size : {Vec2(960, 720), Vec2(1280, 720), Vec2(1680, 720)}) {
+        SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+        StartApp();
+        Screen::Resize(static_cast<int>(size.x), static_cast<int>(size.y));
+        OpenIntroduction();
+        RunFor(2.5);
+        std::vector<Ref<Label>> shown = SceneObject::FindAll<Label>();
+        std::erase_if(shown,
+                      [](const auto& label) { return label->sceneObject()->name != "Name"; });
+        ASSERT_EQ(shown.size(), 10u);
+        for (const auto& name : shown) {
+            SCOPED_TRACE(name->text());
+            EXPECT_FLOAT_EQ(name->fontSize(), shown.front()->fontSize());
+            EXPECT_GE(name->fontSize(), 0.7f * Theme::textSize);
+            // No line runs out of its place, which is as wide as the flags are apart.
+            EXPECT_LE(name->block().bounds().width(), name->uiRect()->rect().width() + 0.5f);
+            const Rect placed = Target(name).ScreenRect();
+            EXPECT_TRUE(Rect({}, size).Contains(placed.min) && Rect({}, size).Contains(placed.max));
+        }
+        QuitApp();
+    }
+}
+
 using EscapeTest = NewChildTest;
+
+TEST_F(EscapeTest, ANarrowScreenShowsAsMuchOfTheGladeAcrossAsAWideOne) {
+    for (const auto [width, height] : {std::pair{1280, 720}, {1024, 768}}) {
+        SCOPED_TRACE(width);
+        Screen::Resize(width, height);
+        StartChild(Language::US_English, {.hasEscapedCage = false});
+        OpenScene("MainMenu_Escape");
+        RunFor(0.5);
+        const auto camera = Camera::main();
+        EXPECT_NEAR(2 * camera->orthographicSize * camera->aspect(), 2 * 7.5f * 16 / 9, 0.01f);
+    }
+    Screen::Resize(1280, 720);
+}
 
 TEST_F(EscapeTest, TheHandHelpsTheMusicFollowsTheFingerAndBothLeaveWithTheScene) {
     StartChild(Language::Norwegian, {.hasEscapedCage = false});
@@ -159,3 +206,20 @@ TEST_F(EscapeTest, TheHandHelpsTheMusicFollowsTheFingerAndBothLeaveWithTheScene)
 }
 
 }  // namespace
+
+TEST_F(EscapeTest, TheFirstCardShowsTheVerozeroWhomTheCageHeld) {
+    for (const Language language : {Language::US_English, Language::Norwegian}) {
+        SCOPED_TRACE(EnumName(language));
+        StartChild(language, {.hasEscapedCage = false, .getsRewardCards = true});
+        OpenScene("MainMenu_Escape");
+        RunFor(2.5);
+        const std::string caged = SceneObject::FindAny<CageIntro>()->verozeroToTrap->verozeroKey;
+        Tap("Cage");
+        ASSERT_TRUE(RunUntil([] { return RewardUI::isShowing(); }, 5));
+        const auto card = RewardUI::instance->animation->card;
+        ASSERT_TRUE(RunUntil([&] { return !!card->picture->sprite(); }, 5));
+        const Sprite freed = Sprite::Find("Acards/cards/cages-1-" + caged);
+        ASSERT_TRUE(freed);
+        EXPECT_EQ(card->picture->sprite(), freed);
+    }
+}

@@ -26,9 +26,12 @@
 #include "game/save/records/book_progress.h"
 #include "game/save/records/map_data.h"
 #include "game/save/save_manager.h"
+#include "platform/core/enum_names.h"
 #include "platform/render/camera.h"
+#include "platform/render/screen.h"
 #include "platform/scene/scenes.h"
 #include "platform/storage/file_faults.h"
+#include "platform/ui/graphics/label.h"
 #include "platform/ui/widgets/widgets.h"
 #include "tests/harness/app_test.h"
 #include "tests/harness/child.h"
@@ -230,6 +233,7 @@ TEST_F(MapTest, WordsGoOnTheMapInTheSameSaveAsTheirFindersAndTheLevelsCoins) {
         return FileFault::None;
     });
     ExpectError("nothing was saved");
+    ExpectError("The last good copy of");
     ScoreManager::AddCoin(7);
     FinishLevel();
     RunFor(6);
@@ -339,6 +343,36 @@ TEST_F(MapTest, OnlyTheWordThatIsAskedForOpensTheGate) {
     EXPECT_TRUE(Logged("no family to go to"));
 }
 
+TEST_F(MapTest, TheGatesLongSentenceWrapsWithEveryWordAGoodTarget) {
+    for (const Language language : {Language::German, Language::French,
+                                    Language::Brazilian_Portuguese, Language::US_English}) {
+        for (const Vec2 size : {Vec2(960, 720), Vec2(1280, 720), Vec2(1680, 720)}) {
+            SCOPED_TRACE(fmt::format("{} at {}x{}", EnumName(language), size.x, size.y));
+            StartApp();
+            Screen::Resize(static_cast<int>(size.x), static_cast<int>(size.y));
+            StartChild(language);
+            OpenMap();
+            Tap("Settings");
+            RunFor(0.4);
+            const auto gate = SceneObject::FindAny<SettingsButton>();
+            const Rect panel = Target("Parent Lock").ScreenRect();
+            EXPECT_TRUE(Rect({}, size).Contains(panel.min) && Rect({}, size).Contains(panel.max));
+            std::vector<Rect> words;
+            for (int i = 0; const auto found = Target::Find(fmt::format("Gate Word {}", i)); i++) {
+                const Rect word = Target(found).ScreenRect();
+                EXPECT_GE(word.height(), size.y / 10) << i;
+                EXPECT_GE(found->Get<Label>()->fontSize(), gate->question->fontSize()) << i;
+                EXPECT_TRUE(panel.Contains(word.min) && panel.Contains(word.max)) << i;
+                for (const Rect& other : words) EXPECT_FALSE(word.Grown(-1).Overlaps(other)) << i;
+                EXPECT_TRUE(Target(found).IsReachable()) << i;
+                words.push_back(word);
+            }
+            EXPECT_GE(words.size(), 9u);
+            QuitApp();
+        }
+    }
+}
+
 TEST_F(MapTest, FaultyRecordsGiveWayToNewOnesAndTakeNoRoom) {
     StartChild(english, {.stars = 8});
     OpenMap();
@@ -381,6 +415,47 @@ TEST_F(MapTest, FaultyRecordsGiveWayToNewOnesAndTakeNoRoom) {
     EXPECT_EQ(Pipes().size(), 1u);
 }
 
+TEST_F(MapTest, MoreMissionsInASaveThanTheWorldHasNodesAreLeftOutAndPlayGoesOn) {
+    StartChild(english, {.stars = 8});
+    OpenMap();
+    auto& records = Child().map.missionsOnMap.world_1;
+    const std::size_t placed = records.size();
+    // As a later version with more missions to a world might save them.
+    records.resize(placed + 5);
+    ExpectError("no free node");
+    OpenMap();
+    const std::size_t nodes = Pipes().size();
+    EXPECT_GT(nodes, placed);
+    EXPECT_EQ(std::ranges::count_if(records, &MissionIdentifierObject::isPlaced), nodes);
+
+    // With every node taken, a won mission has nowhere to be replaced, and the rest still play.
+    Win();
+    EXPECT_EQ(Pipes().size(), nodes - 1);
+    Win();
+    EXPECT_EQ(Pipes().size(), nodes - 2);
+}
+
+TEST_F(MapTest, AMissionCompletedAwayFromTheMapIsNotReplaced) {
+    StartChild(english, {.stars = 8});
+    OpenMap();
+    StartApp();
+    ASSERT_TRUE(SaveManager::ChangeProfile("auto"));
+    ASSERT_FALSE(MapManager::instance);
+    AddLevelManager();
+    SceneObject::Create("Missions")->Add<MissionManager>();
+    const auto mission = Child().map.missionsOnMap.world_1.at(0).GetMission();
+    const auto keywords = [] {
+        std::vector<std::vector<std::string>> all;
+        for (const auto& record : Child().map.missionsOnMap.world_1)
+            all.push_back(record.keywordsGUIDS);
+        return all;
+    };
+    const auto before = keywords();
+    ExpectError("no map");
+    EXPECT_FALSE(MissionManager::instance->ReplaceMission(Child(), *mission));
+    EXPECT_EQ(keywords(), before);
+}
+
 TEST_F(MapTest, LevelsDoNotRepeatAndWaterNeedsASwimmer) {
     auto& levels = AddLevelManager()->levelCollections[0].levels;
     levels.clear();
@@ -391,6 +466,18 @@ TEST_F(MapTest, LevelsDoNotRepeatAndWaterNeedsASwimmer) {
     EXPECT_EQ(drawn.size(), 6);
     for (int i = 0; i < 12; i++)
         EXPECT_FALSE(MissionCreator::GetNewLevel(World::world1, {"o"})->hasWater);
+
+    // A world of water still gives a level to a mission without a swimmer, and one without
+    // levels gives none; each says so.
+    std::erase_if(levels, [](const auto& level) { return !level->hasWater; });
+    ExpectError("no level without water");
+    const auto wet = MissionCreator::GetNewLevel(World::world1, {"o"});
+    ASSERT_TRUE(wet);
+    EXPECT_TRUE(wet->hasWater);
+    levels.clear();
+    MissionCreator::ResetLevelPools();
+    ExpectError("has no level");
+    EXPECT_FALSE(MissionCreator::GetNewLevel(World::world1, {"o"}));
 }
 
 }  // namespace

@@ -7,9 +7,12 @@
 #include "game/locks/padlock/plate_lock_key.h"
 #include "game/locks/padlock/plate_lock_keyhole.h"
 #include "game/locks/padlock/plate_lock_screen.h"
+#include "platform/render/screen.h"
 #include "platform/scene/template.h"
 #include "platform/text/unicode.h"
+#include "platform/ui/graphics/image.h"
 #include "platform/ui/graphics/label.h"
+#include "platform/ui/ui.h"
 #include "tests/game/locks/locks_test.h"
 #include "tests/harness/robot/lock_moves.h"
 
@@ -17,8 +20,9 @@ namespace {
 
 class PadlockTest : public LocksTest {
 public:
-    void OpenPadlock(int points = 0) {
+    void OpenPadlock(int points = 0, std::optional<Vec2> screen = {}) {
         StartLocks();
+        if (screen) Screen::Resize(static_cast<int>(screen->x), static_cast<int>(screen->y));
         curriculum().plateLockProgression.AddScore(points);
         gate = OpenLock(TestType::PlateLock);
         RunFor(1);
@@ -149,3 +153,28 @@ TEST_F(PadlockTest, TheTaskCreatorsQuizFitsWhatIsAsked) {
 }
 
 }  // namespace
+
+TEST_F(PadlockTest, OneKeyholeOrSixSitInTheMiddleOfTheFaceWithTheKeyBesideIt) {
+    for (const Vec2 size : {Vec2(960, 720), Vec2(1280, 720), Vec2(1680, 720)}) {
+        for (const int points : {0, 99}) {
+            SCOPED_TRACE(fmt::format("{}x{}, {} points", size.x, size.y, points));
+            QuitApp();
+            OpenPadlock(points, size);
+            ASSERT_EQ(padlock->keyholes().size() == 1, points == 0);
+            Ui::UpdateLayout();
+
+            const Rect body = Target("Padlock/Body").ScreenRect();
+            Rect keyholes = Target(padlock->keyholes().front()->background).ScreenRect();
+            for (const auto& keyhole : padlock->keyholes())
+                keyholes = keyholes.Including(Target(keyhole->background).ScreenRect());
+            EXPECT_NEAR(keyholes.center().x, body.center().x, 0.02f * body.width());
+            // The face is the body's lower part, under the eyes.
+            EXPECT_NEAR(keyholes.center().y, body.min.y + 0.4f * body.height(),
+                        0.06f * body.height());
+
+            const Rect key = Target(padlock->key->img).ScreenRect();
+            EXPECT_TRUE(Rect({}, size).Contains(key.min) && Rect({}, size).Contains(key.max));
+            EXPECT_LT(key.min.x - body.max.x, 0.05f * size.x);
+        }
+    }
+}

@@ -16,7 +16,10 @@ using testing::ElementsAre;
 TEST_F(FileOperationsTest, AnyFaultInASaveLeavesTheWholeOldOrTheWholeNewProfile) {
     ExpectError("nothing was saved");
     ExpectError("checksums not matching! nothing has been saved!");
+    ExpectError("The last good copy of auto is not updated");
     const auto child = StartChild();
+    const auto draft = SaveManager::GetSavePath() / ".Temp" / "temp.txt";
+    const auto copy = Profile::GetLastGoodCopyPath("auto");
     for (const auto fault :
          {FileFault::Fail, FileFault::DiskFull, FileFault::Short, FileFault::Corrupt}) {
         int failures = 0;
@@ -24,13 +27,22 @@ TEST_F(FileOperationsTest, AnyFaultInASaveLeavesTheWholeOldOrTheWholeNewProfile)
             SCOPED_TRACE(fmt::format("{} at operation {}", EnumName(fault), n));
             FileOperations::DeleteTemporaryFiles();
             const std::string before = BytesOf("auto");
+            const std::string copiedBefore = Files::ReadBytes(copy);
             child->game.goldCoins++;
 
             int count = 0;
+            int flushes = 0;
             std::optional<FileOperation::Kind> struck;
+            // The file is written whole and waited for before its last good copy is.
+            bool inCopy = false;
             FileFaults::Set([&](const FileOperation& operation) {
-                if (++count != n) return FileFault::None;
+                const bool isFlush = operation.kind == FileOperation::Kind::Flush;
+                if (++count != n) {
+                    flushes += isFlush;
+                    return FileFault::None;
+                }
                 struck = operation.kind;
+                inCopy = flushes > 0;
                 return fault;
             });
             const bool saved = child->Save();
@@ -38,7 +50,12 @@ TEST_F(FileOperationsTest, AnyFaultInASaveLeavesTheWholeOldOrTheWholeNewProfile)
 
             const bool renamed = saved || struck == FileOperation::Kind::Flush;
             EXPECT_EQ(BytesOf("auto"), renamed ? child->ToBytes() : before);
-            if (fault == FileFault::Fail || fault == FileFault::DiskFull) EXPECT_EQ(saved, !struck);
+            EXPECT_FALSE(Files::Exists(draft)) << "A failed write leaves its draft";
+            const std::string copied = Files::ReadBytes(copy);
+            if (!inCopy) EXPECT_EQ(copied, saved ? child->ToBytes() : copiedBefore);
+            if (inCopy) EXPECT_THAT(copied, testing::AnyOf(copiedBefore, child->ToBytes()));
+            if (fault == FileFault::Fail || fault == FileFault::DiskFull)
+                EXPECT_EQ(saved, !struck || inCopy);
             failures += !saved;
             if (!struck) break;
         }

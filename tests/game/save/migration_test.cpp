@@ -84,7 +84,7 @@ TEST_F(MigrationTest, AnOldSaveIsStampedAndTheOldFilesGo) {
     const Json before = Stored("ada");
 
     ASSERT_TRUE(Migrate());
-    EXPECT_THAT(SaveFiles(), ElementsAre("ada.profile"));
+    EXPECT_THAT(SaveFiles(), ElementsAre("ada.profile", "ada.profile.lastgood"));
     EXPECT_FALSE(Files::Exists(pack));
     EXPECT_THAT(History(), HasSubstr("DELETED_ACCOUNT : Migrated to v7.0.0"));
     EXPECT_EQ(SaveManager::currentProfile()->dataFormatInt, 1);
@@ -118,7 +118,7 @@ TEST_F(MigrationTest, FilesTakeTheFamilysIdsAndTheChildWhoPlaysStays) {
 
     ASSERT_TRUE(Migrate());
     EXPECT_EQ(SaveManager::currentProfile()->fileId, "family-ada");
-    EXPECT_THAT(SaveFiles(), SizeIs(4));
+    EXPECT_THAT(SaveFiles(), SizeIs(8)) << "Each with its last good copy";
     for (const auto& [id, stars] :
          std::map<std::string, int>{{"family-ada", 8}, {"family-bo", 9}, {"c", 10}, {"d", 11}}) {
         EXPECT_EQ(Stored(id)["game"]["starsEarned"], stars);
@@ -147,7 +147,9 @@ TEST_F(MigrationTest, TheDefaultUserBecomesAutoOnce) {
     EXPECT_EQ(child->name, "");
     EXPECT_EQ(child->dataFormatInt, 1);
     EXPECT_EQ(child->playTime(), 800);
-    EXPECT_THAT(SaveFiles(), ElementsAre("auto.profile", defaultUser + "7.profile"));
+    EXPECT_THAT(SaveFiles(),
+                ElementsAre("auto.profile", "auto.profile.lastgood", defaultUser + "7.profile",
+                            defaultUser + "7.profile.lastgood"));
     EXPECT_EQ(Stored(defaultUser + "7")["dataFormatInt"], 1);
 }
 
@@ -236,6 +238,7 @@ TEST_P(MigrationFaultTest, NoFailedFileOperationLosesAChild) {
     ExpectError(onlyWrites ? "checksums not matching" : "Cannot ");
     if (!onlyWrites) ExpectError("Profile not found!");
     ExpectError("The migration could not");
+    ExpectError("The last good copy");
     AddOldChild("a", "Ada", 3);
     AddOldChild(defaultUser, "Guest", 9);
     family->AddChild("family-ada", "Ada");

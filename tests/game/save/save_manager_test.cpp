@@ -4,6 +4,7 @@
 #include "game/save/file_operations.h"
 #include "game/save/legacy/legacy_save_manager.h"
 #include "game/save/local_settings.h"
+#include "game/save/save_notices.h"
 #include "platform/storage/preferences.h"
 #include "tests/game/save/save_test.h"
 
@@ -31,15 +32,40 @@ TEST_F(SaveManagerTest, ListsOnlyProfileFilesAndSwitchesOnlyToThem) {
     EXPECT_THAT(loaded, ElementsAre("a"));
 }
 
-TEST_F(SaveManagerTest, ADamagedFileIsKeptAsideAndTheOthersPlayOn) {
+TEST_F(SaveManagerTest, ADamagedFileIsKeptAsideAndItsLastGoodCopyTakesItsPlace) {
     ExpectError("Error: Profile Could Not Load!");
     ExpectError("Profile json is null or empty!");
     ExpectError("The damaged profile is kept");
     StartChild(Language::US_English, {.fileId = "ada", .stars = 3});
     StartChild(Language::US_English, {.fileId = "bo"});
+    const std::string sound = BytesOf("ada");
+    std::string flipped = sound;
+    flipped[flipped.size() / 3] ^= 0x40;
+    for (const std::string& damaged : {flipped, sound.substr(0, sound.size() / 2),
+                                       std::string(sound.size(), '\0'), std::string()}) {
+        SCOPED_TRACE(testing::PrintToString(damaged.substr(0, 40)));
+        Files::Write(PathOf("ada"), damaged);
+        StartApp();
+        EXPECT_TRUE(SaveManager::ChangeProfile("ada"));
+        EXPECT_EQ(SaveManager::currentProfile()->game.starsEarned, 3);
+        EXPECT_EQ(BytesOf("ada"), sound);
+    }
+    EXPECT_EQ(Files::ReadBytes(SaveManager::GetSavePath() / "ada.profile.1.damaged"), flipped);
+    EXPECT_EQ(SaveNotices::Take(), SaveNotice::Restored);
+    EXPECT_EQ(SaveNotices::Take(), std::nullopt) << "The parent is told once";
+}
+
+TEST_F(SaveManagerTest, ADamagedFileWithoutAGoodCopyIsKeptAsideAndTheOthersPlayOn) {
+    ExpectError("Error: Profile Could Not Load!");
+    ExpectError("Profile json is null or empty!");
+    ExpectError("The damaged profile is kept");
+    ExpectError("The last good copy is damaged too");
+    StartChild(Language::US_English, {.fileId = "ada", .stars = 3});
+    StartChild(Language::US_English, {.fileId = "bo"});
     const std::string cloudCopy = BytesOf("ada");
     const std::string half = cloudCopy.substr(0, cloudCopy.size() / 2);
     Files::Write(PathOf("ada"), half);
+    Files::Write(Profile::GetLastGoodCopyPath("ada"), "{");
 
     StartApp();
     EXPECT_TRUE(SaveManager::ChangeProfile("bo"));
@@ -47,12 +73,48 @@ TEST_F(SaveManagerTest, ADamagedFileIsKeptAsideAndTheOthersPlayOn) {
     Files::Write(PathOf("ada"), "");
     EXPECT_THAT(SaveManager::profilesOnDisk(), ElementsAre(Key("bo")));
     EXPECT_THAT(SaveFiles(),
-                ElementsAre("ada.profile.1.damaged", "ada.profile.2.damaged", "bo.profile"));
+                ElementsAre("ada.profile.1.damaged", "ada.profile.2.damaged",
+                            "ada.profile.lastgood.1.damaged", "bo.profile", "bo.profile.lastgood"));
     EXPECT_EQ(Files::ReadBytes(SaveManager::GetSavePath() / "ada.profile.1.damaged"), half);
+    EXPECT_EQ(SaveNotices::Take(), SaveNotice::Lost);
 
     ASSERT_TRUE(SaveManager::ReadProfileFromBytes(cloudCopy)->Save());
     ASSERT_TRUE(SaveManager::ChangeProfile("ada"));
     EXPECT_EQ(SaveManager::currentProfile()->game.starsEarned, 3);
+
+    SaveManager::DeleteAllData("test");
+    EXPECT_THAT(SaveFiles(), IsEmpty()) << "The copies and the damaged files go with the rest";
+}
+
+TEST_F(SaveManagerTest, AFileFarLargerThanASaveIsSetAsideUnread) {
+    ExpectError("bytes long");
+    ExpectError("The damaged profile is kept");
+    StartChild(Language::US_English, {.stars = 3});
+    std::string padded = BytesOf("auto");
+    padded.insert(padded.size() - 2, 100 << 20, ' ');
+    Files::Write(PathOf("auto"), padded);
+    StartApp();
+    EXPECT_TRUE(SaveManager::ProfilesExist());
+    EXPECT_FALSE(Logged("bytes long")) << "Whether there is a save needs none to be read";
+    EXPECT_TRUE(SaveManager::ChangeProfile("auto"));
+    EXPECT_EQ(SaveManager::currentProfile()->game.starsEarned, 3);
+    EXPECT_LT(Files::Size(PathOf("auto")), 1 << 20);
+}
+
+TEST_F(SaveManagerTest, ALanguageThatThisVersionLacksGivesWayToOneThatItHas) {
+    const auto child = StartChild(Language::German, {.stars = 3});
+    for (const int unknown : {10, 99, 999, -1}) {
+        SCOPED_TRACE(unknown);
+        Json odd = Stored("auto");
+        odd["language"] = unknown;
+        Files::Write(PathOf("auto"), WriteJson(odd));
+        StartApp();
+        ASSERT_TRUE(SaveManager::ChangeProfile("auto"));
+        // The device's, which is US English in a test.
+        EXPECT_EQ(SaveManager::currentProfile()->language, Language::US_English);
+        EXPECT_EQ(SaveManager::currentProfile()->game.starsEarned, 3);
+        EXPECT_EQ(Stored("auto")["language"], unknown) << "Reading alone changes no file";
+    }
 }
 
 TEST_F(SaveManagerTest, TroubleWithTheDiskNeverMakesAProfileAbsent) {
@@ -64,7 +126,7 @@ TEST_F(SaveManagerTest, TroubleWithTheDiskNeverMakesAProfileAbsent) {
     EXPECT_THAT(SaveManager::GetProfilesOnDisk(), IsEmpty());
     FileFaults::SetAt(1, FileFault::Short);
     EXPECT_TRUE(SaveManager::ReadProfile("auto"));
-    EXPECT_THAT(SaveFiles(), ElementsAre("auto.profile"));
+    EXPECT_THAT(SaveFiles(), ElementsAre("auto.profile", "auto.profile.lastgood"));
 
     // Nor a folder that cannot be listed.
     ExpectError("Cannot list");

@@ -83,12 +83,18 @@ TEST_F(PreferencesTest, SurviveADamagedFile) {
         EXPECT_EQ(Files::ReadText(file), Files::ReadText(spare));
     }
 
+    // With both damaged, both are kept for whoever looks into it, and neither is written over.
+    ExpectError("The damaged preferences are kept");
     QuitApp();
     Files::Write(file, "?");
-    Files::Write(spare, "?");
+    Files::Write(spare, "{");
     StartApp();
     EXPECT_FALSE(Preferences::Has("Profiles"));
     EXPECT_TRUE(Logged("damaged"));
+    Preferences::SetString("Profiles", "new");
+    EXPECT_TRUE(Preferences::Save());
+    EXPECT_EQ(Files::ReadText(Folders::platform() / "preferences.json.1.damaged"), "?");
+    EXPECT_EQ(Files::ReadText(Folders::platform() / "preferences.spare.json.1.damaged"), "{");
 }
 
 TEST_F(PreferencesTest, FilesThatCannotBeReadAreNotWrittenOverUntilTheyCanBe) {

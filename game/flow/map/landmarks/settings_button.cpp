@@ -21,7 +21,12 @@ constexpr float wideScreen = 1.33f;
 constexpr Vec2 lockSizeRegular{506, 160}, lockSizeWideScreen{660, 175};
 constexpr float fontSizeRegular = 20, fontSizeWideScreen = 24;
 constexpr float wordSpaceRegular = 8, wordSpaceWideScreen = 10;
-constexpr float rowHeight = 60, rowMargin = 20;
+constexpr float rowMargin = 20;
+/// A word is a target for a finger: with the panel's other texts, at least a tenth of the screen
+/// high, and padded beyond its letters.
+constexpr float wordScale = 1.3f, wordHeight = 60, wordPadding = 0.35f, lineSpacing = 0;
+constexpr float questionTop = 22, questionHeight = 50, wordsTop = questionTop + questionHeight + 8;
+constexpr float wordsBottom = 22;
 constexpr float animationSeconds = 0.3f;
 
 void GoToProfileMenu() {
@@ -37,7 +42,7 @@ void SettingsButton::OnStart() {
          MapLanguageData::Of(LocalizationManager::GetLanguage()).gateWords) {
         const int index = static_cast<int>(words_.size());
         const auto label = AddLabel(
-            row, fmt::format("Gate Word {}", index), Place::Sized(0, rowHeight),
+            lines, fmt::format("Gate Word {}", index), Place::Sized(0, wordHeight),
             {.text = word, .color = Theme::teal, .bold = true, .wrap = false, .shrinks = false});
         label->pickable = true;
         label->sceneObject()->Add<Button>()->onClick.Subscribe(
@@ -49,16 +54,41 @@ void SettingsButton::OnStart() {
 void SettingsButton::SetLockSize() {
     const float wideness =
         Math::InverseLerp(1, wideScreen, parentLock->parent()->width() / gateScreen.x);
-    parentLock->SetSize(Math::Lerp(lockSizeRegular, lockSizeWideScreen, wideness));
-    row->SetSpacing(Math::Lerp(wordSpaceRegular, wordSpaceWideScreen, wideness));
+    const Vec2 size = Math::Lerp(lockSizeRegular, lockSizeWideScreen, wideness);
     const float fontSize = Math::Lerp(fontSizeRegular, fontSizeWideScreen, wideness);
     question->SetFontSize(fontSize);
 
-    // A long row is set smaller, to stay on one line.
-    float ems = 0;
-    for (const auto& word : words_) ems += word->style().font.Advance(word->text()) / 100;
-    const float room = parentLock->width() - 2 * rowMargin - row->spacing() * words_.size();
-    for (const auto& word : words_) word->SetFontSize(std::min(fontSize, room / ems));
+    // A long sentence wraps instead of shrinking.
+    const int rows = FlowWords(size.x - 2 * rowMargin, fontSize * wordScale,
+                               Math::Lerp(wordSpaceRegular, wordSpaceWideScreen, wideness));
+    const float wordsHeight = static_cast<float>(rows) * wordHeight +
+                              static_cast<float>(std::max(rows - 1, 0)) * lineSpacing;
+    parentLock->SetSize({size.x, std::max(size.y, wordsTop + wordsHeight + wordsBottom)});
+}
+
+int SettingsButton::FlowWords(float width, float fontSize, float spacing) {
+    using enum SceneObject::Keep;
+    for (const auto& word : words_) word->sceneObject()->SetParent(lines->sceneObject(), LocalPose);
+    for (const auto& row : std::vector(lines->sceneObject()->children())) {
+        if (!row->Get<Label>()) row->DestroyNow();
+    }
+    Ref<RowLayout> row;
+    float used = 0;
+    int rows = 0;
+    for (const auto& word : words_) {
+        word->SetFontSize(fontSize);
+        const float wordWidth =
+            word->style().font.Advance(word->text(), fontSize) + 2 * wordPadding * fontSize;
+        if (!row || used + spacing + wordWidth > width) {
+            row = AddRow(lines, fmt::format("Row {}", rows++), Place::Sized(width, wordHeight),
+                         {.spacing = spacing});
+            used = -spacing;
+        }
+        used += spacing + wordWidth;
+        word->sceneObject()->SetParent(row->sceneObject(), LocalPose);
+        SetPlace(word->sceneObject(), Place::Sized(wordWidth, wordHeight));
+    }
+    return rows;
 }
 
 void SettingsButton::DrawQuestion() {
@@ -117,7 +147,10 @@ void AddSettingsButton(const Ref<SceneObject>& canvas, const Ref<SceneObject>& v
 
     const auto panel = AddPanel(gate, "Parent Lock", Place::Center(lockSizeRegular));
     settings->parentLock = panel->uiRect();
-    settings->question = AddLabel(panel, "Question", Place::TopStrip(50, {.top = 22}));
-    settings->row = AddRow(panel, "Words", Place::BottomStrip(rowHeight, {.bottom = 24}));
+    settings->question =
+        AddLabel(panel, "Question", Place::TopStrip(questionHeight, {.top = questionTop}));
+    settings->lines =
+        AddColumn(panel, "Words", Place::Fill({.top = wordsTop, .bottom = wordsBottom}),
+                  {.spacing = lineSpacing, .alignment = Anchors::top});
     panel->sceneObject()->SetActive(false);
 }

@@ -5,7 +5,7 @@
 #include "platform/scene/behaviour.h"
 
 class Label;
-class RowLayout;
+class ColumnLayout;
 class UiRect;
 
 /// The way from the map to the family's profile menu. It is guarded by a gate for grown-ups: a row
@@ -16,7 +16,8 @@ public:
     /// Keeps taps from the map while the gate is open.
     Ref<SceneObject> raycastCatcher;
     Ref<Label> question;
-    Ref<RowLayout> row;
+    /// The words, in as many rows as they need at a size that a finger can pick.
+    Ref<ColumnLayout> lines;
 
     void ShowParentLock();
     void HideParentLock();
@@ -25,6 +26,8 @@ public:
 private:
     void OnStart() override;
     void SetLockSize();
+    /// Puts the words into rows that fit the panel, and returns how many it takes.
+    int FlowWords(float width, float fontSize, float spacing);
     void DrawQuestion();
 
     std::vector<Ref<Label>> words_;

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <optional>
+
+/// What a parent should hear of the children's saves. The save store raises these; the game tells
+/// them when it can, each at most once a run, so that nothing repeats at every save.
+enum class SaveNotice {
+    Restored,  ///< A damaged save was replaced by its last good copy.
+    Lost,      ///< A damaged save had no good copy, and that child begins again.
+    NotSaved,  ///< Progress cannot be written, for want of room or a writable disk.
+};
+
+class SaveNotices final {
+public:
+    /// Ignored if it has been raised before in this run.
+    static void Raise(SaveNotice notice);
+    /// The most serious one not yet told, and forgets it.
+    static std::optional<SaveNotice> Take();
+};
