@@ -9,6 +9,8 @@
 #include "app/app.h"
 #include "game/flow/map/map_supervisor.h"
 #include "game/flow/missions/mission_button.h"
+#include "platform/async/task.h"
+#include "platform/async/wait.h"
 #include "platform/audio/audio_output.h"
 #include "platform/core/enum_names.h"
 #include "platform/device/device.h"
@@ -156,12 +158,25 @@ std::function<void()> TakeChild(std::vector<std::string>& arguments) {
     return [=] { StartChild(*language, {.stars = *count, .getsRewardCards = true}); };
 }
 
+/// Once the map is ready, sends its first mission to the level and says where to tap it, so that
+/// entering the level from the map can be watched at the speed of the real clock.
+Task<> SendMissionWhenTheMapIsReady(std::string level) {
+    co_await Until(MapSupervisor::isMapReady);
+    const auto button = SendMapMissionTo(level);
+    const Vec2 at = Target(button->button).ReachablePoint() / Screen::size();
+    std::cerr << fmt::format("The mission to {} is at {:.3f},{:.3f}.\n", level, at.x, 1 - at.y);
+}
+
 void PlayInWindow(const CommandLine& commandLine, const std::optional<std::string>& scene,
+                  const std::optional<std::string>& fromMapTo,
                   const std::function<void()>& prepare) {
     App app(commandLine);
     TestScene::AddAll();
     prepare();
-    if (scene) {
+    if (fromMapTo) {
+        Scenes::Load("MapScene");
+        SendMissionWhenTheMapIsReady(*fromMapTo).Forget();
+    } else if (scene) {
         Scenes::Load(*scene);
     } else {
         app.Launch();
@@ -207,7 +222,7 @@ int Drive(std::vector<std::string> arguments) {
     commandLine.runtime.seed =
         seed ? Math::RoundToInt(Words(*seed).NextNumber()) : harness.commandLine.runtime.seed;
     if (window) {
-        PlayInWindow(commandLine, scene, prepare);
+        PlayInWindow(commandLine, scene, fromMap ? level : std::nullopt, prepare);
         return threw ? 1 : 0;
     }
     harness.commandLine = commandLine;
