@@ -167,6 +167,58 @@ TEST_F(InALevel, AFriendBackThroughAWormholeIsTakenOutOfItsRingToGoThroughAgain)
     EXPECT_TRUE(robot.PlayMissions(1, 300)) << robot.Describe();
 }
 
+TEST_F(InALevel, AFriendLeftLyingInAWormholeItCameOutOfIsNeitherHeldThereNorLostToTheRobot) {
+    StartChild(Language::US_English, {.stars = 90});
+    StartLevel(*this, "First Orbit", MissionWith({"it"}));
+    const auto friends = Robot::FreeVerozeros();
+    ASSERT_EQ(friends.size(), 1);
+    const auto verozero = friends.front();
+    const auto wormholes = SceneObject::FindAll<Wormhole>();
+    const auto near = *std::ranges::min_element(
+        wormholes, {}, [](const auto& wormhole) { return At(wormhole->sceneObject()).x; });
+    const Vec2 middle = At(near->sceneObject());
+    const Vec2 exit = At(near->connectedWormhole->sceneObject());
+    const auto isThrough = [&] { return glm::distance(At(verozero->sceneObject()), exit) < 0.5f; };
+
+    // Each way that it may come to rest in the middle of the wormhole on the near side of the wall,
+    // where the power cuts once left one: barred from going back, or let in while something held
+    // it, so that nothing sends it until it moves.
+    for (const bool held : {false, true}) {
+        SCOPED_TRACE(held ? "let in while held" : "barred");
+        if (held) {
+            verozero->dragablePawn->frozen = true;
+            verozero->sceneObject()->SetPosition(middle + Vec2(0, 1));
+            RunFor(0.5);
+            verozero->dragablePawn->frozen = false;
+        } else {
+            verozero->sceneObject()->SetPosition(exit);
+            ASSERT_TRUE(RunUntil(
+                [&] { return !verozero->dragablePawn->frozen && near->Denies(verozero); }));
+            ASSERT_LT(glm::distance(At(verozero->sceneObject()), middle), 0.1f);
+        }
+        RunFor(1);
+        ASSERT_FALSE(isThrough());
+
+        // A child drags it out of the ring and back into the middle.
+        FingerDown(Target::AtWorldPoint(verozero->dragablePawn->GetCharacterTouchCenter()));
+        RunFrames();
+        FingerMove(Target::AtWorldPoint(middle + Vec2(-4, 1)));
+        RunFor(1);
+        EXPECT_FALSE(near->Denies(verozero));
+        FingerMove(Target::AtWorldPoint(middle));
+        EXPECT_TRUE(RunUntil(isThrough, 3)) << "Not sent through";
+        FingerUp();
+        RunFor(1);
+    }
+
+    verozero->dragablePawn->frozen = true;
+    verozero->sceneObject()->SetPosition(middle + Vec2(0, 1));
+    RunFor(0.5);
+    verozero->dragablePawn->frozen = false;
+    Robot robot(*this);
+    EXPECT_TRUE(robot.PlayMissions(1, 300)) << robot.Describe();
+}
+
 TEST_F(InALevel, ALetterTrapShovedIntoTheStrawIsOpenedToLetTheFriendsIn) {
     StartChild(Language::US_English, {.stars = 40});
     StartLevel(*this, "Stepping Stones", MissionWith({"pet"}));

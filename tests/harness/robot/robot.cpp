@@ -6,18 +6,25 @@
 
 #include <fmt/ranges.h>
 
+#include "game/books/jigsaw/jigsaw_v2.h"
 #include "game/foundation/event_helper.h"
+#include "game/foundation/scenes/transition_manager.h"
 #include "game/level/environment/wormhole.h"
+#include "game/level/goal/goal.h"
 #include "game/level/hud/verozero_pool_ui.h"
 #include "game/level/pawn/dragable_pawn.h"
 #include "game/level/verozero/verozero.h"
 #include "game/level/verozero/verozero_pool.h"
+#include "game/level/words/word.h"
 #include "platform/physics/collider.h"
 #include "platform/render/camera.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/controls/button.h"
 #include "tests/harness/robot/route.h"
 #include "tests/harness/robot/skills.h"
+#include "tests/harness/target.h"
+
+using Tumo::Jigsaw::V2::JigsawV2;
 
 namespace {
 
@@ -95,7 +102,28 @@ std::string Robot::Describe() const {
     for (const auto& verozero : SceneObject::FindAll<Verozero>()) {
         text += fmt::format(" \"{}\" is {} at {:.1f}, {:.1f}.", verozero->verozeroKey,
                             StateOf(verozero), PositionOf(verozero).x, PositionOf(verozero).y);
+        for (const auto& wormhole : SceneObject::FindAll<Wormhole>()) {
+            const Vec2 middle = wormhole->sceneObject()->position2D();
+            if (wormhole->Denies(verozero))
+                text += fmt::format(" It has just come out of the wormhole at {:.1f}, {:.1f}.",
+                                    middle.x, middle.y);
+        }
     }
+    // What is still to be done, which may be what it could not reach.
+    if (Goal::instance && !Goal::instance->allKeywordsFound) {
+        for (const auto& word : SceneObject::FindAll<Word>()) {
+            const Vec2 at = word->sceneObject()->position2D();
+            if (word->IsKeyword() && word->isActiveAndEnabled())
+                text += fmt::format(" The keyword \"{}\" is at {:.1f}, {:.1f}.", word->text, at.x,
+                                    at.y);
+        }
+    }
+    if (TransitionManager::instance && TransitionManager::instance->IsActive())
+        text += " The curtain is closed.";
+    if (JigsawV2::isShowing()) text += " A jigsaw shows.";
+    if (Target::Find("Back Button"))
+        text += Target("Back Button").IsReachable() ? " The back button can be tapped."
+                                                    : " The back button cannot be tapped.";
     return text;
 }
 
