@@ -1,8 +1,8 @@
 #include "game/content/ambience/ambience_manager.h"
 
 #include "game/content/ambience/load_ambience.h"
-#include "game/flow/missions/mission.h"
 #include "game/flow/missions/mission_manager.h"
+#include "game/foundation/mission.h"
 #include "game/foundation/time/seasons.h"
 #include "platform/scene/resources.h"
 #include "platform/storage/json.h"

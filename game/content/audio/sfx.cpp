@@ -4,7 +4,7 @@
 #include "game/content/localization/localization_manager.h"
 #include "game/content/narration/asset_bundle_sounds.h"
 #include "game/content/packs/asset_bundle_manager.h"
-#include "game/flow/location.h"
+#include "game/foundation/location.h"
 #include "game/foundation/verozero_helper.h"
 #include "game/level/builder/level_builder.h"
 #include "game/level/verozero/verozero.h"

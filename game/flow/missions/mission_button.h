@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "game/flow/map/pawns/visitable.h"
-#include "game/flow/missions/mission.h"
+#include "game/foundation/mission.h"
 #include "platform/core/color.h"
 #include "platform/scene/behaviour.h"
 

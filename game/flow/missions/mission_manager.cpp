@@ -7,7 +7,6 @@
 
 #include "game/content/words/book_word_manager.h"
 #include "game/content/words/score_manager.h"
-#include "game/flow/levels/level.h"
 #include "game/flow/levels/level_manager.h"
 #include "game/flow/map/map_manager.h"
 #include "game/flow/missions/mission_creator.h"
@@ -15,6 +14,7 @@
 #include "game/foundation/event_helper.h"
 #include "game/foundation/scenes/scene_manager.h"
 #include "game/save/records/book_data.h"
+#include "game/save/records/level.h"
 #include "game/save/records/map_data.h"
 #include "game/save/save_manager.h"
 #include "platform/core/error.h"

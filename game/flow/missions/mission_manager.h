@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "game/content/words/book_word.h"
-#include "game/flow/missions/mission.h"
 #include "game/flow/missions/missions_on_map.h"
+#include "game/foundation/mission.h"
 #include "game/save/profile_fwd.h"
 #include "platform/scene/behaviour.h"
 

@@ -2,9 +2,9 @@
 
 #include <array>
 
-#include "game/flow/missions/mission.h"
 #include "game/flow/missions/mission_manager.h"
 #include "game/foundation/current_language.h"
+#include "game/foundation/mission.h"
 #include "game/foundation/verozero_helper.h"
 #include "platform/core/random.h"
 
