@@ -5,8 +5,8 @@
 #include <set>
 
 #include "game/content/localization/localization_manager.h"
-#include "game/flow/missions/mission.h"
-#include "game/foundation/debug_missions/mission_builder.h"
+#include "game/diagnostics/debug_missions/mission_builder.h"
+#include "game/foundation/mission.h"
 #include "game/level/file/level_scene.h"
 #include "game/level/verozero/verozero.h"
 #include "game/level/words/word.h"

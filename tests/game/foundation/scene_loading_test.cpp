@@ -1,5 +1,5 @@
+#include "game/diagnostics/debug_missions/mission_helper.h"
 #include "game/flow/missions/mission_manager.h"
-#include "game/foundation/debug_missions/mission_helper.h"
 #include "game/foundation/event_helper.h"
 #include "game/foundation/scene_furniture.h"
 #include "game/foundation/scenes/scene_identifier.h"

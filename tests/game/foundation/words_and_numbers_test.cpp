@@ -5,11 +5,11 @@
 #include "game/foundation/numbers/list_order.h"
 #include "game/foundation/numbers/math_is_hard.h"
 #include "game/foundation/numbers/pool.h"
+#include "game/foundation/verozero_data.h"
 #include "game/foundation/verozero_helper.h"
 #include "game/foundation/words/word_helper.h"
 #include "game/foundation/words/word_text.h"
 #include "game/level/builder/level_builder.h"
-#include "game/level/verozero/verozero_data.h"
 #include "platform/core/enum_names.h"
 #include "tests/harness/app_test.h"
 

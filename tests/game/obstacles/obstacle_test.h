@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/content/words/score_manager.h"
-#include "game/flow/missions/mission.h"
+#include "game/foundation/mission.h"
 #include "game/level/builder/level_builder.h"
 #include "game/level/file/level_scene.h"
 #include "game/level/pawn/dragable_pawn.h"
