@@ -33,10 +33,10 @@ bool FileFaults::isPlanned() {
     return plan.exists() && plan->rule;
 }
 
-FileFault FileFaults::For(FileOperation::Kind kind, const std::filesystem::path& path) {
+FileFault FileFaults::For(const FileOperation& operation) {
     // Outside tests there is no plan and none is made, so any thread may work on files.
     if (!plan.exists() || !plan->rule) return FileFault::None;
-    const FileFault fault = plan->rule({kind, path});
+    const FileFault fault = plan->rule(operation);
     plan->struck |= fault != FileFault::None;
     return fault;
 }

@@ -10,6 +10,8 @@ struct FileOperation {
     Kind kind;
     /// For a move, where to.
     std::filesystem::path path;
+    /// For a move, where from.
+    std::filesystem::path from = {};
 };
 
 enum class FileFault {
@@ -35,5 +37,5 @@ public:
     static bool isPlanned();
 
     /// For whatever touches the disk.
-    static FileFault For(FileOperation::Kind kind, const std::filesystem::path& path);
+    static FileFault For(const FileOperation& operation);
 };

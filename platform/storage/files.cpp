@@ -26,8 +26,8 @@ using Kind = FileOperation::Kind;
 /// One operation on one path: it meets the fault that a test has planned, and words its failures.
 class Step {
 public:
-    Step(Kind kind, std::string_view action, Path path)
-        : action_(action), path_(std::move(path)), fault_(FileFaults::For(kind, path_)) {
+    Step(Kind kind, std::string_view action, Path path, const Path& from = {})
+        : action_(action), path_(std::move(path)), fault_(FileFaults::For({kind, path_, from})) {
         const bool writes = kind == Kind::Write || kind == Kind::Append;
         if (fault_ == FileFault::Fail) Fail(EIO);
         if (!writes) CheckSpace();
@@ -185,7 +185,7 @@ void Append(const Path& file, std::string_view bytes) {
 
 void Move(const Path& from, const Path& to) {
     const std::string action = fmt::format("move {} to", from.string());
-    const Step step(Kind::Move, action, to);
+    const Step step(Kind::Move, action, to, from);
     if (::rename(from.c_str(), to.c_str()) == 0) return;
     if (errno != EXDEV) step.Fail();
     Copy(from, to);

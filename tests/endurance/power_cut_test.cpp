@@ -1,6 +1,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <filesystem>
 #include <iterator>
@@ -17,6 +18,7 @@
 #include "platform/core/time.h"
 #include "platform/storage/file_faults.h"
 #include "tests/endurance/household_test.h"
+#include "tests/endurance/synced_disk.h"
 #include "tests/harness/effort.h"
 #include "tests/harness/robot/robot.h"
 
@@ -41,23 +43,29 @@ struct Cut {
 
 class PowerCuts : public HouseholdTest {
 protected:
-    /// Has another process play until it is killed, and notes the saves that it completed.
+    /// Has another process play until it is killed, notes the saves that it completed, and leaves
+    /// the data folder as the disk would hold it after the power went.
     void PlayUntilCut(Cut cut, const Child& player) {
         ASSERT_TRUE(AwaitOnlyThread()) << "Other threads go on running";
-        int receipts[2];
-        ASSERT_EQ(::pipe(receipts), 0);
+        SyncedDisk disk(commandLine.runtime.dataDir);
+        int told[2];
+        ASSERT_EQ(::pipe(told), 0);
         std::fflush(nullptr);
         const pid_t process = ::fork();
-        if (process == 0) PlayToDeath(cut, player, receipts[1]);
-        ::close(receipts[1]);
-        for (Receipt receipt; ::read(receipts[0], &receipt, sizeof receipt) == sizeof receipt;) {
+        if (process == 0) PlayToDeath(cut, player, told[1]);
+        ::close(told[1]);
+        disk.Follow(told[0], [&](std::string_view message) {
+            Receipt receipt;
+            ASSERT_EQ(message.size(), sizeof receipt);
+            std::memcpy(&receipt, message.data(), sizeof receipt);
             children.at(receipt.child).earned = receipt.earned;
             ++saves;
-        }
-        ::close(receipts[0]);
+        });
+        ::close(told[0]);
         int status = 0;
         ::waitpid(process, &status, 0);
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "status " << status;
+        disk.Cut();
     }
 
     void StartAndReachMap() {
@@ -85,7 +93,7 @@ private:
         ::_exit(1);
     }
 
-    [[noreturn]] void PlayToDeath(Cut cut, const Child& player, int receipts) try {
+    [[noreturn]] void PlayToDeath(Cut cut, const Child& player, int told) try {
         std::set_terminate([] {
             std::string why = "Terminated";
             try {
@@ -96,11 +104,12 @@ private:
             }
             GiveUp(why + '\n' + CallStack::Here().ToString());
         });
+        SyncedDisk::Watch(commandLine.runtime.dataDir, told);
         StartApp();
         Log::onMessage.Subscribe(AppLifetime(), [](const LogEntry& entry) {
             if (IsSerious(entry)) GiveUp(entry.text + '\n' + entry.stackTrace);
         });
-        WatchDisk(cut, receipts);
+        WatchDisk(cut);
         KillAt(cut).Forget();
 
         Launch();
@@ -124,14 +133,21 @@ private:
         }).detach();
     }
 
-    void WatchDisk(Cut cut, int receipts) {
-        FileFaults::Set([=, this, moved = std::optional<Receipt>(),
+    void WatchDisk(Cut cut) {
+        FileFaults::Set([=, this, moved = std::optional<Receipt>(), isFlushed = false,
                          isDue = false](const FileOperation& operation) mutable {
-            // Whatever operation follows a move, the move is over.
-            if (moved && ::write(receipts, &*moved, sizeof *moved) < 0) GiveUp("Nobody listens");
-            moved = operation.kind == Kind::Move ? ReceiptFor(operation.path) : std::nullopt;
+            // A save is in its place once its folder has been flushed after the move, which the
+            // operation after the flush shows.
+            if (moved && isFlushed)
+                SyncedDisk::Send({reinterpret_cast<char*>(&*moved), sizeof *moved});
+            if (isFlushed) moved.reset();
 
             if (isDue) ::kill(::getpid(), SIGKILL);
+            SyncedDisk::Tell(operation);
+            isFlushed = moved && operation.kind == Kind::Flush;
+            if (operation.kind == Kind::Move) moved = ReceiptFor(operation.path);
+            if (operation.kind != Kind::Move && !isFlushed) moved.reset();
+
             const bool counts = Time::realTime() >= cut.seconds && cut.operations > 0 &&
                                 operation.path.extension() != ".log";
             isDue = counts && --cut.operations == 0;

@@ -1,6 +1,7 @@
 #include "tools/languages/content.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "game/foundation/language.h"
 #include "platform/core/enum_names.h"
@@ -25,6 +26,8 @@ public:
             if (inherited.entries.empty() || inherited.Find("base"))
                 base->Refuse("the base must be a language that has no base itself");
         }
+        const Text* voice = own.Find("voice");
+        isFrench_ = voice && voice->value.starts_with("fr");
         const Text* swaps = own.Find("replace");
         for (const Text& swap : swaps ? swaps->Split() : std::vector<Text>()) {
             const std::vector<Text> pair = swap.Split(":");
@@ -47,7 +50,10 @@ public:
                 }
             }
             if (name != "sounds" && name != "pronounce") {
-                for (auto& [key, text] : table.entries) Adapt(text, folder);
+                for (auto& [key, text] : table.entries) {
+                    Adapt(text, folder);
+                    Typeset(text);
+                }
             }
             merged.Override(table);
         }
@@ -63,6 +69,7 @@ public:
             const std::size_t start = line.value.starts_with('[') ? line.value.find(']') + 1 : 0;
             Text rest = line.With(line.value.substr(start));
             Adapt(rest, folder);
+            Typeset(rest);
             line.value = line.value.substr(0, start) + rest.value;
         }
         return lines;
@@ -95,15 +102,59 @@ private:
         return Unicode::ToUpper(Unicode::Substring(word, 0, 1)) + Unicode::Substring(word, 1);
     }
 
+    /// Whether a short word before it loses its vowel, in French: "de amis" is "d'amis".
+    static bool StartsWithVowel(const std::string& word) {
+        static const std::u32string vowels = U"aeiouyàâäéèêëîïôöùûüAEIOUYÀÂÉÈÊÎÔÛ";
+        return !word.empty() && vowels.find(Unicode::Decode(word)[0]) != std::u32string::npos;
+    }
+
+    /// "de " at the end becomes "d'", if it is a word of its own.
+    static void Elide(std::string& text) {
+        static constexpr std::string_view elidable[] = {"de", "le", "la", "je", "me",
+                                                        "te", "se", "ne", "que"};
+        for (const std::string_view small : elidable) {
+            const std::size_t length = small.size() + 1;
+            if (text.size() < length || text.back() != ' ') continue;
+            const std::size_t start = text.size() - length;
+            if (Unicode::ToLower(text.substr(start, small.size())) != small) continue;
+            // A byte of a letter before it, ASCII or not, makes it the end of a longer word.
+            const unsigned char before = start == 0 ? ' ' : text[start - 1];
+            if (before >= 0x80 || std::isalpha(before)) continue;
+            text.resize(text.size() - 2);
+            text += '\'';
+            return;
+        }
+    }
+
+    /// French sets ! ? : and ; apart by a space that never lets the mark begin a line.
+    void Typeset(Text& text) const {
+        if (!isFrench_) return;
+        for (const char* mark : {" !", " ?", " :", " ;"})
+            text.value = Strings::Replace(text.value, mark, "\u00A0" + std::string(mark + 1));
+    }
+
     void Adapt(Text& text, const fs::path& folder) const {
         if (folder == folders_.back()) return;
-        text.value = MapWords(text.value, [&](const std::string& word) {
-            return swaps_.contains(word) ? swaps_.at(word) : word;
+        std::string adapted;
+        const std::string mapped = MapWords(text.value, [&](const std::string& word) {
+            if (!swaps_.contains(word)) return word;
+            const std::string& swapped = swaps_.at(word);
+            // Marks the swapped word, so that the word before it can be elided below.
+            return StartsWithVowel(swapped) && !StartsWithVowel(word) ? '\x01' + swapped : swapped;
         });
+        for (std::size_t at = 0; at < mapped.size(); at++) {
+            if (mapped[at] != '\x01') {
+                adapted += mapped[at];
+                continue;
+            }
+            if (isFrench_) Elide(adapted);
+        }
+        text.value = adapted;
     }
 
     std::vector<fs::path> folders_;
     std::map<std::string, std::string> swaps_;
+    bool isFrench_ = false;
 };
 
 std::vector<Verozero> ReadVerozeros(const fs::path& assets, const std::string& language) {

@@ -58,6 +58,7 @@ void LaunchpadScreenshot::SetImage(const Sprite& sprite) {
     const float width = screenshotHeight * sprite.size().x / sprite.size().y;
     SetPlace(sceneObject(), Place::Sized(width, screenshotHeight));
     sceneObject()->SetActive(true);
+    if (onImageLoaded) onImageLoaded();
 }
 
 Ref<LaunchpadLearnMore> LaunchpadLearnMore::AddTo(const UiParent& parent) {
@@ -65,6 +66,7 @@ Ref<LaunchpadLearnMore> LaunchpadLearnMore::AddTo(const UiParent& parent) {
     panel->sceneObject()->GetOrAdd<LayoutElement>()->SetMinHeight(leastPanelHeight);
     panel->SetAlignment(Anchors::top);
     const auto drawer = panel->sceneObject()->Add<LaunchpadLearnMore>();
+    drawer->forceUpdateRectTransforms_ = panel->sceneObject()->Add<ForceUpdateRectTransforms>();
 
     const auto header = AddRow(panel, "Header", Place::Wide(), {.spacing = 24});
     drawer->appIcon_ =
@@ -112,13 +114,18 @@ void LaunchpadLearnMore::SetAppInfo(const LaunchpadAppItem& app, bool installed)
 
     ClearScreenshots();
     screenshots_->sceneObject()->SetActive(!app.screenshotIds.empty());
+    forceUpdateRectTransforms_->ForceUpdateOnNextLateUpdate();
 }
 
 void LaunchpadLearnMore::LazyLoadImages(const LaunchpadAppItem& app) {
     for (const std::string& id : app.screenshotIds) {
         const auto object = AddImage(screenshots_->content, "Screenshot", {})->sceneObject();
         object->SetActive(false);
-        object->Add<LaunchpadScreenshot>()->Load(id).Forget();
+        const auto screenshot = object->Add<LaunchpadScreenshot>();
+        screenshot->onImageLoaded = [refresh = forceUpdateRectTransforms_] {
+            if (refresh) refresh->ForceUpdateOnNextLateUpdate();
+        };
+        screenshot->Load(id).Forget();
     }
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "family/shell/apps/family_apps.h"
+#include "family/shell/layout/layout_aids.h"
 #include "platform/async/task.h"
 #include "platform/ui/widgets/widgets.h"
 
@@ -20,6 +22,8 @@ struct LaunchButtons {
 /// One picture of an app. It stays hidden until it has arrived.
 class LaunchpadScreenshot final : public Behaviour {
 public:
+    /// Told once its picture is in.
+    std::function<void()> onImageLoaded;
     /// A failure is logged. The download ends with the object.
     Task<> Load(std::string id);
 
@@ -41,6 +45,8 @@ public:
 private:
     void ClearScreenshots();
 
+    /// Settles the drawer's layout after its texts or pictures change.
+    Ref<ForceUpdateRectTransforms> forceUpdateRectTransforms_;
     Ref<Image> appIcon_;
     Ref<Label> title_, age_, body_;
     Ref<SceneObject> quote_;

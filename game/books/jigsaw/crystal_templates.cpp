@@ -37,6 +37,7 @@ void BuildCrystal(const Ref<SceneObject>& root, char32_t character, Language lan
     optimizer->tag = JigsawCrystal::optimizerTag;
     AddCrystalFace(root, character, language);
 
+    root->Add<LetterScaler>();
     const auto crystal = root->Add<MagneticCrystal>();
     crystal->character = character;
     crystal->body = root->Add<Body>();
@@ -49,6 +50,25 @@ void BuildCrystal(const Ref<SceneObject>& root, char32_t character, Language lan
 }
 
 }  // namespace
+
+void LetterScaler::ScaleTo(Vec2 scale) {
+    Vec3 result = sceneObject()->localScale();
+    switch (scaleType) {
+        case Axis::Both:
+            result.x = uniform ? std::max(scale.x, scale.y) : scale.x;
+            result.y = uniform ? std::max(scale.x, scale.y) : scale.y;
+            break;
+        case Axis::Horizontal:
+            result.x = scale.x;
+            if (uniform) result.y = scale.x;
+            break;
+        case Axis::Vertical:
+            result.y = scale.y;
+            if (uniform) result.x = scale.y;
+            break;
+    }
+    sceneObject()->SetLocalScale(result * scaleBias);
+}
 
 bool JigsawCrystalData::Has(char32_t character) {
     return Unicode::IsLetter(character) && Font::bold.HasGlyph(character);

@@ -2,6 +2,7 @@
 
 #include "platform/core/math.h"
 #include "platform/core/ref.h"
+#include "platform/scene/component.h"
 #include "platform/scene/resources.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/template.h"
@@ -24,6 +25,25 @@ public:
     static Vec2 SizeOf(char32_t character);
     /// Empty if the character has none. A vowel's is in the colour of the Verozero that eats it.
     Template Get(char32_t character, Language language) const;
+};
+
+/// How a crystal template is fitted to the box of its letter.
+class LetterScaler final : public Component {
+public:
+    static constexpr bool copyable = true;
+
+    enum class Axis { Both = 0, Horizontal = 1, Vertical = 2 };
+
+    Axis scaleType = Axis::Both;
+    /// Both axes take one factor, so that the crystal keeps its shape.
+    bool uniform = true;
+    /// Multiplies the result on every axis.
+    float scaleBias = 1;
+    /// Where, in a slot, the demonstration takes it.
+    Vec2 demonstrationOffset{};
+
+    void ScaleTo(Vec2 scale);
+    Vec2 GetOffset() const { return demonstrationOffset; }
 };
 
 /// Fills an object with the look of a crystal, and gives it the crystal's size.

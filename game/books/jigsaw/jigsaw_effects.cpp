@@ -73,6 +73,8 @@ void CrystalTouchEffect::Initialize() {
     const auto crystal = state->pieces[first];
     piece_ = crystal->sceneObject();
     slot_ = state->slots[first]->sceneObject();
+    const auto scaler = piece_->Get<LetterScaler>();
+    offset_ = scaler ? scaler->GetOffset() : Vec2{};
 
     ghost_ = AddGroup(sceneObject(), "Demonstration Crystal", {});
     ghost_->blocksTouches = false;
@@ -107,7 +109,8 @@ Routine CrystalTouchEffect::Demonstrate() {
         ghost_->SetAlpha(ghostFirstAlpha);
         Tween::Rotate(ghost, 0.f, ghostMoveSeconds / 2);
         Tween::Fade(ghost_, ghostLastAlpha, ghostMoveSeconds / 2).SetDelay(ghostMoveSeconds / 2);
-        co_await Tween::Move(ghost, slot_->position2D(), ghostMoveSeconds);
+        co_await Tween::Move(ghost, Vec2(slot_->TransformPoint(Vec3(offset_, 0))),
+                             ghostMoveSeconds);
         co_await Tween::Fade(ghost_, 0, ghostFadeSeconds);
     }
 }

@@ -45,6 +45,8 @@ private:
 
     Ref<CanvasGroup> ghost_;
     Ref<SceneObject> piece_, slot_;
+    /// Where in the slot the demonstration takes the crystal.
+    Vec2 offset_{};
 };
 
 /// Keeps fingers off the back button while the solved word is read, so that its star is not lost.

@@ -111,15 +111,30 @@ void CrystalSpawner::Spawn() {
     state->pieces.resize(state->length());
     for (int i = 0; i < state->length(); i++) {
         if (state->given[i]) continue;
-        const auto object =
-            crystalData->Get(state->puzzle[i], state->language).Instantiate(sceneObject());
-        object->SetLocalPosition(state->letterBounds[i].center());
-        object->SetLocalScale(state->fontSize / JigsawCrystalData::fontSize);
+        const auto object = SpawnCrystal(crystalData->Get(state->puzzle[i], state->language),
+                                         state->letterBounds[i]);
+        if (!object) continue;
         const auto crystal = state->pieces[i] = object->Get<JigsawCrystal>();
         crystal->ReceiveState(state);
         if (state->ShouldBeParked(i)) state->slots[i]->Park(crystal);
     }
     parent->Notify(JigsawEvent::OnCrystalsSpawned);
+}
+
+Ref<SceneObject> CrystalSpawner::SpawnCrystal(const Template& crystal, const Rect& box) {
+    if (!crystal) return {};
+    const auto object = crystal.Instantiate(sceneObject());
+    const Rect own = UiRect::Of(object)->rect();
+    const Vec2 size = own.size() * Vec2(object->localScale());
+    object->SetLocalPosition(
+        Vec3(box.center() - own.center() * Vec2(object->localScale()), object->localPosition().z));
+    const float fit = std::max(box.width() / size.x, box.height() / size.y);
+    if (const auto scaler = object->Get<LetterScaler>()) {
+        scaler->ScaleTo(Vec2(fit));
+    } else {
+        object->SetLocalScale(fit);
+    }
+    return object;
 }
 
 void CrystalSpawner::CleanUp() {

@@ -4,6 +4,7 @@
 #include "platform/async/routine.h"
 #include "platform/core/math.h"
 #include "platform/core/ref.h"
+#include "platform/scene/template.h"
 #include "platform/ui/ui_rect.h"
 
 namespace Tumo::Jigsaw::V2 {
@@ -33,6 +34,9 @@ private:
 class CrystalSpawner final : public ComponentBase {
 public:
     void CleanUp() override;
+    /// A crystal under the spawner that covers the box, given in the spawner's space, in the
+    /// direction in which it has to grow more. Null without a template.
+    Ref<SceneObject> SpawnCrystal(const Template& crystal, const Rect& box);
 
 private:
     void Register() override;

@@ -10,6 +10,7 @@
 #include "game/content/audio/sounds.h"
 #include "game/content/words/book_word_manager.h"
 #include "game/foundation/effects/indication_helper.h"
+#include "game/foundation/effects/unscaled_particles.h"
 #include "game/foundation/event_helper.h"
 #include "game/save/profile.h"
 #include "game/save/records/book_data.h"
@@ -65,6 +66,7 @@ Ref<UiParticles> AddSparkles(const UiParent& parent, const Place& place, Vec2 sp
     const auto sparkles =
         AddRect(parent, "Sparkles", place)->sceneObject()->Add<UiParticles>(settings);
     sparkles->pickable = false;
+    sparkles->sceneObject()->Add<MakeParticleSystemIgnoreTimescale>();
     return sparkles;
 }
 
@@ -72,6 +74,11 @@ Ref<UiParticles> AddSparkles(const UiParent& parent, const Place& place, Vec2 sp
 
 bool BookChapterLock::HasBeenOpened() const {
     return SaveManager::currentProfile()->book.chaptersOpened.at(chapterIndex);
+}
+
+void BookChapterLock::OnStart() {
+    for (const auto& sparkles : {sliderParticles, lockParticles})
+        sparkles->Get<MakeParticleSystemIgnoreTimescale>()->Play();
 }
 
 void BookChapterLock::OnEnable() {

@@ -31,6 +31,7 @@ public:
     void OnLockClicked();
 
 private:
+    void OnStart() override;
     void OnEnable() override;
     void OnDisable() override;
     void UpdateSlider();

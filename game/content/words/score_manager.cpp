@@ -58,8 +58,10 @@ void ScoreManager::UnRegisterWord(const std::vector<std::string>& vowelsToUnregi
 
 void ScoreManager::AddPoints(const std::string& verozeroKey) {
     AudioClipManager::Play(Sounds::Game_VerozeroChewing);
-    Vowels& vowels = vowelsByVerozeroKey_.At(verozeroKey);
-    if (++vowels.eaten == vowels.inLevel && Goal::instance) {
+    Vowels* vowels = vowelsByVerozeroKey_.Find(verozeroKey);
+    // A level or a save may bring a Verozero whose vowel the language does not have.
+    if (!vowels) return Log::Error("No vowel of this language is eaten by {}", verozeroKey);
+    if (++vowels->eaten == vowels->inLevel && Goal::instance) {
         Goal::instance->NotifyAllVowelsAcquired(verozeroKey);
     }
 }

@@ -22,6 +22,9 @@ void BuildInfoTab(const Ref<SceneObject>& tab) {
 
     const auto bar = AddRow(tab, "Tools", Place::BottomStrip(barHeight), {.spacing = gap});
     AddMenuLabel(bar, "Play Time", Place::Wide(rowHeight))->sceneObject()->Add<PlaytimeUI>();
+    AddMenuLabel(bar, "Sessions", Place::Sized(0, rowHeight))
+        ->sceneObject()
+        ->Add<SessionsPlayedUI>();
     const auto add = [&](const char* name) {
         return AddMenuButton(bar, name, Place::Sized(280, barHeight - gap));
     };

@@ -15,6 +15,7 @@
 #include "game/save/save_manager.h"
 #include "platform/core/enum_names.h"
 #include "platform/device/device.h"
+#include "platform/device/time_zone.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/graphics/label.h"
 
@@ -69,4 +70,23 @@ void AppInfo::Show(const std::string& fact, std::string text) const {
 void PlaytimeUI::OnEnable() {
     Get<Label>()->SetText(
         IsTimeCounted() ? "Time played: " + TimeManagerSingleton::GetTotalPlaytimeAsString() : "");
+}
+
+void SessionsPlayedUI::OnEnable() {
+    if (IsTimeCounted()) Get<Label>()->SetText("");
+}
+
+bool NativeTimeZoneInfo::GetDisplayNameAndID(std::string& abbreviation, std::string& region) {
+    TimeZone zone = TimeZone::Current();
+    abbreviation = std::move(zone.abbreviation);
+    region = std::move(zone.region);
+    return true;
+}
+
+int NativeAndroidVersion::GetVersionCode() {
+    return Device::app().versionCode;
+}
+
+std::string NativeAndroidVersion::GetVersionName() {
+    return Device::app().version;
 }

@@ -45,3 +45,20 @@ private:
 class PlaytimeUI final : public Behaviour {
     void OnEnable() override;
 };
+
+/// Clears its object's label whenever it is shown: sessions are not counted.
+class SessionsPlayedUI final : public Behaviour {
+    void OnEnable() override;
+};
+
+/// The device's time zone, for testers.
+struct NativeTimeZoneInfo {
+    /// The abbreviation as now, summer or winter, and the region, like "Europe/Oslo".
+    static bool GetDisplayNameAndID(std::string& abbreviation, std::string& region);
+};
+
+/// This app's own version, as the system knows it.
+struct NativeAndroidVersion {
+    static int GetVersionCode();
+    static std::string GetVersionName();
+};

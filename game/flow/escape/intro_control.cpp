@@ -52,6 +52,7 @@ void AddCamera() {
     // The whole page is to be seen, however small the screen.
     camera->Get<ScaleByScreenPhysicalSize>()->DestroyComponentNow();
     camera->orthographicSize = levelCameraSize;
+    camera->sceneObject()->Add<CameraAspectScaler>();
     const auto controller = camera->Get<CameraController>();
     controller->followVertical = false;
     controller->limits = {bounds.min.x, bounds.max.x, bounds.min.y, bounds.max.y};

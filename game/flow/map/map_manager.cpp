@@ -93,7 +93,10 @@ Routine MapManager::LoadMissions() {
             }
             if (bossMission && !record.isPlaced()) continue;
             if (!record.isPlaced()) {
-                record = CreateRecord(world);
+                auto created = CreateRecord(world);
+                // The slot waits for a node, and the others are still played.
+                if (!created) continue;
+                record = std::move(*created);
                 profile->Save();
             }
             AddMissionToMap(record.GetMission());
@@ -107,8 +110,11 @@ Routine MapManager::LoadMissions() {
     CheckIfThereAreAnyHiddenMissionOnMap();
 }
 
-MissionIdentifierObject MapManager::CreateRecord(World world) {
-    const int nodeIndex = AssignFreeRandomNodeFromWorld(world)->index;
+std::optional<MissionIdentifierObject> MapManager::CreateRecord(World world) {
+    // First, so that no word is taken from the book for a mission that has no place.
+    const auto node = AssignFreeRandomNodeFromWorld(world);
+    if (!node) return {};
+    const int nodeIndex = node->index;
     auto record = MissionManager::GetMissionIdentifier(
         *MissionCreator::CreateMission(*SaveManager::currentProfile(), world));
     record.nodeIndex = nodeIndex;
@@ -131,8 +137,12 @@ Routine MapManager::LoadTutorial(Ref<MapNode> excludedNode) {
             LevelManager::instance->tutorialLevels.at(step)->GetTutorialLevelDataForLanguage(
                 profile->language);
         if (!data) co_return;
+        // The next step of the tutorial goes elsewhere if it can, but it must go somewhere.
+        auto node = AssignFreeRandomNodeFromWorld(World::world1, excludedNode);
+        if (!node) node = excludedNode;
+        if (!node) co_return;
         auto record = data->GetNewTutorialIdentifier(*profile);
-        record.nodeIndex = AssignFreeRandomNodeFromWorld(World::world1, excludedNode)->index;
+        record.nodeIndex = node->index;
         record.hiddenOnMap = MissionManager::instance->KeywordCapacityReached();
         // Should the save lack earlier records, this one must still be found at its step.
         missions.tutorial.resize(step);
@@ -203,10 +213,20 @@ Ref<MapNode> MapManager::GetMapNodeAtIndex(World world, int nodeIndex) const {
     return nodes_[index][nodeIndex];
 }
 
+bool MapManager::HasFreeNode(World world, const Ref<MapNode>& excludedNode) const {
+    return std::ranges::any_of(nodes_.at(static_cast<int>(world)), [&](const auto& node) {
+        return !node->assigned && node != excludedNode;
+    });
+}
+
 Ref<MapNode> MapManager::AssignFreeRandomNodeFromWorld(World world,
                                                        const Ref<MapNode>& excludedNode) {
     auto free = nodes_.at(static_cast<int>(world));
     std::erase_if(free, [&](const auto& node) { return node->assigned || node == excludedNode; });
+    if (free.empty()) {
+        Log::Error("World {} has no free node for a mission", EnumName(world));
+        return {};
+    }
     const Ref<MapNode> node = Random::Pick(free);
     node->assigned = true;
     return node;

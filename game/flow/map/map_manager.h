@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "game/foundation/world.h"
@@ -53,8 +54,9 @@ public:
 
     /// Empty if the map has no such node.
     Ref<MapNode> GetMapNodeAtIndex(World world, int nodeIndex) const;
-    /// Throws ArgumentError if none is free, which a world's few slots rule out.
+    /// None, with an error in the log, if every node of the world but the excluded one is taken.
     Ref<MapNode> AssignFreeRandomNodeFromWorld(World world, const Ref<MapNode>& excludedNode = {});
+    bool HasFreeNode(World world, const Ref<MapNode>& excludedNode = {}) const;
     void FreeAllNodes(World world);
     /// Empty if none was placed there.
     Ref<MissionButton> GetMissionButtonByIndex(World world, int nodeIndex) const;
@@ -74,7 +76,8 @@ private:
     void OnStart() override;
     void InitalizeNodes();
     void AssignUsedNodes();
-    MissionIdentifierObject CreateRecord(World world);
+    /// None if the world has no free node.
+    std::optional<MissionIdentifierObject> CreateRecord(World world);
     /// Whether a saved record can stand in this world: its node and its words are known.
     bool CanPlace(const MissionIdentifierObject& record, World world) const;
     /// Empties a record that cannot stand, with an error in the log, and gives its node and its

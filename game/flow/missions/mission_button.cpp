@@ -150,6 +150,12 @@ void MissionButton::OnClickActions() {
     buttonAlreadyPressed_ = true;
     MapManager::instance->SetMapBusy(true);
     if (!mission_->level) ReplaceCorruptMissionLevel();
+    if (!mission_->level) {
+        buttonAlreadyPressed_ = false;
+        MapManager::instance->SetMapBusy(false);
+        MissionManager::SetCurrentMission(nullptr);
+        return;
+    }
     Depart();
 }
 

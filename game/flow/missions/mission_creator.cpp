@@ -13,6 +13,7 @@
 #include "game/save/profile.h"
 #include "game/save/records/book_data.h"
 #include "game/save/records/level.h"
+#include "platform/core/enum_names.h"
 #include "platform/core/error.h"
 #include "platform/core/guid.h"
 #include "platform/core/log.h"
@@ -118,7 +119,15 @@ std::shared_ptr<Level> MissionCreator::GetNewLevel(World world,
         pool = LevelManager::instance->levelCollections.at(static_cast<int>(world)).levels;
         lots = Lots(pool, hasSwimmer);
     }
-    if (lots.empty()) throw Error("The world has no level without water");
+    if (lots.empty() && !pool.empty()) {
+        // A mission without a swimmer is better played in water than not at all.
+        Log::Error("World {} has no level without water", EnumName(world));
+        lots = Lots(pool, true);
+    }
+    if (lots.empty()) {
+        Log::Error("World {} has no level", EnumName(world));
+        return nullptr;
+    }
     const auto level = Random::Pick(lots);
     pool.erase(std::ranges::find(pool, level));
     return level;

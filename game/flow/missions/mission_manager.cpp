@@ -17,6 +17,7 @@
 #include "game/save/records/level.h"
 #include "game/save/records/map_data.h"
 #include "game/save/save_manager.h"
+#include "platform/core/enum_names.h"
 #include "platform/core/error.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
@@ -208,21 +209,32 @@ std::shared_ptr<Mission> MissionManager::ReplaceMission(Profile& profile,
     // First, so that no word is taken from the book for a mission that cannot be stored.
     const int slot = profile.map.missionsOnMap.GetMissionIndex(oldMission);
     if (slot < 0) return nullptr;
-
+    if (!MapManager::instance) {
+        Log::Error("A mission was completed where there is no map to replace it on");
+        return nullptr;
+    }
+    MapManager& map = *MapManager::instance;
     const World world = oldMission.world;
-    const bool isBonus = DrawBonus(profile);
+    const auto oldNode = map.GetMapNodeAtIndex(world, oldMission.nodeIndex);
+    if (!map.HasFreeNode(world, oldNode)) {
+        Log::Error("World {} has no free node for a mission", EnumName(world));
+        return nullptr;
+    }
+
+    const bool drawsBonus = DrawBonus(profile);
     const auto mission = MissionCreator::CreateMission(profile, world);
+    const auto bonusLevel =
+        drawsBonus ? MissionCreator::GetNewLevel(World::space, mission->vowels) : nullptr;
+    const bool isBonus = bonusLevel != nullptr;
     int& sinceBonus = profile.map.levelsGeneratedSinceBonusLevel;
     if (isBonus) {
-        mission->level = MissionCreator::GetNewLevel(World::space, mission->vowels);
+        mission->level = bonusLevel;
         mission->isBonusMission = true;
         Tamrion::Helpers::EventHelper::onSpaceMissionCreated.Raise(mission->level->sceneName,
                                                                    sinceBonus);
     }
     sinceBonus = isBonus ? 0 : sinceBonus + 1;
 
-    MapManager& map = *MapManager::instance;
-    const auto oldNode = map.GetMapNodeAtIndex(world, oldMission.nodeIndex);
     MissionIdentifierObject record = GetMissionIdentifier(*mission);
     record.nodeIndex = mission->nodeIndex =
         map.AssignFreeRandomNodeFromWorld(world, oldNode)->index;
@@ -255,9 +267,10 @@ std::shared_ptr<Mission> MissionManager::AddBossMissionToSave(Profile& profile, 
 
     MissionIdentifierObject record = GetMissionIdentifier(*mission);
     // A cheat may ask where there is no map, and has then left every node free.
-    record.nodeIndex = mission->nodeIndex =
-        MapManager::instance ? MapManager::instance->AssignFreeRandomNodeFromWorld(world)->index
-                             : 0;
+    const auto node = MapManager::instance
+                          ? MapManager::instance->AssignFreeRandomNodeFromWorld(world)
+                          : Ref<MapNode>();
+    record.nodeIndex = mission->nodeIndex = node ? node->index : 0;
     profile.map.missionsOnMap.GetMissionsFromWorld(world).at(0) = std::move(record);
     Log::Info("Added boss mission to Save!");
     return mission;

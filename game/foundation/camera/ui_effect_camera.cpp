@@ -31,10 +31,12 @@ Vec3 UIEffectCamera::TranslateScreenPositionToEffectPosition(Vec2 normalizedPosi
 }
 
 void UIEffectCamera::MoveFireEffect(Vec3 effectPosition) {
+    if (!fireEffect) return;
     fireEffect->sceneObject()->SetPosition(effectPosition);
 }
 
 void UIEffectCamera::MoveMagicEffectToStart() {
+    if (!fireEffect) return;
     fireEffect->sceneObject()->SetLocalPosition(Vec3(startPos, effectDepth));
 }
 

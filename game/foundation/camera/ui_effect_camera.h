@@ -14,7 +14,7 @@ public:
     /// Empty while it is disabled.
     static inline Ref<UIEffectCamera> current;
 
-    /// A child that stays.
+    /// A child that stays, if it has one.
     Ref<ParticleSystem> fireEffect;
     Vec2 effectOffset{};
     /// Where the fire rests, locally.

@@ -1,12 +1,25 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "game/foundation/actor_index.h"
 #include "game/foundation/language.h"
 #include "platform/storage/json_fwd.h"
 
-/// One Verozero's house, and the stars that unlock it in each language. With -1 it never shows.
+/// One piece of furniture that a house gets, and what it costs beyond the first sack.
+struct ShoppingListItem {
+    std::string uniqueId;
+    int coolnessFactor = 0;
+
+    void Describe(JsonFields& f);
+};
+
+/// A house's furniture in the order in which it gets it, for one language.
+using LocalizedShoppingList = std::vector<ShoppingListItem>;
+
+/// One Verozero's house, the stars that unlock it in each language, and the order in which its
+/// furniture comes in each. With -1 it never shows.
 struct HouseInfo {
     static constexpr int neverShown = -1;
 
@@ -21,8 +34,20 @@ struct HouseInfo {
     int italianStarRequirement = 0;
     int br_portugueseStarRequirement = 0;
     int frenchStarRequirement = 0;
+    LocalizedShoppingList norwegianShoppingList;
+    LocalizedShoppingList swedishShoppingList;
+    LocalizedShoppingList uk_englishShoppingList;
+    LocalizedShoppingList us_englishShoppingList;
+    LocalizedShoppingList latam_spanishShoppingList;
+    LocalizedShoppingList can_frenchShoppingList;
+    LocalizedShoppingList germanShoppingList;
+    LocalizedShoppingList italianShoppingList;
+    LocalizedShoppingList br_portugueseShoppingList;
+    LocalizedShoppingList frenchShoppingList;
 
     int GetStarRequirement(Language language) const;
+    /// Null, with an error, for a language that has none.
+    const LocalizedShoppingList* GetLocalizaedShoppingList(Language language) const;
 
     void Describe(JsonFields& f);
 };

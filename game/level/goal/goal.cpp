@@ -16,6 +16,7 @@
 #include "game/level/progress/level_progress_tracker.h"
 #include "game/level/verozero/verozero.h"
 #include "game/level/verozero/verozero_pool.h"
+#include "platform/core/log.h"
 #include "platform/physics/collider.h"
 #include "platform/scene/scenes.h"
 #include "platform/text/unicode.h"
@@ -76,6 +77,7 @@ void Goal::HandOverFrom(const Ref<Verozero>& leaver) {
     const auto pool = VerozeroPool::instance;
     auto next = LastToHaveEatenItsFill();
     if (!next) next = pool->GetFirstFoundVerozeroNotInGoal();
+    if (!next) return Log::Error("Nobody is left to take over from {}", leaver->verozeroKey);
     if (MayLeave(next)) SFX::CallName(leaver->verozeroKey, next->verozeroKey);
     pool->PickVerozero(next, false, true);
 }

@@ -26,6 +26,8 @@ public:
     bool MayLeave(const Ref<Verozero>& verozero) const;
     /// Empty if nobody who is still in play may leave.
     Ref<Verozero> GetVerozeroThatCanExitLevel() const;
+    /// Gives the game to whoever plays on after the leaver has gone into the straw.
+    void HandOverFrom(const Ref<Verozero>& leaver);
     /// Ends the level as it stands, for developers.
     void CompleteLevel();
 
@@ -39,7 +41,6 @@ protected:
 private:
     Routine Exit(Ref<Verozero> verozero);
     Ref<Verozero> LastToHaveEatenItsFill() const;
-    void HandOverFrom(const Ref<Verozero>& leaver);
     void EndLevel();
 
     bool isSuspended_ = false;

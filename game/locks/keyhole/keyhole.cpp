@@ -1,6 +1,7 @@
 #include "game/locks/keyhole/keyhole.h"
 
 #include "game/content/audio/audio_clip_manager.h"
+#include "game/foundation/camera/ui_effect_camera.h"
 #include "game/foundation/effects/sparks.h"
 #include "game/locks/keyhole/lock_face.h"
 #include "game/locks/keyhole/lock_screen.h"
@@ -63,8 +64,10 @@ void Keyhole::OnFingerOver(const Touch& touch) {
 
 void Keyhole::CheckpointTouched() {
     previewOverlay->SetActive(false);
+    const auto effects = UIEffectCamera::current;
     Resources::LoadTemplate("Prefabs/Spark_02")
-        .Instantiate(lockCheckpoints[targetDotIndex_++]->position(), 0, sceneObject())
+        .Instantiate(lockCheckpoints[targetDotIndex_++]->position(), 0,
+                     effects ? effects->sceneObject() : sceneObject())
         ->Get<SparkAnimation_02>()
         ->SetColor(fillColor);
     if (!CheckIfAllCheckpointsTouched()) return ShowNextCheckpoint();
@@ -83,6 +86,7 @@ Routine Keyhole::OpenAnimation() {
     lockMouth->Smile();
     co_await RealSeconds(pauseSeconds);
     magicEffect->SetActive(false);
+    if (UIEffectCamera::current) UIEffectCamera::current->KillAllChildren();
     Tween::LocalMoveY(lockBow, openBowHeight, 0.2f);
     AudioClipManager::Play(Sounds::UI_Locks_Unlock);
     co_await RealSeconds(pauseSeconds);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/foundation/camera/ui_effect_camera.h"
 #include "game/locks/keyhole/keyhole.h"
 #include "game/locks/parts/lock_pictures.h"
 #include "game/save/curriculum/curriculum_data.h"
@@ -30,6 +31,7 @@ void LockScreen::ChangeKeyhole(std::string vowel) {
         Log::Error("{} not yet localized!", vowel);
         chosen = keyholes.begin();
     }
+    effectCamera->sceneObject()->SetActive(true);
     for (const auto& keyhole : keyholes) keyhole->sceneObject()->SetActive(keyhole == *chosen);
 }
 
@@ -79,5 +81,7 @@ Ref<LockScreen> BuildLockScreen(const Ref<SceneObject>& root,
         for (const std::string& form : {vowel, Unicode::ToUpper(vowel)})
             screen->keyholes.push_back(BuildKeyhole(AddLockPoint(root, "Keyhole " + form), form));
     }
+    // The canvas's own view draws the effects, so it needs no camera of its own.
+    screen->effectCamera = AddRect(root, "Effect Camera")->sceneObject()->Add<UIEffectCamera>();
     return screen;
 }

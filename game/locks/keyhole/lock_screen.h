@@ -7,6 +7,7 @@
 
 class Image;
 class Keyhole;
+class UIEffectCamera;
 struct Touch;
 
 /// A lock whose keyhole is a vowel made of dots, to be touched in order. The dispatcher never opens
@@ -20,6 +21,8 @@ public:
 
     /// The backdrop. A quick tap on it leaves.
     Ref<Image> img;
+    /// Over the keyholes: it holds their sparks, and clears them when a lock opens.
+    Ref<UIEffectCamera> effectCamera;
     std::vector<Ref<Keyhole>> keyholes;
 
     bool IsShowingLockScreen() const { return sceneObject()->activeInHierarchy(); }

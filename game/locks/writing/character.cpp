@@ -38,7 +38,8 @@ void Character::Follow(const Touch& touch) {
     touchOffset_ = Math::Lerp(touchOffset_, Vec2{}, Time::deltaTime() * offsetCorrectionRate);
     MoveTo(position);
 
-    while (glm::distance(position, target().point) < acceptedDistanceFromPoint) {
+    while (glm::distance(position, target().point) <
+           acceptedDistanceFromPoint * workingScaleFactor()) {
         controller()->SafeBroadcast(&IMessageReceiver::OnPathPointReached, targetIndex_++);
         if (isComplete()) {
             LetGo();

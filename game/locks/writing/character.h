@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "game/locks/writing/controller.h"
 
 namespace Tamrion::WritingLock {
@@ -9,8 +11,14 @@ namespace Tamrion::WritingLock {
 /// lost; straying sends it back to the last point reached. Each stroke needs a touch of its own.
 class Character final : public WritingLockComponentBase {
 public:
-    static constexpr float acceptedDistanceFromPoint = 0.45f * Constants::unit;
+    /// The next point counts as reached within this, shrunk by `workingScaleFactor`.
+    static constexpr float acceptedDistanceFromPoint = 0.5f * Constants::unit;
     static constexpr float offPathTolerance = 0.5f * Constants::unit;
+
+    /// Small letters and a zoomed-in camera are traced more closely, large ones no more loosely.
+    float workingScaleFactor() const {
+        return std::min(1.f, scaleFactor_ * orthographicScaleFactor_);
+    }
 
     const Path& path() const { return path_; }
     /// Of the point to reach next.
@@ -26,6 +34,8 @@ public:
 private:
     void OnPathSpawned(const Path& path) override;
     void OnTouchStart(const Touch& touch) override;
+    void OnOrthoScaleReceived(float factor) override { orthographicScaleFactor_ = factor; }
+    void OnPostScaling(float scaleFactor) override { scaleFactor_ = scaleFactor; }
 
     const PathPoint& At(int index) const;
     Vec2 FingerPosition(const Touch& touch) const;
@@ -37,6 +47,8 @@ private:
     int targetIndex_ = 1;
     /// From the finger to the character. It shrinks, so that nothing jumps.
     Vec2 touchOffset_{};
+    float scaleFactor_ = 1;
+    float orthographicScaleFactor_ = 1;
 };
 
 }  // namespace Tamrion::WritingLock

@@ -1,5 +1,7 @@
 #include "game/locks/writing/letter_layout.h"
 
+#include "platform/camera/camera_controller.h"
+#include "platform/render/camera.h"
 #include "platform/ui/graphics/label.h"
 
 namespace Tamrion::WritingLock {
@@ -16,6 +18,13 @@ void LetterTextSetter::OnInitialize() {
 }
 
 void LetterScaler::OnTextSet() {
+    const auto follower = CameraController::current();
+    const Ref<Camera> camera = follower ? follower->camera() : Camera::main();
+    if (camera) {
+        controller()->SafeBroadcast(
+            &IMessageReceiver::OnOrthoScaleReceived,
+            camera->orthographicSize / Constants::REFERENCE_ORTHOGRAPHIC_SIZE);
+    }
     const Vec2 room = Get<UiRect>()->size() / Get<Label>()->block().inkBounds().size();
     const float scale = std::min(room.x, room.y);
     sceneObject()->SetLocalScale(scale);

@@ -27,7 +27,8 @@ private:
     std::string text_;
 };
 
-/// Scales the label on its object until the ink fills its rectangle.
+/// Scales the label on its object until the ink fills its rectangle, and tells the game camera's
+/// zoom first.
 class LetterScaler final : public WritingLockComponentBase {
 private:
     void OnTextSet() override;

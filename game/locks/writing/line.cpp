@@ -3,12 +3,15 @@
 #include <algorithm>
 
 #include "platform/input/touches.h"
+#include "platform/render/shapes/stroke.h"
 
 namespace Tamrion::WritingLock {
 namespace {
 
-constexpr float completeThickness = 34;
-constexpr float maxScaledThickness = 60;
+constexpr float completeThickness = 48;
+constexpr float maxScaledThickness = 54;
+/// The soft edge of the round caps.
+constexpr float capFeather = 1.5f;
 constexpr int pointsInPiece = 2;
 constexpr float morphSeconds = 0.5f;
 /// Odd, so that one of them falls on the path's point in the middle of a piece.
@@ -29,7 +32,23 @@ std::vector<Vec2> Resampled(const std::vector<Vec2>& points) {
 }  // namespace
 
 void Line::OnPostScaling(float scaleFactor) {
-    completeThickness_ = std::min(maxScaledThickness, completeThickness * scaleFactor);
+    // Small letters keep a stroke that a finger can follow; large ones stop short of a blob.
+    completeThickness_ =
+        std::min(maxScaledThickness, completeThickness * std::max(1.f, scaleFactor));
+}
+
+void Line::BuildMesh(Mesh& mesh, const Rect& rect) {
+    UIMultiLineRenderer::BuildMesh(mesh, rect);
+    // Round caps at both ends of every line, so that a single point already shows as a dot.
+    for (const VertexList& line : lines()) {
+        if (line.points.empty()) continue;
+        Stroke cap{.startColor = line.color, .endColor = line.color};
+        cap.SetWidth(line.thickness);
+        for (const Vec2 end : {line.points.front(), line.points.back()}) {
+            const Vec2 dot[] = {end, end + Vec2(0.5f, 0)};
+            cap.AddTo(mesh, dot, capFeather);
+        }
+    }
 }
 
 void Line::OnTouchDown(const Touch& touch) {

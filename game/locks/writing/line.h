@@ -6,7 +6,8 @@
 namespace Tamrion::WritingLock {
 
 /// The child's trace. It follows the finger thinly, and at every second point of the path that
-/// piece swells and straightens onto the stroke, so that the letter ends up neatly written.
+/// piece swells and straightens onto the stroke, so that the letter ends up neatly written. Its
+/// lines end in round caps.
 class Line final : public UIMultiLineRenderer, public IMessageReceiver {
 public:
     Line() : UIMultiLineRenderer(freehandThickness) {}
@@ -23,6 +24,7 @@ private:
     };
 
     void OnUpdate() override;
+    void BuildMesh(Mesh& mesh, const Rect& rect) override;
     void OnPostScaling(float scaleFactor) override;
     void OnPathSpawned(const Path& path) override { path_ = path; }
     void OnTouchDown(const Touch& touch) override;

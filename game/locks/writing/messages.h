@@ -38,6 +38,8 @@ public:
     virtual void OnBundleReceived(const Bundle&) {}
     virtual void OnInitialize() {}
     virtual void OnTextSet() {}
+    /// The game camera's half height over the reference one, so that distances follow its zoom.
+    virtual void OnOrthoScaleReceived(float /*factor*/) {}
     virtual void OnPostScaling(float /*scaleFactor*/) {}
     virtual void OnPathSpawned(const Path&) {}
     virtual void OnPostInitialize() {}

@@ -197,7 +197,8 @@ void CheatFunctions::UpdateAchievementProgress() {
 
     for (const ActorIndex owner : HouseData::owners) {
         const HouseProgress& house = *profile.houses.GetHouseProgressByActorIndex(owner);
-        const auto wanted = std::ssize(FurnitureCollection::instance().GetShoppingList(owner));
+        const auto wanted =
+            std::ssize(FurnitureCollection::instance().GetShoppingList(owner, profile.language));
         done.AllFurniture.Get(owner).Set(house.GetBoughtFromListCount() >= wanted);
         done.Unlock_House.Get(owner).Set(house.houseUnlocked);
     }

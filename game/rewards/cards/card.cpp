@@ -34,6 +34,9 @@ Ref<CardWord> AddWord(const Ref<RowLayout>& line, const std::string& text, float
 
 }  // namespace
 
+const int Card::defaultWordLibraries = Words::Library::BookWords | Words::Library::RewardCards |
+                                       Words::Library::Names | Words::Library::Letters;
+
 void CardWord::SetTappable(bool tappable) {
     background->pickable = tappable;
 }
@@ -49,12 +52,14 @@ RoutineHandle CardWord::Read() {
 }
 
 Routine CardWord::ReadWord() {
-    using enum Words::Library::Bits;
-    std::string name = LanguageRuleCheck::GetLanguageExeptions(text->text());
-    std::erase(name, '\'');
-    const auto clip = Words::TryFind(name, BookWords | RewardCards | Names | Letters);
-    if (!clip) co_return;
-    player_ = Audio::AudioManager::Play(clip, Audio::AudioChannels::Narrator);
+    if (!wordSFX_) {
+        std::string name = LanguageRuleCheck::GetLanguageExeptions(text->text());
+        std::erase(name, '\'');
+        wordSFX_.emplace(Words::TryFind(name, libraries));
+    }
+    if (!wordSFX_->audioClip) co_return;
+    player_ = Audio::AudioManager::Play(wordSFX_->audioClip, Audio::AudioChannels::Narrator);
+    wordSFX_->audioSource = player_->GetAudioSource();
     playId_ = player_->playId();
     Highlight(true);
     Tween::PunchScale(sceneObject(), Vec3(0.2f), 0.3f, {.vibrato = 1});
@@ -116,6 +121,7 @@ void Card::SpawnWords(const std::string& title) {
             if (word.empty()) continue;
             words.push_back(AddWord(
                 line, Tamrion::Helpers::Extensions::CapitalizeVerozeroNames(word), fontSize));
+            words.back()->libraries = wordLibraries;
         }
         y -= lineHeight * fontSize;
     }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "game/foundation/effects/audio_behaviours.h"
 #include "platform/scene/behaviour.h"
 #include "platform/ui/pointer/pointer_listeners.h"
 
@@ -24,6 +26,8 @@ public:
 
     Ref<Image> background;
     Ref<Label> text;
+    /// The word narrations that it is looked for in (`Words::Library` bits).
+    int libraries = 0;
 
     bool isLit() const { return reading_.isRunning(); }
     /// Touches pass through it until it is made tappable.
@@ -38,6 +42,8 @@ private:
     void Highlight(bool lit);
 
     RoutineHandle reading_;
+    /// Its narration, looked up when it is first read; without a clip it is silent.
+    std::optional<AudioObject> wordSFX_;
     Ref<Audio::AudioPlayer> player_;
     int playId_ = 0;
 };
@@ -52,6 +58,11 @@ public:
     Ref<Image> picture;
     /// In reading order.
     std::vector<Ref<CardWord>> words;
+    /// Where its words' narration is looked for. The table's close view leaves out furniture,
+    /// while a reward card, whose words may name a piece, looks everywhere.
+    int wordLibraries = defaultWordLibraries;
+
+    static const int defaultWordLibraries;
 
     /// A blank one, as a child in the middle of the parent.
     static Ref<Card> AddTo(const Ref<SceneObject>& parent);

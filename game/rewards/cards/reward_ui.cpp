@@ -1,6 +1,7 @@
 #include "game/rewards/cards/reward_ui.h"
 
 #include "game/content/audio/audio_clip_manager.h"
+#include "game/content/narration/asset_bundle_sounds.h"
 #include "game/flow/interface/shared_interface.h"
 #include "game/foundation/camera/camera_manager.h"
 #include "game/foundation/layers.h"
@@ -208,6 +209,7 @@ void RewardCanvasSpawner::BuildCanvas(Ref<SceneObject> root) {
         AddImage(animation->shaker, "Shadow", Place::Fill().Moved({10, -14}),
                  {.sprite = "Acards/paper/shape", .color = Color::black, .pickable = false});
     animation->card = Card::AddTo(animation->shaker);
+    animation->card->wordLibraries = Audio::AssetBundleSounds::Narrator::Words::Library::All;
 
     for (const float x : {0.f, 0.12f, 0.24f}) {
         animation->confetti.push_back(AddConfettiCannon(container, {x, 0}, 60 + 80 * x));

@@ -3,6 +3,7 @@
 #include "game/content/localization/localization_manager.h"
 #include "game/foundation/config/globals.h"
 #include "game/rewards/furniture/furniture.h"
+#include "platform/core/enum_names.h"
 #include "platform/core/log.h"
 #include "platform/render/sprite.h"
 #include "platform/storage/json.h"
@@ -92,8 +93,20 @@ const FurnitureInfo* FurnitureCollection::FindPictureOf(std::string_view verozer
     return FirstOf(Those(items, &FurnitureInfo::portrait, verozeroKey));
 }
 
-FurnitureCollection::List FurnitureCollection::GetShoppingList(ActorIndex owner) const {
-    return Those(items, &FurnitureInfo::house, owner);
+FurnitureCollection::List FurnitureCollection::GetShoppingList(ActorIndex owner,
+                                                               Language language) const {
+    List list;
+    const HouseInfo house = Globals::houses().GetHouseInfo(owner);
+    const auto* entries = house.GetLocalizaedShoppingList(language);
+    for (const ShoppingListItem& entry : entries ? *entries : LocalizedShoppingList{}) {
+        if (const FurnitureInfo* item = Find(entry.uniqueId)) {
+            list.push_back(item);
+        } else {
+            Log::Error("The shopping list of {} names no furniture '{}'", EnumName(owner),
+                       entry.uniqueId);
+        }
+    }
+    return list;
 }
 
 FurnitureCollection::List FurnitureCollection::GetSeasonalItems(Season season) const {

@@ -6,6 +6,7 @@
 
 #include "game/content/audio/sfx.h"
 #include "game/foundation/actor_index.h"
+#include "game/foundation/language.h"
 #include "game/foundation/season.h"
 #include "platform/scene/resources.h"
 #include "platform/storage/json_fwd.h"
@@ -57,7 +58,7 @@ public:
     /// These two give null if there is none.
     const FurnitureInfo* Find(std::string_view uniqueID) const;
     const FurnitureInfo* FindPictureOf(std::string_view verozeroKey) const;
-    /// In the order in which the house gets them. It is the same in every language.
-    List GetShoppingList(ActorIndex owner) const;
+    /// In the order in which the house gets them in the language.
+    List GetShoppingList(ActorIndex owner, Language language) const;
     List GetSeasonalItems(Season season) const;
 };

@@ -6,6 +6,7 @@
 #include "game/flow/game_master.h"
 #include "game/flow/ui_manager.h"
 #include "game/foundation/camera/camera_manager.h"
+#include "game/foundation/current_language.h"
 #include "game/foundation/event_helper.h"
 #include "game/foundation/verozero_data.h"
 #include "game/level/pawn/dragable_pawn.h"
@@ -93,7 +94,8 @@ void House::AddHouseItem(const Ref<Furniture>& newItem) {
 }
 
 const FurnitureInfo* House::GetNextPresent() const {
-    const auto list = FurnitureCollection::instance().GetShoppingList(ownerActorIndex);
+    const auto list =
+        FurnitureCollection::instance().GetShoppingList(ownerActorIndex, CurrentLanguage());
     const auto wrapped = presentSpawner->GetListOfFurnitureInPresents();
     if (progress().GetBoughtFromListCount() + wrapped.size() >= list.size()) return nullptr;
     const auto next = std::ranges::find_if(list, [&](const FurnitureInfo* item) {

@@ -14,6 +14,7 @@
 #include "game/foundation/config/globals.h"
 #include "game/foundation/current_language.h"
 #include "game/foundation/effects/indication_helper.h"
+#include "game/foundation/effects/unscaled_particles.h"
 #include "game/foundation/event_helper.h"
 #include "game/foundation/scenes/scene_manager.h"
 #include "game/rewards/houses/house_scene.h"
@@ -120,7 +121,7 @@ void HouseButton::Unwrap() {
     MapHouseManager::instance->NotifyHouseUnwrapped(*this);
     // After the achievements have counted it: a house is unwrapped only once.
     SaveManager::currentProfile()->Save();
-    smokePuff->Restart();
+    smokePuff->Get<MakeParticleSystemIgnoreTimescale>()->Play();
     Audio::AssetBundleSounds::Narrator::Names::Energetic
         .GetByVowel(plan.verozeroKey, CurrentLanguage())
         .Play(Audio::AudioChannels::Narrator);
@@ -228,6 +229,7 @@ void AddHouseButton(const Ref<SceneObject>& parent, const std::string& sceneName
                                       .lifetime = {0.5f, 0.9f},
                                       .speed = {80, 240},
                                       .size = {36, 64},
-                                      .drag = 3,
-                                      .unscaledTime = true});
+                                      .drag = 3});
+    // It goes off while a reward card holds the game still.
+    button->smokePuff->sceneObject()->Add<MakeParticleSystemIgnoreTimescale>();
 }

@@ -6,6 +6,8 @@
 #include "game/content/audio/audio_manager.h"
 #include "game/content/narration/asset_bundle_sounds.h"
 #include "game/foundation/camera/camera_flash.h"
+#include "game/foundation/config/globals.h"
+#include "game/foundation/current_language.h"
 #include "game/foundation/event_helper.h"
 #include "game/level/pawn/heart_effects.h"
 #include "game/level/verozero/verozero.h"
@@ -32,10 +34,8 @@ constexpr int wellFurnished = 5;
 constexpr float flashSeconds = 0.5f, pictureDropHeight = 25;
 
 bool CanAffordPresent(const House& house) {
-    const auto list = FurnitureCollection::instance().GetShoppingList(house.ownerActorIndex);
-    const int bought = house.progress().GetBoughtFromListCount();
-    return bought >= std::ssize(list) ||
-           SaveManager::currentProfile()->game.goldCoins >= list[bought]->price();
+    return SaveManager::currentProfile()->game.goldCoins >=
+           HouseSentenceManager::GetNextPresentPrice(house);
 }
 
 std::vector<Ref<AudioClip>> SentencesFor(const House& house) {
@@ -51,6 +51,14 @@ std::vector<Ref<AudioClip>> SentencesFor(const House& house) {
 }
 
 }  // namespace
+
+int HouseSentenceManager::GetNextPresentPrice(const House& house) {
+    const HouseInfo info = Globals::houses().GetHouseInfo(house.ownerActorIndex);
+    const auto* list = info.GetLocalizaedShoppingList(CurrentLanguage());
+    const int bought = house.progress().GetBoughtFromListCount();
+    if (!list || bought >= std::ssize(*list)) return -1;
+    return Globals::gameConstants().goldPrGoldsack * (1 + list->at(bought).coolnessFactor);
+}
 
 Routine HouseCam::CloseIn() {
     const auto camera = CameraController::current();

@@ -2,6 +2,7 @@
 
 #include "platform/scene/behaviour.h"
 
+class House;
 class Verozero;
 
 /// The opening shot of a house: it shows the whole garden, and then closes in on the owner.
@@ -13,6 +14,10 @@ private:
 
 /// Has the narrator say the owner's name once in a visit, and something that suits the purse.
 class HouseSentenceManager final : public Behaviour {
+public:
+    /// Of the entry of the shopping list after those bought; -1 once everything is bought.
+    static int GetNextPresentPrice(const House& house);
+
 private:
     void OnStart() override { StartRoutine(PlayRandomClipFromPool()); }
     Routine PlayRandomClipFromPool();

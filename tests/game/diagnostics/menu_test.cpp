@@ -1,9 +1,12 @@
+#include <cstdlib>
+
 #include "game/content/packs/asset_bundle_manager.h"
 #include "game/content/packs/asset_bundle_meta.h"
 #include "game/content/words/book_word_manager.h"
 #include "game/content/words/score_manager.h"
 #include "game/diagnostics/cheats/cage_ai.h"
 #include "game/diagnostics/console/mobile_console.h"
+#include "game/diagnostics/qa/app_info.h"
 #include "game/flow/missions/mission_manager.h"
 #include "game/foundation/mission.h"
 #include "game/foundation/scenes/scene_id.h"
@@ -14,7 +17,9 @@
 #include "game/save/records/house_data.h"
 #include "game/save/records/map_data.h"
 #include "platform/audio/audio_output.h"
+#include "platform/device/device.h"
 #include "platform/scene/scenes.h"
+#include "platform/ui/graphics/label.h"
 #include "platform/ui/widgets/widgets.h"
 #include "tests/game/diagnostics/diagnostics_test.h"
 #include "tests/harness/level_start.h"
@@ -77,6 +82,35 @@ TEST_F(DeveloperMenu, TheGestureOpensItAndItsFingersPressNothing) {
     Tap("Tabs/Exit");
     RunFrames(3);
     EXPECT_FALSE(IsMenuOpen());
+}
+
+TEST_F(DeveloperMenu, TheInfoTabTellsThePlayTimeAndLeavesTheSessionsBlank) {
+    StartOnMap(0);
+    OpenMenu();
+    Tap("Tabs/Info");
+    RunFrames();
+    EXPECT_THAT(Target::Find("Tools/Play Time")->Get<Label>()->text(),
+                testing::StartsWith("Time played: "));
+    EXPECT_EQ(Target::Find("Tools/Sessions")->Get<Label>()->text(), "");
+}
+
+TEST(NativeFacts, TheTimeZoneAndTheVersionAreTheSystemsOwn) {
+    const char* before = std::getenv("TZ");
+    const std::string saved = before ? before : "";
+    for (const auto& [zone, region, abbreviations] :
+         {std::tuple{"Europe/Oslo", "Europe/Oslo", std::vector<std::string>{"CET", "CEST"}},
+          {":UTC", "UTC", {"UTC"}},
+          {"/usr/share/zoneinfo/America/Toronto", "America/Toronto", {"EST", "EDT"}}}) {
+        setenv("TZ", zone, 1);
+        std::string abbreviation, found;
+        EXPECT_TRUE(NativeTimeZoneInfo::GetDisplayNameAndID(abbreviation, found));
+        EXPECT_EQ(found, region);
+        EXPECT_THAT(abbreviations, testing::Contains(abbreviation)) << zone;
+    }
+    before ? setenv("TZ", saved.c_str(), 1) : unsetenv("TZ");
+
+    EXPECT_EQ(NativeAndroidVersion::GetVersionName(), Device::app().version);
+    EXPECT_GT(NativeAndroidVersion::GetVersionCode(), 0);
 }
 
 TEST_F(DeveloperMenu, WithoutAChildEveryTabIsHarmlessAndOnlyThePinUnlocks) {

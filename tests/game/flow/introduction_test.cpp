@@ -21,6 +21,7 @@
 #include "platform/device/device.h"
 #include "platform/input/input.h"
 #include "platform/net/reachability.h"
+#include "platform/render/camera.h"
 #include "platform/render/screen.h"
 #include "platform/render/sprite.h"
 #include "platform/scene/resources.h"
@@ -159,6 +160,19 @@ TEST_F(IntroductionTest, TheTenLanguageNamesShareOneSizeAndFitTheirPlaces) {
 }
 
 using EscapeTest = NewChildTest;
+
+TEST_F(EscapeTest, ANarrowScreenShowsAsMuchOfTheGladeAcrossAsAWideOne) {
+    for (const auto [width, height] : {std::pair{1280, 720}, {1024, 768}}) {
+        SCOPED_TRACE(width);
+        Screen::Resize(width, height);
+        StartChild(Language::US_English, {.hasEscapedCage = false});
+        OpenScene("MainMenu_Escape");
+        RunFor(0.5);
+        const auto camera = Camera::main();
+        EXPECT_NEAR(2 * camera->orthographicSize * camera->aspect(), 2 * 7.5f * 16 / 9, 0.01f);
+    }
+    Screen::Resize(1280, 720);
+}
 
 TEST_F(EscapeTest, TheHandHelpsTheMusicFollowsTheFingerAndBothLeaveWithTheScene) {
     StartChild(Language::Norwegian, {.hasEscapedCage = false});

@@ -415,6 +415,47 @@ TEST_F(MapTest, FaultyRecordsGiveWayToNewOnesAndTakeNoRoom) {
     EXPECT_EQ(Pipes().size(), 1u);
 }
 
+TEST_F(MapTest, MoreMissionsInASaveThanTheWorldHasNodesAreLeftOutAndPlayGoesOn) {
+    StartChild(english, {.stars = 8});
+    OpenMap();
+    auto& records = Child().map.missionsOnMap.world_1;
+    const std::size_t placed = records.size();
+    // As a later version with more missions to a world might save them.
+    records.resize(placed + 5);
+    ExpectError("no free node");
+    OpenMap();
+    const std::size_t nodes = Pipes().size();
+    EXPECT_GT(nodes, placed);
+    EXPECT_EQ(std::ranges::count_if(records, &MissionIdentifierObject::isPlaced), nodes);
+
+    // With every node taken, a won mission has nowhere to be replaced, and the rest still play.
+    Win();
+    EXPECT_EQ(Pipes().size(), nodes - 1);
+    Win();
+    EXPECT_EQ(Pipes().size(), nodes - 2);
+}
+
+TEST_F(MapTest, AMissionCompletedAwayFromTheMapIsNotReplaced) {
+    StartChild(english, {.stars = 8});
+    OpenMap();
+    StartApp();
+    ASSERT_TRUE(SaveManager::ChangeProfile("auto"));
+    ASSERT_FALSE(MapManager::instance);
+    AddLevelManager();
+    SceneObject::Create("Missions")->Add<MissionManager>();
+    const auto mission = Child().map.missionsOnMap.world_1.at(0).GetMission();
+    const auto keywords = [] {
+        std::vector<std::vector<std::string>> all;
+        for (const auto& record : Child().map.missionsOnMap.world_1)
+            all.push_back(record.keywordsGUIDS);
+        return all;
+    };
+    const auto before = keywords();
+    ExpectError("no map");
+    EXPECT_FALSE(MissionManager::instance->ReplaceMission(Child(), *mission));
+    EXPECT_EQ(keywords(), before);
+}
+
 TEST_F(MapTest, LevelsDoNotRepeatAndWaterNeedsASwimmer) {
     auto& levels = AddLevelManager()->levelCollections[0].levels;
     levels.clear();
@@ -425,6 +466,18 @@ TEST_F(MapTest, LevelsDoNotRepeatAndWaterNeedsASwimmer) {
     EXPECT_EQ(drawn.size(), 6);
     for (int i = 0; i < 12; i++)
         EXPECT_FALSE(MissionCreator::GetNewLevel(World::world1, {"o"})->hasWater);
+
+    // A world of water still gives a level to a mission without a swimmer, and one without
+    // levels gives none; each says so.
+    std::erase_if(levels, [](const auto& level) { return !level->hasWater; });
+    ExpectError("no level without water");
+    const auto wet = MissionCreator::GetNewLevel(World::world1, {"o"});
+    ASSERT_TRUE(wet);
+    EXPECT_TRUE(wet->hasWater);
+    levels.clear();
+    MissionCreator::ResetLevelPools();
+    ExpectError("has no level");
+    EXPECT_FALSE(MissionCreator::GetNewLevel(World::world1, {"o"}));
 }
 
 }  // namespace

@@ -128,6 +128,36 @@ TEST_F(LanguageBuilder, ARegionalLanguageChangesALittleOfItsBase) {
     EXPECT_EQ(Output(own + "localizedText"), texts);
 }
 
+TEST_F(LanguageBuilder, AFrenchReplacementKeepsTheElisionAndMarksNeverBeginALine) {
+    fs::copy(fs::path(TUMO_SOURCES) / "languages/French", assets / "languages/French",
+             fs::copy_options::recursive);
+    const fs::path story = assets / "languages/French/story.txt";
+    std::string text = Pipeline::ReadFile(story);
+    const std::size_t at = text.find("plein de copains.");
+    ASSERT_NE(at, std::string::npos);
+    text.insert(at, "le copain, un copain de Zivu, que copain dise, ");
+    Pipeline::WriteFile(story, text);
+    const fs::path canadian = assets / "languages/Canadian_French";
+    Pipeline::WriteFile(canadian / "language.txt",
+                        "base = French\nvoice = fr-fr\nreplace = copains:amis copain:ami");
+    ASSERT_EQ(Build(), "");
+
+    std::string page;
+    const Json book = Output("LanguagePacks/Canadian_french/TextAssets/bookLayout");
+    for (const Json& each : book["pages"]) {
+        for (const Json& paragraph : each["paragraphs"]) {
+            for (const Json& sentence : paragraph["sentences"]) {
+                for (const Json& word : sentence) page += word["text"].get<std::string>() + " ";
+            }
+        }
+    }
+    EXPECT_THAT(page, HasSubstr("l'ami, un ami de Zivu, qu'ami dise, plein d'amis."));
+    EXPECT_THAT(page, Not(HasSubstr("de amis")));
+    const Json texts = Output("LanguagePacks/Canadian_french/TextAssets/localizedText");
+    EXPECT_EQ(texts["Introduction.Ready.Title"], "C'est parti\u00A0!");
+    EXPECT_EQ(texts["Gate.Instruction"], "Touchez ce mot dans la phrase\u00A0:");
+}
+
 TEST_F(LanguageBuilder, AnEditOfTheStoryKeepsTheOtherWordsGuids) {
     const auto wordsByGuid = [&] {
         EXPECT_EQ(Build(), "");

@@ -1,5 +1,6 @@
 #include "game/level/goal/goal.h"
 
+#include "game/content/words/score_manager.h"
 #include "game/flow/ui_manager.h"
 #include "game/foundation/event_helper.h"
 #include "game/foundation/verozero_helper.h"
@@ -85,6 +86,22 @@ TEST_F(GoalTest, ZevoLeavesWholeAndOnceWhenHisLegsGoInFirst) {
     RunFor(3);
     EXPECT_FALSE(Who("y")->sceneObject()->activeSelf());
     EXPECT_EQ(exits, 1);
+    EXPECT_FALSE(Goal::instance->levelHasEnded);
+}
+
+TEST_F(GoalTest, AVowelOrAVerozeroThatTheLevelLacksIsLoggedAndPlayGoesOn) {
+    Play({"dog", "cat"});
+    // A vowel of another language, as a save made in it may bring.
+    ExpectError("No vowel of this language");
+    ScoreManager::instance->AddPoints("ø");
+
+    // Somebody leaves, and nobody is left who may follow.
+    const auto pool = VerozeroPool::instance;
+    pool->AddVerozeroToGoal(Who("a"));
+    pool->AddVerozeroToGoal(Who("o"));
+    ExpectError("Nobody is left");
+    Goal::instance->HandOverFrom(Who("o"));
+    RunFor(1);
     EXPECT_FALSE(Goal::instance->levelHasEnded);
 }
 

@@ -1,5 +1,6 @@
 #include "game/foundation/event_helper.h"
 #include "game/foundation/suspension/suspension_manager.h"
+#include "game/level/effects/zade_wing_anim.h"
 #include "game/level/environment/force_zones.h"
 #include "game/level/environment/wormhole.h"
 #include "game/level/pawn/dragable_pawn.h"
@@ -173,6 +174,22 @@ TEST_F(PiecesTest, ATurnedOrMirroredSpawnerKeepsItsLettersInsideItsArea) {
     for (const auto& letter : letters)
         EXPECT_TRUE(Rect::FromCenter({50, -6}, {8.01f, 2.01f}).Contains(At(letter)));
     EXPECT_NE(At(letters[0]), At(letters[1]));
+}
+
+TEST_F(PiecesTest, AWingMirrorsItsAngleInTheWorldEachFrame) {
+    PlayWithDora(levelName);
+    const auto body = SceneObject::Create("Body");
+    body->SetAngle(30);
+    const auto wing = body->AddChild("Wing");
+    wing->Add<ZadeWingAnim>();
+    for (const float flap : {10.f, -25.f}) {
+        wing->SetLocalAngle(flap);
+        RunFrames();
+        EXPECT_NEAR(Math::DeltaAngle(wing->angle(), -(30 + flap)), 0, 1e-3f) << flap;
+        EXPECT_NEAR(wing->eulerAngles().x, 0, 1e-3f);
+    }
+    RunFrames();
+    EXPECT_NEAR(Math::DeltaAngle(wing->angle(), 5), 0, 1e-3f) << "Left alone it mirrors back";
 }
 
 TEST_F(PiecesTest, PathLettersCircleInTheAirAndABoulderWaitsForItsNudge) {

@@ -2,6 +2,7 @@
 
 #include "game/content/localization/alphabet.h"
 #include "game/content/localization/localization_manager.h"
+#include "game/foundation/effects/sparks.h"
 #include "game/foundation/words/word_helper.h"
 #include "game/locks/keyhole/keyhole.h"
 #include "game/locks/keyhole/lock_screen.h"
@@ -11,10 +12,13 @@
 #include "game/locks/writing/ui_writing_lock.h"
 #include "game/save/records/book_data.h"
 #include "game/save/save_manager.h"
+#include "platform/camera/camera_controller.h"
 #include "platform/core/enum_names.h"
+#include "platform/render/camera.h"
 #include "platform/text/typeface.h"
 #include "platform/text/unicode.h"
 #include "platform/ui/graphics/label.h"
+#include "platform/ui/widgets/elements.h"
 #include "tests/game/locks/locks_test.h"
 #include "tests/harness/robot/lock_moves.h"
 
@@ -220,9 +224,119 @@ TEST_F(WritingLockTest, TheKeyholeScreenOpensWhenItsDotsAreTouchedInOrder) {
     touch(keyhole->lockCheckpoints.front());
     EXPECT_FALSE(keyhole->previewOverlay->activeSelf());
     std::ranges::for_each(keyhole->lockCheckpoints | std::views::drop(1), touch);
-    RunFor(3);
+    const auto sparks = [] { return SceneObject::FindAll<SparkAnimation_02>(); };
+    ASSERT_FALSE(sparks().empty());
+    for (const auto& spark : sparks())
+        EXPECT_EQ(spark->sceneObject()->parent()->name, "Effect Camera");
+    RunFor(0.85);
+    EXPECT_TRUE(sparks().empty()) << "The effects are cleared as the shackle rises";
+    RunFor(2.15);
     EXPECT_THAT(updates, testing::ElementsAre(false, true));
     EXPECT_EQ(curriculum().numberOfLocksOpenedSuccessfully, 1);
+}
+
+TEST_F(WritingLockTest, TheReachFollowsTheLetterScaleAndTheCameraZoom) {
+    StartLocks();
+    // A camera zoomed in to a fifth of the reference view shrinks the reach to a fraction.
+    const auto controller = CameraController::current();
+    const Ref<Camera> camera = controller ? controller->camera() : Camera::main();
+    ASSERT_TRUE(camera);
+    camera->orthographicSize = 1;
+    Write("i");
+    const float letterScale = Target::Find("Drawing Region/Text")->localScale().x;
+    EXPECT_FLOAT_EQ(character->workingScaleFactor(), std::min(1.f, letterScale / 5));
+    const float reach = Character::acceptedDistanceFromPoint * character->workingScaleFactor();
+    ASSERT_LT(reach, 0.35f * Constants::unit) << "Too loose to tell from the fixed radius";
+
+    const Path path = character->path();
+    FingerDown(character);
+    RunFrames();
+    const Vec2 across =
+        glm::normalize(Vec2(path[2].point.y - path[1].point.y, path[1].point.x - path[2].point.x));
+    Slide(path[1].point + across * (1.3f * reach));
+    EXPECT_EQ(character->targetIndex(), 1) << "Beside the point, out of reach";
+    Slide(path[1].point + across * (0.7f * reach));
+    EXPECT_GE(character->targetIndex(), 2);
+    FingerUp();
+}
+
+TEST_F(WritingLockTest, AStraightenedStrokeIsAsWideAsTheLetterScaleAsksWithinBounds) {
+    StartLocks();
+    for (const auto [scale, width] :
+         {std::pair{0.4f, 48.f}, {1.f, 48.f}, {1.1f, 52.8f}, {2.f, 54.f}}) {
+        SCOPED_TRACE(scale);
+        const auto gate = Write("i");
+        const auto line = SceneObject::FindAny<Line>();
+        static_cast<IMessageReceiver&>(*line).OnPostScaling(scale);
+        const Path path = character->path();
+        FingerDown(character);
+        RunFrames();
+        for (int i = 1; i <= 3; i++) Slide(path[i].point);
+        FingerUp();
+        RunFor(0.6);
+        EXPECT_FLOAT_EQ(line->lines().front().thickness, width);
+        Finish(gate);
+    }
+}
+
+TEST_F(WritingLockTest, TheLineRendererJoinsItsSegmentsAndDrawsNothingForOnePoint) {
+    StartLocks();
+    Write("o");
+    const auto renderer = AddRect(SceneObject::FindAny<Line>()->uiRect(), "Probe")
+                              ->sceneObject()
+                              ->Add<UIMultiLineRenderer>(4.f);
+    using Join = UIMultiLineRenderer::JoinType;
+    const auto draw = [&](std::vector<Vec2> points, Join join) -> const Mesh& {
+        renderer->lineJoins = join;
+        renderer->EditLine(renderer->current()).points = std::move(points);
+        return renderer->mesh();
+    };
+    const auto corner = [](const Mesh& mesh, std::size_t i) {
+        return Vec2(mesh.vertices.at(i).position);
+    };
+
+    EXPECT_TRUE(draw({{3, 3}}, Join::Bevel).vertices.empty());
+
+    const Mesh& straight = draw({{0, 0}, {10, 0}}, Join::Bevel);
+    ASSERT_EQ(straight.vertices.size(), 4u);
+    EXPECT_EQ(corner(straight, 0), Vec2(0, -2));
+    EXPECT_EQ(corner(straight, 2), Vec2(10, 2));
+    for (const Vertex& vertex : straight.vertices)
+        EXPECT_EQ(vertex.uv.x, 0.5f) << "Every segment takes the middle band";
+
+    // The join quad between collinear segments has no area.
+    const Mesh& collinear = draw({{0, 0}, {10, 0}, {20, 0}}, Join::Bevel);
+    ASSERT_EQ(collinear.vertices.size(), 12u);
+    for (std::size_t i = 0; i < 4; i++) EXPECT_NEAR(corner(collinear, i).x, 10, 1e-3f);
+
+    // A right turn: the mitre meets in one corner each side; the bevel fills the outer one.
+    const Mesh& mitred = draw({{0, 0}, {10, 0}, {10, 10}}, Join::Miter);
+    ASSERT_EQ(mitred.vertices.size(), 8u);
+    EXPECT_EQ(corner(mitred, 2), Vec2(8, 2));
+    EXPECT_EQ(corner(mitred, 3), Vec2(12, -2));
+    EXPECT_EQ(corner(mitred, 4), Vec2(12, -2));
+    EXPECT_EQ(corner(mitred, 5), Vec2(8, 2));
+    const Mesh& bevelled = draw({{0, 0}, {10, 0}, {10, 10}}, Join::Bevel);
+    ASSERT_EQ(bevelled.vertices.size(), 12u);
+    EXPECT_EQ(corner(bevelled, 0), Vec2(8, 2)) << "The join starts at the inner corner";
+    EXPECT_EQ(corner(bevelled, 1), Vec2(10, -2));
+    EXPECT_EQ(corner(bevelled, 2), Vec2(12, 0));
+    EXPECT_EQ(bevelled.bounds().min, Vec2(0, -2));
+    EXPECT_EQ(bevelled.bounds().max, Vec2(12, 10));
+
+    // Going straight back moves no corner, in either style.
+    for (const Join join : {Join::Bevel, Join::Miter}) {
+        const Mesh& back = draw({{0, 0}, {10, 0}, {0, 0}}, join);
+        ASSERT_EQ(back.vertices.size(), 12u);
+        EXPECT_EQ(back.bounds().min, Vec2(0, -2));
+        EXPECT_EQ(back.bounds().max, Vec2(10, 2));
+    }
+
+    renderer->Clear();
+    renderer->AddPoint({0, 0});
+    renderer->AddPoint({0.99f, 0});
+    renderer->AddPoint({0, 1});
+    EXPECT_EQ(renderer->lines().back().points, (std::vector<Vec2>{{0, 0}, {0, 1}}));
 }
 
 TEST(PenPathTest, AFaultyOneIsRefused) {

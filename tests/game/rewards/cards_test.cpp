@@ -9,6 +9,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/sprite.h"
 #include "platform/ui/canvas_group.h"
+#include "platform/ui/graphics/label.h"
 #include "platform/ui/graphics/ui_particles.h"
 #include "tests/game/rewards/rewards_test.h"
 #include "tests/harness/level_start.h"
@@ -72,6 +73,35 @@ TEST_F(CardsTest, CardsFreezeALevelUntilTheLastIsTappedAway) {
     RunFor(0.5);
     EXPECT_FALSE(dora->isSuspended());
     EXPECT_FALSE(RewardUI::isShowing());
+}
+
+TEST_F(CardsTest, ARewardCardFindsAWordAmongTheFurnitureAndTheTableLeavesItOut) {
+    // Card titles are narrated with the cards; a word that only a piece of furniture names
+    // is found by the reward card alone.
+    const auto readAsFurniture = [&](const Ref<Card>& card) {
+        EXPECT_TRUE(
+            RunUntil([&] { return card->front->activeInHierarchy() && !card->words.empty(); }, 4));
+        const auto word = card->words.at(0);
+        word->text->SetText("Telescope");
+        const int before = Heard("telescope");
+        word->Read();
+        RunFor(0.1);
+        return Heard("telescope") - before;
+    };
+    StartChild(Language::US_English, {.getsRewardCards = true});
+    StartLevel(*this, "Mossy Hollow", MissionWith({"dog"}));
+    EventHelper::onStarCollected.Raise();
+    ASSERT_TRUE(RunUntil([] { return RewardUI::isShowing(); }, 2));
+    EXPECT_EQ(readAsFurniture(RewardUI::instance->animation->card), 1);
+
+    StartChild()->achievements.trackables.Collect_Stars.Set(12);
+    OpenScene("Achievement Table");
+    RunFor(3);
+    Tap("Cards.Stars.1");
+    ASSERT_TRUE(RunUntil([] { return CardFlip::isShowing(); }, 1));
+    const auto close = SceneObject::FindAny<UIAchievementCard>();
+    ASSERT_TRUE(close);
+    EXPECT_EQ(readAsFurniture(close->card), 0);
 }
 
 TEST_F(CardsTest, AnEarnedCardIsTurnedOnceAndBringsInTheNext) {

@@ -7,12 +7,16 @@
 #include "game/rewards/furniture/furniture_collection.h"
 #include "game/rewards/houses/house.h"
 #include "game/rewards/houses/house_button.h"
+#include "game/rewards/houses/house_life.h"
 #include "game/rewards/houses/house_scene.h"
 #include "game/rewards/presents/present.h"
+#include "platform/core/enum_names.h"
+#include "platform/core/time.h"
 #include "platform/physics/body.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/scenes.h"
 #include "platform/storage/json.h"
+#include "platform/ui/graphics/ui_particles.h"
 #include "tests/game/rewards/rewards_test.h"
 #include "tests/harness/robot/robot.h"
 
@@ -34,8 +38,9 @@ protected:
         OpenScene("MapScene");
         ASSERT_TRUE(RunUntil(MapSupervisor::isMapReady));
     }
-    void EnterDorasHouse(int coins, const HouseProgress& progress = {}) {
-        StartChild(Language::US_English, {.stars = 10});
+    void EnterDorasHouse(int coins, const HouseProgress& progress = {},
+                         Language language = Language::US_English) {
+        StartChild(language, {.stars = 10});
         Child().houses = {};
         Child().houses.dora = progress;
         Child().game.goldCoins = coins;
@@ -79,6 +84,18 @@ TEST_F(HousesTest, HousesAreUnwrappedInTurnAndEntered) {
     EXPECT_FALSE(House::instance->guest);
 }
 
+TEST_F(HousesTest, TheUnwrappingPuffRunsWhileTheGameStandsStill) {
+    OpenMap(12, 0);
+    Time::SetTimeScale(0);
+    Tap("DoraHouse");
+    RunFrames(3);
+    const auto puff = OnMap("DoraHouse")->smokePuff;
+    EXPECT_GT(puff->particleCount(), 0);
+    RunFor(1.2);
+    EXPECT_EQ(puff->particleCount(), 0) << "Its smoke has cleared";
+    Time::SetTimeScale(1);
+}
+
 TEST_F(HousesTest, CoinsForOnePresentBuyOnlyOne) {
     EnterDorasHouse(70);
     Tap("Bed Present/Touch");
@@ -98,6 +115,35 @@ TEST_F(HousesTest, CoinsForOnePresentBuyOnlyOne) {
     SuspensionManager::UnsuspendAll();
     EXPECT_EQ(Heard("furniture_throw"), 0);
     EXPECT_TRUE(Piece("Pot")->rigidBody2D->isKinematic());
+}
+
+TEST_F(HousesTest, EachLanguageHasItsShoppingOrderAndTheNarratorItsNextPrice) {
+    struct Case {
+        Language language;
+        int bought;
+        std::vector<const char*> wrapped;
+        const char* notWrapped;
+        int nextPrice;
+    };
+    for (const auto& [language, bought, wrapped, notWrapped, nextPrice] : {
+             Case{Language::US_English, 0, {"Bed", "Pot"}, "Spade", 60},
+             Case{Language::US_English, 1, {"Pot", "Spade"}, "Bed", 60},
+             Case{Language::Italian, 0, {"Pot", "Spade"}, "Bed", 60},
+             Case{Language::Italian, 1, {"Spade", "Bed"}, "Pot", 30},
+             Case{Language::Italian, 8, {}, "Bed", -1},
+         }) {
+        SCOPED_TRACE(fmt::format("{} after {}", EnumName(language), bought));
+        HouseProgress progress{.boughtFurnitureCount = bought};
+        const auto list =
+            FurnitureCollection::instance().GetShoppingList(ActorIndex::dora, language);
+        for (int i = 0; i < bought; i++)
+            progress.ownedFurniture.push_back({.prefabUniqueId = list.at(i)->uniqueID});
+        EnterDorasHouse(0, progress, language);
+        for (const char* piece : wrapped)
+            EXPECT_TRUE(Target::Find(fmt::format("{} Present", piece))) << piece;
+        EXPECT_FALSE(Target::Find(fmt::format("{} Present", notWrapped)));
+        EXPECT_EQ(HouseSentenceManager::GetNextPresentPrice(*House::instance), nextPrice);
+    }
 }
 
 TEST_F(HousesTest, AHouseIsFullOnlyWithItsLastPresent) {

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "game/flow/map/map_supervisor.h"
+#include "game/foundation/current_language.h"
 #include "game/rewards/cards/reward_ui.h"
 #include "game/rewards/furniture/dragable_obj.h"
 #include "game/rewards/furniture/furniture_collection.h"
@@ -23,7 +24,7 @@ constexpr double arrivalSeconds = 3;
 
 bool HasSomethingToBuy(ActorIndex owner) {
     const auto child = SaveManager::currentProfile();
-    const auto list = FurnitureCollection::instance().GetShoppingList(owner);
+    const auto list = FurnitureCollection::instance().GetShoppingList(owner, CurrentLanguage());
     const int bought = child->houses.GetHouseProgressByActorIndex(owner)->GetBoughtFromListCount();
     // Enough for whichever is next: presents can be bought out of turn.
     const auto isAffordable = [&](const FurnitureInfo* item) {

@@ -53,8 +53,10 @@ TEST_F(TextLayoutTest, HasOneQuadForEachVisibleCharacterAndAdvancesAddUp) {
 TEST_F(TextLayoutTest, WrapsBetweenWordsOrElseWithinOne) {
     block.rect.max.x = Font::normal.Advance("oo oo");
     const std::pair<const char*, const char*> cases[] = {
-        {"oo oo", "oo oo"},         {"oo oo   oo", "oo oo   |oo"}, {"o\n\no", "o\n|\n|o"},
-        {"o oooooo", "o |oooo|oo"}, {"oo-ooo", "oo-|ooo"},         {"o oo\u00A0o", "o |oo\u00A0o"},
+        {"oo oo", "oo oo"},      {"oo oo   oo", "oo oo   |oo"},
+        {"o\n\no", "o\n|\n|o"},  {"o oooooo", "o |oooo|oo"},
+        {"oo-ooo", "oo-|ooo"},   {"o oo\u00A0o", "o |oo\u00A0o"},
+        {"oo oo !", "oo oo |!"}, {"oo oo\u00A0!", "oo |oo\u00A0!"},
     };
     for (const auto& [text, lines] : cases) {
         block.text = text;
