@@ -6,8 +6,8 @@
 
 #include "game/content/localization/localization_manager.h"
 #include "game/diagnostics/debug_missions/mission_builder.h"
+#include "game/flow/levels/level_scene.h"
 #include "game/foundation/mission.h"
-#include "game/level/file/level_scene.h"
 #include "game/level/verozero/verozero.h"
 #include "game/level/words/word.h"
 #include "game/locks/keyhole/keyhole.h"
