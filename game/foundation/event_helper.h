@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@ class ConsonantCrystal;
 class Furniture;
 class IPlantEdible;
 class ITestResult;
+struct Mission;
 class Verozero;
 class Word;
 
@@ -74,7 +76,9 @@ struct EventHelper {
     static inline Event<> onAllLettersEaten;
     static inline Event<> onAllLocksSolved;
 
-    // A level's beginning and end. onLevelFullyCompleted follows onLevelCompleted.
+    // A level's beginning and end. onMissionStarted comes once every piece of the level has
+    // started; onLevelFullyCompleted follows onLevelCompleted.
+    static inline Event<const std::shared_ptr<Mission>&> onMissionStarted;
     static inline Event<const std::vector<std::string>& /*vowels*/> onLevelVowelsRegistered;
     static inline Event<Text /*level*/, World, bool /*isBonus*/> onLevelBuilderFinished;
     static inline Event<> onAllVerozerosSpawned;

@@ -78,7 +78,7 @@ bool MissionManager::SetCurrentMission(std::shared_ptr<Mission> mission) {
 void MissionManager::StartDebugMission(std::shared_ptr<Mission> mission) {
     *current = mission;
     if (instance) instance->bookWordsFoundOnLastMission_.clear();
-    OnMissionStarted.Raise(mission);
+    Tamrion::Helpers::EventHelper::onMissionStarted.Raise(mission);
 }
 
 void MissionManager::OnEnable() {
@@ -110,7 +110,7 @@ void MissionManager::OnSceneLoaded(int buildIndex) {
 Routine MissionManager::StartMission(std::shared_ptr<Mission> mission) {
     // By then every piece of the level has started, and has registered.
     co_await NextFrame();
-    OnMissionStarted.Raise(mission);
+    Tamrion::Helpers::EventHelper::onMissionStarted.Raise(mission);
 }
 
 void MissionManager::OnKeywordFound(const BookWord& word, const std::string& finderTag) {

@@ -23,7 +23,6 @@ public:
 
     /// The last one that was created.
     static inline Ref<MissionManager> instance;
-    static inline Event<const std::shared_ptr<Mission>&> OnMissionStarted;
 
     /// How many words the map has room for, by the number of open chapters.
     std::array<int, 3> worldKeywordMaxCap{5, 7, 10};

@@ -37,7 +37,7 @@ constexpr std::size_t vowelsInBossLevel = 3;
 
 void LevelBuilder::OnEnable() {
     GameMaster::OnVisitEvent.Subscribe(this, &LevelBuilder::OnVisitEvent);
-    MissionManager::OnMissionStarted.Subscribe(this, &LevelBuilder::OnMissionStarted);
+    EventHelper::onMissionStarted.Subscribe(this, &LevelBuilder::OnMissionStarted);
 }
 
 void LevelBuilder::OnStart() {
@@ -53,7 +53,7 @@ void LevelBuilder::OnUpdate() {
 
 void LevelBuilder::OnDisable() {
     GameMaster::OnVisitEvent.Unsubscribe(this);
-    MissionManager::OnMissionStarted.Unsubscribe(this);
+    EventHelper::onMissionStarted.Unsubscribe(this);
 }
 
 void LevelBuilder::OnDestroy() {
