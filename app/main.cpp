@@ -9,6 +9,7 @@
 #include "platform/device/device.h"
 #include "platform/device/single_instance.h"
 #include "platform/storage/files.h"
+#include "platform/text/strings.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ int main(int argc, char** argv) {
     } catch (const FileError& error) {
         // Started from a menu, nobody sees the terminal: a disk that is full or read-only would
         // look like a game that never opens.
-        fmt::print(stderr, "tumo: {}\n", error.what());
+        fmt::print(stderr, "tumo: {}\n", Strings::Printable(error.what()));
         Device::TellStartFailure(
             headless, "Tumo cannot start",
             fmt::format("It cannot keep the children's progress on this disk.\n\n{}\n\nFree up "
@@ -60,10 +61,11 @@ int main(int argc, char** argv) {
                         error.what()));
         return exitFailure;
     } catch (const ArgumentError& error) {
-        fmt::print(stderr, "tumo: {}\n", error.what());
+        // It may quote a file or an option: one line, and nothing for the terminal to obey.
+        fmt::print(stderr, "tumo: {}\n", Strings::Printable(error.what()));
         return exitUsage;
     } catch (const std::exception& error) {
-        fmt::print(stderr, "tumo: {}\n", error.what());
+        fmt::print(stderr, "tumo: {}\n", Strings::Printable(error.what()));
         return exitFailure;
     }
 }

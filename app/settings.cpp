@@ -16,9 +16,16 @@ void Settings::Describe(JsonFields& f) {
     f("profiles", profiles);
 }
 
+namespace {
+
+/// Far above any real settings file, so that a device or an endless file is refused at once.
+constexpr std::size_t maximumBytes = 1 << 20;
+
+}  // namespace
+
 Settings Settings::Read(const std::filesystem::path& file) {
     try {
-        return ReadJson<Settings>(Files::ReadBytes(file), {.rejectUnknown = true});
+        return ReadJson<Settings>(Files::ReadBytes(file, maximumBytes), {.rejectUnknown = true});
     } catch (const FileError& error) {
         throw ArgumentError(error.what());
     } catch (const FormatError& error) {

@@ -20,7 +20,9 @@ void DiagnosticsSettings::Describe(JsonFields& f) {
     f("debugConsole", debugConsole);
     f("tinyConsole", tinyConsole);
     f("fps", fps);
+    if (!f.isReading()) return;
     // Either would hold the menu open for ever.
-    if (minFingers < 1 || knocks < 0)
-        throw FormatError("minFingers must be at least 1, and knocks at least 0");
+    if (minFingers < 1) f.Fail("minFingers", "must be at least 1");
+    if (knocks < 0) f.Fail("knocks", "must be at least 0");
+    if (maxFingers < minFingers) f.Fail("maxFingers", "must be at least minFingers");
 }

@@ -7,6 +7,7 @@
 #include "game/save/records/book_data.h"
 #include "game/save/records/map_data.h"
 #include "game/save/save_manager.h"
+#include "platform/core/log.h"
 #include "platform/storage/preferences.h"
 
 using Tamrion::Helpers::EventHelper;
@@ -32,7 +33,12 @@ bool MissingWordDetector::IsMissingWords() {
 }
 
 void MissingWordDetector::SubmitDianostics() {
-    TumoDiagnostics::Send("Player is missing words", false, [](bool sent) {
-        if (sent) Preferences::SetInt(pPrefsKey, 1);
-    });
+    // The map goes on without the report, which is tried again the next time.
+    try {
+        TumoDiagnostics::Send("Player is missing words", false, [](bool sent) {
+            if (sent) Preferences::SetInt(pPrefsKey, 1);
+        });
+    } catch (const Error& error) {
+        Log::Error("No report of the missing words: {}", error.what());
+    }
 }

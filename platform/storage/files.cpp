@@ -15,7 +15,11 @@
 
 FileError::FileError(std::string_view action, const std::filesystem::path& path,
                      std::error_code code)
-    : Error(fmt::format("Cannot {} {}: {}", action, path.string(), code.message())), code_(code) {}
+    : FileError(action, path, code.message(), code) {}
+
+FileError::FileError(std::string_view action, const std::filesystem::path& path,
+                     std::string_view reason, std::error_code code)
+    : Error(fmt::format("Cannot {} {}: {}", action, path.string(), reason)), code_(code) {}
 
 namespace Files {
 namespace {
@@ -35,6 +39,9 @@ public:
 
     [[noreturn]] void Fail(int code = errno) const {
         throw FileError(action_, path_, {code, std::generic_category()});
+    }
+    [[noreturn]] void Fail(std::string_view reason, int code) const {
+        throw FileError(action_, path_, reason, {code, std::generic_category()});
     }
     void Check(std::error_code code) const {
         if (code) Fail(code.value());
@@ -141,6 +148,26 @@ std::string ReadBytes(const Path& path) {
     while (const auto count = TEMP_FAILURE_RETRY(::read(file.id, block, sizeof block))) {
         if (count < 0) step.Fail();
         bytes.append(block, count);
+    }
+    return step.Spoil(std::move(bytes));
+}
+
+std::string ReadBytes(const Path& path, std::size_t maximumBytes) {
+    const Step step(Kind::Read, "read", path);
+    // Not blocking, so that opening a pipe that nobody writes to does not wait.
+    const OpenFile file(path, O_RDONLY | O_NONBLOCK | O_NOCTTY);
+    if (file.id < 0) step.Fail();
+    struct stat status;
+    if (::fstat(file.id, &status) != 0) step.Fail();
+    if (S_ISDIR(status.st_mode)) step.Fail(EISDIR);
+    if (!S_ISREG(status.st_mode)) step.Fail("it is not a regular file", EINVAL);
+    std::string bytes;
+    char block[1 << 16];
+    while (const auto count = TEMP_FAILURE_RETRY(::read(file.id, block, sizeof block))) {
+        if (count < 0) step.Fail();
+        bytes.append(block, count);
+        if (bytes.size() > maximumBytes)
+            step.Fail(fmt::format("it is larger than {} bytes", maximumBytes), EFBIG);
     }
     return step.Spoil(std::move(bytes));
 }

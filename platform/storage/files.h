@@ -14,6 +14,9 @@
 class FileError final : public Error {
 public:
     FileError(std::string_view action, const std::filesystem::path& path, std::error_code code);
+    /// For a reason that no error code words.
+    FileError(std::string_view action, const std::filesystem::path& path, std::string_view reason,
+              std::error_code code);
 
     std::error_code code() const { return code_; }
     bool isNotFound() const { return code_ == std::errc::no_such_file_or_directory; }
@@ -38,6 +41,9 @@ bool OnSameFileSystem(const Path& a, const Path& b);
 bool IsPlainName(std::string_view name);
 
 std::string ReadBytes(const Path& file);
+/// For a file that a person names: anything but a regular file, such as a folder, a device or a
+/// pipe, fails at once, and so does a file that holds more than `maximumBytes`.
+std::string ReadBytes(const Path& file, std::size_t maximumBytes);
 /// As UTF-8, without a byte-order mark.
 std::string ReadText(const Path& file);
 std::int64_t Size(const Path& file);

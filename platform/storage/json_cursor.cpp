@@ -113,8 +113,10 @@ std::vector<JsonReader> JsonReader::Members() const {
     return members;
 }
 
+// A problem may quote the file, as a choice that is not one does.
 void JsonReader::Fail(std::string_view problem) const {
-    throw FormatError(parent_ ? fmt::format("{}: {}", Path(), problem) : std::string(problem));
+    const std::string printable = Strings::Printable(problem);
+    throw FormatError(parent_ ? fmt::format("{}: {}", Path(), printable) : printable);
 }
 
 JsonReader JsonReader::Below(const Json& value, std::string_view name, int index) const {
@@ -134,5 +136,6 @@ std::string JsonReader::Path() const {
     if (!parent_) return {};
     const std::string above = parent_->Path();
     if (index_ >= 0) return fmt::format("{}[{}]", above, index_);
-    return fmt::format("{}{}{}", above, above.empty() ? "" : ".", name_);
+    // A name comes from the file, and the path goes into one line of a message.
+    return fmt::format("{}{}{}", above, above.empty() ? "" : ".", Strings::Printable(name_));
 }

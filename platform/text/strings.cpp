@@ -121,6 +121,25 @@ bool Contains(std::string_view text, std::string_view part) {
     return text.find(part) != text.npos;
 }
 
+std::string Printable(std::string_view text) {
+    std::string printable;
+    for (const char32_t character : Unicode::Decode(text)) {
+        if (character == U'\n') {
+            printable += "\\n";
+        } else if (character == U'\r') {
+            printable += "\\r";
+        } else if (character == U'\t') {
+            printable += "\\t";
+        } else if (Unicode::IsControl(character) || character == U'\u2028' ||
+                   character == U'\u2029') {
+            printable += fmt::format("\\u{:04x}", static_cast<std::uint32_t>(character));
+        } else {
+            printable += Unicode::Encode(character);
+        }
+    }
+    return printable;
+}
+
 std::string Fill(std::string_view pattern, const std::vector<std::string>& arguments) {
     std::string text;
     while (!pattern.empty()) {

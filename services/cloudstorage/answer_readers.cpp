@@ -5,6 +5,7 @@
 #include "platform/net/web_address.h"
 #include "platform/storage/json_text.h"
 #include "platform/text/unicode.h"
+#include "services/cloudstorage/metadata.h"
 
 namespace Zevrin::CloudStorage::inline Utilities {
 namespace {
@@ -47,12 +48,21 @@ MetadataMap FlatMapOf(const Json& object) {
 
 }  // namespace
 
+// The file is a child's save: what is logged goes out with diagnostics reports, so only its size
+// and its identifiers are.
 ReadResult ParseReadResult(std::string_view answer) {
     const Json json = ParseJson(answer);
-    Log::Info(WriteJson(AsObject(json)));
     auto file = Crypto::FromBase64(TextOf(Member(json, "file")).value_or(""));
     if (!file) throw FormatError("The storage answer's file is not in base64");
-    return {{MetadataOf(json)}, std::move(*file)};
+    ReadResult result{{MetadataOf(json)}, std::move(*file)};
+    const auto identifier = [&](const char* name) {
+        const auto* value = result.metadata.Find(name);
+        return value && *value ? **value : std::string("none");
+    };
+    Log::Info("Read a stored file of {} bytes, identifier {}, last modified {}", result.file.size(),
+              identifier(Constants::MetadataField::Identifier),
+              identifier(Constants::MetadataField::LastModified));
+    return result;
 }
 
 UpdateResult ParseUpdateResult(std::string_view answer) {

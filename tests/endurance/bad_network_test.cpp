@@ -1,4 +1,7 @@
+#include <algorithm>
+#include <cctype>
 #include <optional>
+#include <set>
 
 #include "family/shell/core/product_settings.h"
 #include "game/content/packs/asset_bundle_manager.h"
@@ -21,6 +24,7 @@
 #include "tests/backend/profile_service.h"
 #include "tests/endurance/household_test.h"
 #include "tests/harness/child.h"
+#include "tests/harness/effort.h"
 #include "tests/harness/small_pack.h"
 
 namespace {
@@ -39,6 +43,32 @@ const Trouble troubles[]{
     {"AnsweredByAPortal", {.kind = BackendFault::Rubbish, .body = "<html>\xff Free Wi-Fi</html>"}},
     {"AnsweredWithNothing", {.kind = BackendFault::Rubbish, .body = "{}"}},
 };
+
+/// A call of the back end as a kind, whoever it is for: what names a person, a child or a file in
+/// its path is left out.
+std::string KindOf(const BackendRequest& call) {
+    std::vector<std::string> parts = Strings::Split(call.path, "/");
+    for (std::string& part : parts) {
+        const bool names = std::ranges::any_of(part, [](char c) { return std::isdigit(c); });
+        if (names && part.size() > 2) part = "*";
+    }
+    return call.method + ' ' + Strings::Join(parts, "/");
+}
+
+/// The paths of calls of that kind.
+std::string PatternOf(const std::string& kind) {
+    std::string pattern;
+    for (const char c : kind.substr(kind.find(' ') + 1)) {
+        if (c == '*') {
+            pattern += "[^/]+";
+        } else {
+            if (std::string_view(".[]{}()\\^$|?+").find(c) != std::string_view::npos)
+                pattern += '\\';
+            pattern += c;
+        }
+    }
+    return pattern;
+}
 
 /// All that the app can be set up to talk to.
 struct Servers {
@@ -68,19 +98,21 @@ struct Servers {
 /// wrong. The parent does what the screen offers, and must get to the end all the same.
 class BadNetwork : public HouseholdTest, public testing::WithParamInterface<int> {
 protected:
+    /// The trouble of this test, for the first call that matches.
+    BackendFault Fault() const {
+        BackendFault fault = troubles[GetParam()].fault;
+        fault.times = 1;
+        return fault;
+    }
+
     /// Gives the calls that were made.
-    std::vector<BackendRequest> Tell(std::optional<int> callToFail) {
+    std::vector<BackendRequest> Tell(std::optional<BackendFault> fault) {
         QuitApp();
         servers_.emplace();
         wantsOut_ = false;
         hasDeclinedToForce_ = false;
         nickname_ = "Ada";
-        if (callToFail) {
-            BackendFault fault = troubles[GetParam()].fault;
-            fault.after = *callToFail;
-            fault.times = 1;
-            servers_->backend.Inject(fault);
-        }
+        if (fault) servers_->backend.Inject(*fault);
         home_ = temporaryFolder() / "home";
         Files::DeleteFolder(home_);
         Files::CreateFolder(home_);
@@ -278,19 +310,49 @@ private:
 };
 
 TEST_P(BadNetwork, NoCallThatGoesWrongStopsTheFamilyLosesASaveOrTellsASecret) {
-    const int count = static_cast<int>(Tell(std::nullopt).size());
+    const auto calls = Tell(std::nullopt);
+    const int count = static_cast<int>(calls.size());
     ASSERT_THAT(ErrorsSince(0), testing::IsEmpty());
     RecordProperty("calls", count);
     TolerateErrors();
-    for (const int call : Turns(count, 3, 5 * GetParam())) {
+    std::set<std::string> faulted;
+    // The failure names the call of the story that it was told with.
+    const auto tellWith = [&](const BackendFault& fault,
+                              const std::function<std::string()>& which) {
         const std::size_t entry = log().size();
         try {
-            SCOPED_TRACE(fmt::format("call {}", call));
-            Tell(call);
+            return Tell(fault);
         } catch (const std::exception& error) {
-            ADD_FAILURE() << DescribeCall(call) << ": " << error.what() << '\n'
+            ADD_FAILURE() << which() << ": " << error.what() << '\n'
                           << testing::PrintToString(ErrorsSince(entry));
         }
+        return std::vector<BackendRequest>();
+    };
+    for (const int call : Turns(count, 3, 5 * GetParam())) {
+        SCOPED_TRACE(fmt::format("call {}", call));
+        BackendFault fault = Fault();
+        fault.after = call;
+        const auto made = tellWith(fault, [&] { return DescribeCall(call); });
+        if (call < std::ssize(made)) faulted.insert(KindOf(made[call]));
+    }
+
+    std::set<std::string> kinds;
+    for (const BackendRequest& call : calls) kinds.insert(KindOf(call));
+    std::vector<std::string> spared;
+    std::ranges::set_difference(kinds, faulted, std::back_inserter(spared));
+    RecordProperty("kinds of call", static_cast<int>(kinds.size()));
+    RecordProperty("kinds spared by the turns", Strings::Join(spared, ", "));
+    if (!IsLongRun()) return;
+    // Calls that go at once come in either order, so a turn may have hit the other one.
+    for (const std::string& kind : spared) {
+        BackendFault fault = Fault();
+        fault.method = kind.substr(0, kind.find(' '));
+        fault.path = PatternOf(kind);
+        SCOPED_TRACE("the first " + kind);
+        const auto made = tellWith(fault, [&] { return kind; });
+        EXPECT_TRUE(
+            std::ranges::any_of(made, [&](const auto& call) { return KindOf(call) == kind; }))
+            << kind << " was never faulted";
     }
 }
 

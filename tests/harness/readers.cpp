@@ -206,7 +206,7 @@ Inputs SubtitleSamples(Harness&) {
         "WEBVTT\n\n00:01.000 --> 00:02.500 line:90%\nHello\nthere\n\n"
         "cue\n01:00:03.000 --> 01:00:04.000\nBlåbær\n",
         "1\r\n00:00:01,000 --> 00:00:02,500\r\nHello\r\n\r\n"
-        "2\r\n1.00:00:03,000 --> 1.00:00:04,000\r\nBye\r\n"};
+        "2\r\n100:00:03,000 --> 100:00:04,000\r\nBye\r\n"};
 }
 
 void ReadSubtitles(Harness&, const std::string& bytes) {

@@ -68,10 +68,14 @@ TEST_F(OidcProviderTest, SignsInAndRefreshesWithRotation) {
     ExpectRefusal(Client()->RefreshAccessToken(first.refresh_token), "invalid_grant");
 }
 
-TEST_F(OidcProviderTest, AWrongStateOrVerifierFails) {
+TEST_F(OidcProviderTest, AnotherStateIsPassedOverAndAWrongVerifierFails) {
     const auto signIn = Client()->PerformBrowserAuthentication();
-    Device::onDeepLink.Raise(Strings::Replace(Browse(), "state=", "state=0"));
-    ExpectRefusal(signIn, "State did not match");
+    const std::string redirect = Browse();
+    Device::onDeepLink.Raise(Strings::Replace(redirect, "state=", "state=0"));
+    RunFrames(3);
+    EXPECT_FALSE(signIn.isDone());
+    Device::onDeepLink.Raise(redirect);
+    EXPECT_EQ(JWTTokenDecoder::ExtractUserIDFromToken(Finish(signIn).id_token), "parent");
 
     const auto code =
         Client()->RequestAuthorizationCode(CodeVerifierGenerator::Create().codeChallenge, "S256");

@@ -1,3 +1,4 @@
+#include "platform/crypto/crypto.h"
 #include "platform/net/http.h"
 #include "platform/storage/files.h"
 #include "platform/storage/json.h"
@@ -104,6 +105,7 @@ TEST_F(CloudStorageTest, AllThreeBackEndsBehaveAlike) {
         const auto read = Await(storage->Read(path, [&](float value) { progress = value; }));
         EXPECT_EQ(progress, 1);
         EXPECT_EQ(read.file, bytes);
+        EXPECT_FALSE(Logged(Crypto::ToBase64(bytes))) << "A child's save is personal";
         EXPECT_EQ(read.GetIdentifier(), second.GetIdentifier());
         EXPECT_EQ(Await(storage->GetMetadataList()).inventory.At(path).DataGeneration(), 2);
 

@@ -8,6 +8,7 @@
 #include "platform/core/log.h"
 #include "platform/device/device.h"
 #include "platform/text/strings.h"
+#include "platform/text/url.h"
 #include "services/web/observable_web_request.h"
 
 using namespace RequestBuilder;
@@ -109,7 +110,8 @@ Observable<std::string> ZevrinFamilyServiceBackend::GetEmail() {
 
 Observable<UserData> ZevrinFamilyServiceBackend::GetUserData(const std::string& userID) {
     Log::Info("Fetching UserData...");
-    const std::string url = fmt::format("{}/{}/data", settings_.userDataEndPoint, userID);
+    const std::string url =
+        fmt::format("{}/{}/data", settings_.userDataEndPoint, Url::EscapeData(userID));
     return LoggingFailures("GetUserData",
                            Get(url, AuthorizedHeaders()).Map([](const std::string& answer) {
                                return ReadJson<UserData>(answer);
@@ -136,8 +138,9 @@ Observable<std::string> ZevrinFamilyServiceBackend::LoadSubtitles(
 Observable<std::string> ZevrinFamilyServiceBackend::UploadAppReport(const std::string& userID,
                                                                     const std::string& profileId,
                                                                     const std::string& json) {
-    const std::string url = fmt::format("{}/{}/family/{}/report/{}", settings_.userDataEndPoint,
-                                        userID, profileId, Device::app().identifier);
+    const std::string url =
+        fmt::format("{}/{}/family/{}/report/{}", settings_.userDataEndPoint,
+                    Url::EscapeData(userID), Url::EscapeData(profileId), Device::app().identifier);
     Log::Info("Post : {}", url);
     return LoggingFailures("UploadAppReport", ObservableWebRequest::Post(
                                                   AppendJson({.method = "POST", .url = url}, json),

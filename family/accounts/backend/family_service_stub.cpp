@@ -31,6 +31,7 @@ Observable<bool> ZevrinFamilyServiceStub::UsernameAvailable(const std::string&) 
 Observable<std::string> ZevrinFamilyServiceStub::LoadSubtitles(const std::string&,
                                                                const std::string&) {
     return Observable<std::string>::Return(
+        "WEBVTT\n\n"
         "00:00.000 --> 00:03.500\nexample subtitle line 1\n\n"
         "00:03.500 --> 00:06.500\nexample subtitle line 2\n");
 }

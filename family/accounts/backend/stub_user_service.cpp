@@ -72,11 +72,11 @@ Task<> StubUserService::MigrateStubUser(std::string sourceUserId, std::string so
                                         std::string destinationUserId,
                                         CancellationToken cancellation) {
     Log::Info("MigrateStubUser");
-    HttpRequest request =
-        BuildRequest("POST",
-                     fmt::format("{}/stub/{}/migrate?{}", userDataEndPoint_, sourceUserId,
-                                 Url::BuildQuery({{"destUserId", destinationUserId}})),
-                     timeout_);
+    HttpRequest request = BuildRequest(
+        "POST",
+        fmt::format("{}/stub/{}/migrate?{}", userDataEndPoint_, Url::EscapeData(sourceUserId),
+                    Url::BuildQuery({{"destUserId", destinationUserId}})),
+        timeout_);
     request.headers = {{"Authorization", "Bearer " + sourceUserAccessToken},
                        {"Content-Type", "application/json"}};
     Log::Info("{}: {}", request.method, request.url);

@@ -18,12 +18,17 @@ using namespace Quillnest::Net::Http::WebRequestBuilder;
 
 constexpr int timeoutSeconds = 10;
 
-void VerifyState(const std::string& sent, const std::string& received) {
-    if (sent == received) return;
-    throw OAuthException(
-        "Error: State did not match - If you receive a response with a state that doesn't match, "
-        "you can infer that you may be the target of an attack because this is either a response "
-        "for an unsolicited request or someone trying to forge the response.");
+constexpr const char* stateMismatch =
+    "Error: State did not match - If you receive a response with a state that doesn't match, you "
+    "can infer that you may be the target of an attack because this is either a response for an "
+    "unsolicited request or someone trying to forge the response.";
+
+/// Any program on the device can send a link, and a web page can make the browser send one: an
+/// answer to another request is told of, and the wait goes on for the server's own (RFC 8252).
+bool AnswersThisRequest(const AuthorizationResponse& response, const std::string& state) {
+    if (response.state == state) return true;
+    Log::Warning("A sign-in answer was passed over. {}", stateMismatch);
+    return false;
 }
 
 }  // namespace
@@ -52,8 +57,7 @@ Task<std::string> OAuthAuthentication::RequestAuthorizationCode(std::string code
     // It listens for as long as this waits.
     const auto links = std::make_shared<com::zevrin::deeplink::DeepLinkManager>();
     links->AddListener(std::make_shared<AuthTokenListener>([&](const auto& response) {
-        // Anyone can send a link: only the server's own refusal ends the wait.
-        if (!response.code.empty() || response.state == state) received = response;
+        if (AnswersThisRequest(response, state)) received = response;
     }));
 
     const std::string url = AuthorizationRequestBuilder::Build(
@@ -62,7 +66,6 @@ Task<std::string> OAuthAuthentication::RequestAuthorizationCode(std::string code
     Browser::BrowserUtils::PlatformBrowser()->OpenURL(url, false, true);
     co_await Until([&] { return received.has_value(); }, cancellation_);
 
-    VerifyState(state, received->state);
     if (received->code.empty()) throw OAuthException("Authorization failed: " + received->error);
     co_return received->code;
 }

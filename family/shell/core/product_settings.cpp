@@ -82,6 +82,8 @@ void ZevrinFamilyProductSettings::Describe(JsonFields& f) {
     f("store", store);
     f("showAppsHubAtStart", showAppsHubAtStart);
     f("sessionsBeforeShowingAppsHub", sessionsBeforeShowingAppsHub);
+    if (f.isReading() && sessionsBeforeShowingAppsHub < 0)
+        f.Fail("sessionsBeforeShowingAppsHub", "must be at least 0");
     f("logoutEnabled", logoutEnabled);
     f("deleteAccountEnabled", deleteAccountEnabled);
     f("allowTestLinks", allowTestLinks);

@@ -68,12 +68,16 @@ void ZevrinEventManager::TriggerMilestoneEvent(const std::string& milestone_name
 
 Task<> ZevrinEventManager::SendUnsentEvents() {
     if (std::exchange(isSending_, true)) co_return;
+    // However a send ends, failed or cancelled, the next start or milestone finds the way clear.
+    struct Clear {
+        bool& flag;
+        ~Clear() { flag = false; }
+    } clear{isSending_};
     while (!unsentEvents_.empty()) {
         if (!co_await Send(unsentEvents_.front())) break;
         unsentEvents_.erase(unsentEvents_.begin());
         SaveUnsentEvents();
     }
-    isSending_ = false;
 }
 
 Task<bool> ZevrinEventManager::Send(ZevrinUserEvent event) {

@@ -37,24 +37,28 @@ TEST_F(SignInTest, AGuestIsMadeWithoutABrowserAndKeptOverARestart) {
         EXPECT_THAT(session->ToString(), Not(HasSubstr(secret)));
 }
 
-TEST_F(SignInTest, OnlyARedirectWithTheRightStateIsRedeemed) {
-    access->AttemptAuthenticate();
-    Device::onDeepLink.Raise("tumo://signed-in?error=access_denied&state=forged");
-    Device::onDeepLink.Raise("tumo://signed-in?error_code=7");
+TEST_F(SignInTest, OnlyTheServersOwnAnswerEndsTheWait) {
+    const auto login = access->Login();
+    const std::string redirect = Redirect();
+    for (const char* stray : {"error=access_denied&state=forged", "error_code=7",
+                              "code=abc&state=forged", "code=abc"}) {
+        Device::onDeepLink.Raise(std::string("tumo://signed-in?") + stray);
+    }
     RunFrames(3);
     EXPECT_THAT(failures, IsEmpty());
-    Device::onDeepLink.Raise("tumo://signed-in?code=abc&state=forged");
-    RunFrames(3);
-    EXPECT_THAT(failures, ElementsAre(HasSubstr("State did not match")));
-    EXPECT_THROW(access->AttemptAuthenticate(), InvalidLoginOperationException);
+    EXPECT_FALSE(login.isDone());
+    EXPECT_TRUE(Logged("State did not match"));
+    Device::onDeepLink.Raise(redirect);
+    EXPECT_TRUE(Await(login));
+    EXPECT_THAT(failures, IsEmpty());
 
-    access->CancelAttempt();
     access->AttemptAuthenticate();
     const auto state = Url::Parse(Device::openedUrls().back())->Parameter("state").value();
+    const std::size_t calls = backend.requests().size();
     Device::onDeepLink.Raise("tumo://signed-in?error=access_denied&state=" + state);
     RunFrames(3);
-    EXPECT_THAT(failures, ElementsAre(_, HasSubstr("access_denied")));
-    EXPECT_THAT(backend.requests(), IsEmpty());
+    EXPECT_THAT(failures, ElementsAre(HasSubstr("access_denied")));
+    EXPECT_THAT(backend.requests(), SizeIs(calls));
 }
 
 TEST_F(SignInTest, ANewAttemptSilentlyReplacesAnAbandonedOne) {
@@ -77,11 +81,16 @@ TEST_F(SignInTest, ALoopbackRedirectIsListenedForOnlyDuringTheAttempt) {
     const auto login = access->Login();
     const std::string page = Device::openedUrls().back();
     EXPECT_THAT(Await(Http::Send({.url = page})).body, HasSubstr("<form"));
-    Await(Http::Send({.url = home + "?stray"}));
+    // Any page that the parent has open can send the browser here first.
+    for (const char* stray : {"?stray", "?code=forged&state=1", "?error=access_denied&state=2"})
+        Await(Http::Send({.url = home + stray}));
+    RunFrames(3);
+    EXPECT_FALSE(login.isDone());
     HttpRequest filledIn{.method = "POST", .url = page};
     filledIn.SetForm(HttpForm().AddField("email", "a@b.c").AddField("password", "s3cret word"));
     EXPECT_THAT(Await(Http::Send(filledIn)).body, HasSubstr("Back to Tumo"));
     EXPECT_TRUE(Await(login));
+    EXPECT_THAT(failures, IsEmpty());
     EXPECT_THROW(Await(Http::Send({.url = home})), HttpError);
 
     access->AttemptAuthenticate();
@@ -250,6 +259,19 @@ TEST_F(SignInTest, TheOtherCallsOfTheBackEnd) {
 
     ExpectError("HandleWebRequestException-GetUserData");
     EXPECT_THAT(FailureOf<Error>(service->GetUserData("another").First()), HasSubstr("403"));
+
+    // What comes from outside is one segment of the path, whatever it holds.
+    backend.ClearRequests();
+    Await(service->UploadAppReport(user, "x?y#z", "{}").First());
+    EXPECT_THAT(FailureOf<Error>(service->GetUserData("a/../../b?c#d").First()), HasSubstr("40"));
+    EXPECT_THAT(FailureOf<Error>(service->MigrateStubUser("../" + user, guest.access_token, user)),
+                HasSubstr("40"));
+    const auto sent = backend.requests();
+    ASSERT_THAT(sent, SizeIs(3));
+    EXPECT_EQ(sent[0].target, "/users/" + user + "/family/x%3Fy%23z/report/com.zevrin.tumo");
+    EXPECT_EQ(sent[0].path, "/users/" + user + "/family/x?y#z/report/com.zevrin.tumo");
+    EXPECT_EQ(sent[1].target, "/users/a%2F..%2F..%2Fb%3Fc%23d/data");
+    EXPECT_THAT(sent[2].target, StartsWith("/users/stub/..%2F" + user + "/migrate?destUserId="));
 
     backend.Route("GET", "/video", BackendResponse::Redirect(backend.url("/master")));
     backend.Route("GET", "/master",

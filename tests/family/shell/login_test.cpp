@@ -5,6 +5,8 @@
 #include "game/save/save_manager.h"
 #include "platform/device/device.h"
 #include "platform/device/shared_keystore.h"
+#include "platform/net/http.h"
+#include "platform/net/http_listener.h"
 #include "platform/net/reachability.h"
 #include "platform/storage/files.h"
 #include "platform/storage/folders.h"
@@ -20,6 +22,8 @@
 
 namespace {
 
+using testing::HasSubstr;
+
 constexpr const char* tokenPath = "/oauth/token";
 constexpr const char* revokePath = "/oauth/revoke.*";
 
@@ -31,12 +35,16 @@ protected:
             return server.OwnerOf(token);
         };
         children = &backend.Add<ProfileService>(server);
+        Configure(server.Settings());
+        Start();
+    }
+
+    void Configure(const std::string& backendSettings) {
         commandLine.configFile = temporaryFolder() / "settings.json";
         Files::Replace(commandLine.configFile,
                        fmt::format(R"({{"backend": {}, "product": {{"logoutEnabled": true}},
                                         "profiles": {{"cloudStorageProduction": "{}"}}}})",
-                                   server.Settings(), backend.url()));
-        Start();
+                                   backendSettings, backend.url()));
     }
 
     void TearDown() override {
@@ -184,8 +192,34 @@ TEST_F(Login, AGuestThatCannotBeMadeIsExplainedAndMadeOnRetry) {
     EXPECT_EQ(Count("/users/stub"), 2u);
 }
 
-TEST_F(Login, AParentSignsInAfterAWrongStateAndAClosedBrowser) {
-    ExpectError("OnAuthenticationError");
+TEST_F(Login, AStrayRequestToTheLoopbackLeavesTheParentToSignIn) {
+    const std::string home =
+        fmt::format("http://127.0.0.1:{}/back", HttpListener("http://127.0.0.1:0/").port());
+    Configure(server.Settings(home));
+    QuitApp();
+    Start();
+    Play();
+    LeaveGame();
+    const std::string page = OpenLoginPage();
+    backend.ClearRequests();
+    // Any page that the parent has open, or any program, can send the browser there first.
+    for (const char* stray : {"?code=forged&state=1", "?error=access_denied&state=2", "?code=x"})
+        EXPECT_THAT(Await(Http::Send({.url = home + stray})).body, HasSubstr("Back to Tumo"));
+    RunFor(1);
+    EXPECT_EQ(Count(tokenPath), 0u);
+    EXPECT_FALSE(Target::Find("RetryLogin"));
+
+    const std::string redirect = server.SignIn(page, "ada@example.org");
+    ASSERT_TRUE(redirect.starts_with(home + '?')) << redirect;
+    EXPECT_THAT(Await(Http::Send({.url = redirect})).body, HasSubstr("Back to Tumo"));
+    WaitFor("the profile menu", [] { return Scenes::active()->name == FamilyScenes::gameMenu; });
+    EXPECT_FALSE(session().IsStubUser());
+    EXPECT_TRUE(family().LoginAccessController->LoggedIn());
+    EXPECT_THROW(Await(Http::Send({.url = redirect})), HttpError) << "It listens no longer";
+    AddChild("Bo");
+}
+
+TEST_F(Login, AParentSignsInAfterAnotherRequestsAnswerAndAClosedBrowser) {
     Play();
     const std::string guest = session().userId();
     LeaveGame();
@@ -193,11 +227,10 @@ TEST_F(Login, AParentSignsInAfterAWrongStateAndAClosedBrowser) {
     EXPECT_TRUE(Strings::Contains(page, "&prompt=login&stubUser=true&stubUserId=" + guest));
     backend.ClearRequests();
     Device::onDeepLink.Raise("tumo://signed-in?code=abc&state=wrong");
-    Press("RetryLogin");
+    RunFor(1);
+    EXPECT_FALSE(Target::Find("RetryLogin"));
     EXPECT_EQ(Count(tokenPath), 0u);
 
-    OpenLoginPage();
-    EXPECT_FALSE(Target::Find("CancelLogin"));
     Press("CancelLogin");
     OpenLoginPage();
     PressKey(KeyCode::Escape);

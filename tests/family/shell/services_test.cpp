@@ -104,6 +104,24 @@ TEST_F(Services, MilestonesWaitOnTheDiskAndGoOneAtATimeInOrder) {
     }
 }
 
+TEST_F(Services, AMilestoneWhoseSendWasCutOffGoesOnceBeforeTheNext) {
+    Start();
+    ExpectError("Request timeout");
+    backend.Inject({.kind = BackendFault::Stall, .path = "/events", .times = 1});
+    Reach("first");
+    RunFor(35);
+    EXPECT_THAT(backend.requests("/events"), testing::SizeIs(1));
+    EXPECT_THAT(Queue(), HasSubstr("first"));
+
+    Reach("second");
+    WaitFor("the queue", [] { return Queue() == "[]"; });
+    Settle();
+    const auto lock = backend.Lock();
+    ASSERT_EQ(services.events.size(), 2u);
+    EXPECT_THAT(services.events[0], HasSubstr(R"("milestone_name":"first")"));
+    EXPECT_THAT(services.events[1], HasSubstr(R"("milestone_name":"second")"));
+}
+
 TEST_F(Services, MilestonesLeftForDaysGoWithARenewedToken) {
     settings["backend"]["zevrinEventEndPoint"] = "";
     Start();

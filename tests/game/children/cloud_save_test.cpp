@@ -7,9 +7,12 @@
 #include "game/profiles/profile_commit.h"
 #include "platform/async/delayed_call.h"
 #include "platform/core/time.h"
+#include "platform/crypto/crypto.h"
 #include "platform/net/http.h"
 #include "platform/runtime/application.h"
 #include "platform/scene/template.h"
+#include "platform/storage/files.h"
+#include "platform/text/strings.h"
 #include "services/views/spinners/spinner_templates.h"
 #include "services/views/spinners/spinner_view.h"
 #include "tests/game/children/children_test.h"
@@ -103,6 +106,34 @@ TEST_F(CloudSave, IsCheckedOnAReturnToTheMapButNotWhileBootingOrInTheMenu) {
         OpenScene(scene);
         ReturnToForeground();
         EXPECT_EQ(CloudStarsOf(ada), 2) << scene;
+    }
+}
+
+TEST_F(CloudSave, ASaveIsKeptOnlyInTheSaveFoldersAndTheCloud) {
+    PlayOn("phone");
+    PlayTo(4);
+    PlayOn("tablet");
+    ASSERT_EQ(SaveManager::currentProfile()->game.starsEarned, 4);
+    std::string save;
+    {
+        const std::string name = BlobName(ada);
+        const auto lock = backend.Lock();
+        save = store.blobs.at(name).bytes;
+    }
+    QuitApp();
+
+    // A report is made of the log, and of the folder of the log file.
+    std::vector<std::pair<std::string, std::string>> told;
+    for (const LogEntry& entry : log()) told.emplace_back("the log", entry.text);
+    for (const auto& file : Files::ListAll(temporaryFolder())) {
+        const bool isSave = file.parent_path().filename() == "saves";
+        if (!isSave && Files::Exists(file))
+            told.emplace_back(file.string(), Files::ReadBytes(file));
+    }
+    const std::string middle = save.substr(save.size() / 2 - 32, 64);
+    for (const std::string& content : {Crypto::ToBase64(save), save, middle}) {
+        for (const auto& [where, text] : told)
+            EXPECT_FALSE(Strings::Contains(text, content)) << where << " holds the save";
     }
 }
 

@@ -20,6 +20,7 @@
 #include "game/flow/missions/mission_creator.h"
 #include "game/flow/missions/mission_manager.h"
 #include "game/flow/ui_manager.h"
+#include "game/foundation/config/globals.h"
 #include "game/foundation/verozero_helper.h"
 #include "game/save/records/book_data.h"
 #include "game/save/records/book_progress.h"
@@ -33,6 +34,7 @@
 #include "platform/storage/file_faults.h"
 #include "platform/ui/graphics/label.h"
 #include "platform/ui/widgets/widgets.h"
+#include "tests/backend/backend.h"
 #include "tests/harness/app_test.h"
 #include "tests/harness/child.h"
 
@@ -248,6 +250,32 @@ TEST_F(MapTest, WordsGoOnTheMapInTheSameSaveAsTheirFindersAndTheLevelsCoins) {
             BookWordManager::GetBookProgressByGUID(word->bookWordGUID, *saved)->finderTag().empty())
             << "It could not be opened in the book";
     }
+}
+
+TEST_F(MapTest, ALevelWonWithoutItsWordsIsDoneEvenIfItsReportCannotBePacked) {
+    StartChild(english, {.stars = 30});
+    Backend backend;
+    backend.Route("POST", "/report", BackendResponse{});
+    Globals::currentBuildVariation()->diagnosticsUrl = backend.url("/report");
+    OpenMap();
+    Tap(Pipes().front());
+    ASSERT_TRUE(ReachesLevel());
+    RunFor(1);
+    const auto completed = Child().map.missionsCompletedInEachWorld;
+    FileFaults::Set([](const FileOperation& operation) {
+        const bool packs = operation.kind == FileOperation::Kind::Read &&
+                           operation.path.filename() == "pPrefsDump.json";
+        return packs ? FileFault::Fail : FileFault::None;
+    });
+    ExpectError("No keywords found");
+    ExpectError("without gathering all keywords");
+    ExpectError("No report of the missing keywords: Cannot read");
+    UIManager::Instance->ShowMissionCompleteScreen();
+    ASSERT_TRUE(RunUntil([&] { return Child().map.missionsCompletedInEachWorld != completed; }));
+    FileFaults::Clear();
+    EXPECT_NE(SaveManager::ReadProfile(Child().fileId)->map.missionsCompletedInEachWorld,
+              completed);
+    EXPECT_TRUE(backend.requests().empty());
 }
 
 TEST_F(MapTest, AWordSavedOnTheMapWithoutItsFinderIsGivenOne) {

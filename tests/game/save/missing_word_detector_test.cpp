@@ -8,6 +8,7 @@
 #include "game/save/records/book_data.h"
 #include "game/save/records/map_data.h"
 #include "platform/net/http.h"
+#include "platform/storage/file_faults.h"
 #include "tests/backend/backend.h"
 #include "tests/game/save/save_test.h"
 
@@ -51,6 +52,33 @@ TEST_F(MissingWordDetectorTest, ALostWordIsReportedUntilTheReportGetsThrough) {
     ASSERT_EQ(requests.size(), 2);
     EXPECT_THAT(requests[1].form.at("automaticMessage"),
                 testing::StartsWith("Player is missing words"));
+}
+
+TEST_F(MissingWordDetectorTest, AReportThatCannotBePackedIsToldAndTriedAgain) {
+    const auto child = StartChild();
+    OpenScene([] {
+        BuildAlertPanel();
+        SceneObject::Create("Detector")->Add<MissingWordDetector>();
+    });
+    child->book.bookProgress[0]->SetHasBeenPlacedOnMap();
+    Backend backend;
+    backend.Route("POST", "/diagnostics", BackendResponse{});
+    backend.Route("GET", "/", BackendResponse{});
+    ServiceSettings::current().heartbeatUrl = backend.url("/");
+    Globals::currentBuildVariation()->diagnosticsUrl = backend.url("/diagnostics");
+    FileFaults::Set([](const FileOperation& operation) {
+        const bool packs = operation.kind == FileOperation::Kind::Read &&
+                           operation.path.filename() == "pPrefsDump.json";
+        return packs ? FileFault::Fail : FileFault::None;
+    });
+    ExpectError("No report of the missing words: Cannot read");
+    EnterMap();
+    EXPECT_TRUE(backend.requests("/diagnostics").empty());
+
+    FileFaults::Clear();
+    EnterMap();
+    EnterMap();
+    EXPECT_EQ(backend.requests("/diagnostics").size(), 1u);
 }
 
 }  // namespace

@@ -1,29 +1,170 @@
 #include "app/settings.h"
 
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "platform/storage/files.h"
 #include "tests/harness/temporary_folder.h"
 
+extern char** environ;
+
+namespace {
+
 using testing::AllOf;
 using testing::HasSubstr;
 
-TEST(Settings, AWrongFileGetsOneLineThatSaysWhere) {
-    const TemporaryFolder folder;
-    const auto file = folder.path() / "settings.json";
-    const auto isRefused = [&](const char* reason) {
-        return testing::ThrowsMessage<ArgumentError>(
-            AllOf(HasSubstr(file.string()), HasSubstr(reason), testing::Not(HasSubstr("\n"))));
+/// One line, with nothing in it that a terminal would act on.
+MATCHER(IsOnePrintableLine, "") {
+    return std::ranges::none_of(std::string_view(arg),
+                                [](unsigned char c) { return c < 0x20 || c == 0x7f; });
+}
+
+/// What the game says when started with these settings, and how soon it has said it.
+struct Outcome {
+    int exitCode = -1;
+    std::string errors;
+    std::chrono::milliseconds took{};
+};
+
+Outcome StartGame(const std::filesystem::path& settings, const std::filesystem::path& dataDir) {
+    std::string path = std::filesystem::read_symlink("/proc/self/exe").replace_filename("tumo");
+    std::vector<std::string> arguments{path, "--config", settings.string(), "--data-dir",
+                                       dataDir.string()};
+    std::vector<char*> words;
+    for (std::string& argument : arguments) words.push_back(argument.data());
+    words.push_back(nullptr);
+
+    int ends[2];
+    if (pipe2(ends, O_CLOEXEC) != 0) throw Error("Cannot make a pipe");
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, ends[1], STDERR_FILENO);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    const auto start = std::chrono::steady_clock::now();
+    pid_t child = 0;
+    const int spawned = posix_spawn(&child, path.c_str(), &actions, nullptr, words.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(ends[1]);
+    if (spawned != 0) throw Error("Cannot start " + path);
+
+    // A game that hangs or fills the memory is stopped, and fails the test by its exit code.
+    Outcome outcome;
+    constexpr auto patience = std::chrono::seconds(5);
+    pollfd errors{.fd = ends[0], .events = POLLIN};
+    char block[4096];
+    while (std::chrono::steady_clock::now() - start < patience) {
+        if (poll(&errors, 1, 100) <= 0) continue;
+        const ssize_t count = read(ends[0], block, sizeof block);
+        if (count <= 0) break;
+        outcome.errors.append(block, count);
+    }
+    outcome.took = std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::chrono::steady_clock::now() - start);
+    close(ends[0]);
+    if (outcome.took >= patience) kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (WIFEXITED(status)) outcome.exitCode = WEXITSTATUS(status);
+    return outcome;
+}
+
+class SettingsFile : public testing::Test {
+protected:
+    /// Files whose settings cannot be used, and what the one line says of each.
+    struct Case {
+        const char* name;
+        std::string text;
+        const char* reason;
     };
+
+    const TemporaryFolder folder;
+    const std::filesystem::path file = folder.path() / "settings.json";
+
+    static std::vector<Case> BadTexts() {
+        using namespace std::string_literals;
+        return {
+            {"malformed", "{\n\n  oops }", "line 3"},
+            {"no object", "[]", "expected an object"},
+            {"unknown key", R"({"colour": 1})", "colour: unknown key"},
+            {"escape in a key", R"({"game": {"a\u001b[2J": 1}})", "game.a\\u001b[2J: unknown key"},
+            {"newline in a key", R"({"a\nb": 1})", "a\\nb: unknown key"},
+            {"zero in a key", R"({"a\u0000b": 1})", "a\\u0000b: unknown key"},
+            {"zero byte", "{\"a\": 1}\0{"s, "zero byte"},
+            {"choice quoted", R"({"backend": {"backendEnvironment": "x\u001b"}})", "\"x\\u001b\""},
+            {"too few fingers", R"({"diagnostics": {"minFingers": 0}})",
+             "diagnostics.minFingers: must be at least 1"},
+            {"fingers crossed", R"({"diagnostics": {"minFingers": 4, "maxFingers": 3}})",
+             "diagnostics.maxFingers: must be at least minFingers"},
+            {"fingers crossed by default", R"({"diagnostics": {"maxFingers": 2}})",
+             "diagnostics.maxFingers: must be at least minFingers"},
+            {"negative knocks", R"({"diagnostics": {"knocks": -1}})",
+             "diagnostics.knocks: must be at least 0"},
+            {"sessions before the hub", R"({"product": {"sessionsBeforeShowingAppsHub": -1}})",
+             "product.sessionsBeforeShowingAppsHub: must be at least 0"},
+            {"too large", std::string(2 << 20, ' '), "larger than"},
+        };
+    }
+};
+
+TEST_F(SettingsFile, AWrongFileGetsOneLineThatSaysWhereAndWhy) {
     const auto read = [&] { Settings::Read(file); };
+    const auto isRefused = [&](const std::string& reason) {
+        return testing::ThrowsMessage<ArgumentError>(
+            AllOf(HasSubstr(file.string()), HasSubstr(reason), IsOnePrintableLine()));
+    };
 
     EXPECT_THAT(read, isRefused("No such file"));
-    for (auto [text, reason] : {std::pair("{\n\n  oops }", "line 3"),
-                                {"[]", "expected an object"},
-                                {R"({"colour": 1})", "colour: unknown key"}}) {
-        Files::Write(file, text);
-        EXPECT_THAT(read, isRefused(reason));
+    for (const Case& bad : BadTexts()) {
+        SCOPED_TRACE(bad.name);
+        Files::Write(file, bad.text);
+        EXPECT_THAT(read, isRefused(bad.reason));
     }
-    Files::Write(file, "{}");
+    Files::Write(file, R"({"diagnostics": {"minFingers": 5, "maxFingers": 5}})");
     EXPECT_NO_THROW(read());
 }
+
+TEST_F(SettingsFile, WhatIsNoFileIsRefusedAtOnce) {
+    const auto fifo = folder.path() / "pipe";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    for (const auto& [path, reason] :
+         {std::pair<std::filesystem::path, const char*>{"/dev/zero", "not a regular file"},
+          {fifo, "not a regular file"},
+          {folder.path(), "Is a directory"}}) {
+        EXPECT_THAT([&] { Settings::Read(path); },
+                    testing::ThrowsMessage<ArgumentError>(
+                        AllOf(HasSubstr(path.string()), HasSubstr(reason))));
+    }
+}
+
+// As a parent or a script would meet it.
+TEST_F(SettingsFile, TheGameEndsWithOneLineAndExitCodeTwo) {
+    const auto fifo = folder.path() / "pipe";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    std::vector<std::pair<std::string, std::filesystem::path>> starts{
+        {"/dev/zero", "/dev/zero"}, {"a pipe", fifo}, {"a folder", folder.path()}};
+    for (const Case& bad : BadTexts()) {
+        const auto settings = folder.path() / (std::string(bad.name) + ".json");
+        Files::Write(settings, bad.text);
+        starts.emplace_back(bad.name, settings);
+    }
+    for (const auto& [name, settings] : starts) {
+        SCOPED_TRACE(name);
+        const Outcome outcome = StartGame(settings, folder.path() / "data");
+        EXPECT_EQ(outcome.exitCode, 2);
+        EXPECT_LT(outcome.took, std::chrono::seconds(1));
+        EXPECT_TRUE(outcome.errors.ends_with('\n')) << outcome.errors;
+        const std::string line = outcome.errors.substr(0, outcome.errors.size() - 1);
+        EXPECT_THAT(line, AllOf(testing::StartsWith("tumo: "), IsOnePrintableLine()));
+    }
+}
+
+}  // namespace

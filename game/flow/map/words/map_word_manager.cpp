@@ -47,8 +47,13 @@ void ReportNothingFound(const Profile& profile) {
                 Log::Info("Player was suppose to find " + word->word);
         }
     }
-    TumoDiagnostics::Send(
-        "Failsafe triggered: Player finished level without gathering all keywords.", false);
+    // The map goes on without the report.
+    try {
+        TumoDiagnostics::Send(
+            "Failsafe triggered: Player finished level without gathering all keywords.", false);
+    } catch (const Error& error) {
+        Log::Error("No report of the missing keywords: {}", error.what());
+    }
 }
 
 }  // namespace
