@@ -90,6 +90,11 @@ struct EventHelper {
         onLevelQuitPrematurely;
     static inline Event<Text /*level*/, int /*levelsSinceBonus*/> onSpaceMissionCreated;
 
+    // What the game master carries into the next scene, raised once that scene has loaded: the
+    // book word to put together, and the Verozero who comes along on a visit.
+    static inline Event<Text /*guid*/> onBookOpen;
+    static inline Event<ActorIndex /*guest*/> onVisit;
+
     // Houses.
     static inline Event<ActorIndex /*owner*/> onHouseUnwrapped;
     static inline Event<ActorIndex /*owner*/, Ref<Furniture>> onFurnitureReceived;

@@ -121,7 +121,7 @@ TEST_F(InALevel, ATutorialStepMetLateBringsAFriendWhoCanEatItsWord) {
     const auto& step =
         *LevelManager::instance->tutorialLevels.at(4)->GetTutorialLevelDataForLanguage(
             Language::US_English);
-    const auto mission = step.GetNewTutorialIdentifier(*child).GetMission();
+    const auto mission = MissionManager::GetMission(step.GetNewTutorialIdentifier(*child));
     ASSERT_EQ(mission->level->sceneName, "Bubble Brook");
     MissionManager::StartDebugMission(mission);
     OpenScene(mission->level->sceneName);

@@ -52,6 +52,17 @@ void LogFault(const std::string& message) {
     Log::Exception(std::make_exception_ptr(Error(message)));
 }
 
+/// Also takes the record's chapter from the first of them.
+void SetKeywords(MissionIdentifierObject& record, std::vector<std::string> guids, bool postBook,
+                 const Profile& profile) {
+    record.keywordsGUIDS = std::move(guids);
+    if (record.keywordsGUIDS.empty()) return;
+    const std::string& first = record.keywordsGUIDS.front();
+    const auto word = postBook ? BookWordManager::GetPostBookWordByGUID(profile, first)
+                               : BookWordManager::GetBookWordByGUID(first, profile.language);
+    if (word) record.chapterIndex = word->chapterIndex;
+}
+
 }  // namespace
 
 const std::shared_ptr<Mission>& MissionManager::currentMission() {
@@ -199,9 +210,26 @@ MissionIdentifierObject MissionManager::GetMissionIdentifier(const Mission& miss
         .vowels = mission.vowels,
         .postBookMission = mission.postBookMission,
     };
-    record.SetKeywords(mission.keywordsGUID, mission.postBookMission,
-                       *SaveManager::currentProfile());
+    SetKeywords(record, mission.keywordsGUID, mission.postBookMission,
+                *SaveManager::currentProfile());
     return record;
+}
+
+std::shared_ptr<Mission> MissionManager::GetMission(const MissionIdentifierObject& record) {
+    return std::make_shared<Mission>(Mission{
+        .world = static_cast<World>(record.missionWorld),
+        .level = LevelManager::instance->GetLevelByBuildOrderIndex(record.buildOrderIndex,
+                                                                   record.isTutorial),
+        .nodeIndex = record.nodeIndex,
+        .isTutorial = record.isTutorial,
+        .crystalConsonant = record.crystalConsonant,
+        .vowels = record.vowels,
+        .complete = record.complete,
+        .hiddenOnMap = record.hiddenOnMap,
+        .isBonusMission = record.isBonusMission,
+        .keywordsGUID = record.keywordsGUIDS,
+        .postBookMission = record.postBookMission,
+    });
 }
 
 std::shared_ptr<Mission> MissionManager::ReplaceMission(Profile& profile,

@@ -6,7 +6,6 @@
 #include "game/content/narration/asset_bundle_sound_loader.h"
 #include "game/content/words/book_word.h"
 #include "game/content/words/score_manager.h"
-#include "game/flow/game_master.h"
 #include "game/flow/missions/mission_manager.h"
 #include "game/flow/ui_manager.h"
 #include "game/foundation/config/globals.h"
@@ -36,7 +35,7 @@ constexpr std::size_t vowelsInBossLevel = 3;
 }
 
 void LevelBuilder::OnEnable() {
-    GameMaster::OnVisitEvent.Subscribe(this, &LevelBuilder::OnVisitEvent);
+    EventHelper::onVisit.Subscribe(this, &LevelBuilder::OnVisitEvent);
     EventHelper::onMissionStarted.Subscribe(this, &LevelBuilder::OnMissionStarted);
 }
 
@@ -52,7 +51,7 @@ void LevelBuilder::OnUpdate() {
 }
 
 void LevelBuilder::OnDisable() {
-    GameMaster::OnVisitEvent.Unsubscribe(this);
+    EventHelper::onVisit.Unsubscribe(this);
     EventHelper::onMissionStarted.Unsubscribe(this);
 }
 

@@ -21,6 +21,7 @@
 #include "game/flow/missions/mission_manager.h"
 #include "game/flow/ui_manager.h"
 #include "game/foundation/config/globals.h"
+#include "game/foundation/event_helper.h"
 #include "game/foundation/verozero_helper.h"
 #include "game/save/records/book_data.h"
 #include "game/save/records/book_progress.h"
@@ -111,7 +112,8 @@ protected:
                     [] { SceneObject::Create("Master")->Add<GameMaster>(); });
         Object listener;
         std::string opened = "nothing";
-        GameMaster::OnBookOpen.Subscribe(&listener, [&](const std::string& at) { opened = at; });
+        Tamrion::Helpers::EventHelper::onBookOpen.Subscribe(
+            &listener, [&](const std::string& at) { opened = at; });
         Tap(target);
         RunFor(2);
         return opened;
@@ -175,7 +177,8 @@ TEST_F(MapTest, PawnVisitsOnlyAPipeWithinHalfAUnit) {
     EXPECT_FALSE(MissionManager::currentMission());
     ActorIndex guest = ActorIndex::none;
     Object listener;
-    GameMaster::OnVisitEvent.Subscribe(&listener, [&](ActorIndex actor) { guest = actor; });
+    Tamrion::Helpers::EventHelper::onVisit.Subscribe(&listener,
+                                                     [&](ActorIndex actor) { guest = actor; });
     dropAt(-0.45f);
     EXPECT_TRUE(ReachesLevel());
     EXPECT_EQ(guest, ActorIndex::zevo);
@@ -471,7 +474,7 @@ TEST_F(MapTest, AMissionCompletedAwayFromTheMapIsNotReplaced) {
     ASSERT_FALSE(MapManager::instance);
     AddLevelManager();
     SceneObject::Create("Missions")->Add<MissionManager>();
-    const auto mission = Child().map.missionsOnMap.world_1.at(0).GetMission();
+    const auto mission = MissionManager::GetMission(Child().map.missionsOnMap.world_1.at(0));
     const auto keywords = [] {
         std::vector<std::vector<std::string>> all;
         for (const auto& record : Child().map.missionsOnMap.world_1)
