@@ -4,17 +4,26 @@
 
 // Each of these measures, and reports the figures named above it. docs/testing.md explains them.
 
-/// first_picture_ratio
+/// The level that costs most, for each kind of cost.
+struct Busiest {
+    std::string update, drawing, memory;
+
+    static Busiest All(const std::string& level) { return {level, level, level}; }
+};
+
+/// first_picture_ratio, first_touch_ratio
 void MeasureStart();
-/// draw_calls. Plays every level, and gives the one whose frames cost most.
-std::string SurveyLevels();
-/// memory_over_bare_mb
+/// draw_calls. Plays every level, and gives those whose frames cost most.
+Busiest SurveyLevels();
+/// entry_ratio. Enters that level from the map, or every level and then the slowest to enter.
+void MeasureEntries(const std::string& level);
+/// memory_over_bare_mb, memory_peak_over_bare_mb
 void MeasureMemory(const std::string& level);
 /// update_ratio, update_p99_ratio
 void MeasureUpdates(const std::string& level);
 /// draw_ratio
 void MeasureDrawing(const std::string& level);
-/// letters_scaling
+/// letters_scaling, letters_rest_ratio
 void MeasureLetters(const std::string& level);
 /// growth_mb
 void MeasureGrowth();
@@ -22,5 +31,8 @@ void MeasureGrowth();
 // What needs a process to itself: tumo-bench starts itself for these, and reads what they print.
 
 void ShowFirstPicture();
+void ShowFirstTouch();
+/// The longest frame of entering that level from the map.
+void PrintEntryTo(const std::string& level);
 void PrintMemoryIn(const std::string& level);
 void PrintGrowth();

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstring>
+#include <iostream>
 
 #include <GLES3/gl3.h>
 #include <fmt/format.h>
@@ -52,25 +53,43 @@ double FrameWithLetters(const std::string& level, int count) {
     return sitting.frames.Mean();
 }
 
+/// The mean frame once they lie still, and the game has nothing else to do.
+double FrameWithRestingLetters(const std::string& level, int count) {
+    constexpr double settling = 20, seconds = 4;
+    Sitting sitting;
+    sitting.EnterLevel(level);
+    ScatterLetters(count);
+    sitting.RunFor(settling);
+    sitting.frames = {};
+    sitting.RunFor(seconds);
+    return sitting.frames.Mean();
+}
+
 }  // namespace
 
-std::string SurveyLevels() {
+Busiest SurveyLevels() {
     constexpr int framesPerLook = 10;
     const BareWindow window;
+    const clockid_t drawingClock = DrawingClock();
     Sitting sitting;
     std::string place;
     std::pair<int, std::string> mostCalls;
+    Series drawing;
+    double memoryBefore = 0, memoryMost = 0;
     sitting.Every(framesPerLook, [&] {
-        DrawWithoutPixels();
+        drawing.Add(MillisecondsFor(drawingClock, DrawWithoutPixels));
         mostCalls = std::max(mostCalls, {Graphics::drawCalls(), place});
+        memoryMost = std::max(memoryMost, ResidentMegabytes());
     });
 
     place = "the map";
     sitting.EnterMap();
-    std::pair<double, std::string> busiest;
+    std::pair<double, std::string> update, draw, memory;
     std::vector<std::string> unwon;
     for (const auto& level : LevelCatalogue::levels()) {
         place = level->sceneName;
+        memoryBefore = memoryMost = ResidentMegabytes();
+        drawing = {};
         sitting.EnterLevel(place);
         // A level that the robot cannot win is a fault of its own; its frames still count here.
         try {
@@ -79,30 +98,91 @@ std::string SurveyLevels() {
             fmt::print(stderr, "    {}\n", error.what());
             unwon.push_back(place);
         }
-        busiest = std::max(busiest, {sitting.frames.Median(), place});
+        update = std::max(update, {sitting.frames.Median(), place});
+        draw = std::max(draw, {drawing.Median(), place});
+        memory = std::max(memory, {memoryMost - memoryBefore, place});
     }
     Report("draw_calls", mostCalls.first,
-           fmt::format("in {}; the busiest level is {}{}", mostCalls.second, busiest.second,
+           fmt::format("in {}; the busiest levels are {} by its median frame ({:.3f} ms), {} by "
+                       "its median drawing ({:.2f} ms) and {} by the resident memory that it "
+                       "adds ({:.1f} MB){}",
+                       mostCalls.second, update.second, update.first, draw.second, draw.first,
+                       memory.second, memory.first,
                        unwon.empty() ? "" : fmt::format("; not won: {}", fmt::join(unwon, ", "))));
-    return busiest.second;
+    return {update.second, draw.second, memory.second};
 }
+
+void PrintEntryTo(const std::string& level) {
+    Sitting sitting;
+    std::cout << sitting.EnterFromMap(level) << std::endl;
+}
+
+void MeasureEntries(const std::string& level) {
+    constexpr int rounds = 3;
+    ReferenceBoxes boxes;
+    Series steps;
+    const auto step = [&] { steps.Add(MillisecondsFor(threadClock, [&] { boxes.Step(); })); };
+    std::pair<double, std::string> slowest{0, level};
+    if (level.empty()) {
+        Sitting sitting;
+        for (const auto& each : LevelCatalogue::levels()) {
+            const double longest = sitting.EnterFromMap(each->sceneName);
+            fmt::print(stderr, "    {}: {:.1f} ms\n", each->sceneName, longest);
+            slowest = std::max(slowest, {longest, each->sceneName});
+            step();
+        }
+    }
+    // A level is entered the first time in a process of its own, as after a start.
+    Series entries;
+    for (int round = 0; round < rounds; ++round) {
+        entries.Add(Ask("tumo-bench", {"--entry-to", slowest.second}).value);
+        for (int i = 0; i < 20; ++i) step();
+    }
+    Report("entry_ratio", entries.Median() / steps.Median(),
+           fmt::format(
+               "{:.1f} ms over {:.3f} ms, entering {} from the map after a start; the "
+               "middle of {} runs{}",
+               entries.Median(), steps.Median(), slowest.second, rounds,
+               level.empty() ? "; the slowest of all levels to enter, one after another" : ""));
+}
+
+namespace {
+
+/// The median of a few runs, each of which gives a frame and the reference step that it is over.
+template <class Run>
+std::pair<double, double> MedianOfRuns(Run run) {
+    constexpr int rounds = 3;
+    std::vector<std::pair<double, double>> runs;
+    for (int round = 0; round < rounds; ++round) runs.push_back(run());
+    std::ranges::sort(runs, {}, [](const auto& r) { return r.first / r.second; });
+    return runs[rounds / 2];
+}
+
+}  // namespace
 
 void MeasureUpdates(const std::string& level) {
     constexpr int framesPerStep = 4;
-    ReferenceBoxes boxes;
-    Series steps;
-    Sitting sitting;
-    sitting.EnterLevel(level);
-    sitting.Every(framesPerStep,
-                  [&] { steps.Add(MillisecondsFor(threadClock, [&] { boxes.Step(); })); });
-    sitting.WinLevel();
-
-    const auto report = [&](std::string_view name, double frame) {
-        Report(name, frame / steps.Median(),
-               fmt::format("{:.3f} ms over {:.3f} ms", frame, steps.Median()));
+    std::vector<std::pair<double, double>> medians, tails;
+    for (int round = 0; round < 3; ++round) {
+        ReferenceBoxes boxes;
+        Series steps;
+        Sitting sitting;
+        sitting.EnterLevel(level);
+        sitting.Every(framesPerStep,
+                      [&] { steps.Add(MillisecondsFor(threadClock, [&] { boxes.Step(); })); });
+        sitting.WinLevel();
+        medians.emplace_back(sitting.frames.Median(), steps.Median());
+        tails.emplace_back(sitting.frames.Percentile(0.99), steps.Median());
+    }
+    const auto report = [&](std::string_view name, std::vector<std::pair<double, double>> runs) {
+        std::ranges::sort(runs, {}, [](const auto& r) { return r.first / r.second; });
+        const auto [frame, step] = runs[runs.size() / 2];
+        Report(name, frame / step,
+               fmt::format("{:.3f} ms over {:.3f} ms in {}; the middle of {} runs", frame, step,
+                           level, runs.size()));
     };
-    report("update_ratio", sitting.frames.Median());
-    report("update_p99_ratio", sitting.frames.Percentile(0.99));
+    report("update_ratio", medians);
+    report("update_p99_ratio", tails);
 }
 
 void MeasureDrawing(const std::string& level) {
@@ -116,26 +196,36 @@ void MeasureDrawing(const std::string& level) {
         });
     };
 
-    Series pictures, quads;
-    Sitting sitting;
-    sitting.EnterLevel(level);
-    sitting.Every(framesPerLook, [&] {
-        pictures.Add(time(Graphics::DrawToWindow));
-        quads.Add(time([&] { quad.Draw(); }));
-        window.Show();
+    const auto [picture, reference] = MedianOfRuns([&] {
+        Series pictures, quads;
+        Sitting sitting;
+        sitting.EnterLevel(level);
+        sitting.Every(framesPerLook, [&] {
+            pictures.Add(time(Graphics::DrawToWindow));
+            quads.Add(time([&] { quad.Draw(); }));
+            window.Show();
+        });
+        sitting.WinLevel();
+        return std::pair(pictures.Median(), quads.Median());
     });
-    sitting.WinLevel();
-    Report("draw_ratio", pictures.Median() / quads.Median(),
-           fmt::format("{:.2f} ms over {:.2f} ms", pictures.Median(), quads.Median()));
+    Report("draw_ratio", picture / reference,
+           fmt::format("{:.2f} ms over {:.2f} ms in {}; the middle of 3 runs", picture, reference,
+                       level));
 }
 
 void MeasureLetters(const std::string& level) {
-    constexpr int rounds = 3;
-    Series few, many;
-    for (int round = 0; round < rounds; ++round) {
-        few.Add(FrameWithLetters(level, 50));
-        many.Add(FrameWithLetters(level, 500));
-    }
-    Report("letters_scaling", many.Median() / few.Median(),
-           fmt::format("{:.3f} ms over {:.3f} ms", many.Median(), few.Median()));
+    const auto [many, few] = MedianOfRuns(
+        [&] { return std::pair(FrameWithLetters(level, 1000), FrameWithLetters(level, 100)); });
+    Report("letters_scaling", many / few,
+           fmt::format("{:.3f} ms over {:.3f} ms in {}; the middle of 3 runs", many, few, level));
+
+    const auto [resting, step] = MedianOfRuns([&] {
+        ReferenceBoxes boxes;
+        Series steps;
+        for (int i = 0; i < 50; ++i) steps.Add(MillisecondsFor(threadClock, [&] { boxes.Step(); }));
+        return std::pair(FrameWithRestingLetters(level, 500), steps.Median());
+    });
+    Report(
+        "letters_rest_ratio", resting / step,
+        fmt::format("{:.3f} ms over {:.3f} ms in {}; the middle of 3 runs", resting, step, level));
 }

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,25 +13,30 @@
 namespace {
 
 constexpr const char* usage =
-    "Usage: tumo-bench [--level NAME] [start|levels|memory|update|draw|letters|growth]...\n"
-    "Measures the groups named, or all. --level takes the place of the busiest level.";
+    "Usage: tumo-bench [--level NAME] [start|levels|entry|memory|update|draw|letters|growth]...\n"
+    "Measures the groups named, or all. --level takes the place of the busiest levels.";
 
 void Measure(std::vector<std::string> groups) {
-    std::string level;
+    std::optional<Busiest> found;
     if (groups.size() >= 2 && groups[0] == "--level") {
-        level = groups[1];
+        found = Busiest::All(groups[1]);
         groups.erase(groups.begin(), groups.begin() + 2);
     }
-    const auto busiest = [&] { return level.empty() ? level = SurveyLevels() : level; };
+    const bool named = found.has_value();
+    const auto busiest = [&]() -> const Busiest& {
+        if (!found) found = SurveyLevels();
+        return *found;
+    };
 
     using Group = std::pair<std::string, std::function<void()>>;
     const Group all[]{
         {"start", MeasureStart},
-        {"levels", [&] { level.empty() ? busiest() : SurveyLevels(); }},
-        {"memory", [&] { MeasureMemory(busiest()); }},
-        {"update", [&] { MeasureUpdates(busiest()); }},
-        {"draw", [&] { MeasureDrawing(busiest()); }},
-        {"letters", [&] { MeasureLetters(busiest()); }},
+        {"levels", [&] { named ? (void)SurveyLevels() : (void)busiest(); }},
+        {"entry", [&] { MeasureEntries(named ? found->update : ""); }},
+        {"memory", [&] { MeasureMemory(busiest().memory); }},
+        {"update", [&] { MeasureUpdates(busiest().update); }},
+        {"draw", [&] { MeasureDrawing(busiest().drawing); }},
+        {"letters", [&] { MeasureLetters(busiest().update); }},
         {"growth", MeasureGrowth},
     };
     for (const std::string& name : groups) {
@@ -49,6 +55,10 @@ int main(int argc, char** argv) {
     try {
         if (first == "--first-picture") {
             ShowFirstPicture();
+        } else if (first == "--first-touch") {
+            ShowFirstTouch();
+        } else if (first == "--entry-to") {
+            PrintEntryTo(arguments.at(1));
         } else if (first == "--memory-in") {
             PrintMemoryIn(arguments.at(1));
         } else if (first == "--growth") {

@@ -59,6 +59,7 @@ Answer Ask(const std::string& program, std::vector<std::string> arguments) {
     std::FILE* output = fdopen(ends[0], "r");
     const bool answered = std::fscanf(output, "%lf", &answer.value) == 1;
     answer.milliseconds = MillisecondsOn(CLOCK_MONOTONIC) - start;
+    if (answered && std::fscanf(output, "%lf", &answer.next) != 1) answer.next = 0;
     if (status == 0) waitpid(child, &status, 0);
     std::fclose(output);
     if (!answered || status != 0) throw Error(program + " failed");

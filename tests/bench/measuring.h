@@ -28,6 +28,8 @@ private:
 /// What another process printed first, and how long after its start.
 struct Answer {
     double value = 0;
+    /// The number after that, if it printed one.
+    double next = 0;
     double milliseconds = 0;
 };
 

@@ -3,8 +3,14 @@
 #include <GLES3/gl3.h>
 
 #include "game/flow/levels/level_catalogue.h"
+#include "game/flow/map/map_supervisor.h"
+#include "game/flow/missions/mission_button.h"
 #include "game/flow/missions/mission_manager.h"
+#include "game/foundation/event_helper.h"
+#include "game/foundation/scenes/transition_manager.h"
 #include "platform/render/graphics.h"
+#include "platform/scene/scenes.h"
+#include "platform/ui/controls/button.h"
 #include "tests/harness/child.h"
 #include "tests/harness/level_start.h"
 #include "tests/harness/robot/robot.h"
@@ -35,6 +41,28 @@ void Sitting::EnterMap() {
     OpenScene("MapScene");
     RunFor(5);
     frames = {};
+}
+
+double Sitting::EnterFromMap(const std::string& name) {
+    EnterMap();
+    if (!RunUntil(MapSupervisor::isMapReady)) throw Error("The map is never ready");
+    const auto button = SendMapMissionTo(name);
+
+    Object listener;
+    bool allAreIn = false;
+    Tamrion::Helpers::EventHelper::onAllVerozerosSpawned.Subscribe(&listener,
+                                                                   [&] { allAreIn = true; });
+    frames = {};
+    Tap(button->button);
+    const auto isPlaying = [&] {
+        return Scenes::active()->name == name && TransitionManager::instance &&
+               !TransitionManager::instance->IsActive();
+    };
+    if (!RunUntil(isPlaying)) throw Error("The curtain never opened on " + name);
+    const double longest = frames.Percentile(1);
+    if (!RunUntil([&] { return allAreIn; })) throw Error("The Verozeros never came in");
+    frames = {};
+    return longest;
 }
 
 void Sitting::WinLevel() {

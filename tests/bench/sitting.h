@@ -19,6 +19,10 @@ public:
     /// Goes there, and forgets the frames that it took.
     void EnterLevel(const std::string& name);
     void EnterMap();
+    /// Opens the map, sends its first mission to that level, taps it, and runs until the level's
+    /// curtain has opened and its Verozeros are in. Gives the longest frame from the tap until the
+    /// curtain is open, and forgets them all.
+    double EnterFromMap(const std::string& name);
     /// Has the robot play until the level is won. Throws if it cannot.
     void WinLevel();
 

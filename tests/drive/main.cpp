@@ -7,12 +7,18 @@
 #include <sstream>
 
 #include "app/app.h"
+#include "game/flow/map/map_supervisor.h"
+#include "game/flow/missions/mission_button.h"
+#include "platform/async/task.h"
+#include "platform/async/wait.h"
 #include "platform/audio/audio_output.h"
 #include "platform/core/enum_names.h"
 #include "platform/device/device.h"
 #include "platform/render/graphics.h"
+#include "platform/render/screen.h"
 #include "platform/scene/scenes.h"
 #include "platform/text/strings.h"
+#include "platform/ui/controls/button.h"
 #include "tests/harness/child.h"
 #include "tests/harness/harness.h"
 #include "tests/harness/level_start.h"
@@ -29,6 +35,7 @@ constexpr const char* usage =
     "  --stars N       give that child so many stars, and all that goes with them\n"
     "  --level NAME    play this level, for a US_English child unless another is given\n"
     "  --words A,B     that mission's keywords (a random one unless given)\n"
+    "  --from-map      begin on the map instead, with its first mission sent to that level\n"
     "  --seed N        seed the random source (1 unless given)\n"
     "  --locale CODE   the device's language, such as de-DE (en-US unless given)\n"
     "  --window        play it by hand in a window, and read no commands\n"
@@ -151,12 +158,25 @@ std::function<void()> TakeChild(std::vector<std::string>& arguments) {
     return [=] { StartChild(*language, {.stars = *count, .getsRewardCards = true}); };
 }
 
+/// Once the map is ready, sends its first mission to the level and says where to tap it, so that
+/// entering the level from the map can be watched at the speed of the real clock.
+Task<> SendMissionWhenTheMapIsReady(std::string level) {
+    co_await Until(MapSupervisor::isMapReady);
+    const auto button = SendMapMissionTo(level);
+    const Vec2 at = Target(button->button).ReachablePoint() / Screen::size();
+    std::cerr << fmt::format("The mission to {} is at {:.3f},{:.3f}.\n", level, at.x, 1 - at.y);
+}
+
 void PlayInWindow(const CommandLine& commandLine, const std::optional<std::string>& scene,
+                  const std::optional<std::string>& fromMapTo,
                   const std::function<void()>& prepare) {
     App app(commandLine);
     TestScene::AddAll();
     prepare();
-    if (scene) {
+    if (fromMapTo) {
+        Scenes::Load("MapScene");
+        SendMissionWhenTheMapIsReady(*fromMapTo).Forget();
+    } else if (scene) {
         Scenes::Load(*scene);
     } else {
         app.Launch();
@@ -170,9 +190,11 @@ int Drive(std::vector<std::string> arguments) {
     const auto scene = level ? level : TakeOption(arguments, "--scene");
     const auto seed = TakeOption(arguments, "--seed");
     const auto locale = TakeOption(arguments, "--locale");
+    const bool fromMap = std::erase(arguments, "--from-map") > 0;
+    if (fromMap && !level) throw ArgumentError("--from-map needs a --level");
     const auto prepare = [&, startChild = TakeChild(arguments)] {
         startChild();
-        if (!level) return;
+        if (!level || fromMap) return;
         const auto keywords = Strings::Split(words.value_or(""), ",", Strings::EmptyParts::Drop);
         ChooseMission(*level, MissionWith(keywords));
     };
@@ -200,14 +222,23 @@ int Drive(std::vector<std::string> arguments) {
     commandLine.runtime.seed =
         seed ? Math::RoundToInt(Words(*seed).NextNumber()) : harness.commandLine.runtime.seed;
     if (window) {
-        PlayInWindow(commandLine, scene, prepare);
+        PlayInWindow(commandLine, scene, fromMap ? level : std::nullopt, prepare);
         return threw ? 1 : 0;
     }
     harness.commandLine = commandLine;
     harness.StartApp();
     if (locale) Device::EditFacts().locale = *locale;
     prepare();
-    scene ? harness.OpenScene(*scene) : harness.Launch();
+    if (fromMap) {
+        harness.OpenScene("MapScene");
+        if (!harness.RunUntil(MapSupervisor::isMapReady)) throw Error("The map is never ready");
+        const auto button = SendMapMissionTo(*level);
+        const Vec2 at = Target(button->button).ReachablePoint() / Screen::size();
+        std::cerr << fmt::format("The mission to {} is at {:.3f},{:.3f}.\n", *level, at.x,
+                                 1 - at.y);
+    } else {
+        scene ? harness.OpenScene(*scene) : harness.Launch();
+    }
 
     for (std::string line; std::getline(std::cin, line);) {
         if (line.find_first_not_of(' ') == std::string::npos || line.starts_with('#')) continue;

@@ -6,6 +6,7 @@
 #include "game/level/spawners/letter_path.h"
 #include "game/level/watchdogs/stuck_detector.h"
 #include "game/level/words/word.h"
+#include "platform/core/time.h"
 #include "platform/physics/body.h"
 #include "platform/physics/collider.h"
 #include "platform/render/sprite_renderer.h"
@@ -17,24 +18,35 @@ namespace {
 
 constexpr int textOrder = 10;
 
-/// Rolls a letter back on its feet when it has stopped tumbling: a "u" on its head is an "n".
+/// Rolls a letter back on its feet when it has stopped tumbling: a "u" on its head is an "n". One
+/// that its neighbours hold on its side gives up after a while, so that a heap comes to rest, and
+/// tries again once something has moved it.
 class RightsItself final : public Behaviour {
     static constexpr float fallenAngle = 50;
     static constexpr float uprightAngle = 15;
     static constexpr float restingSpeed = 2.5f;
     static constexpr float degreesPerSecond = 260;
+    /// Long enough to roll over twice.
+    static constexpr float patienceSeconds = 1.5f;
 
     void OnCreate() override { body_ = Get<Body>(); }
 
     void OnPhysicsStep() override {
         const float lean = Math::DeltaAngle(0, sceneObject()->angle());
         fallen_ = glm::abs(lean) > (fallen_ ? uprightAngle : fallenAngle);
-        if (fallen_ && !body_->isKinematic() && glm::length(body_->velocity()) < restingSpeed)
-            body_->SetAngularVelocity(-Math::Sign(lean) * degreesPerSecond);
+        const bool resting = glm::length(body_->velocity()) < restingSpeed;
+        if (!fallen_ || !resting || body_->isKinematic()) {
+            triedSeconds_ = 0;
+            return;
+        }
+        if (triedSeconds_ >= patienceSeconds) return;
+        triedSeconds_ += Time::fixedDeltaTime;
+        body_->SetAngularVelocity(-Math::Sign(lean) * degreesPerSecond);
     }
 
     Ref<Body> body_;
     bool fallen_ = false;
+    float triedSeconds_ = 0;
 };
 
 void BuildSlot(const LevelPiece& piece) {

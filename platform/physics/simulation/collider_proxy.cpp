@@ -147,12 +147,17 @@ void ColliderProxy::Sync() {
     const SceneObject* object = collider_ ? collider_->sceneObject().Get() : nullptr;
     const bool running = object && collider_->isActiveAndEnabled();
     const bool early = object && !running && collider_->isEnabled() && IsInPlay(*object);
-    if (early) QueueRebuild();  // No hook would tell if it changed or went away again.
+    if (early) Queue();  // No hook would tell if it moved, changed or went away again.
 
     if (!(running || early) || IsFlat(*object)) return Leave();
 
-    const bool current = solverBody_ && !outdated_;
-    BodyProxy* body = current ? body_ : BodyProxy::Above(*object);
+    // Its own settings tell it of a change, but until it runs, nothing tells it of a new parent or
+    // layer: those are looked at each time instead. Making its fixtures anew at every query would
+    // cost the solver a scan of every fixture made since its last step, for each one unmade.
+    BodyProxy* body = early ? BodyProxy::Above(*object) : body_;
+    const bool current =
+        solverBody_ && !outdated_ && (!early || (body == body_ && object->layer() == layer_));
+    if (!current) body = BodyProxy::Above(*object);
     if (body && !body->solverBody()) {
         QueueRebuild();  // Its body is about to come or go.
         return Leave();

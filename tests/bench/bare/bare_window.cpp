@@ -38,6 +38,15 @@ void BareWindow::Show() {
     glFinish();
 }
 
+double PeakResidentMegabytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        // In kB.
+        if (line.starts_with("VmHWM:")) return std::stod(line.substr(6)) / 1024;
+    }
+    throw std::runtime_error("The kernel tells no peak of resident memory");
+}
+
 double ResidentMegabytes() {
     double mappedPages = 0, residentPages = 0;
     std::ifstream("/proc/self/statm") >> mappedPages >> residentPages;

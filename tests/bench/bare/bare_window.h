@@ -22,3 +22,5 @@ private:
 
 /// Of this process, now.
 double ResidentMegabytes();
+/// The most that it has ever been, as the kernel counts it.
+double PeakResidentMegabytes();

@@ -1,4 +1,4 @@
-// Shows an empty picture in a bare window, and then prints its resident memory.
+// Shows an empty picture in a bare window, and then prints its resident memory and its peak.
 
 #include <iostream>
 
@@ -10,5 +10,5 @@ int main() {
     BareWindow window;
     glClear(GL_COLOR_BUFFER_BIT);
     window.Show();
-    std::cout << ResidentMegabytes() << std::endl;
+    std::cout << ResidentMegabytes() << " " << PeakResidentMegabytes() << std::endl;
 }

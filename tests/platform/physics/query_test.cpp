@@ -1,3 +1,4 @@
+#include <ctime>
 #include <random>
 
 #include "platform/scene/behaviour.h"
@@ -8,6 +9,12 @@ namespace {
 
 using QueryTest = PhysicsFixture;
 using testing::ElementsAre;
+
+double ThreadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
 
 TEST_F(QueryTest, ShapesFindWhatTheyOverlapOnTheirLayers) {
     const Ref<Collider> box = At({3, 3})->Add<BoxCollider>();
@@ -62,6 +69,50 @@ TEST_F(QueryTest, ACreationHookSeesCollidersThatComeAfterItButNoPrototypes) {
     thing.Prototype();
     const auto made = thing.Instantiate();
     EXPECT_EQ(made->Get<Prober>()->found, made->GetInChildren<Collider>());
+}
+
+TEST_F(QueryTest, WhileASceneIsBuiltQueriesSeeItsCollidersAsTheyStandNow) {
+    Ref<Collider> box;
+    Ref<Body> crate;
+    OpenScene([&] {
+        box = At({3, 0})->Add<BoxCollider>();
+        crate = At({-10, 0})->Add<Body>(BodyType::Kinematic);
+        ASSERT_EQ(Physics::Overlap(QueryShape::Point({3, 0})), box);
+
+        box->sceneObject()->SetPosition(8, 0);
+        EXPECT_FALSE(Physics::Overlap(QueryShape::Point({3, 0})));
+        EXPECT_EQ(Physics::Overlap(QueryShape::Point({8, 0})), box);
+
+        box->sceneObject()->SetLayer(9);
+        EXPECT_FALSE(Physics::Overlap(QueryShape::Point({8, 0}), ~LayerMask::Of(9)));
+        EXPECT_EQ(Physics::Overlap(QueryShape::Point({8, 0}), LayerMask::Of(9)), box);
+
+        box->sceneObject()->SetParent(crate->sceneObject());
+        EXPECT_EQ(Physics::Overlap(QueryShape::Point({8, 0})), box);
+        box->sceneObject()->SetLocalScale(0);
+        EXPECT_FALSE(Physics::Overlap(QueryShape::Point({8, 0})));
+        box->sceneObject()->SetLocalScale(1);
+    });
+    EXPECT_EQ(box->body(), crate);
+    crate->sceneObject()->SetPosition(-20, 0);
+    EXPECT_EQ(Physics::Overlap(QueryShape::Point({-2, 0}), LayerMask::Of(9)), box);
+}
+
+TEST_F(QueryTest, QueriesWhileASceneIsBuiltCostLittleMoreThanTheCollidersThatTheyLookAt) {
+    // A level's scenery asks as often. In a debug build, remaking every waiting collider at each
+    // query took over ten seconds for this; looking at them takes a tenth of a second or so.
+    constexpr int count = 300;
+    double milliseconds = 0;
+    OpenScene([&] {
+        const double start = ThreadMilliseconds();
+        for (int i = 0; i < count; ++i) {
+            At({2.f * i, 0})->Add<BoxCollider>();
+            EXPECT_TRUE(Physics::Overlap(QueryShape::Point({2.f * i, 0})));
+        }
+        for (int i = 0; i < count; ++i) EXPECT_FALSE(Physics::Overlap(QueryShape::Point({1, 1})));
+        milliseconds = ThreadMilliseconds() - start;
+    });
+    EXPECT_LT(milliseconds, 2000);
 }
 
 TEST_F(QueryTest, AConcavePolygonCoversExactlyItsInside) {
