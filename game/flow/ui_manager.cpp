@@ -21,6 +21,7 @@
 #include "platform/async/delayed_call.h"
 #include "platform/core/random.h"
 #include "platform/core/time.h"
+#include "platform/render/graphics.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/canvas_group.h"
 
@@ -78,6 +79,8 @@ Routine UIManager::ShowMapTransition(bool transition, float closeDuration, float
     missionCompleteScreen->SetActive(false);
     EnableMap(true);
     if (LevelContainer::instance) LevelContainer::instance->UnloadLevel();
+    // The level's art is not drawn again, and the map's takes its place on the graphics card.
+    Graphics::ReplaceArt();
     ChangeProgressBarComposition(Location::Map);
     Tween::Fade(ProgressBarManager::instance->canvasGroup, 1, hudFadeSeconds);
 }

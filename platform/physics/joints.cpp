@@ -69,6 +69,13 @@ void SpringJoint::Build(JointProxy& proxy) {
         definition.minLength = 0;
         definition.maxLength = longestSpring;
         Soften(definition, proxy, frequency_, dampingRatio_);
+        // The solver makes no spring shorter than its slop, and takes one whose anchors meet for
+        // a joint that it never gets right, so that nothing joined to it ever falls asleep. So a
+        // shorter spring pulls at a point that far beside the body's anchor.
+        if (definition.length < b2_linearSlop) {
+            definition.localAnchorB += b2Vec2(b2_linearSlop, 0);
+            definition.length = b2_linearSlop;
+        }
     }
     proxy.Create(definition);
 }

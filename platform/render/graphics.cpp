@@ -4,6 +4,7 @@
 #include <limits>
 #include <map>
 #include <unordered_map>
+#include <utility>
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <stb_image_write.h>
@@ -28,6 +29,8 @@ constexpr float overlayDepth = 100000;
 Static<std::unique_ptr<gl::Batcher>> device;
 /// The active scene when the latest frame was drawn.
 Static<Ref<LoadedScene>> drawnScene;
+/// Whether the art is replaced within the scene.
+bool artReplaced = false;
 
 gl::Batcher& Device() {
     if (!*device) {
@@ -138,7 +141,7 @@ void DrawView(gl::Batcher& batcher, const Camera* camera, Orders orders = {}) {
 /// Without a texture to stand for the screen it draws to the window.
 void DrawFrame(const std::shared_ptr<Texture>& screen) {
     gl::Batcher& batcher = Device();
-    if (Scenes::active() != *drawnScene) {
+    if (Scenes::active() != *drawnScene || std::exchange(artReplaced, false)) {
         *drawnScene = Scenes::active();
         batcher.ForgetWhatGoesUnused();
     }
@@ -177,6 +180,10 @@ void DrawFrame(const std::shared_ptr<Texture>& screen) {
 void Graphics::DrawToWindow() {
     DrawFrame(nullptr);
 }
+void Graphics::ReplaceArt() {
+    artReplaced = true;
+}
+
 void Graphics::Release() {
     if (device.exists()) device->reset();
 }

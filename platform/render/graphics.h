@@ -20,6 +20,11 @@ public:
     /// How many builds of the shader are kept for the frames to come.
     static int shaderBuilds();
 
+    /// What is drawn from the next frame on takes the place of what was drawn before, as a new
+    /// scene's art does: what those frames leave undrawn makes way for what they send, and goes
+    /// once they have settled.
+    static void ReplaceArt();
+
     /// For the window, whose context is current.
     static void DrawToWindow();
     /// Gives up all that lives in the context, before that goes.

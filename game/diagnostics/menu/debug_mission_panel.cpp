@@ -86,6 +86,7 @@ void DebugMissionPanel::LoadLevel(int buildOrderIndex) const {
 
 void DebugMissionPanel::OnEnable() {
     content->SetActive(CanCompose());
+    if (absence) absence->SetActive(!CanCompose());
     if (!CanCompose()) return;
     RandomizeKeywords();
     CycleConsonant();

@@ -10,7 +10,7 @@ class Toggle;
 namespace Tumo::Debugging {
 
 /// Composes a mission of any words in any level, and starts it. Its fields are drawn anew whenever
-/// it is shown. Without a child it shows nothing and does nothing.
+/// it is shown. Without a child it does nothing, and says so in place of its fields.
 class DebugMissionPanel final : public Behaviour {
 public:
     struct Keyword {
@@ -20,6 +20,8 @@ public:
 
     /// Holds all that it shows.
     Ref<SceneObject> content;
+    /// Shown instead of `content` when there is nothing to compose with.
+    Ref<SceneObject> absence;
     std::vector<Keyword> keywordFields;
     Ref<TextInput> consonant;
     Ref<TextInput> seed;

@@ -84,6 +84,12 @@ Ref<DebugMissionPanel> BuildLevelsTab(const Ref<SceneObject>& tab) {
     composer->content = AddRect(tab, "Content")->sceneObject();
     AddComposer(composer->content, composer);
     AddLevelPicker(composer->content, Place::Between({0.31f, 0}, {1, 1}), composer, false);
+    composer->absence =
+        AddLabel(tab, "No Child", Place::Fill(Margins::All(80)),
+                 {.text = "A mission needs a child at play, and the words of the child's language.",
+                  .size = Theme::smallTextSize,
+                  .color = Theme::softInk})
+            ->sceneObject();
     return composer;
 }
 

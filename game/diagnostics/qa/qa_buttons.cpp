@@ -21,9 +21,10 @@ void AccessibilityToggles::ToggleSimpleControlScheme() {
 }
 
 void AccessibilityToggles::ShowState() const {
-    std::string text;
-    if (SaveManager::ProfileLoaded()) {
-        text = "Simple\nControls\n";
+    std::string text = "Simple\nControls\n";
+    if (!SaveManager::ProfileLoaded()) {
+        text += "-";
+    } else {
         text += SaveManager::currentProfile()->help.simpleControls ? "True" : "False";
     }
     sceneObject()->GetInChildren<Label>()->SetText(text);

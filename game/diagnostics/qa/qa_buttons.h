@@ -4,7 +4,8 @@
 
 #include "platform/scene/behaviour.h"
 
-/// For a button that switches the current child's simple controls. Without a child it is blank.
+/// For a button that switches the current child's simple controls. Without a child it shows a
+/// dash for the state, as the facts do, and does nothing.
 class AccessibilityToggles final : public Behaviour {
 public:
     void ToggleSimpleControlScheme();

@@ -1,6 +1,7 @@
 #include "game/rewards/table/card_table.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "game/content/audio/audio_clip_manager.h"
 #include "game/content/narration/asset_bundle_sound_loader.h"
@@ -18,6 +19,7 @@
 #include "platform/core/time.h"
 #include "platform/render/camera.h"
 #include "platform/render/screen.h"
+#include "platform/ui/canvas_group.h"
 #include "platform/ui/graphics/ui_particles.h"
 #include "platform/ui/widgets/widgets.h"
 
@@ -32,6 +34,12 @@ constexpr float longestKnockSeconds = 0.25f, slamCooldownSeconds = 0.3f;
 constexpr float tableDistance = 50;
 constexpr int columns = 6;
 constexpr float cardGap = 12, rowGap = 44, tableMargin = 40, matMargin = 14;
+/// The groove in which the thumb runs, down the right edge, with the arrow at its foot.
+constexpr float grooveWidth = 12, grooveMiddleFromEdge = 48, grooveTop = 28;
+constexpr float arrowSize = 80, arrowBob = 10, arrowBobSeconds = 1.2f;
+constexpr Color woodDark = Color::Rgb(0x8A5434);
+/// Over how much of the table still out of view below the arrow fades as the end comes in.
+constexpr float arrowFadeDistance = 120;
 
 /// Fits its canvas to the camera's view, and then leaves it lying there, so that a shake shows.
 class LyingCanvas final : public Behaviour {
@@ -56,6 +64,54 @@ private:
 
     Sprite wood_ = "Acards/paper/wood";
 };
+
+/// Says that the table goes on below the screen: an arrow that bobs at the foot of the groove,
+/// and fades as the last shelf comes into view. It takes no touches, so that a knock there still
+/// reaches the table.
+class ScrollHint final : public Behaviour {
+public:
+    Ref<ScrollView> view;
+    Ref<UiRect> arrow;
+
+private:
+    void OnUpdate() override {
+        const Ref<UiRect>& content = view->content;
+        const float hidden = std::max(content->height() - content->parent()->height(), 0.f);
+        const float below = hidden * Math::Clamp01(view->normalizedPosition().y);
+        Get<CanvasGroup>()->SetAlpha(below / arrowFadeDistance);
+        const float beat = static_cast<float>(Time::time()) * Math::pi / arrowBobSeconds;
+        arrow->SetAnchoredPosition({0, -arrowBob * std::abs(std::sin(beat))});
+    }
+};
+
+/// A thumb that shows which part of the table is in view, for a parent with a mouse as much as
+/// for a child, and the arrow beneath it.
+void AddScrollSigns(const Ref<SceneObject>& table, const Ref<ScrollView>& view) {
+    const float edge = grooveMiddleFromEdge - grooveWidth / 2;
+    const float arrowTop = arrowSize + arrowBob + 2 * grooveTop;
+    const auto groove = AddImage(
+        table, "Groove",
+        Place::RightStrip(grooveWidth, {.top = grooveTop, .right = edge, .bottom = arrowTop}),
+        {.sprite = "ui/widgets/bar", .color = Theme::ink.WithAlpha(0.16f), .pickable = false});
+    view->thumb =
+        AddImage(
+            groove, "Thumb", Place::Fill(),
+            {.sprite = "ui/widgets/bar", .color = Theme::paper.WithAlpha(0.9f), .pickable = false})
+            ->uiRect();
+    const float arrowEdge = grooveMiddleFromEdge - arrowSize / 2;
+    const auto hint =
+        AddGroup(table, "More Below",
+                 Place::BottomRight(Vec2(arrowSize), {arrowEdge, grooveTop + arrowBob}));
+    hint->blocksTouches = false;
+    const auto disc =
+        AddImage(hint, "Arrow", Place::Fill(),
+                 {.sprite = "ui/widgets/disc", .color = Theme::paper, .pickable = false});
+    AddImage(disc, "Sign", Place::Fill(Margins::All(arrowSize / 8)),
+             {.sprite = "ui/icons/down", .color = woodDark, .pickable = false});
+    const auto signs = hint->sceneObject()->Add<ScrollHint>();
+    signs->view = view;
+    signs->arrow = disc->uiRect();
+}
 
 Ref<Canvas> CreateTableCanvas(std::string name, const Ref<Camera>& camera, int order) {
     const auto canvas = CreateCanvas(std::move(name), {.sortingOrder = order, .camera = camera});
@@ -112,6 +168,7 @@ void UICardTable::BuildScene() {
         AddRect(content, "Wood", Place::Fill(Margins::Sides(-100, -800)))->sceneObject();
     wood->Add<Planks>();
     wood->SetAsFirstSibling();
+    AddScrollSigns(view, view->Get<ScrollView>());
     const auto table = view->Add<UICardTable>();
 
     BuildDimmer({.sortingOrder = 1, .camera = camera});

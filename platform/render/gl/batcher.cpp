@@ -151,6 +151,14 @@ void Batcher::BeginFrame() {
     });
 }
 
+void Batcher::ForgetUndrawnSince(std::int64_t frame) {
+    // Nothing undrawn since then is in a batch of this frame, so it can go at once.
+    trimDue_ |= std::erase_if(residents_, [&](const Resident& resident) {
+                    const std::shared_ptr<Texture> texture = resident.texture.lock();
+                    return !texture || (texture->data().load && resident.lastFrame < frame);
+                }) > 0;
+}
+
 void Batcher::ForgetWhatGoesUnused() {
     keptFrom_ = Time::frameCount();
     sweepAt_ = keptFrom_ + framesToSettle;
@@ -522,6 +530,10 @@ GpuTexture& Batcher::Bind(const std::shared_ptr<Texture>& texture, int unit) {
         copy = nullptr;
     }
     if (!copy) {
+        // A new scene's art goes to the card in place of the old scene's, not beside it: what the
+        // new scene has not drawn yet is let go before more is sent, so that the two scenes'
+        // pages are never held at once. What it draws later is loaded again.
+        if (sweepAt_ && data.load) ForgetUndrawnSince(keptFrom_);
         data.gpu = copy = std::make_shared<GpuTexture>(data, halvings);
         residents_.push_back({texture, copy});
     }

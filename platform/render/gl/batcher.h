@@ -99,6 +99,8 @@ private:
     const Program& ProgramFor(Program::Variant variant);
     void SetUniforms(const Program& program, int firstFreeUnit);
     GpuTexture& Bind(const std::shared_ptr<Texture>& texture, int unit);
+    /// Lets go of the art that can be loaded again and has not been drawn since `frame`.
+    void ForgetUndrawnSince(std::int64_t frame);
 
     GLuint vertexArray_ = 0;
     GLuint buffers_[2] = {};

@@ -147,6 +147,8 @@ TEST_F(ProfileMenu, OnlyTheFirstChildTakesOverWhatWasPlayedBefore) {
     WriteSave("auto", 7);
     WriteSave("default_z_family_user", 3);
     OpenMenu();
+    // The child who has played is the one to be named, not a new one.
+    EXPECT_TRUE(Shows("Welcome! Who is playing?"));
     CreateChild("Ada");
     EXPECT_EQ(ActiveScene(), "BootScene");
     EXPECT_EQ(SaveManager::currentProfile()->game.starsEarned, 7);

@@ -278,6 +278,13 @@ TEST_F(FrameworkTexts, EveryTableHasEveryTextThatTheCodeNamesOrEnglishHas) {
     }
 }
 
+// French sets a space before ! ? : and ; that must not break, or the mark can begin a line alone.
+TEST_F(FrameworkTexts, FrenchMarksAreHeldToTheirWordsByASpaceThatDoesNotBreak) {
+    const std::regex plainSpaceBeforeMark(" [!?:;]");
+    for (const auto& [key, text] : FamilyTexts("fr"))
+        EXPECT_FALSE(std::regex_search(text, plainSpaceBeforeMark)) << key << ": " << text;
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, LanguageCoverage, testing::ValuesIn(EnumValues<Language>()),
                          [](const auto& info) { return EnumName(info.param); });
 

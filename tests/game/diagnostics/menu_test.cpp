@@ -18,6 +18,7 @@
 #include "game/save/records/map_data.h"
 #include "platform/audio/audio_output.h"
 #include "platform/device/device.h"
+#include "platform/render/screen.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/graphics/label.h"
 #include "platform/ui/widgets/widgets.h"
@@ -123,6 +124,12 @@ TEST_F(DeveloperMenu, WithoutAChildEveryTabIsHarmlessAndOnlyThePinUnlocks) {
           "Next Clip", "Play Clip", "Copy Path", "Tabs/Levels"})
         Tap(button);
     EXPECT_FALSE(Target::Find("Start Mission"));
+    // Nothing is blank: each tab and button tells what is missing.
+    const Rect note = Target("Levels Tab/No Child").ScreenRect();
+    EXPECT_TRUE(Rect({}, Screen::size()).Contains(note.center()));
+    EXPECT_THAT(TextOf("Levels Tab/No Child"), testing::HasSubstr("child"));
+    Tap("Tabs/Info");
+    EXPECT_EQ(TextOf("Simple Controls"), "Simple\nControls\n-");
 
     Tap("Tabs/Experimental");
     for (const char* guess : {"0", "x", ""}) Enter("PIN", guess);
@@ -140,6 +147,7 @@ TEST_F(DeveloperMenu, WithoutAChildEveryTabIsHarmlessAndOnlyThePinUnlocks) {
 TEST_F(DeveloperMenu, APickedLevelStartsAndF3CompletesIt) {
     StartOnMap(10);
     OpenTab("Levels");
+    EXPECT_FALSE(Target::Find("No Child"));
     Enter("Keyword 1", "stale");
     Tap("Mossy Hollow");
     AwaitLoad();

@@ -7,6 +7,7 @@
 #include "game/rewards/table/card_flip.h"
 #include "game/rewards/table/dummy_card.h"
 #include "platform/render/camera.h"
+#include "platform/render/screen.h"
 #include "platform/render/sprite.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/graphics/label.h"
@@ -134,6 +135,54 @@ TEST_F(CardsTest, AnEarnedCardIsTurnedOnceAndBringsInTheNext) {
         OnTable("Cards.Stars.1")->sceneObject()->GetInChildren<Card>()->front->activeSelf());
     EXPECT_EQ(OnTable("Cards.Stars.4")->state, State::ShadowOnly);
     EXPECT_EQ(Child().achievements.flippedCardIDs.size(), 2u);
+}
+
+TEST_F(CardsTest, TheTableShowsThatItGoesOnBelowUntilTheLastShelfIsInView) {
+    const auto lastShelf = [] {
+        std::optional<Rect> shelf;
+        for (const auto& achievement :
+             AchievementManager::data().achievementSets.back().achievements) {
+            if (const auto card = Target::Find(achievement->id())) {
+                const Rect rect = Target(card).ScreenRect();
+                shelf = shelf ? shelf->Including(rect) : rect;
+            }
+        }
+        return shelf.value();
+    };
+    const auto arrowAlpha = [] { return Target::Find("More Below")->Get<CanvasGroup>()->alpha(); };
+    for (const Vec2 size : {Vec2(960, 720), Vec2(1280, 720), Vec2(1680, 720)}) {
+        SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+        StartApp();
+        StartChild();
+        Screen::Resize(static_cast<int>(size.x), static_cast<int>(size.y));
+        OpenScene("Achievement Table");
+        RunFor(2);
+        const Rect screen({}, size);
+        ASSERT_LT(lastShelf().min.y, 0) << "The table fits the screen; no sign is needed";
+
+        const Rect arrow = Target("More Below/Arrow").ScreenRect();
+        EXPECT_TRUE(screen.Contains(arrow.min) && screen.Contains(arrow.max));
+        EXPECT_GE(arrow.height(), size.y / 12);
+        EXPECT_EQ(arrowAlpha(), 1);
+        const Rect groove = Target("Groove").ScreenRect();
+        Rect thumb = Target("Groove/Thumb").ScreenRect();
+        EXPECT_TRUE(screen.Contains(groove.min) && screen.Contains(groove.max));
+        EXPECT_NEAR(thumb.max.y, groove.max.y, 1);
+        EXPECT_LT(thumb.height(), groove.height() / 2);
+        // The signs take no touches: a knock or a drag there lands on the table's planks.
+        EXPECT_EQ(Target::AtScreenPoint(arrow.center()).Touched()->name, "Wood");
+        EXPECT_EQ(Target::AtScreenPoint(thumb.center()).Touched()->name, "Wood");
+
+        for (int drags = 0; drags < 8 && lastShelf().min.y < 0; drags++) {
+            Drag({0.96f, 0.85f}, {0.96f, 0.1f}, 0.3);
+            RunFor(1.5);
+        }
+        const Rect shelf = lastShelf();
+        EXPECT_TRUE(screen.Contains(shelf.min) && screen.Contains(shelf.max));
+        EXPECT_EQ(arrowAlpha(), 0);
+        thumb = Target("Groove/Thumb").ScreenRect();
+        EXPECT_NEAR(thumb.min.y, groove.min.y, 1);
+    }
 }
 
 TEST_F(CardsTest, TwoFingersKnockHarderThanOne) {

@@ -86,7 +86,42 @@ TEST_F(JointTest, EachOtherKindHoldsItsBodyInItsOwnWay) {
     }
 }
 
+TEST_F(JointTest, ABodyHeldWhereItStandsBySpringsFallsAsleep) {
+    // Each anchor meets its partner's at rest, as the ring points' springs to the centre do.
+    Physics::SetGravity({});
+    const auto held = Crate({0, 0});
+    const auto pin = held->sceneObject()->Add<SpringJoint>();
+    pin->SetConnectedAnchor({0, 0});
+    pin->SetDistance(0);
+    const auto other = Crate({3, 0});
+    const auto tie = other->sceneObject()->Add<SpringJoint>(held);
+    tie->SetAutoConfigureDistance(false);
+    tie->SetDistance(0);
+    tie->SetAutoConfigureConnectedAnchor(false);
+    tie->SetConnectedAnchor({3, 0});
+    RunFor(2);
+    EXPECT_TRUE(held->isSleeping());
+    EXPECT_TRUE(other->isSleeping());
+    EXPECT_THAT(PositionOf(other), IsNear(3, 0, 0.02));
+}
+
 using SoftBodyTest = PhysicsFixture;
+
+TEST_F(SoftBodyTest, FallsAsleepOnceStillWhetherItFloatsOrHasLanded) {
+    Ground();
+    std::vector<Ref<SoftBody>> jellies;
+    for (const float gravityScale : {0.f, 1.f}) {
+        const auto jelly = At({gravityScale * 10, 3})->Add<SoftBody>();
+        jelly->gravityScale = gravityScale;
+        jelly->drag = 2.5f;
+        jellies.push_back(jelly);
+    }
+    RunFor(6);
+    for (const auto& jelly : jellies) {
+        ASSERT_TRUE(jelly->isReady());
+        for (const auto& point : jelly->points()) EXPECT_TRUE(point->isSleeping());
+    }
+}
 
 TEST_F(SoftBodyTest, DentsOnLandingRecoversAndTakesItsPointsAlong) {
     Ground();

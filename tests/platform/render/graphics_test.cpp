@@ -364,6 +364,44 @@ TEST_F(GraphicsTest, APictureLongUnseenIsLoadedAgain) {
     EXPECT_EQ(loads, 2);
 }
 
+TEST_F(GraphicsTest, ANewScenesArtTakesThePlaceOfTheOldScenesOnTheCard) {
+    int oldLoads = 0, newLoads = 0;
+    const auto oldArt = Checkers(oldLoads), newArt = Checkers(newLoads);
+    const auto addPicture = [](const std::shared_ptr<Texture>& texture) {
+        SceneObject::Create("Picture")->Add<SpriteRenderer>(Sprite::FromTexture(texture));
+    };
+    addPicture(oldArt);
+    Graphics::Capture();
+    ASSERT_FALSE(oldArt->data().gpu.expired());
+
+    OpenScene([&] {
+        camera = AddCamera();
+        addPicture(newArt);
+    });
+    Graphics::Capture();
+    EXPECT_EQ(newLoads, 1);
+    EXPECT_TRUE(oldArt->data().gpu.expired())
+        << "The old scene's art stayed on the card beside the new scene's";
+}
+
+TEST_F(GraphicsTest, ArtReplacedWithinASceneMakesWayForTheNewArt) {
+    int oldLoads = 0, newLoads = 0;
+    const auto oldArt = Checkers(oldLoads), newArt = Checkers(newLoads);
+    const auto old = SceneObject::Create("Old")->Add<SpriteRenderer>(Sprite::FromTexture(oldArt));
+    Graphics::Capture();
+    old->SetEnabled(false);
+    RunFrames();
+    Graphics::Capture();
+    ASSERT_FALSE(oldArt->data().gpu.expired()) << "Art unseen for a frame is kept for a while";
+
+    Graphics::ReplaceArt();
+    SceneObject::Create("New")->Add<SpriteRenderer>(Sprite::FromTexture(newArt));
+    Graphics::Capture();
+    EXPECT_EQ(newLoads, 1);
+    EXPECT_TRUE(oldArt->data().gpu.expired())
+        << "The art replaced stayed on the card beside the new art";
+}
+
 TEST_F(GraphicsTest, AShaderLongUnusedIsLetGoAndBuiltAgainWhenItIsNeeded) {
     const auto curtain = AddSquare(red);
     curtain->material = {.shader = "Curtain", .floats = {{"_Cutoff", 2}, {"_Sharpness", 200}}};
