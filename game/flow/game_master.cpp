@@ -4,10 +4,11 @@
 #include "game/flow/interface/back_button.h"
 #include "game/flow/levels/level_manager.h"
 #include "game/flow/map/map_manager.h"
-#include "game/flow/missions/mission.h"
 #include "game/flow/missions/mission_button.h"
 #include "game/flow/missions/mission_manager.h"
-#include "game/foundation/scenes/scene_identifier.h"
+#include "game/flow/scene_identifier.h"
+#include "game/foundation/event_helper.h"
+#include "game/foundation/mission.h"
 #include "game/foundation/scenes/scene_manager.h"
 #include "game/rewards/achievements/achievement_manager.h"
 #include "game/save/profile.h"
@@ -88,8 +89,9 @@ void GameMaster::OnUpdate() {
 
 void GameMaster::OnSceneLoaded() {
     if (const std::string guid = std::exchange(*bookWordToPuzzle_, ""); !guid.empty())
-        OnBookOpen.Raise(guid);
-    if (const ActorIndex guest = GetGuest(); guest != ActorIndex::none) OnVisitEvent.Raise(guest);
+        Tamrion::Helpers::EventHelper::onBookOpen.Raise(guid);
+    if (const ActorIndex guest = GetGuest(); guest != ActorIndex::none)
+        Tamrion::Helpers::EventHelper::onVisit.Raise(guest);
 }
 
 void GameMaster::GoToBook(std::string bookWordGUIDToPuzzle) {

@@ -14,9 +14,6 @@
 class GameMaster final : public Behaviour {
 public:
     static inline Ref<GameMaster> instance;
-    /// Both are raised once, when the scene that they were meant for has loaded.
-    static inline Event<const std::string& /*guid*/> OnBookOpen;
-    static inline Event<ActorIndex> OnVisitEvent;
 
     /// While it is off, what can be dragged in the world ignores touches.
     bool GetInputEnabled() const { return inputEnabled_; }

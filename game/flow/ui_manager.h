@@ -3,7 +3,7 @@
 #include <functional>
 #include <optional>
 
-#include "game/flow/location.h"
+#include "game/foundation/location.h"
 #include "platform/core/event.h"
 #include "platform/scene/behaviour.h"
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@ class ConsonantCrystal;
 class Furniture;
 class IPlantEdible;
 class ITestResult;
+struct Mission;
 class Verozero;
 class Word;
 
@@ -74,7 +76,9 @@ struct EventHelper {
     static inline Event<> onAllLettersEaten;
     static inline Event<> onAllLocksSolved;
 
-    // A level's beginning and end. onLevelFullyCompleted follows onLevelCompleted.
+    // A level's beginning and end. onMissionStarted comes once every piece of the level has
+    // started; onLevelFullyCompleted follows onLevelCompleted.
+    static inline Event<const std::shared_ptr<Mission>&> onMissionStarted;
     static inline Event<const std::vector<std::string>& /*vowels*/> onLevelVowelsRegistered;
     static inline Event<Text /*level*/, World, bool /*isBonus*/> onLevelBuilderFinished;
     static inline Event<> onAllVerozerosSpawned;
@@ -85,6 +89,11 @@ struct EventHelper {
     static inline Event<Text /*level*/, World, float /*seconds*/, bool /*isBonus*/>
         onLevelQuitPrematurely;
     static inline Event<Text /*level*/, int /*levelsSinceBonus*/> onSpaceMissionCreated;
+
+    // What the game master carries into the next scene, raised once that scene has loaded: the
+    // book word to put together, and the Verozero who comes along on a visit.
+    static inline Event<Text /*guid*/> onBookOpen;
+    static inline Event<ActorIndex /*guest*/> onVisit;
 
     // Houses.
     static inline Event<ActorIndex /*owner*/> onHouseUnwrapped;

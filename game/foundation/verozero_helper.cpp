@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/level/verozero/verozero_data.h"
+#include "game/foundation/verozero_data.h"
 #include "platform/core/error.h"
 #include "platform/core/log.h"
 #include "platform/text/unicode.h"

@@ -1,7 +1,7 @@
 #include "game/obstacles/interactive_object_group.h"
 
 #include "game/foundation/event_helper.h"
-#include "game/foundation/numbers/controlled_random.h"
+#include "game/level/builder/controlled_random.h"
 #include "game/level/file/level_piece.h"
 #include "game/obstacles/traps/cage.h"
 

@@ -1,11 +1,11 @@
 #include "tests/harness/level_start.h"
 
+#include "game/diagnostics/debug_missions/mission_builder.h"
 #include "game/flow/levels/level_catalogue.h"
-#include "game/flow/missions/mission.h"
 #include "game/flow/missions/mission_button.h"
 #include "game/flow/missions/mission_manager.h"
-#include "game/foundation/debug_missions/mission_builder.h"
 #include "game/foundation/event_helper.h"
+#include "game/foundation/mission.h"
 #include "game/save/save_manager.h"
 #include "tests/harness/child.h"
 #include "tests/harness/harness.h"

@@ -1,11 +1,10 @@
 #include <algorithm>
 #include <tuple>
 
-#include "game/flow/levels/level.h"
 #include "game/flow/levels/level_catalogue.h"
 #include "game/flow/levels/level_manager.h"
-#include "game/flow/missions/mission.h"
 #include "game/flow/missions/mission_manager.h"
+#include "game/foundation/mission.h"
 #include "game/level/builder/tutorial_level.h"
 #include "game/level/environment/wormhole.h"
 #include "game/level/goal/goal.h"
@@ -16,6 +15,7 @@
 #include "game/level/words/word.h"
 #include "game/obstacles/traps/letter_trap.h"
 #include "game/obstacles/traps/pre_trap_verozero.h"
+#include "game/save/records/level.h"
 #include "platform/core/enum_names.h"
 #include "platform/core/time.h"
 #include "tests/harness/app_test.h"
@@ -121,7 +121,7 @@ TEST_F(InALevel, ATutorialStepMetLateBringsAFriendWhoCanEatItsWord) {
     const auto& step =
         *LevelManager::instance->tutorialLevels.at(4)->GetTutorialLevelDataForLanguage(
             Language::US_English);
-    const auto mission = step.GetNewTutorialIdentifier(*child).GetMission();
+    const auto mission = MissionManager::GetMission(step.GetNewTutorialIdentifier(*child));
     ASSERT_EQ(mission->level->sceneName, "Bubble Brook");
     MissionManager::StartDebugMission(mission);
     OpenScene(mission->level->sceneName);

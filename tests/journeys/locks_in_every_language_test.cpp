@@ -5,9 +5,9 @@
 #include <set>
 
 #include "game/content/localization/localization_manager.h"
-#include "game/flow/missions/mission.h"
-#include "game/foundation/debug_missions/mission_builder.h"
-#include "game/level/file/level_scene.h"
+#include "game/diagnostics/debug_missions/mission_builder.h"
+#include "game/flow/levels/level_scene.h"
+#include "game/foundation/mission.h"
 #include "game/level/verozero/verozero.h"
 #include "game/level/words/word.h"
 #include "game/locks/keyhole/keyhole.h"

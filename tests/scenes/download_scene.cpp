@@ -1,6 +1,6 @@
 // The download screen, held at a moment of a download, with no service behind it.
 
-#include "game/content/download/download_scene.h"
+#include "game/flow/download/download_scene.h"
 
 #include "game/content/download/asset_bundle_loader.h"
 #include "game/content/packs/asset_bundle_manager.h"

@@ -1,7 +1,6 @@
 // The locks without a level, with the developers' panels; and every letter with its strokes.
 
 #include "game/flow/interface/shared_interface.h"
-#include "game/flow/missions/missions_on_map.h"
 #include "game/foundation/config/globals.h"
 #include "game/foundation/scene_furniture.h"
 #include "game/locks/keyhole/lock_screen.h"
@@ -12,6 +11,7 @@
 #include "game/locks/writing/writing_lock_data_object.h"
 #include "game/save/curriculum/curriculum_data.h"
 #include "game/save/records/map_data.h"
+#include "game/save/records/missions_on_map.h"
 #include "game/save/save_manager.h"
 #include "platform/core/enum_names.h"
 #include "platform/text/unicode.h"

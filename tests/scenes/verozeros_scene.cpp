@@ -1,7 +1,7 @@
 // Every Verozero's picture in every mood, on a canvas.
 
+#include "game/foundation/verozero_data.h"
 #include "game/level/goal/ui_straw.h"
-#include "game/level/verozero/verozero_data.h"
 #include "game/level/verozero/verozero_picture.h"
 #include "platform/core/enum_names.h"
 #include "platform/ui/widgets/widgets.h"

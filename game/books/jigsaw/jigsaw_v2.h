@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "game/books/jigsaw/jigsaw_state.h"
-#include "game/flow/interface/back_button.h"
+#include "game/foundation/ui/closed_by_back.h"
 #include "platform/core/event.h"
 #include "platform/scene/behaviour.h"
 #include "platform/scene/scene_object.h"

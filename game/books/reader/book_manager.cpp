@@ -15,8 +15,8 @@
 #include "game/content/narration/asset_bundle_sound_loader.h"
 #include "game/content/words/book_word.h"
 #include "game/content/words/book_word_manager.h"
-#include "game/flow/game_master.h"
 #include "game/foundation/current_language.h"
+#include "game/foundation/event_helper.h"
 #include "game/foundation/objects/motion_behaviours.h"
 #include "game/foundation/state_machine/triggers.h"
 #include "game/foundation/suspension/suspension_manager.h"
@@ -49,12 +49,12 @@ void BookManager_2::OnCreate() {
 }
 
 void BookManager_2::OnEnable() {
-    GameMaster::OnBookOpen.Subscribe(this, &BookManager_2::OnBookOpen);
+    Tamrion::Helpers::EventHelper::onBookOpen.Subscribe(this, &BookManager_2::OnBookOpen);
     UpdatePagesVisibility();
 }
 
 void BookManager_2::OnDisable() {
-    GameMaster::OnBookOpen.Unsubscribe(this);
+    Tamrion::Helpers::EventHelper::onBookOpen.Unsubscribe(this);
 }
 
 void BookManager_2::OnStart() {

@@ -1,8 +1,8 @@
 #include "game/content/ambience/ambience_manager.h"
 
 #include "game/content/ambience/load_ambience.h"
-#include "game/flow/missions/mission.h"
-#include "game/flow/missions/mission_manager.h"
+#include "game/foundation/event_helper.h"
+#include "game/foundation/mission.h"
 #include "game/foundation/time/seasons.h"
 #include "platform/scene/resources.h"
 #include "platform/storage/json.h"
@@ -42,15 +42,14 @@ void AmbienceManager::OnCreate() {
 }
 
 void AmbienceManager::OnEnable() {
-    MissionManager::OnMissionStarted.Subscribe(this,
-                                               [this](const std::shared_ptr<Mission>& mission) {
-                                                   if (const auto ambience = AmbienceOf(*mission))
-                                                       SetAmbience(*ambience);
-                                               });
+    Tamrion::Helpers::EventHelper::onMissionStarted.Subscribe(
+        this, [this](const std::shared_ptr<Mission>& mission) {
+            if (const auto ambience = AmbienceOf(*mission)) SetAmbience(*ambience);
+        });
 }
 
 void AmbienceManager::OnDisable() {
-    MissionManager::OnMissionStarted.Unsubscribe(this);
+    Tamrion::Helpers::EventHelper::onMissionStarted.Unsubscribe(this);
 }
 
 void AmbienceManager::SetAmbience(Ambience ambience) {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/flow/location.h"
+#include "game/foundation/location.h"
 
 /// Names where the player is, for the log's records.
 class WhatIsPlayerLookingAt final {

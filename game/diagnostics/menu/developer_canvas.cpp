@@ -2,7 +2,7 @@
 
 #include "game/diagnostics/cheats/cheat_functions.h"
 #include "game/diagnostics/diagnostics_settings.h"
-#include "game/foundation/scenes/scene_identifier.h"
+#include "game/flow/scene_identifier.h"
 #include "game/foundation/scenes/scene_manager.h"
 #include "platform/device/device.h"
 #include "platform/input/input.h"

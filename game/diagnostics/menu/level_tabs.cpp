@@ -3,8 +3,8 @@
 #include "game/diagnostics/menu/developer_canvas.h"
 #include "game/diagnostics/menu/experimental_view.h"
 #include "game/diagnostics/menu/menu_parts.h"
-#include "game/flow/levels/level.h"
 #include "game/flow/levels/level_catalogue.h"
+#include "game/save/records/level.h"
 
 namespace Tumo::Debugging {
 

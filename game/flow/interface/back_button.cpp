@@ -1,11 +1,11 @@
 #include "game/flow/interface/back_button.h"
 
 #include "game/content/audio/audio_clip_manager.h"
-#include "game/flow/missions/mission.h"
 #include "game/flow/missions/mission_manager.h"
+#include "game/flow/scene_identifier.h"
 #include "game/flow/ui_manager.h"
 #include "game/foundation/event_helper.h"
-#include "game/foundation/scenes/scene_identifier.h"
+#include "game/foundation/mission.h"
 #include "game/foundation/scenes/scene_manager.h"
 #include "game/level/builder/level_builder.h"
 #include "game/rewards/hud/progress_bar_manager.h"

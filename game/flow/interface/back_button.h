@@ -2,21 +2,11 @@
 
 #include <vector>
 
+#include "game/foundation/ui/closed_by_back.h"
 #include "platform/core/curve.h"
 #include "platform/scene/behaviour.h"
 
 class Image;
-
-/// Implement this in a component that covers a place, such as a lock, the jigsaw or an enlarged
-/// card. Going back closes it first, and leaves the place only when nothing is open.
-class IClosedByBack {
-public:
-    /// Closes it as unsolved. False if it is not showing.
-    virtual bool CloseByBack() = 0;
-
-protected:
-    ~IClosedByBack() = default;
-};
 
 /// The one way back, which every place shares with the device's back key.
 class UIBackButton final : public Behaviour {

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/flow/levels/level.h"
+#include "game/save/records/level.h"
 
 /// All levels, from `assets/data/LevelCatalogue.json`.
 class LevelCatalogue {

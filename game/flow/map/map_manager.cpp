@@ -99,7 +99,7 @@ Routine MapManager::LoadMissions() {
                 record = std::move(*created);
                 profile->Save();
             }
-            AddMissionToMap(record.GetMission());
+            AddMissionToMap(MissionManager::GetMission(record));
             anyIsPlaced = true;
         }
     }
@@ -149,7 +149,7 @@ Routine MapManager::LoadTutorial(Ref<MapNode> excludedNode) {
         missions.tutorial.push_back(std::move(record));
         profile->Save();
     }
-    AddMissionToMap(missions.tutorial[step].GetMission());
+    AddMissionToMap(MissionManager::GetMission(missions.tutorial[step]));
 
     co_await NextFrame();
     CheckIfThereAreAnyHiddenMissionOnMap();

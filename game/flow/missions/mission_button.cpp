@@ -4,7 +4,6 @@
 
 #include "game/content/audio/audio_clip_manager.h"
 #include "game/flow/game_master.h"
-#include "game/flow/levels/level.h"
 #include "game/flow/levels/level_manager.h"
 #include "game/flow/map/map_manager.h"
 #include "game/flow/map/map_supervisor.h"
@@ -15,6 +14,7 @@
 #include "game/foundation/numbers/color_extensions.h"
 #include "game/foundation/scenes/scene_manager.h"
 #include "game/foundation/verozero_helper.h"
+#include "game/save/records/level.h"
 #include "game/save/records/map_data.h"
 #include "game/save/save_manager.h"
 #include "platform/core/log.h"

@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "game/flow/map/pawns/visitable.h"
-#include "game/flow/missions/mission.h"
+#include "game/foundation/mission.h"
+#include "game/foundation/objects/visitable.h"
 #include "platform/core/color.h"
 #include "platform/scene/behaviour.h"
 

@@ -7,7 +7,6 @@
 
 #include "game/content/words/book_word_manager.h"
 #include "game/content/words/score_manager.h"
-#include "game/flow/levels/level.h"
 #include "game/flow/levels/level_manager.h"
 #include "game/flow/map/map_manager.h"
 #include "game/flow/missions/mission_creator.h"
@@ -15,6 +14,7 @@
 #include "game/foundation/event_helper.h"
 #include "game/foundation/scenes/scene_manager.h"
 #include "game/save/records/book_data.h"
+#include "game/save/records/level.h"
 #include "game/save/records/map_data.h"
 #include "game/save/save_manager.h"
 #include "platform/core/enum_names.h"
@@ -52,6 +52,17 @@ void LogFault(const std::string& message) {
     Log::Exception(std::make_exception_ptr(Error(message)));
 }
 
+/// Also takes the record's chapter from the first of them.
+void SetKeywords(MissionIdentifierObject& record, std::vector<std::string> guids, bool postBook,
+                 const Profile& profile) {
+    record.keywordsGUIDS = std::move(guids);
+    if (record.keywordsGUIDS.empty()) return;
+    const std::string& first = record.keywordsGUIDS.front();
+    const auto word = postBook ? BookWordManager::GetPostBookWordByGUID(profile, first)
+                               : BookWordManager::GetBookWordByGUID(first, profile.language);
+    if (word) record.chapterIndex = word->chapterIndex;
+}
+
 }  // namespace
 
 const std::shared_ptr<Mission>& MissionManager::currentMission() {
@@ -78,7 +89,7 @@ bool MissionManager::SetCurrentMission(std::shared_ptr<Mission> mission) {
 void MissionManager::StartDebugMission(std::shared_ptr<Mission> mission) {
     *current = mission;
     if (instance) instance->bookWordsFoundOnLastMission_.clear();
-    OnMissionStarted.Raise(mission);
+    Tamrion::Helpers::EventHelper::onMissionStarted.Raise(mission);
 }
 
 void MissionManager::OnEnable() {
@@ -110,7 +121,7 @@ void MissionManager::OnSceneLoaded(int buildIndex) {
 Routine MissionManager::StartMission(std::shared_ptr<Mission> mission) {
     // By then every piece of the level has started, and has registered.
     co_await NextFrame();
-    OnMissionStarted.Raise(mission);
+    Tamrion::Helpers::EventHelper::onMissionStarted.Raise(mission);
 }
 
 void MissionManager::OnKeywordFound(const BookWord& word, const std::string& finderTag) {
@@ -199,9 +210,26 @@ MissionIdentifierObject MissionManager::GetMissionIdentifier(const Mission& miss
         .vowels = mission.vowels,
         .postBookMission = mission.postBookMission,
     };
-    record.SetKeywords(mission.keywordsGUID, mission.postBookMission,
-                       *SaveManager::currentProfile());
+    SetKeywords(record, mission.keywordsGUID, mission.postBookMission,
+                *SaveManager::currentProfile());
     return record;
+}
+
+std::shared_ptr<Mission> MissionManager::GetMission(const MissionIdentifierObject& record) {
+    return std::make_shared<Mission>(Mission{
+        .world = static_cast<World>(record.missionWorld),
+        .level = LevelManager::instance->GetLevelByBuildOrderIndex(record.buildOrderIndex,
+                                                                   record.isTutorial),
+        .nodeIndex = record.nodeIndex,
+        .isTutorial = record.isTutorial,
+        .crystalConsonant = record.crystalConsonant,
+        .vowels = record.vowels,
+        .complete = record.complete,
+        .hiddenOnMap = record.hiddenOnMap,
+        .isBonusMission = record.isBonusMission,
+        .keywordsGUID = record.keywordsGUIDS,
+        .postBookMission = record.postBookMission,
+    });
 }
 
 std::shared_ptr<Mission> MissionManager::ReplaceMission(Profile& profile,

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "game/content/words/book_word.h"
-#include "game/flow/missions/mission.h"
-#include "game/flow/missions/missions_on_map.h"
+#include "game/foundation/mission.h"
 #include "game/save/profile_fwd.h"
+#include "game/save/records/missions_on_map.h"
 #include "platform/scene/behaviour.h"
 
 /// Knows which mission is being played, starts it when its level has loaded, collects the keywords
@@ -23,7 +23,6 @@ public:
 
     /// The last one that was created.
     static inline Ref<MissionManager> instance;
-    static inline Event<const std::shared_ptr<Mission>&> OnMissionStarted;
 
     /// How many words the map has room for, by the number of open chapters.
     std::array<int, 3> worldKeywordMaxCap{5, 7, 10};
@@ -60,6 +59,9 @@ public:
 
     /// The record to store for a mission, without a node. An empty one if it has no level.
     static MissionIdentifierObject GetMissionIdentifier(const Mission& mission);
+    /// The mission that a stored record holds. Its level is null if the scene's LevelManager does
+    /// not know it.
+    static std::shared_ptr<Mission> GetMission(const MissionIdentifierObject& record);
     /// Puts a new mission, now and then a bonus one, in the old one's slot and on the map, and
     /// saves. Null if the old one has no slot.
     std::shared_ptr<Mission> ReplaceMission(Profile& profile, const Mission& oldMission) const;

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "game/foundation/config/build_variation.h"
-#include "game/rewards/houses/house_globals.h"
+#include "game/foundation/config/house_globals.h"
 #include "platform/scene/resources.h"
 
 enum class TestType;

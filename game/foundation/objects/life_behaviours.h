@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/obstacles/groupable_element.h"
+#include "game/foundation/objects/groupable_element.h"
 #include "platform/core/random.h"
 #include "platform/scene/behaviour.h"
 

@@ -1,6 +1,6 @@
 #include "game/foundation/state_machine/state_machine_module.h"
 
-#include "game/flow/missions/mission_manager.h"
+#include "game/foundation/event_helper.h"
 
 namespace Tamrion::FiniteStateMachine {
 
@@ -18,14 +18,15 @@ void StateMachineModule::OnEnable() {
     Touches::onTouchStart.Subscribe(this, &StateMachineModule::OnTouchStart);
     Touches::onTouchUp.Subscribe(this, &StateMachineModule::OnTouchUp);
     Touches::onTap.Subscribe(this, &StateMachineModule::OnSimpleTap);
-    MissionManager::OnMissionStarted.Subscribe(this, &StateMachineModule::OnMissionStarted);
+    Tamrion::Helpers::EventHelper::onMissionStarted.Subscribe(
+        this, &StateMachineModule::OnMissionStarted);
 }
 
 void StateMachineModule::OnDisable() {
     for (auto* event :
          {&Touches::onTouchDown, &Touches::onTouchStart, &Touches::onTouchUp, &Touches::onTap})
         event->Unsubscribe(this);
-    MissionManager::OnMissionStarted.Unsubscribe(this);
+    Tamrion::Helpers::EventHelper::onMissionStarted.Unsubscribe(this);
     // Its lifting will go unheard, and waiting for it would shut every other finger out.
     fingerIndex_.reset();
 }

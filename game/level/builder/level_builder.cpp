@@ -6,21 +6,20 @@
 #include "game/content/narration/asset_bundle_sound_loader.h"
 #include "game/content/words/book_word.h"
 #include "game/content/words/score_manager.h"
-#include "game/flow/game_master.h"
-#include "game/flow/levels/level.h"
-#include "game/flow/missions/mission.h"
 #include "game/flow/missions/mission_manager.h"
 #include "game/flow/ui_manager.h"
 #include "game/foundation/config/globals.h"
 #include "game/foundation/current_language.h"
 #include "game/foundation/event_helper.h"
+#include "game/foundation/mission.h"
+#include "game/foundation/verozero_data.h"
 #include "game/level/builder/vowel_group.h"
 #include "game/level/verozero/verozero.h"
-#include "game/level/verozero/verozero_data.h"
 #include "game/level/verozero/verozero_pool.h"
 #include "game/level/words/word.h"
 #include "game/obstacles/traps/letter_trap.h"
 #include "game/rewards/hud/progress_slider_manager.h"
+#include "game/save/records/level.h"
 #include "platform/camera/camera_controller.h"
 #include "platform/core/guid.h"
 #include "platform/core/random.h"
@@ -36,8 +35,8 @@ constexpr std::size_t vowelsInBossLevel = 3;
 }
 
 void LevelBuilder::OnEnable() {
-    GameMaster::OnVisitEvent.Subscribe(this, &LevelBuilder::OnVisitEvent);
-    MissionManager::OnMissionStarted.Subscribe(this, &LevelBuilder::OnMissionStarted);
+    EventHelper::onVisit.Subscribe(this, &LevelBuilder::OnVisitEvent);
+    EventHelper::onMissionStarted.Subscribe(this, &LevelBuilder::OnMissionStarted);
 }
 
 void LevelBuilder::OnStart() {
@@ -52,8 +51,8 @@ void LevelBuilder::OnUpdate() {
 }
 
 void LevelBuilder::OnDisable() {
-    GameMaster::OnVisitEvent.Unsubscribe(this);
-    MissionManager::OnMissionStarted.Unsubscribe(this);
+    EventHelper::onVisit.Unsubscribe(this);
+    EventHelper::onMissionStarted.Unsubscribe(this);
 }
 
 void LevelBuilder::OnDestroy() {

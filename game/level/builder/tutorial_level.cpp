@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "game/flow/levels/level.h"
 #include "game/flow/missions/mission_creator.h"
+#include "game/save/records/level.h"
 #include "platform/core/enum_names.h"
 #include "platform/core/log.h"
 

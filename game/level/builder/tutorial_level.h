@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "game/flow/missions/missions_on_map.h"
 #include "game/foundation/language.h"
 #include "game/save/profile_fwd.h"
+#include "game/save/records/missions_on_map.h"
 #include "platform/scene/behaviour.h"
 
 struct Level;

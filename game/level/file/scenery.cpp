@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "game/flow/levels/level.h"
 #include "game/foundation/camera/screen_fitting.h"
 #include "game/foundation/layers.h"
 #include "game/foundation/scene_furniture.h"
 #include "game/level/file/level_piece.h"
 #include "game/level/file/world_look.h"
+#include "game/save/records/level.h"
 #include "platform/camera/camera_controller.h"
 #include "platform/core/random.h"
 #include "platform/physics/physics.h"

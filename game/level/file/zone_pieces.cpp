@@ -1,11 +1,11 @@
 #include "game/level/file/zone_pieces.h"
 
-#include "game/flow/levels/level.h"
 #include "game/foundation/layers.h"
 #include "game/level/environment/custom_force_effector.h"
 #include "game/level/environment/force_zones.h"
 #include "game/level/environment/wormhole.h"
 #include "game/level/file/level_piece.h"
+#include "game/save/records/level.h"
 #include "platform/physics/collider.h"
 #include "platform/render/particles/particle_system.h"
 #include "platform/render/sprite_renderer.h"

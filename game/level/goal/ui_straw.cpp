@@ -1,6 +1,6 @@
 #include "game/level/goal/ui_straw.h"
 
-#include "game/level/verozero/verozero_data.h"
+#include "game/foundation/verozero_data.h"
 #include "platform/ui/widgets/elements.h"
 
 Ref<UIStraw> UIStraw::AddTo(const Ref<SceneObject>& parent, const Place& place) {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "game/flow/missions/mission.h"
 #include "game/flow/missions/mission_manager.h"
+#include "game/foundation/mission.h"
 #include "game/level/builder/level_container.h"
 #include "game/level/watchdogs/stuck_detector.h"
 #include "game/level/words/word.h"

@@ -1,7 +1,7 @@
 #include "game/level/verozero/language_label_override.h"
 
 #include "game/foundation/current_language.h"
-#include "game/level/verozero/verozero_data.h"
+#include "game/foundation/verozero_data.h"
 #include "platform/core/log.h"
 
 bool LanguageLabelOverride::IsValid() const {

@@ -6,11 +6,11 @@
 
 #include "game/foundation/actor_index.h"
 #include "game/foundation/layers.h"
+#include "game/foundation/objects/cageable.h"
+#include "game/foundation/objects/plant_edible.h"
+#include "game/foundation/objects/trappable.h"
 #include "game/foundation/suspension/suspendable.h"
 #include "game/level/verozero/language_label_override.h"
-#include "game/obstacles/plant/plant_edible.h"
-#include "game/obstacles/traps/cageable.h"
-#include "game/obstacles/traps/trappable.h"
 #include "platform/core/layer_mask.h"
 #include "platform/scene/behaviour.h"
 

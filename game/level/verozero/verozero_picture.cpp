@@ -5,7 +5,7 @@
 
 #include <fmt/format.h>
 
-#include "game/level/verozero/verozero_data.h"
+#include "game/foundation/verozero_data.h"
 #include "platform/core/enum_names.h"
 #include "platform/core/error.h"
 #include "platform/core/time.h"

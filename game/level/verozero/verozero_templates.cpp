@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "game/foundation/verozero_data.h"
 #include "game/foundation/verozero_helper.h"
 #include "game/level/effects/puffs.h"
 #include "game/level/goal/goal.h"
@@ -14,7 +15,6 @@
 #include "game/level/pawn/prosthetic.h"
 #include "game/level/verozero/out_of_view_alerter.h"
 #include "game/level/verozero/verozero.h"
-#include "game/level/verozero/verozero_data.h"
 #include "game/level/verozero/verozero_picture.h"
 #include "game/level/verozero/verozero_pool.h"
 #include "game/level/watchdogs/verozero_stuck_detector.h"

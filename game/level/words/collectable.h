@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "game/obstacles/spider/spider_holdable.h"
+#include "game/foundation/objects/spider_holdable.h"
 #include "platform/physics/contact_listener.h"
 #include "platform/scene/behaviour.h"
 #include "platform/text/font.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/flow/interface/back_button.h"
+#include "game/foundation/ui/closed_by_back.h"
 #include "game/locks/padlock/plate_lock_task.h"
 #include "game/locks/padlock/plate_lock_task_creator.h"
 #include "game/locks/test_callback.h"

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "game/flow/interface/back_button.h"
+#include "game/foundation/ui/closed_by_back.h"
 #include "game/locks/test_callback.h"
 #include "platform/scene/behaviour.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game/locks/writing/bezier_curve.h"
+#include "game/foundation/numbers/bezier_curve.h"
 #include "platform/core/color.h"
 #include "platform/render/sprite.h"
 #include "platform/scene/resources.h"

@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "game/foundation/objects/spider_holdable.h"
 #include "game/foundation/suspension/quick_suspend_base.h"
 #include "game/obstacles/bubbles/bubble_word.h"
-#include "game/obstacles/spider/spider_holdable.h"
 
 class Body;
 class BoxCollider;

@@ -6,11 +6,11 @@
 #include "game/content/localization/localization_manager.h"
 #include "game/content/words/consonant.h"
 #include "game/content/words/score_manager.h"
-#include "game/flow/missions/mission_manager.h"
 #include "game/foundation/camera/camera_flash.h"
 #include "game/foundation/current_language.h"
 #include "game/foundation/effects/indication_helper.h"
 #include "game/foundation/event_helper.h"
+#include "game/foundation/mission.h"
 #include "game/foundation/objects/obj_pool.h"
 #include "game/level/builder/level_builder.h"
 #include "game/locks/lock_manager.h"
@@ -59,20 +59,20 @@ void ConsonantCrystal::OnStart() {
 }
 
 void ConsonantCrystal::OnEnable() {
-    MissionManager::OnMissionStarted.Subscribe(this, &ConsonantCrystal::OnMissionStarted);
+    EventHelper::onMissionStarted.Subscribe(this, &ConsonantCrystal::OnMissionStarted);
     Touches::onTouchStart.Subscribe(this, &ConsonantCrystal::On_TouchStart);
     Touches::onTouchUp.Subscribe(this, [this] { hasPlayedSFX_ = false; });
 }
 
 void ConsonantCrystal::OnDisable() {
-    MissionManager::OnMissionStarted.Unsubscribe(this);
+    EventHelper::onMissionStarted.Unsubscribe(this);
     Touches::onTouchStart.Unsubscribe(this);
     Touches::onTouchUp.Unsubscribe(this);
 }
 
 void ConsonantCrystal::OnMissionStarted(const std::shared_ptr<Mission>& mission) {
     // A mission that is started from within a level is meant for the next one.
-    MissionManager::OnMissionStarted.Unsubscribe(this);
+    EventHelper::onMissionStarted.Unsubscribe(this);
     SetCrystalConsonant(mission->crystalConsonant);
 }
 

@@ -2,16 +2,18 @@
 
 #include <array>
 
-#include "game/flow/missions/mission.h"
 #include "game/flow/missions/mission_manager.h"
 #include "game/foundation/current_language.h"
+#include "game/foundation/event_helper.h"
+#include "game/foundation/mission.h"
 #include "game/foundation/verozero_helper.h"
 #include "platform/core/random.h"
 
 namespace Tamrion::Plant {
 
 void PlantPreference::OnCreate() {
-    MissionManager::OnMissionStarted.Subscribe(this, &PlantPreference::OnMissionStarted);
+    Tamrion::Helpers::EventHelper::onMissionStarted.Subscribe(this,
+                                                              &PlantPreference::OnMissionStarted);
 }
 
 void PlantPreference::OnMissionStarted(const std::shared_ptr<Mission>& mission) {

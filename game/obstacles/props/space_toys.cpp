@@ -1,6 +1,6 @@
 #include "game/obstacles/props/space_toys.h"
 
-#include "game/locks/writing/bezier_curve.h"
+#include "game/foundation/numbers/bezier_curve.h"
 #include "game/obstacles/nearest_verozero.h"
 #include "game/obstacles/props/sensors.h"
 #include "platform/audio/audio_source.h"

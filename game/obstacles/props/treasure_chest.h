@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/obstacles/spider/spider_holdable.h"
+#include "game/foundation/objects/spider_holdable.h"
 #include "platform/scene/behaviour.h"
 
 struct LevelPiece;

@@ -2,9 +2,9 @@
 
 #include <utility>
 
+#include "game/foundation/objects/spider_holdable.h"
 #include "game/level/watchdogs/stuck_detector.h"
 #include "game/obstacles/spider/spider_animation.h"
-#include "game/obstacles/spider/spider_holdable.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
 

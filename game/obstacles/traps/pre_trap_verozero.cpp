@@ -4,7 +4,7 @@
 
 #include "game/flow/missions/mission_manager.h"
 #include "game/foundation/current_language.h"
-#include "game/level/verozero/verozero_data.h"
+#include "game/foundation/verozero_data.h"
 #include "game/level/verozero/verozero_pool.h"
 #include "platform/core/enum_names.h"
 #include "platform/core/log.h"

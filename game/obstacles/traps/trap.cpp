@@ -1,10 +1,10 @@
 #include "game/obstacles/traps/trap.h"
 
+#include "game/foundation/objects/trappable.h"
 #include "game/foundation/suspension/suspension_manager.h"
 #include "game/level/builder/level_builder.h"
 #include "game/level/words/word.h"
 #include "game/obstacles/coin_prize.h"
-#include "game/obstacles/traps/trappable.h"
 #include "game/save/curriculum/curriculum_data.h"
 #include "game/save/save_manager.h"
 #include "platform/core/log.h"

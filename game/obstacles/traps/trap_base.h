@@ -1,7 +1,7 @@
 #pragma once
 
+#include "game/foundation/objects/groupable_element.h"
 #include "game/locks/test.h"
-#include "game/obstacles/groupable_element.h"
 
 class Body;
 struct CameraLimits;

@@ -7,7 +7,7 @@
 
 #include "game/foundation/actor_index.h"
 #include "game/foundation/language.h"
-#include "game/rewards/achievements/progressors.h"
+#include "game/save/records/progressors.h"
 #include "platform/scene/resources.h"
 
 class AudioClip;

@@ -3,14 +3,13 @@
 #include <algorithm>
 
 #include "game/content/narration/asset_bundle_sound_loader.h"
-#include "game/flow/game_master.h"
 #include "game/flow/ui_manager.h"
 #include "game/foundation/camera/camera_manager.h"
 #include "game/foundation/current_language.h"
 #include "game/foundation/event_helper.h"
+#include "game/foundation/verozero_data.h"
 #include "game/level/pawn/dragable_pawn.h"
 #include "game/level/verozero/verozero.h"
-#include "game/level/verozero/verozero_data.h"
 #include "game/level/verozero/verozero_pool.h"
 #include "game/rewards/furniture/furniture.h"
 #include "game/rewards/furniture/furniture_collection.h"
@@ -43,11 +42,11 @@ bool House::IsIndoors(const Ref<SceneObject>& object) {
 }
 
 void House::OnEnable() {
-    GameMaster::OnVisitEvent.Subscribe(this, &House::OnVisitEvent);
+    Tamrion::Helpers::EventHelper::onVisit.Subscribe(this, &House::OnVisitEvent);
 }
 
 void House::OnDisable() {
-    GameMaster::OnVisitEvent.Unsubscribe(this);
+    Tamrion::Helpers::EventHelper::onVisit.Unsubscribe(this);
 }
 
 void House::OnStart() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/flow/location.h"
+#include "game/foundation/location.h"
 #include "platform/core/color.h"
 #include "platform/scene/behaviour.h"
 

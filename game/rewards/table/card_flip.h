@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/flow/interface/back_button.h"
+#include "game/foundation/ui/closed_by_back.h"
 #include "platform/scene/behaviour.h"
 
 class Card;

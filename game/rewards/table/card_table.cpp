@@ -5,6 +5,7 @@
 
 #include "game/content/audio/audio_clip_manager.h"
 #include "game/content/narration/asset_bundle_sound_loader.h"
+#include "game/flow/interface/back_button.h"
 #include "game/flow/interface/shared_interface.h"
 #include "game/foundation/scene_furniture.h"
 #include "game/rewards/achievements/achievement.h"

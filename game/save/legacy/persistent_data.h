@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "game/flow/map/map_word.h"
-#include "game/flow/missions/missions_on_map.h"
-#include "game/rewards/houses/house_progress.h"
 #include "game/save/curriculum/lock_progression.h"
 #include "game/save/legacy/book_word_entry.h"
 #include "game/save/records/book_progress.h"
+#include "game/save/records/house_progress.h"
+#include "game/save/records/map_word.h"
+#include "game/save/records/missions_on_map.h"
 #include "game/save/report/report_lists.h"
 #include "platform/storage/json_fwd.h"
 

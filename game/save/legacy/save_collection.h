@@ -7,10 +7,10 @@
 #include <string_view>
 #include <vector>
 
-#include "game/rewards/houses/house_progress.h"
 #include "game/save/account.h"
 #include "game/save/curriculum/curriculum_data.h"
 #include "game/save/records/book_data.h"
+#include "game/save/records/house_progress.h"
 #include "game/save/records/map_data.h"
 
 /// A profile's slot in the legacy save.

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "game/rewards/achievements/progressors.h"
+#include "game/save/records/progressors.h"
 #include "platform/storage/json_fwd.h"
 
 namespace Tumo::SaveManagment::v3 {

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "game/foundation/actor_index.h"
-#include "game/rewards/houses/house_progress.h"
+#include "game/save/records/house_progress.h"
 #include "platform/storage/json_fwd.h"
 
 /// A child's progress with each of the Verozeros' houses.

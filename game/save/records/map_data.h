@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include "game/flow/map/map_word.h"
-#include "game/flow/missions/missions_on_map.h"
+#include "game/save/records/map_word.h"
+#include "game/save/records/missions_on_map.h"
 #include "platform/storage/json_fwd.h"
 
 /// What lies on a child's map.

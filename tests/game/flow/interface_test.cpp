@@ -119,8 +119,8 @@ TEST_F(InterfaceTest, BackClosesALockFirstAndKeptGoldGoesToNoOtherChild) {
 TEST_F(InterfaceTest, AGuestArrivesInTheNextSceneOnly) {
     StartChild();
     std::vector<ActorIndex> guests;
-    GameMaster::OnVisitEvent.Subscribe(AppLifetime(),
-                                       [&](ActorIndex one) { guests.push_back(one); });
+    Tamrion::Helpers::EventHelper::onVisit.Subscribe(
+        AppLifetime(), [&](ActorIndex one) { guests.push_back(one); });
     GameMaster::PrepareGuestForVisit(ActorIndex::zivu);
     OpenScene(BuildHudInterface);
     OpenScene(BuildHudInterface);

@@ -7,7 +7,6 @@
 #include "game/content/words/book_word_manager.h"
 #include "game/content/words/score_manager.h"
 #include "game/flow/game_master.h"
-#include "game/flow/levels/level.h"
 #include "game/flow/levels/level_manager.h"
 #include "game/flow/map/landmarks/gate_questions.h"
 #include "game/flow/map/landmarks/map_troll.h"
@@ -22,9 +21,11 @@
 #include "game/flow/missions/mission_manager.h"
 #include "game/flow/ui_manager.h"
 #include "game/foundation/config/globals.h"
+#include "game/foundation/event_helper.h"
 #include "game/foundation/verozero_helper.h"
 #include "game/save/records/book_data.h"
 #include "game/save/records/book_progress.h"
+#include "game/save/records/level.h"
 #include "game/save/records/map_data.h"
 #include "game/save/save_manager.h"
 #include "platform/core/enum_names.h"
@@ -111,7 +112,8 @@ protected:
                     [] { SceneObject::Create("Master")->Add<GameMaster>(); });
         Object listener;
         std::string opened = "nothing";
-        GameMaster::OnBookOpen.Subscribe(&listener, [&](const std::string& at) { opened = at; });
+        Tamrion::Helpers::EventHelper::onBookOpen.Subscribe(
+            &listener, [&](const std::string& at) { opened = at; });
         Tap(target);
         RunFor(2);
         return opened;
@@ -175,7 +177,8 @@ TEST_F(MapTest, PawnVisitsOnlyAPipeWithinHalfAUnit) {
     EXPECT_FALSE(MissionManager::currentMission());
     ActorIndex guest = ActorIndex::none;
     Object listener;
-    GameMaster::OnVisitEvent.Subscribe(&listener, [&](ActorIndex actor) { guest = actor; });
+    Tamrion::Helpers::EventHelper::onVisit.Subscribe(&listener,
+                                                     [&](ActorIndex actor) { guest = actor; });
     dropAt(-0.45f);
     EXPECT_TRUE(ReachesLevel());
     EXPECT_EQ(guest, ActorIndex::zevo);
@@ -471,7 +474,7 @@ TEST_F(MapTest, AMissionCompletedAwayFromTheMapIsNotReplaced) {
     ASSERT_FALSE(MapManager::instance);
     AddLevelManager();
     SceneObject::Create("Missions")->Add<MissionManager>();
-    const auto mission = Child().map.missionsOnMap.world_1.at(0).GetMission();
+    const auto mission = MissionManager::GetMission(Child().map.missionsOnMap.world_1.at(0));
     const auto keywords = [] {
         std::vector<std::vector<std::string>> all;
         for (const auto& record : Child().map.missionsOnMap.world_1)

@@ -1,12 +1,12 @@
 #include "game/content/words/book_word.h"
 #include "game/content/words/book_word_manager.h"
 #include "game/content/words/score_manager.h"
-#include "game/flow/game_master.h"
-#include "game/flow/levels/level.h"
-#include "game/flow/missions/mission.h"
+#include "game/foundation/event_helper.h"
+#include "game/foundation/mission.h"
 #include "game/foundation/scenes/transition_manager.h"
 #include "game/level/builder/level_builder.h"
 #include "game/level/builder/vowel_group.h"
+#include "game/save/records/level.h"
 #include "platform/core/time.h"
 #include "platform/text/unicode.h"
 #include "tests/game/level/level_test.h"
@@ -27,7 +27,7 @@ std::vector<std::string> AllTexts() {
 TEST_F(BuilderTest, VerozerosComeInOneByOneWithTheGuestFirstAndShowTheirNames) {
     ChooseMission(levelName, MissionWith({"dog", "cat"}));
     OpenScene(levelName);
-    GameMaster::OnVisitEvent.Raise(ActorIndex::zedor);
+    Tamrion::Helpers::EventHelper::onVisit.Raise(ActorIndex::zedor);
     RunFrames(10);
     EXPECT_THAT(LevelBuilder::instance->vowelsInLevel, ElementsAre("u", "o", "a"));
     EXPECT_FALSE(Who("u")->IsVisible());

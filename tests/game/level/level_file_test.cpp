@@ -1,7 +1,7 @@
 #include "game/flow/levels/level_catalogue.h"
+#include "game/flow/levels/level_scene.h"
 #include "game/level/builder/level_builder.h"
 #include "game/level/builder/vowel_group.h"
-#include "game/level/file/level_scene.h"
 #include "game/level/goal/goal.h"
 #include "platform/camera/camera_controller.h"
 #include "platform/physics/physics.h"

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "game/content/words/score_manager.h"
-#include "game/flow/missions/mission.h"
+#include "game/flow/levels/level_scene.h"
+#include "game/foundation/mission.h"
 #include "game/level/builder/level_builder.h"
-#include "game/level/file/level_scene.h"
 #include "game/level/pawn/dragable_pawn.h"
 #include "game/locks/lock_manager.h"
 #include "game/save/curriculum/curriculum_data.h"

@@ -1,3 +1,4 @@
+#include "game/flow/map/house_button.h"
 #include "game/flow/map/map_supervisor.h"
 #include "game/foundation/config/globals.h"
 #include "game/foundation/suspension/suspension_manager.h"
@@ -6,7 +7,6 @@
 #include "game/rewards/furniture/furniture.h"
 #include "game/rewards/furniture/furniture_collection.h"
 #include "game/rewards/houses/house.h"
-#include "game/rewards/houses/house_button.h"
 #include "game/rewards/houses/house_life.h"
 #include "game/rewards/houses/house_scene.h"
 #include "game/rewards/presents/present.h"

@@ -1,12 +1,12 @@
 #include <algorithm>
 
+#include "game/flow/map/house_button.h"
 #include "game/flow/map/map_supervisor.h"
 #include "game/foundation/current_language.h"
 #include "game/rewards/cards/reward_ui.h"
 #include "game/rewards/furniture/dragable_obj.h"
 #include "game/rewards/furniture/furniture_collection.h"
 #include "game/rewards/houses/house.h"
-#include "game/rewards/houses/house_button.h"
 #include "game/rewards/houses/house_scene.h"
 #include "game/rewards/presents/present.h"
 #include "game/rewards/table/card_table.h"

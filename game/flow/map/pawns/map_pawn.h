@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "game/flow/map/pawns/visitable.h"
 #include "game/foundation/actor_index.h"
+#include "game/foundation/objects/visitable.h"
 #include "platform/scene/behaviour.h"
 #include "platform/ui/pointer/pointer_listeners.h"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/flow/map/map_word.h"
+#include "game/save/records/map_word.h"
 #include "platform/core/color.h"
 #include "platform/scene/behaviour.h"
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "game/flow/map/map_word.h"
+#include "game/save/records/map_word.h"
 #include "platform/core/color.h"
 #include "platform/scene/behaviour.h"
 #include "platform/scene/template.h"

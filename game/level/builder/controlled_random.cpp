@@ -1,4 +1,4 @@
-#include "game/foundation/numbers/controlled_random.h"
+#include "game/level/builder/controlled_random.h"
 
 #include "game/level/builder/level_builder.h"
 

@@ -1,4 +1,4 @@
-#include "game/save/migration/migration_scene.h"
+#include "game/flow/boot/migration_scene.h"
 
 #include "game/content/content_managers.h"
 #include "game/flow/levels/level_manager.h"

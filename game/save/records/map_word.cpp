@@ -1,4 +1,4 @@
-#include "game/flow/map/map_word.h"
+#include "game/save/records/map_word.h"
 
 #include "platform/storage/json.h"
 

@@ -1,11 +1,9 @@
 #pragma once
 
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "game/foundation/world.h"
-#include "game/save/profile_fwd.h"
 #include "platform/storage/json_fwd.h"
 
 struct Mission;
@@ -27,10 +25,6 @@ struct MissionIdentifierObject {
 
     /// An empty slot has no node.
     bool isPlaced() const { return nodeIndex != -1; }
-    /// Also takes its chapter from the first of them.
-    void SetKeywords(std::vector<std::string> guids, bool postBook, const Profile& profile);
-    /// Its level is null if the scene's LevelManager does not know it.
-    std::shared_ptr<Mission> GetMission() const;
 
     void Describe(JsonFields& f);
 };

@@ -1,4 +1,4 @@
-#include "game/level/file/level_scene.h"
+#include "game/flow/levels/level_scene.h"
 
 #include "game/flow/interface/shared_interface.h"
 #include "game/flow/levels/level_catalogue.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "game/flow/map/pawns/visitable.h"
+#include "game/foundation/objects/visitable.h"
 #include "platform/scene/behaviour.h"
 #include "platform/tween/tween.h"
 

@@ -1,12 +1,12 @@
-#include "game/foundation/debug_missions/mission_builder.h"
+#include "game/diagnostics/debug_missions/mission_builder.h"
 
 #include <algorithm>
 #include <limits>
 
 #include "game/content/localization/localization_manager.h"
 #include "game/content/words/vowels.h"
-#include "game/flow/missions/mission.h"
 #include "game/foundation/current_language.h"
+#include "game/foundation/mission.h"
 #include "game/foundation/words/word_helper.h"
 #include "platform/core/random.h"
 #include "platform/text/unicode.h"

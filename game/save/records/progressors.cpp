@@ -1,4 +1,4 @@
-#include "game/rewards/achievements/progressors.h"
+#include "game/save/records/progressors.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "game/rewards/houses/house_button.h"
+#include "game/flow/map/house_button.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
-#include "game/foundation/debug_missions/mission_helper.h"
+#include "game/diagnostics/debug_missions/mission_helper.h"
 
+#include "game/diagnostics/debug_missions/mission_builder.h"
 #include "game/flow/missions/mission_manager.h"
-#include "game/foundation/debug_missions/mission_builder.h"
 #include "game/foundation/scenes/scene_manager.h"
 #include "game/foundation/scenes/transition_manager.h"
 #include "platform/core/log.h"

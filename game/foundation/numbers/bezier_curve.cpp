@@ -1,4 +1,4 @@
-#include "game/locks/writing/bezier_curve.h"
+#include "game/foundation/numbers/bezier_curve.h"
 
 #include <algorithm>
 #include <ranges>

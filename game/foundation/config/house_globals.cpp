@@ -1,4 +1,4 @@
-#include "game/rewards/houses/house_globals.h"
+#include "game/foundation/config/house_globals.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "game/rewards/houses/house_progress.h"
+#include "game/save/records/house_progress.h"
 
 #include "platform/storage/json.h"
 

@@ -1,4 +1,4 @@
-#include "game/level/verozero/verozero_data.h"
+#include "game/foundation/verozero_data.h"
 
 #include "game/foundation/current_language.h"
 #include "platform/core/log.h"

@@ -1,4 +1,4 @@
-#include "game/content/download/download_scene.h"
+#include "game/flow/download/download_scene.h"
 
 #include "game/content/content_managers.h"
 #include "game/content/download/asset_bundle_loader.h"

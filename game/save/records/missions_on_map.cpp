@@ -1,42 +1,12 @@
-#include "game/flow/missions/missions_on_map.h"
+#include "game/save/records/missions_on_map.h"
 
 #include <algorithm>
 
-#include "game/content/words/book_word.h"
-#include "game/content/words/book_word_manager.h"
-#include "game/flow/levels/level_manager.h"
-#include "game/flow/missions/mission.h"
 #include "game/foundation/config/globals.h"
-#include "game/save/profile.h"
+#include "game/foundation/mission.h"
 #include "platform/core/error.h"
 #include "platform/core/log.h"
 #include "platform/storage/json.h"
-
-void MissionIdentifierObject::SetKeywords(std::vector<std::string> guids, bool postBook,
-                                          const Profile& profile) {
-    keywordsGUIDS = std::move(guids);
-    if (keywordsGUIDS.empty()) return;
-    const std::string& first = keywordsGUIDS.front();
-    const auto word = postBook ? BookWordManager::GetPostBookWordByGUID(profile, first)
-                               : BookWordManager::GetBookWordByGUID(first, profile.language);
-    if (word) chapterIndex = word->chapterIndex;
-}
-
-std::shared_ptr<Mission> MissionIdentifierObject::GetMission() const {
-    return std::make_shared<Mission>(Mission{
-        .world = static_cast<World>(missionWorld),
-        .level = LevelManager::instance->GetLevelByBuildOrderIndex(buildOrderIndex, isTutorial),
-        .nodeIndex = nodeIndex,
-        .isTutorial = isTutorial,
-        .crystalConsonant = crystalConsonant,
-        .vowels = vowels,
-        .complete = complete,
-        .hiddenOnMap = hiddenOnMap,
-        .isBonusMission = isBonusMission,
-        .keywordsGUID = keywordsGUIDS,
-        .postBookMission = postBookMission,
-    });
-}
 
 void MissionIdentifierObject::Describe(JsonFields& f) {
     f("missionWorld", missionWorld);

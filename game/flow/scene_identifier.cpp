@@ -1,4 +1,4 @@
-#include "game/foundation/scenes/scene_identifier.h"
+#include "game/flow/scene_identifier.h"
 
 #include "game/flow/download/downloader_ui.h"
 #include "game/flow/introduction/introduction.h"
