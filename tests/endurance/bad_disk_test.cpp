@@ -254,15 +254,6 @@ protected:
         }
     }
 
-    std::map<std::string, std::string> OthersFiles() const {
-        std::map<std::string, std::string> files;
-        for (const auto& file : Files::List(SaveManager::GetSavePath())) {
-            if (!file.filename().string().starts_with(children.back().id))
-                files[file.filename()] = Files::ReadBytes(file);
-        }
-        return files;
-    }
-
     static bool IsToldOfProgress() {
         return NativeDialog::isShowing() &&
                NativeDialog::current()->title ==

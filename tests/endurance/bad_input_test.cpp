@@ -146,16 +146,6 @@ class HarmedSave : public HouseholdTest, public testing::WithParamInterface<Harm
 protected:
     static constexpr double secondsToTheMap = 20;
 
-    /// The bytes of every file of the other children.
-    std::map<std::string, std::string> OthersFiles() const {
-        std::map<std::string, std::string> files;
-        for (const auto& file : Files::List(SaveManager::GetSavePath())) {
-            if (!file.filename().string().starts_with(children.back().id))
-                files[file.filename()] = Files::ReadBytes(file);
-        }
-        return files;
-    }
-
     /// Taps away each message; gives how many there were.
     int ReachMapTappingMessages() {
         int messages = 0;

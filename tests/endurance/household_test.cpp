@@ -7,6 +7,7 @@
 #include "game/foundation/config/globals.h"
 #include "game/foundation/scenes/scene_id.h"
 #include "game/save/save_manager.h"
+#include "platform/storage/files.h"
 #include "tests/harness/child.h"
 #include "tests/harness/effort.h"
 
@@ -71,6 +72,15 @@ void HouseholdTest::StandInForMap() {
 
 void HouseholdTest::LeaveOutBuiltInPack() {
     Globals::currentBuildVariation()->us_englishIncluded = false;
+}
+
+std::map<std::string, std::string> HouseholdTest::OthersFiles() const {
+    std::map<std::string, std::string> files;
+    for (const auto& file : Files::List(SaveManager::GetSavePath())) {
+        if (!file.filename().string().starts_with(children.back().id))
+            files[file.filename()] = Files::ReadBytes(file);
+    }
+    return files;
 }
 
 std::vector<std::string> HouseholdTest::ErrorsSince(std::size_t entry) const {

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <iosfwd>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,8 @@ protected:
 
     /// The errors and exceptions in the log from that entry on.
     std::vector<std::string> ErrorsSince(std::size_t entry) const;
+    /// The bytes of every save file of the children other than the last, who plays.
+    std::map<std::string, std::string> OthersFiles() const;
     /// From now on it is for the test to judge them.
     void TolerateErrors();
 
