@@ -30,7 +30,7 @@ Static<std::unique_ptr<gl::Batcher>> device;
 /// The active scene when the latest frame was drawn.
 Static<Ref<LoadedScene>> drawnScene;
 /// Whether the art is replaced within the scene.
-bool artReplaced = false;
+Static<bool> artReplaced;
 
 gl::Batcher& Device() {
     if (!*device) {
@@ -141,7 +141,7 @@ void DrawView(gl::Batcher& batcher, const Camera* camera, Orders orders = {}) {
 /// Without a texture to stand for the screen it draws to the window.
 void DrawFrame(const std::shared_ptr<Texture>& screen) {
     gl::Batcher& batcher = Device();
-    if (Scenes::active() != *drawnScene || std::exchange(artReplaced, false)) {
+    if (Scenes::active() != *drawnScene || std::exchange(*artReplaced, false)) {
         *drawnScene = Scenes::active();
         batcher.ForgetWhatGoesUnused();
     }
@@ -181,7 +181,7 @@ void Graphics::DrawToWindow() {
     DrawFrame(nullptr);
 }
 void Graphics::ReplaceArt() {
-    artReplaced = true;
+    *artReplaced = true;
 }
 
 void Graphics::Release() {
