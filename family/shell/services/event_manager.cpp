@@ -30,9 +30,16 @@ void ZevrinUserEvent::Describe(JsonFields& f) {
     f("event_properties", event_properties);
 }
 
-ZevrinEventManager::ZevrinEventManager(Ref<ZevrinFamilyManager> manager, std::string endpoint)
-    : zevrinFamilyManager_(std::move(manager)), endpoint_(std::move(endpoint)) {
+ZevrinEventManager::ZevrinEventManager(Ref<ZevrinFamilyManager> manager, std::string endpoint,
+                                       Sender send)
+    : zevrinFamilyManager_(std::move(manager)),
+      endpoint_(std::move(endpoint)),
+      send_(std::move(send)) {
     LoadUnsentEvents();
+}
+
+ZevrinEventManager::Sender ZevrinEventManager::DefaultSender() {
+    return [](HttpRequest request) { return OptionalService::Send(std::move(request)); };
 }
 
 std::filesystem::path ZevrinEventManager::pathToQueuedZevrinEvents() {
@@ -86,7 +93,7 @@ Task<bool> ZevrinEventManager::Send(ZevrinUserEvent event) {
                         "Bearer " + zevrinFamilyManager_->Session->data.token.access_token);
     request.SetJson(WriteJson(event));
     try {
-        co_await OptionalService::Send(request);
+        co_await send_(request);
         co_return true;
     } catch (const HttpError& error) {
         Log::Info("A milestone stays in the queue: {}", error.response().error);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,8 @@
 #include "platform/core/object.h"
 #include "platform/core/ordered_map.h"
 #include "platform/core/ref.h"
+#include "platform/net/http_request.h"
+#include "platform/net/http_response.h"
 #include "platform/storage/json_fwd.h"
 
 class ZevrinFamilyManager;
@@ -25,8 +28,12 @@ struct ZevrinUserEvent {
 /// and they go one at a time, oldest first. Make it with std::make_shared.
 class ZevrinEventManager final : public Object {
 public:
+    /// How a milestone reaches the service: as shipped, through the optional services' calls.
+    using Sender = std::function<Task<HttpResponse>(HttpRequest)>;
+
     /// Loads the queue.
-    ZevrinEventManager(Ref<ZevrinFamilyManager> manager, std::string endpoint);
+    ZevrinEventManager(Ref<ZevrinFamilyManager> manager, std::string endpoint,
+                       Sender send = DefaultSender());
 
     static std::filesystem::path pathToQueuedZevrinEvents();
     const std::vector<ZevrinUserEvent>& UnsentEvents() const { return unsentEvents_; }
@@ -37,6 +44,7 @@ public:
     void TriggerMilestoneEvent(const std::string& milestone_name);
 
 private:
+    static Sender DefaultSender();
     /// Stops at the first failure; the next start or milestone tries again.
     Task<> SendUnsentEvents();
     void LoadUnsentEvents();
@@ -45,6 +53,7 @@ private:
 
     Ref<ZevrinFamilyManager> zevrinFamilyManager_;
     std::string endpoint_;
+    Sender send_;
     std::vector<ZevrinUserEvent> unsentEvents_;
     bool isSending_ = false;
 };

@@ -4,6 +4,7 @@
 #include "family/shell/services/ab_test_manager.h"
 #include "family/shell/services/diagnostics_manager.h"
 #include "family/shell/services/event_manager.h"
+#include "family/shell/services/optional_service.h"
 #include "family/shell/testing/qa_gui.h"
 #include "game/foundation/scenes/transition_manager.h"
 #include "platform/device/device.h"
@@ -112,6 +113,31 @@ TEST_F(Services, AMilestoneWhoseSendWasCutOffGoesOnceBeforeTheNext) {
     RunFor(35);
     EXPECT_THAT(backend.requests("/events"), testing::SizeIs(1));
     EXPECT_THAT(Queue(), HasSubstr("first"));
+
+    Reach("second");
+    WaitFor("the queue", [] { return Queue() == "[]"; });
+    Settle();
+    const auto lock = backend.Lock();
+    ASSERT_EQ(services.events.size(), 2u);
+    EXPECT_THAT(services.events[0], HasSubstr(R"("milestone_name":"first")"));
+    EXPECT_THAT(services.events[1], HasSubstr(R"("milestone_name":"second")"));
+}
+
+TEST_F(Services, AMilestoneWhoseSendWasCancelledGoesOnceBeforeTheNext) {
+    Start();
+    // The first send is one that the test cancels; the rest go to the service.
+    std::optional<TaskSource<HttpResponse>> first;
+    family().ZevrinEventManager = std::make_shared<ZevrinEventManager>(
+        &family(), backend.url("/events"), [&first](HttpRequest request) {
+            if (first) return OptionalService::Send(std::move(request));
+            return first.emplace().task();
+        });
+    Reach("first");
+    ASSERT_TRUE(first);
+    first->Cancel();
+    RunFrames(2);
+    EXPECT_THAT(Queue(), HasSubstr("first"));
+    EXPECT_THAT(backend.requests("/events"), testing::IsEmpty());
 
     Reach("second");
     WaitFor("the queue", [] { return Queue() == "[]"; });
