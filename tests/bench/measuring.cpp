@@ -6,13 +6,11 @@
 #include <filesystem>
 #include <numeric>
 
-#include <fcntl.h>
 #include <fmt/format.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include "platform/core/error.h"
+#include "tests/harness/sibling_program.h"
 
 double MillisecondsOn(clockid_t clock) {
     timespec now{};
@@ -38,31 +36,15 @@ double Series::Mean() const {
 }
 
 Answer Ask(const std::string& program, std::vector<std::string> arguments) {
-    std::string path = std::filesystem::read_symlink("/proc/self/exe").replace_filename(program);
-    std::vector<char*> words{path.data()};
-    for (std::string& argument : arguments) words.push_back(argument.data());
-    words.push_back(nullptr);
-
-    int ends[2];
-    if (pipe2(ends, O_CLOEXEC) != 0) throw Error("Cannot make a pipe");
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
-
     const double start = MillisecondsOn(CLOCK_MONOTONIC);
-    pid_t child = 0;
-    int status = posix_spawn(&child, path.c_str(), &actions, nullptr, words.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(ends[1]);
-
+    SiblingProgram asked(program, std::move(arguments), STDOUT_FILENO);
     Answer answer;
-    std::FILE* output = fdopen(ends[0], "r");
+    std::FILE* output = fdopen(dup(asked.output()), "r");
     const bool answered = std::fscanf(output, "%lf", &answer.value) == 1;
     answer.milliseconds = MillisecondsOn(CLOCK_MONOTONIC) - start;
     if (answered && std::fscanf(output, "%lf", &answer.next) != 1) answer.next = 0;
-    if (status == 0) waitpid(child, &status, 0);
     std::fclose(output);
-    if (!answered || status != 0) throw Error(program + " failed");
+    if (!answered || asked.Wait() != 0) throw Error(program + " failed");
     return answer;
 }
 

@@ -1,21 +1,16 @@
 #include "app/settings.h"
 
 #include <chrono>
-#include <csignal>
 #include <filesystem>
 
-#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <poll.h>
-#include <spawn.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include "platform/storage/files.h"
+#include "tests/harness/sibling_program.h"
 #include "tests/harness/temporary_folder.h"
-
-extern char** environ;
 
 namespace {
 
@@ -36,44 +31,25 @@ struct Outcome {
 };
 
 Outcome StartGame(const std::filesystem::path& settings, const std::filesystem::path& dataDir) {
-    std::string path = std::filesystem::read_symlink("/proc/self/exe").replace_filename("tumo");
-    std::vector<std::string> arguments{path, "--config", settings.string(), "--data-dir",
-                                       dataDir.string()};
-    std::vector<char*> words;
-    for (std::string& argument : arguments) words.push_back(argument.data());
-    words.push_back(nullptr);
-
-    int ends[2];
-    if (pipe2(ends, O_CLOEXEC) != 0) throw Error("Cannot make a pipe");
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, ends[1], STDERR_FILENO);
-    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
     const auto start = std::chrono::steady_clock::now();
-    pid_t child = 0;
-    const int spawned = posix_spawn(&child, path.c_str(), &actions, nullptr, words.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(ends[1]);
-    if (spawned != 0) throw Error("Cannot start " + path);
+    SiblingProgram game("tumo", {"--config", settings.string(), "--data-dir", dataDir.string()},
+                        STDERR_FILENO);
 
     // A game that hangs or fills the memory is stopped, and fails the test by its exit code.
     Outcome outcome;
     constexpr auto patience = std::chrono::seconds(5);
-    pollfd errors{.fd = ends[0], .events = POLLIN};
+    pollfd errors{.fd = game.output(), .events = POLLIN};
     char block[4096];
     while (std::chrono::steady_clock::now() - start < patience) {
         if (poll(&errors, 1, 100) <= 0) continue;
-        const ssize_t count = read(ends[0], block, sizeof block);
+        const ssize_t count = read(game.output(), block, sizeof block);
         if (count <= 0) break;
         outcome.errors.append(block, count);
     }
     outcome.took = std::chrono::duration_cast<std::chrono::milliseconds>(
         std::chrono::steady_clock::now() - start);
-    close(ends[0]);
-    if (outcome.took >= patience) kill(child, SIGKILL);
-    int status = 0;
-    waitpid(child, &status, 0);
-    if (WIFEXITED(status)) outcome.exitCode = WEXITSTATUS(status);
+    if (outcome.took >= patience) game.Kill();
+    outcome.exitCode = game.Wait();
     return outcome;
 }
 
