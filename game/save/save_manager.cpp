@@ -77,14 +77,23 @@ std::string ReadSave(const Files::Path& file) {
     return Files::ReadBytes(file);
 }
 
+/// A save as read, and what it holds.
+struct SaveAsRead {
+    std::string bytes;
+    std::shared_ptr<Profile> profile;
+};
+
 /// Throws FileError or FormatError.
-std::shared_ptr<Profile> ParseSave(const Files::Path& file) {
+SaveAsRead ParseSave(const Files::Path& file) {
+    SaveAsRead read{.bytes = ReadSave(file)};
     try {
-        return Parse(ReadSave(file));
+        read.profile = Parse(read.bytes);
     } catch (const FormatError&) {
         // One bad read must not cost a child a sound file.
-        return Parse(ReadSave(file));
+        read.bytes = ReadSave(file);
+        read.profile = Parse(read.bytes);
     }
+    return read;
 }
 
 /// The device's language if the build has it, or else the first that it has.
@@ -115,20 +124,21 @@ void MakePlayable(Profile& profile) {
 std::shared_ptr<Profile> RestoreLastGoodCopy(std::string_view fileId) {
     const auto copy = Profile::GetLastGoodCopyPath(fileId);
     if (!Files::Exists(copy)) return nullptr;
-    std::shared_ptr<Profile> profile;
+    SaveAsRead read;
     try {
-        profile = ParseSave(copy);
+        read = ParseSave(copy);
     } catch (const FormatError& error) {
         Log::Error("The last good copy is damaged too: {}", error.what());
         SetAside(copy);
         return nullptr;
     }
-    // Should this fail, the child plays on from the copy, and the next save writes the file.
-    if (!FileOperations::WriteAllBytes(Profile::GetSaveFilePath(fileId), ReadSave(copy))) {
+    // The bytes that were parsed go back: a second read could differ. Should the write fail, the
+    // child plays on from the copy, and the next save writes the file.
+    if (!FileOperations::WriteAllBytes(Profile::GetSaveFilePath(fileId), read.bytes)) {
         Log::Error("The last good copy of {} is not yet in the file's place", fileId);
     }
     Log::Warning("The save of {} was damaged, and its last good copy takes its place", fileId);
-    return profile;
+    return read.profile;
 }
 
 /// Null if the file is missing, or was damaged and had no good copy. A damaged file is set aside,
@@ -138,7 +148,7 @@ std::shared_ptr<Profile> ParseFile(std::string_view fileId) {
     const auto file = Profile::GetSaveFilePath(fileId);
     std::shared_ptr<Profile> profile;
     try {
-        profile = ParseSave(file);
+        profile = ParseSave(file).profile;
     } catch (const FormatError& error) {
         Log::Error(error.what());
         SetAside(file);
