@@ -12,9 +12,9 @@
 #include "game/foundation/event_helper.h"
 #include "game/foundation/mission.h"
 #include "game/foundation/objects/obj_pool.h"
-#include "game/level/builder/level_builder.h"
 #include "game/locks/lock_manager.h"
 #include "game/obstacles/coin_prize.h"
+#include "game/obstacles/obstacle_population.h"
 #include "game/save/curriculum/curriculum_data.h"
 #include "game/save/save_manager.h"
 #include "platform/core/log.h"
@@ -55,7 +55,8 @@ void ConsonantCrystal::OnCreate() {
 }
 
 void ConsonantCrystal::OnStart() {
-    if (LevelBuilder::instance && !alwaysOn) LevelBuilder::instance->RegisterConsonantCrystal(this);
+    if (ObstaclePopulation::instance && !alwaysOn)
+        ObstaclePopulation::instance->RegisterConsonantCrystal(this);
 }
 
 void ConsonantCrystal::OnEnable() {
