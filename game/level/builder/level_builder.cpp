@@ -2,10 +2,8 @@
 
 #include <algorithm>
 
-#include "game/content/audio/sfx.h"
 #include "game/content/narration/asset_bundle_sound_loader.h"
 #include "game/content/words/book_word.h"
-#include "game/content/words/score_manager.h"
 #include "game/flow/missions/mission_manager.h"
 #include "game/flow/ui_manager.h"
 #include "game/foundation/config/globals.h"
@@ -15,6 +13,8 @@
 #include "game/foundation/verozero_data.h"
 #include "game/level/builder/level_obstacles.h"
 #include "game/level/builder/vowel_group.h"
+#include "game/level/progress/score_manager.h"
+#include "game/level/verozero/sfx.h"
 #include "game/level/verozero/verozero.h"
 #include "game/level/verozero/verozero_pool.h"
 #include "game/level/words/word.h"

@@ -6,7 +6,6 @@
 
 #include "game/content/words/book_word.h"
 #include "game/content/words/book_word_manager.h"
-#include "game/content/words/score_manager.h"
 #include "game/foundation/current_language.h"
 #include "game/foundation/mission.h"
 #include "game/foundation/verozero_helper.h"
@@ -14,6 +13,7 @@
 #include "game/level/builder/level_obstacles.h"
 #include "game/level/builder/vowel_group.h"
 #include "game/level/pawn/dragable_pawn.h"
+#include "game/level/progress/score_manager.h"
 #include "game/level/verozero/verozero.h"
 #include "game/level/verozero/verozero_pool.h"
 #include "game/level/words/word.h"

@@ -1,8 +1,8 @@
 #include "game/obstacles/traps/letter_trap.h"
 
-#include "game/content/words/score_manager.h"
 #include "game/level/builder/level_container.h"
 #include "game/level/progress/level_progress_tracker.h"
+#include "game/level/progress/score_manager.h"
 #include "game/level/spawners/area_letter_spawner.h"
 #include "game/level/words/word.h"
 #include "game/obstacles/coin_prize.h"
