@@ -16,7 +16,7 @@
 #include "game/flow/content_managers.h"
 #include "game/foundation/verozero_helper.h"
 #include "game/level/words/word_manager.h"
-#include "game/obstacles/bubbles/bubble_pair.h"
+#include "game/save/curriculum/bubble_pair.h"
 #include "game/save/curriculum/curriculum_data.h"
 #include "platform/core/enum_names.h"
 #include "platform/scene/resources.h"
