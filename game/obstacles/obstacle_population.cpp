@@ -114,14 +114,14 @@ std::vector<std::string> ObstaclePopulation::NamedCaptives() {
         const auto captive =
             std::ranges::find(records, preTrap->GetVerozero(), &VerozeroData::actorIndex);
         if (captive == records.end()) continue;
-        if (std::ranges::count(namedCages_, captive->verozeroKey, &KeyedCages::value_type::first) >
-            0) {
+        const std::string& key = captive->verozeroKey;
+        if (std::ranges::count(namedCages_, key, &KeyedCages::value_type::first) > 0) {
             Log::Error(
                 "Looks like there are two cages force-trapping the same verozero. Only ONE will be "
                 "used.");
             continue;
         }
-        namedCages_.emplace_back(captive->verozeroKey, cage);
+        namedCages_.emplace_back(key, cage);
         std::erase(freeCages_, cage);
     }
     std::vector<std::string> keys;

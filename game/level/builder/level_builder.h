@@ -82,7 +82,7 @@ private:
     std::vector<std::string> PlaceVowels();
     /// Moves the loose vowels that a long word would lie over out beside its ends.
     void MakeRoomFor(const std::vector<Ref<Word>>& slots) const;
-    /// Everyone but the first may be caged.
+    /// The first comes in free unless a cage names it; the others may take the free cages.
     std::vector<ActorIndex> SpawnCharacters();
 
     std::shared_ptr<Mission> currentMission_;

@@ -22,7 +22,7 @@ public:
     /// free one. False if it stays free.
     virtual bool TryCage(const std::string& verozeroKey, const Ref<Verozero>& verozero,
                          bool mayTakeFreeCage, const LevelBuilder& builder) = 0;
-    /// Once the level is drawn: the plants and spiders show, or stay away.
+    /// Once the seeded draws are over: the plants and spiders show, or stay away.
     virtual void ShowCreatures() = 0;
 
 protected:
