@@ -1,7 +1,7 @@
 #include "game/flow/flow_resources.h"
 
-#include "game/content/words/score_manager.h"
 #include "game/foundation/event_helper.h"
+#include "game/level/progress/score_manager.h"
 #include "platform/core/object.h"
 
 void AddFlowResources() {

@@ -7,11 +7,11 @@
 #include "game/level/file/machine_pieces.h"
 #include "game/level/file/zone_pieces.h"
 #include "game/level/goal/goal.h"
+#include "game/level/goal/goal_supersuction.h"
 #include "game/level/goal/straw.h"
 #include "game/level/verozero/verozero_pool.h"
 #include "game/level/verozero/verozero_templates.h"
 #include "game/level/words/word_templates.h"
-#include "game/obstacles/props/goal_supersuction.h"
 #include "platform/render/sprite_renderer.h"
 
 namespace {

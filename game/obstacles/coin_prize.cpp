@@ -1,6 +1,6 @@
 #include "game/obstacles/coin_prize.h"
 
-#include "game/content/words/score_manager.h"
+#include "game/level/progress/score_manager.h"
 #include "game/rewards/flights/coin_award_ui.h"
 
 void PayCoins(Vec3 source, int amount) {

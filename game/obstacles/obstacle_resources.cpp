@@ -11,6 +11,7 @@
 #include "game/obstacles/crystals/consonant_crystal.h"
 #include "game/obstacles/crystals/crystal_templates.h"
 #include "game/obstacles/interactive_object_group.h"
+#include "game/obstacles/obstacle_population.h"
 #include "game/obstacles/plant/plant_templates.h"
 #include "game/obstacles/props/prop_pieces.h"
 #include "game/obstacles/props/treasure_chest.h"
@@ -44,10 +45,11 @@ void AddObstacleResources() {
         Bubbles, [] { return BubbleSpawner::instance ? BubbleSpawner::instance->wordsLeft() : 0; });
 }
 
-void BuildObstacleManagers() {
+Ref<ILevelObstacles> BuildObstacleManagers() {
     BuildFlash();
     const auto managers = SceneObject::Create("Obstacle Managers");
     managers->Add<ObjPool>()->pooledObjects.push_back(
         std::make_shared<ObjPool::Pool>(Template("Mining Effect", BuildMiningEffect), 2));
     AddBubbleSpawner(managers);
+    return managers->Add<ObstaclePopulation>();
 }

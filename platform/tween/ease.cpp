@@ -61,7 +61,10 @@ float Flashed(Ease ease, float time, float overshoot) {
 }  // namespace
 
 float Eased(Ease ease, float time, float overshoot, float period) {
-    const float t = Math::Clamp01(time);
+    return EasedUnclamped(ease, Math::Clamp01(time), overshoot, period);
+}
+
+float EasedUnclamped(Ease ease, float t, float overshoot, float period) {
     if (ease >= Ease::Flash) return Flashed(ease, t, overshoot);
     if (ease <= Ease::Linear || t == 0 || t == 1) return t;
 

@@ -47,3 +47,5 @@ inline constexpr float defaultOvershoot = 1.70158f;
 /// easing goes, an elastic one's amplitude, or a flash's passes. `period` is an elastic one's, as
 /// a share of the whole time; 0 gives the usual one.
 float Eased(Ease ease, float time, float overshoot = defaultOvershoot, float period = 0);
+/// The same curve, for a time that is not clamped: before 0 and after 1 it follows the formula on.
+float EasedUnclamped(Ease ease, float time, float overshoot = defaultOvershoot, float period = 0);

@@ -2,7 +2,7 @@
 
 #include <ostream>
 
-#include "game/content/content_managers.h"
+#include "game/flow/content_managers.h"
 #include "game/foundation/config/build_variation.h"
 #include "game/foundation/config/globals.h"
 #include "game/foundation/scenes/scene_id.h"

@@ -1,7 +1,7 @@
 #include "game/books/words/word_rewards.h"
 
-#include "game/content/words/word_manager.h"
 #include "game/foundation/verozero_helper.h"
+#include "game/level/words/word_manager.h"
 #include "game/rewards/hud/counters.h"
 #include "game/rewards/hud/star_burst.h"
 #include "game/save/profile.h"

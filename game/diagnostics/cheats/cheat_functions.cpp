@@ -4,7 +4,6 @@
 
 #include "game/content/words/book_word.h"
 #include "game/content/words/book_word_manager.h"
-#include "game/content/words/score_manager.h"
 #include "game/content/words/vowels.h"
 #include "game/diagnostics/menu/developer_canvas.h"
 #include "game/flow/levels/level_manager.h"
@@ -18,6 +17,7 @@
 #include "game/foundation/verozero_helper.h"
 #include "game/level/builder/level_builder.h"
 #include "game/level/goal/goal.h"
+#include "game/level/progress/score_manager.h"
 #include "game/rewards/achievements/achievement_manager.h"
 #include "game/save/migration/lagacy_migration.h"
 #include "game/save/profile.h"

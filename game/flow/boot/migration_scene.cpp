@@ -1,6 +1,6 @@
 #include "game/flow/boot/migration_scene.h"
 
-#include "game/content/content_managers.h"
+#include "game/flow/content_managers.h"
 #include "game/flow/levels/level_manager.h"
 #include "game/foundation/scene_furniture.h"
 #include "game/save/migration/lagacy_migration.h"

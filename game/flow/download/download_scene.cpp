@@ -1,9 +1,9 @@
 #include "game/flow/download/download_scene.h"
 
-#include "game/content/content_managers.h"
 #include "game/content/download/asset_bundle_loader.h"
 #include "game/content/localization/localization_manager.h"
 #include "game/content/packs/asset_bundle_manager.h"
+#include "game/flow/content_managers.h"
 #include "game/flow/download/downloader_ui.h"
 #include "game/foundation/language.h"
 #include "game/foundation/scene_furniture.h"

@@ -1,6 +1,6 @@
 #include "game/flow/hints/helping_hand.h"
 
-#include "game/content/audio/sfx.h"
+#include "game/level/verozero/sfx.h"
 #include "platform/render/camera.h"
 #include "platform/ui/graphics/image.h"
 #include "platform/ui/ui.h"

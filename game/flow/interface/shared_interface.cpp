@@ -1,6 +1,6 @@
 #include "game/flow/interface/shared_interface.h"
 
-#include "game/content/content_managers.h"
+#include "game/flow/content_managers.h"
 #include "game/flow/game_master.h"
 #include "game/flow/hints/helping_hand_manager.h"
 #include "game/flow/interface/mission_complete_screen.h"

@@ -1,10 +1,10 @@
 #include "game/flow/introduction/slides.h"
 
-#include "game/content/content_managers.h"
 #include "game/content/download/asset_bundle_downloader.h"
 #include "game/content/localization/localization_manager.h"
 #include "game/content/localization/localized_text.h"
 #include "game/flow/boot/animated_logo.h"
+#include "game/flow/content_managers.h"
 #include "game/flow/introduction/introduction.h"
 #include "game/flow/introduction/language_input.h"
 #include "game/foundation/scene_furniture.h"

@@ -30,13 +30,15 @@ void AddOuterWalls(const Ref<SceneObject>& parent, const Rect& bounds) {
 
 void AddManagers() {
     BuildSharedInterface();
-    BuildObstacleManagers();
+    const auto obstacles = BuildObstacleManagers();
     const auto managers = SceneObject::Create("Level Managers");
     // More sky than soil.
     managers->Add<VerozeroPool>()->cameraOffset = {0, 2.2f};
     managers->Add<LevelProgressTracker>();
     managers->Add<RandomEagleScreech>();
-    managers->Add<LevelBuilder>()->jingleAudiosource = managers->Add<AudioSource>();
+    const auto builder = managers->Add<LevelBuilder>();
+    builder->jingleAudiosource = managers->Add<AudioSource>();
+    builder->obstacles = obstacles;
 }
 
 }  // namespace

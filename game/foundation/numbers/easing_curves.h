@@ -1,8 +1,13 @@
 #pragma once
 
+#include "platform/tween/ease.h"
+
 /// Easings for code that follows a curve by itself. Each goes from 0 at time 0 to 1 at time 1.
-/// Unlike the tweens' own, they do not clamp the time.
+/// They are the tweens' own curves, but do not clamp the time.
 namespace EasingCurves {
+
+/// An elastic curve here swings out no further than its end.
+inline constexpr float elasticAmplitude = 1;
 
 inline float LinearEaseNone(float t) {
     return t;
@@ -11,20 +16,50 @@ inline constexpr auto LinearEaseIn = LinearEaseNone;
 inline constexpr auto LinearEaseOut = LinearEaseNone;
 inline constexpr auto LinearEaseInOut = LinearEaseNone;
 
-float SineEaseIn(float t);
-float SineEaseOut(float t);
-float SineEaseInOut(float t);
-float CircEaseIn(float t);
-float CircEaseOut(float t);
-float CircEaseInOut(float t);
-float BackEaseIn(float t);
-float BackEaseOut(float t);
-float BackEaseInOut(float t);
-float BounceEaseIn(float t);
-float BounceEaseOut(float t);
-float BounceEaseInOut(float t);
-float ElasticEaseIn(float t);
-float ElasticEaseOut(float t);
-float ElasticEaseInOut(float t);
+inline float SineEaseIn(float t) {
+    return EasedUnclamped(Ease::InSine, t);
+}
+inline float SineEaseOut(float t) {
+    return EasedUnclamped(Ease::OutSine, t);
+}
+inline float SineEaseInOut(float t) {
+    return EasedUnclamped(Ease::InOutSine, t);
+}
+inline float CircEaseIn(float t) {
+    return EasedUnclamped(Ease::InCirc, t);
+}
+inline float CircEaseOut(float t) {
+    return EasedUnclamped(Ease::OutCirc, t);
+}
+inline float CircEaseInOut(float t) {
+    return EasedUnclamped(Ease::InOutCirc, t);
+}
+inline float BackEaseIn(float t) {
+    return EasedUnclamped(Ease::InBack, t);
+}
+inline float BackEaseOut(float t) {
+    return EasedUnclamped(Ease::OutBack, t);
+}
+inline float BackEaseInOut(float t) {
+    return EasedUnclamped(Ease::InOutBack, t);
+}
+inline float BounceEaseIn(float t) {
+    return EasedUnclamped(Ease::InBounce, t);
+}
+inline float BounceEaseOut(float t) {
+    return EasedUnclamped(Ease::OutBounce, t);
+}
+inline float BounceEaseInOut(float t) {
+    return EasedUnclamped(Ease::InOutBounce, t);
+}
+inline float ElasticEaseIn(float t) {
+    return EasedUnclamped(Ease::InElastic, t, elasticAmplitude);
+}
+inline float ElasticEaseOut(float t) {
+    return EasedUnclamped(Ease::OutElastic, t, elasticAmplitude);
+}
+inline float ElasticEaseInOut(float t) {
+    return EasedUnclamped(Ease::InOutElastic, t, elasticAmplitude);
+}
 
 }  // namespace EasingCurves

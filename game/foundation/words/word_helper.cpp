@@ -4,8 +4,8 @@
 #include <map>
 #include <numeric>
 
-#include "game/content/words/word_manager.h"
 #include "game/foundation/words/word_text.h"
+#include "game/level/words/word_manager.h"
 #include "platform/core/random.h"
 #include "platform/text/strings.h"
 #include "platform/text/unicode.h"

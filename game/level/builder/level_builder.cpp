@@ -2,10 +2,8 @@
 
 #include <algorithm>
 
-#include "game/content/audio/sfx.h"
 #include "game/content/narration/asset_bundle_sound_loader.h"
 #include "game/content/words/book_word.h"
-#include "game/content/words/score_manager.h"
 #include "game/flow/missions/mission_manager.h"
 #include "game/flow/ui_manager.h"
 #include "game/foundation/config/globals.h"
@@ -13,11 +11,13 @@
 #include "game/foundation/event_helper.h"
 #include "game/foundation/mission.h"
 #include "game/foundation/verozero_data.h"
+#include "game/level/builder/level_obstacles.h"
 #include "game/level/builder/vowel_group.h"
+#include "game/level/progress/score_manager.h"
+#include "game/level/verozero/sfx.h"
 #include "game/level/verozero/verozero.h"
 #include "game/level/verozero/verozero_pool.h"
 #include "game/level/words/word.h"
-#include "game/obstacles/traps/letter_trap.h"
 #include "game/rewards/hud/progress_slider_manager.h"
 #include "game/save/records/level.h"
 #include "platform/camera/camera_controller.h"
@@ -67,15 +67,6 @@ void LevelBuilder::RegisterPossibleKeywordLocation(const Ref<Word>& word) {
 void LevelBuilder::RegisterVowelGroup(const Ref<VowelGroup>& vowelGroup) {
     vowelsGroups_.push_back(vowelGroup);
     for (const auto& word : vowelGroup->vowels()) HoldUntilFilled(word->rigidbody2D());
-}
-
-void LevelBuilder::RegisterLetterTrap(const Ref<LetterTrap>& letterTrap) {
-    letterTraps.push_back(letterTrap);
-    HoldUntilFilled(letterTrap->Get<Body>());
-}
-
-void LevelBuilder::RegisterConsonantCrystal(const Ref<ConsonantCrystal>& crystal) {
-    consonantCrystals_.push_back(crystal);
 }
 
 // A draw depends on where its piece is, and must not depend on how far that has had time to fall.
@@ -154,7 +145,7 @@ Routine LevelBuilder::Build() {
     const auto words = PlaceKeywords();
     const auto vowels = PlaceVowels();
     MakeRoomFor(slots);
-    const auto bubbles = PlaceObstacles();
+    const auto bubbles = obstacles ? obstacles->Place(*this) : std::vector<std::string>{};
     const auto verozeros = SpawnCharacters();
     if (const auto bar = ProgressSliderManager::instance; bar && bar->isActiveAndEnabled())
         bar->StartRoutine(bar->AddSliders());
@@ -166,8 +157,7 @@ Routine LevelBuilder::Build() {
     Audio::AssetBundleSoundLoader::LoadWords(bubbles);
     // The level is the same every time, but playing it is not.
     Random::Seed(static_cast<int>(Time::time()));
-    HandlePlants();
-    HandleSpiders();
+    if (obstacles) obstacles->ShowCreatures();
 
     co_await NextFrame();
     SFX::PlayJingles(Location::Level);

@@ -12,20 +12,11 @@
 class AudioSource;
 class Body;
 class BookWord;
-class Cage;
-class ConsonantCrystal;
-class LetterTrap;
-class Trap;
+class ILevelObstacles;
 class Verozero;
 class VowelGroup;
 class Word;
 struct Mission;
-namespace Tamrion::Plant {
-class Plant;
-}
-namespace Tamrion::Spider {
-class SpiderBehaviour;
-}
 
 /// Fills the level for the current mission. The level's pieces register when they start, and get
 /// their words, vowels and Verozeros a frame after the mission has started. Whatever it leaves to
@@ -42,20 +33,14 @@ public:
     /// True once the level is filled.
     bool levelStarted = false;
     Ref<AudioSource> jingleAudiosource;
-    std::vector<Ref<Trap>> traps;
-    std::vector<Ref<LetterTrap>> letterTraps;
+    /// Set by the level's scene. Without them, a level has only its words and Verozeros.
+    Ref<ILevelObstacles> obstacles;
 
     void RegisterPossibleKeywordLocation(const Ref<Word>& word);
     void RegisterVowelGroup(const Ref<VowelGroup>& vowelGroup);
-    void RegisterCage(const Ref<Cage>& cage) { freeCages_.push_back(cage); }
-    void RegisterTrap(const Ref<Trap>& trap) { traps.push_back(trap); }
-    void RegisterLetterTrap(const Ref<LetterTrap>& letterTrap);
-    void RegisterConsonantCrystal(const Ref<ConsonantCrystal>& crystal);
-    void RegisterPlant(const Ref<Tamrion::Plant::Plant>& plant) { plants_.push_back(plant); }
-    void RegisterSpider(const Ref<Tamrion::Spider::SpiderBehaviour>& spider) {
-        spiders_.push_back(spider);
-    }
     void RegisterSpiderVowel(const Ref<Word>& word) { spiderVowels_.push_back(word); }
+    /// Keeps a piece where it was put until the level is filled.
+    void HoldUntilFilled(const Ref<Body>& body);
 
     /// The same seed and identifier give the same draw. Both reseed the shared generator.
     int ControlledRandomInt(int staticSourceIdentifier, int min, int max) const;
@@ -91,38 +76,20 @@ private:
     void ChooseVowels();
     int SeedOfMission() const;
     Routine Build();
-    void HoldUntilFilled(const Ref<Body>& body);
 
     // The steps of the build, in level_population.cpp.
     std::vector<std::string> PlaceKeywords();
     std::vector<std::string> PlaceVowels();
     /// Moves the loose vowels that a long word would lie over out beside its ends.
     void MakeRoomFor(const std::vector<Ref<Word>>& slots) const;
+    /// The first comes in free unless a cage names it; the others may take the free cages.
     std::vector<ActorIndex> SpawnCharacters();
-    void HandlePlants();
-    void HandleSpiders();
-
-    // Those for obstacles, in obstacle_population.cpp.
-    using KeyedCages = std::vector<std::pair<std::string, Ref<Cage>>>;
-    /// Gives the texts of the bubbles. A step that fails is logged, and the others go on.
-    std::vector<std::string> PlaceObstacles();
-    void GrowCrystals();
-    void InitiateLetterTraps();
-    void InitiateTraps();
-    /// Takes the cages that name their captives out of the free ones.
-    KeyedCages FindPreTraps();
-    /// Empty if there is none left.
-    Ref<Cage> TakeFreeCage(const Verozero& captive);
 
     std::shared_ptr<Mission> currentMission_;
     ActorIndex guestVerozero_ = ActorIndex::none;
     std::vector<Ref<Word>> possibleKeywordLocation_;
     std::vector<Ref<VowelGroup>> vowelsGroups_;
     std::vector<Ref<Word>> spiderVowels_;
-    std::vector<Ref<Tamrion::Plant::Plant>> plants_;
-    std::vector<Ref<Tamrion::Spider::SpiderBehaviour>> spiders_;
-    std::vector<Ref<Cage>> freeCages_;
-    std::vector<Ref<ConsonantCrystal>> consonantCrystals_;
     std::vector<Ref<Body>> heldBodies_;
     /// With the seconds from the curtain's opening to their entrance.
     std::unordered_map<Ref<Verozero>, float> spawnedNonCagedVerozeros_;

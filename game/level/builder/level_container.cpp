@@ -1,14 +1,12 @@
 #include "game/level/builder/level_container.h"
 
-#include "game/obstacles/bubbles/bubble_spawner.h"
-
 Ref<SceneObject> LevelContainer::TryFindTransform() {
     const auto container = instance ? instance : SceneObject::FindAny<LevelContainer>();
     return container ? container->sceneObject() : nullptr;
 }
 
 void LevelContainer::UnloadLevel() {
-    if (BubbleSpawner::instance) BubbleSpawner::instance->StopUpdates();
+    onUnloading.Raise();
     StartRoutine(Unload());
 }
 

@@ -6,31 +6,25 @@
 
 #include "game/content/words/book_word.h"
 #include "game/content/words/book_word_manager.h"
-#include "game/content/words/score_manager.h"
-#include "game/foundation/config/globals.h"
 #include "game/foundation/current_language.h"
 #include "game/foundation/mission.h"
 #include "game/foundation/verozero_helper.h"
 #include "game/level/builder/level_builder.h"
+#include "game/level/builder/level_obstacles.h"
 #include "game/level/builder/vowel_group.h"
 #include "game/level/pawn/dragable_pawn.h"
+#include "game/level/progress/score_manager.h"
 #include "game/level/verozero/verozero.h"
 #include "game/level/verozero/verozero_pool.h"
 #include "game/level/words/word.h"
-#include "game/obstacles/plant/plant.h"
-#include "game/obstacles/spider/spider_behaviour.h"
-#include "game/obstacles/traps/cage.h"
 #include "game/save/profile.h"
 #include "game/save/save_manager.h"
 #include "platform/core/error.h"
 #include "platform/core/log.h"
-#include "platform/core/random.h"
 
 namespace {
 constexpr float firstEntranceDelay = 0.1f;
 constexpr float secondsBetweenEntrances = 1.4f;
-/// That a plant or a spider shows.
-constexpr float creatureProbability = 0.75f;
 }  // namespace
 
 std::shared_ptr<BookWord> LevelBuilder::FindKeyword(std::size_t index) const {
@@ -143,8 +137,8 @@ std::vector<ActorIndex> LevelBuilder::SpawnCharacters() {
         if (std::ranges::count(keys, key) == 0) keys.push_back(key);
     }
 
-    const KeyedCages preTraps = FindPreTraps();
-    for (const auto& [key, cage] : preTraps) {
+    const auto captives = obstacles ? obstacles->NamedCaptives() : std::vector<std::string>{};
+    for (const std::string& key : captives) {
         if (std::ranges::count(keys, key) == 0) keys.push_back(key);
     }
 
@@ -161,32 +155,9 @@ std::vector<ActorIndex> LevelBuilder::SpawnCharacters() {
         verozero->SetVerozeroVisible(false);
         if (key == keys.front()) VerozeroPool::instance->SetStartCharacther(verozero);
 
-        const auto named = std::ranges::find(preTraps, key, &KeyedCages::value_type::first);
-        Ref<Cage> cage = named == preTraps.end() ? nullptr : named->second;
-        if (!cage && key != keys.front()) cage = TakeFreeCage(*verozero);
-        if (cage) {
-            cage->sceneObject()->SetActive(true);
-            cage->InitiateCage(verozero);
-            continue;
-        }
+        if (obstacles && obstacles->TryCage(key, verozero, key != keys.front(), *this)) continue;
         spawnedNonCagedVerozeros_[verozero] = delay;
         delay += secondsBetweenEntrances;
     }
     return actors;
-}
-
-void LevelBuilder::HandlePlants() {
-    if (plants_.empty()) return;
-    const int starsNeeded =
-        BookWordManager::GetTotalAmountOfWordsByTheEndOfChapter(1, CurrentLanguage()) / 2;
-    const bool allowed = Globals::gameConstants().allowPlants &&
-                         SaveManager::currentProfile()->game.starsEarned >= starsNeeded;
-    for (const auto& plant : plants_)
-        plant->Init(allowed && (plant->alwaysShow || Random::Value() <= creatureProbability));
-}
-
-void LevelBuilder::HandleSpiders() {
-    const bool allowed = Globals::gameConstants().allowSpiders;
-    for (const auto& spider : spiders_)
-        spider->Init(allowed && (spider->alwaysShow || Random::Value() <= creatureProbability));
 }

@@ -3,8 +3,6 @@
 #include <algorithm>
 
 #include "game/content/audio/audio_clip_manager.h"
-#include "game/content/audio/sfx.h"
-#include "game/content/words/score_manager.h"
 #include "game/flow/missions/mission_manager.h"
 #include "game/flow/ui_manager.h"
 #include "game/foundation/event_helper.h"
@@ -14,6 +12,8 @@
 #include "game/level/goal/straw.h"
 #include "game/level/pawn/dragable_pawn.h"
 #include "game/level/progress/level_progress_tracker.h"
+#include "game/level/progress/score_manager.h"
+#include "game/level/verozero/sfx.h"
 #include "game/level/verozero/verozero.h"
 #include "game/level/verozero/verozero_pool.h"
 #include "platform/core/log.h"

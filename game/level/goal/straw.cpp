@@ -2,12 +2,12 @@
 
 #include <tuple>
 
-#include "game/content/words/score_manager.h"
 #include "game/foundation/numbers/color_extensions.h"
 #include "game/foundation/verozero_helper.h"
 #include "game/level/environment/custom_force_effector.h"
 #include "game/level/goal/goal.h"
 #include "game/level/goal/title_screen_straw.h"
+#include "game/level/progress/score_manager.h"
 #include "game/level/verozero/verozero.h"
 #include "game/level/verozero/verozero_picture.h"
 #include "game/level/verozero/verozero_pool.h"

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "game/content/audio/sfx.h"
 #include "game/foundation/verozero_helper.h"
 #include "game/level/pawn/dragable_pawn.h"
+#include "game/level/verozero/sfx.h"
 #include "game/level/verozero/verozero.h"
 #include "game/level/verozero/verozero_picture.h"
 #include "game/level/verozero/verozero_pool.h"

@@ -1,9 +1,9 @@
 #include "game/level/pawn/dragable_pawn.h"
 
-#include "game/content/audio/sfx.h"
 #include "game/flow/game_master.h"
 #include "game/flow/missions/mission_manager.h"
 #include "game/foundation/suspension/suspension_manager.h"
+#include "game/level/verozero/sfx.h"
 #include "game/level/verozero/verozero.h"
 #include "game/level/verozero/verozero_pool.h"
 #include "game/save/profile.h"

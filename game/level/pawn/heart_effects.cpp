@@ -1,7 +1,7 @@
 #include "game/level/pawn/heart_effects.h"
 
-#include "game/content/audio/sfx.h"
 #include "game/flow/ui_manager.h"
+#include "game/level/verozero/sfx.h"
 #include "game/level/verozero/verozero.h"
 #include "game/level/verozero/verozero_pool.h"
 #include "platform/core/time.h"

@@ -2,9 +2,9 @@
 
 #include "game/content/audio/audio_clip_manager.h"
 #include "game/content/audio/audio_player.h"
-#include "game/content/audio/sfx.h"
 #include "game/foundation/suspension/suspension_manager.h"
 #include "game/level/pawn/dragable_pawn.h"
+#include "game/level/verozero/sfx.h"
 #include "game/level/verozero/verozero.h"
 #include "game/level/verozero/verozero_picture.h"
 #include "game/level/verozero/verozero_pool.h"

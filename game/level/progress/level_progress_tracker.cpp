@@ -2,8 +2,8 @@
 
 #include <map>
 
-#include "game/content/words/score_manager.h"
 #include "game/foundation/event_helper.h"
+#include "game/level/progress/score_manager.h"
 #include "platform/core/static.h"
 
 using Tamrion::Helpers::EventHelper;

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "game/content/audio/audio_player.h"
-#include "game/content/audio/sfx.h"
 #include "game/foundation/current_language.h"
 #include "game/foundation/suspension/suspension_manager.h"
 #include "game/foundation/verozero_data.h"
@@ -11,6 +10,7 @@
 #include "game/level/hud/keyword_manager.h"
 #include "game/level/pawn/dragable_pawn.h"
 #include "game/level/pawn/pawn_animations.h"
+#include "game/level/verozero/sfx.h"
 #include "game/level/verozero/verozero_picture.h"
 #include "game/level/verozero/verozero_pool.h"
 #include "platform/core/log.h"

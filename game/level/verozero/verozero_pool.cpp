@@ -6,8 +6,6 @@
 #include <fmt/format.h>
 
 #include "game/content/audio/audio_clip_manager.h"
-#include "game/content/audio/sfx.h"
-#include "game/content/words/word_manager.h"
 #include "game/foundation/current_language.h"
 #include "game/foundation/event_helper.h"
 #include "game/foundation/verozero_helper.h"
@@ -16,7 +14,9 @@
 #include "game/level/hud/keyword_manager.h"
 #include "game/level/pawn/dragable_pawn.h"
 #include "game/level/pawn/pawn_animations.h"
+#include "game/level/verozero/sfx.h"
 #include "game/level/verozero/verozero.h"
+#include "game/level/words/word_manager.h"
 #include "game/rewards/houses/house.h"
 #include "platform/async/delayed_call.h"
 #include "platform/camera/camera_controller.h"

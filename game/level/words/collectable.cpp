@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "game/content/audio/sfx.h"
-#include "game/content/words/score_manager.h"
 #include "game/content/words/vowels.h"
-#include "game/content/words/word_manager.h"
 #include "game/foundation/current_language.h"
 #include "game/foundation/verozero_helper.h"
+#include "game/level/progress/score_manager.h"
+#include "game/level/verozero/sfx.h"
 #include "game/level/verozero/verozero.h"
 #include "game/level/verozero/verozero_pool.h"
+#include "game/level/words/word_manager.h"
 #include "game/level/words/word_object.h"
 #include "game/level/words/word_templates.h"
 #include "platform/core/log.h"

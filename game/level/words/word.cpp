@@ -3,8 +3,6 @@
 #include <algorithm>
 
 #include "game/content/audio/audio_clip_manager.h"
-#include "game/content/audio/sfx.h"
-#include "game/content/words/score_manager.h"
 #include "game/content/words/vowels.h"
 #include "game/foundation/current_language.h"
 #include "game/foundation/event_helper.h"
@@ -13,6 +11,8 @@
 #include "game/level/builder/level_container.h"
 #include "game/level/effects/puffs.h"
 #include "game/level/pawn/pawn_animations.h"
+#include "game/level/progress/score_manager.h"
+#include "game/level/verozero/sfx.h"
 #include "game/level/verozero/verozero.h"
 #include "game/level/verozero/verozero_pool.h"
 #include "game/level/words/word_object.h"

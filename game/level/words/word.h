@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "game/content/words/word_manager.h"
 #include "game/foundation/objects/groupable_element.h"
 #include "game/foundation/objects/plant_edible.h"
 #include "game/foundation/suspension/physics_suspendables.h"
 #include "game/foundation/suspension/suspendable.h"
 #include "game/level/words/collectable.h"
+#include "game/level/words/word_manager.h"
 
 class BookWord;
 

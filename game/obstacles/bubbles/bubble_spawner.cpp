@@ -2,10 +2,11 @@
 
 #include <algorithm>
 
-#include "game/content/words/score_manager.h"
 #include "game/content/words/vowels.h"
 #include "game/foundation/config/globals.h"
 #include "game/foundation/current_language.h"
+#include "game/level/builder/level_container.h"
+#include "game/level/progress/score_manager.h"
 #include "game/obstacles/bubbles/bubble_object.h"
 #include "game/save/curriculum/curriculum_data.h"
 #include "game/save/save_manager.h"
@@ -56,6 +57,7 @@ void BubbleObjects::HandleCollisions() {
 void BubbleSpawner::OnCreate() {
     QuickSuspendBase::OnCreate();
     instance = this;
+    LevelContainer::onUnloading.Subscribe(this, &BubbleSpawner::StopUpdates);
 }
 
 void BubbleSpawner::OnUpdate() {

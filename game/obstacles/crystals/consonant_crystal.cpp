@@ -5,16 +5,16 @@
 #include "game/content/audio/audio_clip_manager.h"
 #include "game/content/localization/localization_manager.h"
 #include "game/content/words/consonant.h"
-#include "game/content/words/score_manager.h"
 #include "game/foundation/camera/camera_flash.h"
 #include "game/foundation/current_language.h"
 #include "game/foundation/effects/indication_helper.h"
 #include "game/foundation/event_helper.h"
 #include "game/foundation/mission.h"
 #include "game/foundation/objects/obj_pool.h"
-#include "game/level/builder/level_builder.h"
+#include "game/level/progress/score_manager.h"
 #include "game/locks/lock_manager.h"
 #include "game/obstacles/coin_prize.h"
+#include "game/obstacles/obstacle_population.h"
 #include "game/save/curriculum/curriculum_data.h"
 #include "game/save/save_manager.h"
 #include "platform/core/log.h"
@@ -55,7 +55,8 @@ void ConsonantCrystal::OnCreate() {
 }
 
 void ConsonantCrystal::OnStart() {
-    if (LevelBuilder::instance && !alwaysOn) LevelBuilder::instance->RegisterConsonantCrystal(this);
+    if (ObstaclePopulation::instance && !alwaysOn)
+        ObstaclePopulation::instance->RegisterConsonantCrystal(this);
 }
 
 void ConsonantCrystal::OnEnable() {

@@ -6,10 +6,10 @@
 #include "game/foundation/layers.h"
 #include "game/foundation/state_machine/triggers.h"
 #include "game/foundation/verozero_helper.h"
-#include "game/level/builder/level_builder.h"
 #include "game/level/verozero/verozero.h"
 #include "game/level/words/word.h"
 #include "game/obstacles/nearest_verozero.h"
+#include "game/obstacles/obstacle_population.h"
 #include "game/obstacles/plant/plant_preference.h"
 #include "platform/async/delayed_call.h"
 #include "platform/core/time.h"
@@ -83,7 +83,7 @@ void Plant::OnDisable() {
 }
 
 void Plant::OnStart() {
-    if (LevelBuilder::instance) LevelBuilder::instance->RegisterPlant(this);
+    if (ObstaclePopulation::instance) ObstaclePopulation::instance->RegisterPlant(this);
     SetEnabled(false);
 }
 

@@ -5,7 +5,7 @@
 #include "game/foundation/state_machine/state_machine_module.h"
 #include "game/foundation/state_machine/triggers.h"
 #include "game/foundation/suspension/suspension_manager.h"
-#include "game/level/builder/level_builder.h"
+#include "game/obstacles/obstacle_population.h"
 #include "game/obstacles/props/stretchy_line.h"
 #include "game/obstacles/spider/spider.h"
 #include "platform/physics/body.h"
@@ -27,7 +27,7 @@ constexpr float thinnestAt = 1.5f;
 }  // namespace
 
 void SpiderBehaviour::OnStart() {
-    if (LevelBuilder::instance) LevelBuilder::instance->RegisterSpider(this);
+    if (ObstaclePopulation::instance) ObstaclePopulation::instance->RegisterSpider(this);
     startPosition_ = position();
     SetEnabled(false);
 }

@@ -3,13 +3,13 @@
 #include "game/foundation/config/globals.h"
 #include "game/foundation/event_helper.h"
 #include "game/foundation/suspension/suspension_manager.h"
-#include "game/level/builder/level_builder.h"
 #include "game/level/builder/level_container.h"
 #include "game/level/pawn/dragable_pawn.h"
 #include "game/level/progress/level_progress_tracker.h"
 #include "game/level/verozero/help_monitor.h"
 #include "game/level/verozero/verozero.h"
 #include "game/level/verozero/verozero_pool.h"
+#include "game/obstacles/obstacle_population.h"
 #include "game/save/curriculum/curriculum_data.h"
 #include "game/save/save_manager.h"
 #include "platform/core/random.h"
@@ -23,7 +23,7 @@ void Cage::OnCreate() {
 }
 
 void Cage::RegisterSelf() {
-    if (LevelBuilder::instance) LevelBuilder::instance->RegisterCage(this);
+    if (ObstaclePopulation::instance) ObstaclePopulation::instance->RegisterCage(this);
 }
 
 void Cage::InitiateCage(const Ref<Verozero>& unluckyCharacter) {

@@ -1,12 +1,12 @@
 #include "game/obstacles/traps/letter_trap.h"
 
-#include "game/content/words/score_manager.h"
-#include "game/level/builder/level_builder.h"
 #include "game/level/builder/level_container.h"
 #include "game/level/progress/level_progress_tracker.h"
+#include "game/level/progress/score_manager.h"
 #include "game/level/spawners/area_letter_spawner.h"
 #include "game/level/words/word.h"
 #include "game/obstacles/coin_prize.h"
+#include "game/obstacles/obstacle_population.h"
 #include "game/obstacles/traps/trap.h"
 #include "platform/camera/camera_controller.h"
 #include "platform/physics/body.h"
@@ -22,7 +22,7 @@ void LetterTrap::OnStart() {
 }
 
 void LetterTrap::RegisterSelf() {
-    if (LevelBuilder::instance) LevelBuilder::instance->RegisterLetterTrap(this);
+    if (ObstaclePopulation::instance) ObstaclePopulation::instance->RegisterLetterTrap(this);
 }
 
 void LetterTrap::SetVowel(const std::string& newVowel) {

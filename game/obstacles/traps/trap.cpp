@@ -2,9 +2,9 @@
 
 #include "game/foundation/objects/trappable.h"
 #include "game/foundation/suspension/suspension_manager.h"
-#include "game/level/builder/level_builder.h"
 #include "game/level/words/word.h"
 #include "game/obstacles/coin_prize.h"
+#include "game/obstacles/obstacle_population.h"
 #include "game/save/curriculum/curriculum_data.h"
 #include "game/save/save_manager.h"
 #include "platform/core/log.h"
@@ -35,7 +35,7 @@ void Trap::OnCreate() {
 }
 
 void Trap::RegisterSelf() {
-    if (LevelBuilder::instance) LevelBuilder::instance->RegisterTrap(this);
+    if (ObstaclePopulation::instance) ObstaclePopulation::instance->RegisterTrap(this);
 }
 
 void Trap::SetVowel(const std::string& newVowel) {

@@ -1,7 +1,7 @@
 #include "game/obstacles/traps/trap_audio.h"
 
 #include "game/content/audio/audio_clip_manager.h"
-#include "game/content/audio/sfx.h"
+#include "game/level/verozero/sfx.h"
 #include "game/level/verozero/verozero.h"
 #include "game/obstacles/traps/cage.h"
 #include "game/obstacles/traps/letter_trap.h"

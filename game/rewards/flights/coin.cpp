@@ -1,7 +1,7 @@
 #include "game/rewards/flights/coin.h"
 
-#include "game/content/words/score_manager.h"
 #include "game/foundation/camera/camera_manager.h"
+#include "game/level/progress/score_manager.h"
 #include "platform/core/random.h"
 #include "platform/core/time.h"
 #include "platform/tween/tween.h"

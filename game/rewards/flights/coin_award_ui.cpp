@@ -1,7 +1,7 @@
 #include "game/rewards/flights/coin_award_ui.h"
 
-#include "game/content/words/score_manager.h"
 #include "game/flow/map/map_manager.h"
+#include "game/level/progress/score_manager.h"
 #include "game/rewards/flights/coin.h"
 #include "platform/core/time.h"
 #include "platform/tween/tween.h"

@@ -4,10 +4,10 @@
 #include <string_view>
 #include <vector>
 
-#include "game/content/audio/sfx.h"
 #include "game/foundation/actor_index.h"
 #include "game/foundation/language.h"
 #include "game/foundation/season.h"
+#include "game/level/verozero/sfx.h"
 #include "platform/scene/resources.h"
 #include "platform/storage/json_fwd.h"
 

@@ -1,7 +1,7 @@
 #include "game/rewards/hud/counters.h"
 
-#include "game/content/words/score_manager.h"
 #include "game/foundation/config/globals.h"
+#include "game/level/progress/score_manager.h"
 #include "game/rewards/hud/jump.h"
 #include "game/save/profile.h"
 #include "game/save/save_manager.h"

@@ -1,8 +1,8 @@
 #include "game/rewards/hud/progress_bar_manager.h"
 
-#include "game/content/words/score_manager.h"
 #include "game/flow/interface/back_button.h"
 #include "game/foundation/config/globals.h"
+#include "game/level/progress/score_manager.h"
 #include "game/rewards/flights/coin_award_ui.h"
 #include "game/rewards/hud/counters.h"
 #include "game/rewards/hud/progress_slider_manager.h"

@@ -1,9 +1,9 @@
 #include "game/rewards/hud/progress_slider.h"
 
 #include "game/content/audio/audio_clip_manager.h"
-#include "game/content/words/score_manager.h"
-#include "game/content/words/word_manager.h"
 #include "game/foundation/verozero_helper.h"
+#include "game/level/progress/score_manager.h"
+#include "game/level/words/word_manager.h"
 #include "game/rewards/hud/star_burst.h"
 #include "platform/text/unicode.h"
 #include "platform/ui/controls/slider.h"

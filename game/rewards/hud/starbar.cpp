@@ -1,8 +1,8 @@
 #include "game/rewards/hud/starbar.h"
 
 #include "game/content/audio/audio_clip_manager.h"
-#include "game/content/words/score_manager.h"
 #include "game/foundation/verozero_helper.h"
+#include "game/level/progress/score_manager.h"
 #include "game/rewards/hud/jump.h"
 #include "platform/core/log.h"
 #include "platform/ui/graphics/image.h"

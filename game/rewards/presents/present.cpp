@@ -2,10 +2,10 @@
 
 #include "game/content/audio/audio_clip_manager.h"
 #include "game/content/audio/audio_manager.h"
-#include "game/content/words/score_manager.h"
 #include "game/flow/game_master.h"
 #include "game/foundation/config/globals.h"
 #include "game/level/effects/puffs.h"
+#include "game/level/progress/score_manager.h"
 #include "game/rewards/flights/coin_award_ui.h"
 #include "game/rewards/furniture/furniture.h"
 #include "game/rewards/furniture/furniture_collection.h"

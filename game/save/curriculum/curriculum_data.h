@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "game/foundation/language.h"
-#include "game/obstacles/bubbles/bubble_pair.h"
+#include "game/save/curriculum/bubble_pair.h"
 #include "game/save/curriculum/letter_collection.h"
 #include "game/save/curriculum/letter_lock_progress.h"
 #include "game/save/curriculum/lock_progression.h"

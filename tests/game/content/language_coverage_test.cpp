@@ -9,14 +9,14 @@
 #include <set>
 #include <sstream>
 
-#include "game/content/content_managers.h"
 #include "game/content/localization/localization_manager.h"
 #include "game/content/narration/asset_bundle_sounds.h"
 #include "game/content/words/book_word_manager.h"
 #include "game/content/words/language_rule_check.h"
-#include "game/content/words/word_manager.h"
+#include "game/flow/content_managers.h"
 #include "game/foundation/verozero_helper.h"
-#include "game/obstacles/bubbles/bubble_pair.h"
+#include "game/level/words/word_manager.h"
+#include "game/save/curriculum/bubble_pair.h"
 #include "game/save/curriculum/curriculum_data.h"
 #include "platform/core/enum_names.h"
 #include "platform/scene/resources.h"

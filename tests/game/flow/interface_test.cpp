@@ -1,12 +1,12 @@
 #include <gmock/gmock.h>
 
-#include "game/content/words/score_manager.h"
 #include "game/flow/game_master.h"
 #include "game/flow/interface/back_button.h"
 #include "game/flow/interface/mission_complete_screen.h"
 #include "game/flow/interface/shared_interface.h"
 #include "game/foundation/event_helper.h"
 #include "game/foundation/suspension/suspension_manager.h"
+#include "game/level/progress/score_manager.h"
 #include "game/rewards/flights/coin.h"
 #include "game/rewards/flights/coin_award_ui.h"
 #include "game/rewards/hud/progress_slider.h"

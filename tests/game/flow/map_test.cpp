@@ -5,7 +5,6 @@
 
 #include "game/books/jigsaw/jigsaw_v2.h"
 #include "game/content/words/book_word_manager.h"
-#include "game/content/words/score_manager.h"
 #include "game/flow/game_master.h"
 #include "game/flow/levels/level_manager.h"
 #include "game/flow/map/landmarks/gate_questions.h"
@@ -23,6 +22,7 @@
 #include "game/foundation/config/globals.h"
 #include "game/foundation/event_helper.h"
 #include "game/foundation/verozero_helper.h"
+#include "game/level/progress/score_manager.h"
 #include "game/save/records/book_data.h"
 #include "game/save/records/book_progress.h"
 #include "game/save/records/level.h"

@@ -105,6 +105,7 @@ TEST_F(WordsAndNumbers, Arithmetic) {
         {MathIsHard::DirectionToEuler({-1, 0}), 270},
         {MathIsHard::GetLinesIntersectionPoint({}, {3, 0}, {2, 5}, {0, 1}).x, 2},
         {BackEaseOut(0.5f), 1.0876975f},
+        {BackEaseOut(1.5f), 1.7630925f},  // Not clamped to the end.
         {BounceEaseOut(0.5f), 0.765625f},
         {BounceEaseInOut(0.75f), 0.8828125f},
         {ElasticEaseOut(0.15f), 1.3535534f},

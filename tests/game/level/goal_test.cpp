@@ -1,10 +1,10 @@
 #include "game/level/goal/goal.h"
 
-#include "game/content/words/score_manager.h"
 #include "game/flow/ui_manager.h"
 #include "game/foundation/event_helper.h"
 #include "game/foundation/verozero_helper.h"
 #include "game/level/goal/straw.h"
+#include "game/level/progress/score_manager.h"
 #include "platform/render/sprite_renderer.h"
 #include "tests/game/level/level_test.h"
 #include "tests/harness/child.h"

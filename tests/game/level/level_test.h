@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "game/content/words/word_manager.h"
 #include "game/level/hud/keyword_tracker.h"
 #include "game/level/verozero/verozero.h"
 #include "game/level/verozero/verozero_picture.h"
 #include "game/level/verozero/verozero_pool.h"
 #include "game/level/words/word.h"
+#include "game/level/words/word_manager.h"
 #include "game/obstacles/traps/trap_base.h"
 #include "platform/audio/audio_output.h"
 #include "platform/scene/scenes.h"

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "game/content/words/score_manager.h"
 #include "game/flow/levels/level_scene.h"
 #include "game/foundation/mission.h"
 #include "game/level/builder/level_builder.h"
 #include "game/level/pawn/dragable_pawn.h"
+#include "game/level/progress/score_manager.h"
 #include "game/locks/lock_manager.h"
 #include "game/save/curriculum/curriculum_data.h"
 #include "game/save/save_manager.h"

@@ -1,5 +1,6 @@
 #include "game/foundation/event_helper.h"
 #include "game/level/progress/level_progress_tracker.h"
+#include "game/obstacles/obstacle_population.h"
 #include "game/obstacles/props/rope.h"
 #include "game/obstacles/traps/break_apart.h"
 #include "game/obstacles/traps/cage.h"
@@ -160,7 +161,7 @@ TEST_F(TrapsTest, AMissionAlwaysHasTheSameCagesAndAlternatives) {
     const auto layout = [&](int seed) {
         PlayWith(pieces, {"hop", "sun"}, seed);
         const bool hasTrap = bool(SceneObject::FindAny<Trap>());
-        EXPECT_EQ(LevelBuilder::instance->traps.size(), hasTrap);
+        EXPECT_EQ(ObstaclePopulation::instance->traps.size(), hasTrap);
         EXPECT_EQ(SceneObject::FindAll<Word>().size(), 3);  // The bait, or the slot.
         return std::pair(At(SceneObject::FindAny<Cage>()).x, hasTrap);
     };

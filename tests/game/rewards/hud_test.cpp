@@ -1,7 +1,7 @@
 #include "game/content/words/book_word.h"
-#include "game/content/words/score_manager.h"
 #include "game/foundation/verozero_helper.h"
 #include "game/level/builder/level_builder.h"
+#include "game/level/progress/score_manager.h"
 #include "game/rewards/hud/counters.h"
 #include "game/rewards/hud/progress_bar_manager.h"
 #include "game/rewards/hud/starbar.h"

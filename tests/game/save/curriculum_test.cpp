@@ -1,5 +1,5 @@
-#include "game/content/content_managers.h"
 #include "game/content/localization/localization_manager.h"
+#include "game/flow/content_managers.h"
 #include "game/foundation/event_helper.h"
 #include "game/save/curriculum/curriculum_data.h"
 #include "game/save/records/book_data.h"

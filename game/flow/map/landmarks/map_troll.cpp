@@ -4,10 +4,10 @@
 
 #include "game/content/audio/audio_clip_manager.h"
 #include "game/content/audio/audio_manager.h"
-#include "game/content/audio/sfx.h"
 #include "game/content/narration/asset_bundle_sounds.h"
 #include "game/flow/map/map_pictures.h"
 #include "game/flow/ui_manager.h"
+#include "game/level/verozero/sfx.h"
 #include "game/save/records/map_data.h"
 #include "game/save/save_manager.h"
 #include "platform/core/random.h"

@@ -1,4 +1,4 @@
-#include "game/content/words/score_manager.h"
+#include "game/level/progress/score_manager.h"
 
 #include "game/content/audio/audio_clip_manager.h"
 #include "game/content/localization/localization_manager.h"

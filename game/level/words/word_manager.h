@@ -51,6 +51,8 @@ public:
     /// The word, and whether it is the first time.
     static inline Event<const std::string&, bool> On_NewWordFound;
     static inline Event<const std::string&, bool> On_NewWordConfirmed;
+    /// Once ColorAllVowelsOfType has marked the words that lie free, for those held elsewhere.
+    static inline Event<> On_VowelsColored;
 
     /// Normal, bold and thin.
     std::array<Font, 3> fontAssets{Font::normal, Font::bold, Font::thin};

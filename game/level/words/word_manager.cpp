@@ -1,18 +1,16 @@
-#include "game/content/words/word_manager.h"
+#include "game/level/words/word_manager.h"
 
 #include "game/content/localization/localization_manager.h"
 #include "game/content/localization/translation_parser.h"
 #include "game/content/words/gloss_library.h"
-#include "game/content/words/score_manager.h"
 #include "game/content/words/vowels.h"
 #include "game/foundation/camera/camera_manager.h"
 #include "game/foundation/config/globals.h"
 #include "game/foundation/verozero_helper.h"
 #include "game/level/builder/level_builder.h"
+#include "game/level/progress/score_manager.h"
 #include "game/level/words/word.h"
 #include "game/level/words/word_object.h"
-#include "game/obstacles/traps/letter_trap.h"
-#include "game/obstacles/traps/trap.h"
 #include "game/save/profile.h"
 #include "game/save/records/map_data.h"
 #include "game/save/save_manager.h"
@@ -124,15 +122,7 @@ void WordManager::BreakAllWordsInView() {
 void WordManager::ColorAllVowelsOfType(const std::string& verozeroKey) {
     for (const auto& word : Living(wordsInScene_)) word->ApplyColorBoxes(verozeroKey);
     for (const auto& letter : Living(vowelsInScene_)) letter->ApplyColorBoxes(verozeroKey);
-    const auto builder = LevelBuilder::instance;
-    if (!builder) return;
-    for (const auto& trap : builder->traps) {
-        if (trap && !trap->IsTriggered() && trap->bait) trap->bait->TryApplyColorBoxes();
-    }
-    for (const auto& trap : builder->letterTraps) {
-        if (!trap || trap->IsSolved()) continue;
-        for (const auto& word : Living(trap->GetContent())) word->TryApplyColorBoxes();
-    }
+    On_VowelsColored.Raise();
 }
 
 bool WordManager::IsWordVisible(const Ref<SceneObject>& word) {

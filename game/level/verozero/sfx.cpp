@@ -1,4 +1,4 @@
-#include "game/content/audio/sfx.h"
+#include "game/level/verozero/sfx.h"
 
 #include "game/content/audio/audio_clip_manager.h"
 #include "game/content/localization/localization_manager.h"

@@ -1,4 +1,4 @@
-#include "game/obstacles/bubbles/bubble_pair.h"
+#include "game/save/curriculum/bubble_pair.h"
 
 #include <utility>
 

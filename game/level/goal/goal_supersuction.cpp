@@ -1,4 +1,4 @@
-#include "game/obstacles/props/goal_supersuction.h"
+#include "game/level/goal/goal_supersuction.h"
 
 #include <utility>
 

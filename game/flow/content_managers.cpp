@@ -1,11 +1,11 @@
-#include "game/content/content_managers.h"
+#include "game/flow/content_managers.h"
 
 #include "game/content/ambience/ambience_manager.h"
-#include "game/content/audio/sfx.h"
 #include "game/content/localization/localization_manager.h"
 #include "game/content/packs/asset_bundle_manager.h"
-#include "game/content/words/score_manager.h"
-#include "game/content/words/word_manager.h"
+#include "game/level/progress/score_manager.h"
+#include "game/level/verozero/sfx.h"
+#include "game/level/words/word_manager.h"
 
 Ref<SceneObject> AddContentManagers(const ContentNeeds& needs) {
     const auto root = SceneObject::Create("Content Managers");
