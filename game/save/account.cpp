@@ -2,7 +2,7 @@
 
 #include "game/content/packs/asset_bundle_manager.h"
 #include "game/flow/missions/mission_manager.h"
-#include "game/save/development_log.h"
+#include "game/foundation/development_log.h"
 #include "game/save/file_operations.h"
 #include "game/save/profile_history.h"
 #include "game/save/save_manager.h"

@@ -5,7 +5,7 @@
 #include "game/diagnostics/console/what_is_player_looking_at.h"
 #include "game/diagnostics/tumo_diagnostics.h"
 #include "game/foundation/config/globals.h"
-#include "game/save/development_log.h"
+#include "game/foundation/development_log.h"
 #include "game/save/profile.h"
 #include "game/save/save_manager.h"
 #include "platform/calendar/date_time.h"

@@ -10,7 +10,7 @@
 #include "game/diagnostics/menu/developer_canvas.h"
 #include "game/flow/missions/mission_manager.h"
 #include "game/foundation/config/globals.h"
-#include "game/save/development_log.h"
+#include "game/foundation/development_log.h"
 #include "game/save/file_operations.h"
 #include "game/save/save_manager.h"
 #include "platform/core/static.h"
