@@ -1,11 +1,11 @@
 #include "game/diagnostics/console/mobile_console.h"
 
 #include "game/content/localization/localization_manager.h"
-#include "game/diagnostics/console/error_log.h"
 #include "game/diagnostics/console/what_is_player_looking_at.h"
-#include "game/diagnostics/tumo_diagnostics.h"
 #include "game/foundation/config/globals.h"
 #include "game/foundation/development_log.h"
+#include "game/save/errors/error_log.h"
+#include "game/save/errors/tumo_diagnostics.h"
 #include "game/save/profile.h"
 #include "game/save/save_manager.h"
 #include "platform/calendar/date_time.h"

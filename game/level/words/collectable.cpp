@@ -4,10 +4,10 @@
 
 #include "game/content/audio/sfx.h"
 #include "game/content/words/score_manager.h"
-#include "game/content/words/vowels.h"
 #include "game/content/words/word_manager.h"
 #include "game/foundation/current_language.h"
 #include "game/foundation/verozero_helper.h"
+#include "game/foundation/words/vowels.h"
 #include "game/level/verozero/verozero.h"
 #include "game/level/verozero/verozero_pool.h"
 #include "game/level/words/word_object.h"

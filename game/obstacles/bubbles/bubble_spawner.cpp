@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "game/content/words/score_manager.h"
-#include "game/content/words/vowels.h"
 #include "game/foundation/config/globals.h"
 #include "game/foundation/current_language.h"
+#include "game/foundation/words/vowels.h"
 #include "game/obstacles/bubbles/bubble_object.h"
 #include "game/save/curriculum/curriculum_data.h"
 #include "game/save/save_manager.h"
