@@ -106,6 +106,8 @@ struct EventHelper {
     static inline Event<> onBookEntered;
     static inline Event<float /*seconds*/> onAchievementTableExit;
     static inline Event<> onMapEntered;
+    /// A change of scene begins, before the curtain closes.
+    static inline Event<> onTransitionStarted;
     static inline Event<> onMapReady;
 
     // Profiles and language packs.

@@ -1,10 +1,10 @@
 #include "game/content/localization/localization_manager.h"
 
-#include "game/content/localization/translation_parser.h"
 #include "game/foundation/current_language.h"
 #include "game/foundation/language_files.h"
 #include "game/foundation/texts.h"
 #include "game/foundation/verozero_helper.h"
+#include "game/foundation/words/translation_parser.h"
 #include "platform/core/enum_names.h"
 #include "platform/core/log.h"
 #include "platform/core/static.h"

@@ -4,7 +4,6 @@
 #include <numeric>
 
 #include "game/books/reader/book_page.h"
-#include "game/content/words/book_word_manager.h"
 #include "game/foundation/config/globals.h"
 #include "game/foundation/event_helper.h"
 #include "game/rewards/achievements/achievement.h"
@@ -16,6 +15,7 @@
 #include "game/save/curriculum/test_results.h"
 #include "game/save/profile.h"
 #include "game/save/records/book_data.h"
+#include "game/save/records/book_word_manager.h"
 #include "game/save/records/house_data.h"
 #include "game/save/records/map_data.h"
 #include "game/save/save_manager.h"

@@ -5,7 +5,6 @@
 
 #include <fmt/format.h>
 
-#include "game/content/words/book_word_manager.h"
 #include "game/content/words/score_manager.h"
 #include "game/flow/levels/level_manager.h"
 #include "game/flow/map/map_manager.h"
@@ -14,6 +13,7 @@
 #include "game/foundation/event_helper.h"
 #include "game/foundation/scenes/scene_manager.h"
 #include "game/save/records/book_data.h"
+#include "game/save/records/book_word_manager.h"
 #include "game/save/records/level.h"
 #include "game/save/records/map_data.h"
 #include "game/save/save_manager.h"

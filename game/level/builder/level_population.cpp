@@ -4,8 +4,6 @@
 
 #include <fmt/format.h>
 
-#include "game/content/words/book_word.h"
-#include "game/content/words/book_word_manager.h"
 #include "game/content/words/score_manager.h"
 #include "game/foundation/config/globals.h"
 #include "game/foundation/current_language.h"
@@ -21,6 +19,8 @@
 #include "game/obstacles/spider/spider_behaviour.h"
 #include "game/obstacles/traps/cage.h"
 #include "game/save/profile.h"
+#include "game/save/records/book_word.h"
+#include "game/save/records/book_word_manager.h"
 #include "game/save/save_manager.h"
 #include "platform/core/error.h"
 #include "platform/core/log.h"

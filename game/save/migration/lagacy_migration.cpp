@@ -4,7 +4,6 @@
 
 #include "family/profiles/cloud/sync_profile_manager.h"
 #include "family/shell/family_manager.h"
-#include "game/content/words/book_word_manager.h"
 #include "game/flow/levels/level_manager.h"
 #include "game/foundation/config/globals.h"
 #include "game/foundation/development_log.h"
@@ -16,6 +15,7 @@
 #include "game/save/curriculum/curriculum_data.h"
 #include "game/save/migration/migration_files.h"
 #include "game/save/records/book_data.h"
+#include "game/save/records/book_word_manager.h"
 #include "game/save/records/house_data.h"
 #include "game/save/records/map_data.h"
 #include "game/save/save_manager.h"
