@@ -6,6 +6,8 @@
 #include "family/shell/shell_resources.h"
 #include "game/books/book_resources.h"
 #include "game/content/content_resources.h"
+#include "game/content/localization/localization_manager.h"
+#include "game/content/packs/asset_bundle_manager.h"
 #include "game/diagnostics/diagnostics_resources.h"
 #include "game/flow/flow_resources.h"
 #include "game/flow/map/map_builder.h"
@@ -15,6 +17,8 @@
 #include "game/obstacles/obstacle_resources.h"
 #include "game/profiles/profiles_resources.h"
 #include "game/rewards/rewards_resources.h"
+#include "game/save/save_manager.h"
+#include "game/save/save_resources.h"
 #include "platform/scene/scenes.h"
 #include "services/commands/command.h"
 #include "services/services_resources.h"
@@ -47,7 +51,9 @@ App::App(const CommandLine& commandLine)
     : settings_(SettingsFor(commandLine)), runtime_(commandLine.runtime) {
     AddServicesResources(settings_.services);
     AddAccountsResources(settings_.backend);
-    AddFoundationResources(settings_.game);
+    AddFoundationResources(settings_.game, SaveManager::playingChild(),
+                           LocalizationManager::texts());
+    AddSaveResources(AssetBundleManager::packs());
     AddContentResources();
     AddLevelResources();
     AddObstacleResources();

@@ -9,6 +9,7 @@
 #include "family/shell/navigation/family_scenes.h"
 #include "family/shell/testing/test_configuration_scene.h"
 #include "game/books/scene/book_scene.h"
+#include "game/diagnostics/diagnostics_resources.h"
 #include "game/flow/boot/boot_scene.h"
 #include "game/flow/boot/migration_scene.h"
 #include "game/flow/download/download_scene.h"
@@ -46,7 +47,10 @@ void AddFamilyScenes() {
 }  // namespace
 
 void AddScenes() {
-    Scenes::Add(firstScene, "SplashScreen", BuildSplashScreen);
+    Scenes::Add(firstScene, "SplashScreen", [] {
+        BuildDiagnostics();
+        BuildSplashScreen();
+    });
     AddFamilyScenes();
     Scenes::Add(static_cast<int>(SceneId::Boot), "BootScene", BuildBootScene);
     Scenes::Add(static_cast<int>(SceneId::Introduction), "Introduction_3", BuildIntroductionScene);

@@ -5,7 +5,7 @@
 #include "family/accounts/backend/backend_settings.h"
 #include "family/profiles/system/profile_system_settings.h"
 #include "family/shell/core/product_settings.h"
-#include "game/diagnostics/diagnostics_settings.h"
+#include "game/foundation/config/diagnostics_settings.h"
 #include "game/foundation/config/service_settings.h"
 #include "platform/storage/json_fwd.h"
 #include "services/library_settings.h"

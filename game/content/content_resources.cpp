@@ -1,7 +1,9 @@
 #include "game/content/content_resources.h"
 
+#include "game/content/ambience/ambience_manager.h"
 #include "game/content/audio/audio_manager.h"
 #include "game/content/audio/sound_object.h"
+#include "game/foundation/event_helper.h"
 #include "platform/scene/resources.h"
 #include "platform/ui/controls/button.h"
 
@@ -10,4 +12,8 @@ void AddContentResources() {
                         [] { return std::make_shared<SoundObjectCollection>(); });
     Button::onAnyPressed.Subscribe(
         AppLifetime(), [] { Audio::AudioManager::Play(AudioClip::Load("Sounds/ButtonTap")); });
+    // The ambiences fade as the scene is left.
+    Tamrion::Helpers::EventHelper::onTransitionStarted.Subscribe(AppLifetime(), [] {
+        if (AmbienceManager::instance) AmbienceManager::instance->UnloadAmbience();
+    });
 }

@@ -1,6 +1,5 @@
 #include "game/flow/game_master.h"
 
-#include "game/content/words/book_word_manager.h"
 #include "game/flow/interface/back_button.h"
 #include "game/flow/levels/level_manager.h"
 #include "game/flow/map/map_manager.h"
@@ -14,6 +13,7 @@
 #include "game/save/profile.h"
 #include "game/save/records/book_data.h"
 #include "game/save/records/book_progress.h"
+#include "game/save/records/book_word_manager.h"
 #include "game/save/records/map_data.h"
 #include "game/save/save_manager.h"
 #include "platform/core/enum_names.h"

@@ -1,13 +1,38 @@
 #include "game/foundation/current_language.h"
 
+#include "game/foundation/config/build_variation.h"
 #include "game/foundation/config/globals.h"
-#include "game/save/profile.h"
-#include "game/save/save_manager.h"
+#include "game/foundation/playing_child.h"
+#include "platform/core/enum_names.h"
+#include "platform/core/log.h"
 #include "platform/device/device.h"
 
 Language CurrentLanguage() {
-    if (SaveManager::ProfileLoaded()) return SaveManager::currentProfile()->language;
+    if (PlayingChild().IsPlaying()) return PlayingChild().language();
     return Globals::currentBuildVariation()->defaultLanguage;
+}
+
+Language CurrentOrDeviceLanguage() {
+    if (PlayingChild().IsPlaying()) return PlayingChild().language();
+    return DeviceLanguage();
+}
+
+Language DeviceLanguage() {
+    const Language language = ExtensionMethods::ToLanguage(Device::language());
+    if (IsLanguageAvailable(language)) return language;
+    Log::Info("Language: {} not available. returning default language instead.",
+              EnumName(Device::language()));
+    return DefaultLanguage();
+}
+
+Language DefaultLanguage() {
+    const Language language = Globals::currentBuildVariation()->defaultLanguage;
+    if (!IsLanguageAvailable(language)) Log::Error("Default language not available!");
+    return language;
+}
+
+bool IsLanguageAvailable(Language language) {
+    return IsEnumerator(language) && Globals::currentBuildVariation()->LanguageEnabled(language);
 }
 
 Language ExtensionMethods::ToLanguage(SystemLanguage systemLanguage) {

@@ -106,6 +106,8 @@ struct EventHelper {
     static inline Event<> onBookEntered;
     static inline Event<float /*seconds*/> onAchievementTableExit;
     static inline Event<> onMapEntered;
+    /// A change of scene begins, before the curtain closes.
+    static inline Event<> onTransitionStarted;
     static inline Event<> onMapReady;
 
     // Profiles and language packs.
@@ -115,6 +117,10 @@ struct EventHelper {
     static inline Event<Tumo::SaveManagment::v3::Profile&> onProfileReadyToSynchronize;
     static inline Event<> onUpdateUserProperties;
     static inline Event<Text /*firstInstalled*/, Text /*from*/, Text /*to*/> onMigrationCompleted;
+    /// Migrating the saves threw, outside the editor. The exception has been logged.
+    static inline Event<> onMigrationFailed;
+    /// The saves of the game's earlier version, and their account, have been deleted.
+    static inline Event<> onLegacySaveDeleted;
     static inline Event<Language, int /*version*/, float /*seconds*/> onAssetBundleDownloaded;
 };
 

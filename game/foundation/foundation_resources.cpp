@@ -6,12 +6,20 @@
 #include "game/foundation/config/service_settings.h"
 #include "game/foundation/effects/sparks.h"
 #include "game/foundation/layers.h"
+#include "game/foundation/playing_child.h"
 #include "game/foundation/scenes/scene_manager.h"
+#include "game/foundation/texts.h"
+#include "platform/core/error.h"
+#include "platform/core/static.h"
 #include "platform/scene/resources.h"
 #include "platform/scene/scenes.h"
 #include "platform/window/window.h"
 
 namespace {
+
+// Set here alone, as the game's resources are added.
+Static<IPlayingChild*> playingChild;
+Static<const ITexts*> gameTexts;
 
 void CheckConfigurationAfterFirstScene() {
     auto subscription = std::make_shared<SubscriptionId>();
@@ -23,7 +31,20 @@ void CheckConfigurationAfterFirstScene() {
 
 }  // namespace
 
-void AddFoundationResources(const ServiceSettings& services) {
+IPlayingChild& PlayingChild() {
+    if (!*playingChild) throw InvalidOperationError("The game's resources are not added yet");
+    return **playingChild;
+}
+
+const ITexts& GameTexts() {
+    if (!*gameTexts) throw InvalidOperationError("The game's resources are not added yet");
+    return **gameTexts;
+}
+
+void AddFoundationResources(const ServiceSettings& services, IPlayingChild& child,
+                            const ITexts& texts) {
+    *playingChild = &child;
+    *gameTexts = &texts;
     ServiceSettings::current() = services;
     Layers::Install();
     Tumo::SceneManagement::SceneManager::Install();

@@ -1,9 +1,10 @@
+
+
 #include "game/obstacles/obstacle_population.h"
 
 #include <algorithm>
 
 #include "game/content/localization/localization_manager.h"
-#include "game/content/words/book_word_manager.h"
 #include "game/foundation/config/globals.h"
 #include "game/foundation/current_language.h"
 #include "game/foundation/verozero_data.h"
@@ -20,6 +21,7 @@
 #include "game/obstacles/traps/letter_trap.h"
 #include "game/obstacles/traps/pre_trap_verozero.h"
 #include "game/obstacles/traps/trap.h"
+#include "game/save/records/book_word_manager.h"
 #include "game/save/save_manager.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"

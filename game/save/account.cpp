@@ -1,9 +1,9 @@
 #include "game/save/account.h"
 
-#include "game/content/packs/asset_bundle_manager.h"
 #include "game/flow/missions/mission_manager.h"
-#include "game/save/development_log.h"
+#include "game/foundation/development_log.h"
 #include "game/save/file_operations.h"
+#include "game/save/language_packs.h"
 #include "game/save/profile_history.h"
 #include "game/save/save_manager.h"
 #include "platform/core/static.h"
@@ -54,7 +54,7 @@ void Account::Delete(std::string_view reason) {
 void Account::DeleteAccount(std::string_view reason) {
     Delete(reason);
     MissionManager::SetCurrentMission(nullptr);
-    AssetBundleManager::UnloadLanguagePack();
+    LanguagePacks().UnloadLanguagePack();
 }
 
 bool Account::Save() const {

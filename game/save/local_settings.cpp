@@ -1,6 +1,6 @@
 #include "game/save/local_settings.h"
 
-#include "game/save/development_log.h"
+#include "game/foundation/development_log.h"
 #include "game/save/file_operations.h"
 #include "game/save/save_manager.h"
 #include "platform/core/static.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "game/diagnostics/tumo_diagnostics.h"
 #include "game/foundation/event_helper.h"
+#include "game/save/errors/tumo_diagnostics.h"
 #include "game/save/records/book_data.h"
 #include "game/save/records/map_data.h"
 #include "game/save/save_manager.h"

@@ -4,9 +4,9 @@
 
 #include "game/flow/levels/level_manager.h"
 #include "game/foundation/config/globals.h"
+#include "game/foundation/development_log.h"
 #include "game/foundation/event_helper.h"
 #include "game/save/curriculum/curriculum_data.h"
-#include "game/save/development_log.h"
 #include "game/save/file_operations.h"
 #include "game/save/profile_history.h"
 #include "game/save/profile_info.h"

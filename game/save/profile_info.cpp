@@ -2,8 +2,8 @@
 
 #include <utility>
 
+#include "game/foundation/development_log.h"
 #include "game/foundation/ids.h"
-#include "game/save/development_log.h"
 #include "game/save/profile.h"
 #include "platform/storage/json.h"
 

@@ -2,20 +2,21 @@
 
 #include <ranges>
 
-#include "game/content/packs/asset_bundle_manager.h"
-#include "game/diagnostics/analytics/analytics_helper.h"
-#include "game/diagnostics/tumo_diagnostics.h"
 #include "game/flow/missions/mission_creator.h"
 #include "game/flow/missions/mission_manager.h"
 #include "game/foundation/config/build_variation.h"
 #include "game/foundation/config/globals.h"
 #include "game/foundation/current_language.h"
+#include "game/foundation/development_log.h"
 #include "game/foundation/event_helper.h"
+#include "game/foundation/playing_child.h"
 #include "game/foundation/time/time_manager_singleton.h"
 #include "game/save/account.h"
+#include "game/save/analytics_helper.h"
 #include "game/save/curriculum/curriculum_data.h"
-#include "game/save/development_log.h"
+#include "game/save/errors/tumo_diagnostics.h"
 #include "game/save/file_operations.h"
+#include "game/save/language_packs.h"
 #include "game/save/legacy/legacy_save_manager.h"
 #include "game/save/local_settings.h"
 #include "game/save/profile_history.h"
@@ -32,6 +33,15 @@
 
 namespace Tumo::SaveManagment::v3 {
 namespace {
+
+/// The current profile, as the folders below the saves ask after it.
+class CurrentProfile final : public IPlayingChild {
+public:
+    bool IsPlaying() const override { return SaveManager::ProfileLoaded(); }
+    Language language() const override { return SaveManager::currentProfile()->language; }
+    int playTime() const override { return SaveManager::currentProfile()->playTime(); }
+    void SetPlayTime(int seconds) override { SaveManager::currentProfile()->SetPlayTime(seconds); }
+};
 
 constexpr std::string_view damagedExtension = ".damaged";
 /// A real save is tens of kilobytes. One far larger is not a save, and reading it whole would hold
@@ -231,6 +241,11 @@ bool SaveManager::ProfileLoaded() {
     return *current != nullptr;
 }
 
+IPlayingChild& SaveManager::playingChild() {
+    static CurrentProfile child;
+    return child;
+}
+
 bool SaveManager::ChangeProfile(std::string fileId) {
     ForgetMissions();
     ReloadProfilesOnDisk();
@@ -258,7 +273,7 @@ void SaveManager::ReloadCurrentProfile() {
 void SaveManager::UnloadCurrentProfile() {
     current->reset();
     ReloadProfilesOnDisk();
-    AssetBundleManager::UnloadLanguagePack();
+    LanguagePacks().UnloadLanguagePack();
 }
 
 bool SaveManager::CreateNewProfile(const ProfileInfo& profileInfo, std::string_view reason) {
@@ -366,7 +381,7 @@ void SaveManager::DeleteAllData(std::string_view reason) {
         Files::Delete(GetTempAnalyticsFilePath());
         Log::Info("<color=red>Temp Analytics deleted!</color>");
     }
-    AssetBundleManager::DeleteDownloadedAssetBundles();
+    LanguagePacks().DeleteDownloadedPacks();
 
     Preferences::DeleteAll();
     if (Preferences::Save()) Log::Info("<color=red>Playerprefs deleted!</color>");

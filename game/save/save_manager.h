@@ -10,6 +10,8 @@
 #include "game/save/profile.h"
 #include "game/save/profile_info.h"
 
+class IPlayingChild;
+
 namespace Tumo::SaveManagment::v3 {
 
 /// Owns the children's saved games on this device, and holds the one that is being played.
@@ -26,6 +28,8 @@ public:
     /// Throws InvalidOperationError when none is loaded: ask ProfileLoaded where that can be.
     static std::shared_ptr<Profile> currentProfile();
     static bool ProfileLoaded();
+    /// The current profile, for the folders of the game below the saves.
+    static IPlayingChild& playingChild();
 
     /// Makes a profile current and raises onProfileLoaded. If it cannot, it logs an error, keeps
     /// the current one and gives false. The current one is not saved first.

@@ -3,12 +3,12 @@
 
 #include "game/books/jigsaw/jigsaw_v2.h"
 #include "game/books/reader/book_manager.h"
-#include "game/content/words/book_word_manager.h"
 #include "game/flow/missions/mission_manager.h"
 #include "game/foundation/language.h"
 #include "game/save/profile.h"
 #include "game/save/records/book_data.h"
 #include "game/save/records/book_progress.h"
+#include "game/save/records/book_word_manager.h"
 #include "game/save/records/map_data.h"
 #include "game/save/save_manager.h"
 #include "tests/harness/app_test.h"

@@ -1,6 +1,6 @@
 #include "game/diagnostics/diagnostics_resources.h"
-#include "game/diagnostics/diagnostics_settings.h"
 #include "game/flow/map/map_scene.h"
+#include "game/foundation/config/diagnostics_settings.h"
 #include "tests/harness/test_scene.h"
 
 namespace {

@@ -1,3 +1,6 @@
+#include "game/content/audio/audio_clip_manager.h"
+#include "game/content/audio/audio_player.h"
+#include "game/content/audio/sounds.h"
 #include "game/foundation/alerts/alert.h"
 #include "game/foundation/camera/camera_point_to_target.h"
 #include "game/foundation/effects/indication_helper.h"
@@ -18,6 +21,7 @@ using Tumo::UI::Alerts::Alert;
 using Tumo::UI::Alerts::AlertConfig;
 
 constexpr Color sky = Color::Rgb(0xBFE5E6);
+constexpr float cheerVolume = 0.3f;
 
 /// A Verozero that asks to be touched, a goal out of sight, and the foundation's other effects.
 void BuildFoundation() {
@@ -28,7 +32,9 @@ void BuildFoundation() {
     const auto dora = SceneObject::Create("Dora");
     dora->Add<SpriteRenderer>("verozeros/bodies/dora");
     dora->Add<CircleCollider>(0.8f);
-    AddTapHint(dora)->useSFX = true;
+    AddTapHint(dora)->cheer = [] {
+        AudioClipManager::Play(Sounds::UI_HUD_Quorbcheer)->SetVolume(cheerVolume);
+    };
 
     const auto goal = SceneObject::Create("Goal");
     goal->SetPosition(60, 8);

@@ -7,10 +7,10 @@
 
 #include "game/content/audio/audio_clip_manager.h"
 #include "game/content/audio/sounds.h"
-#include "game/content/words/book_word.h"
-#include "game/content/words/book_word_manager.h"
 #include "game/save/profile.h"
 #include "game/save/records/book_data.h"
+#include "game/save/records/book_word.h"
+#include "game/save/records/book_word_manager.h"
 #include "game/save/save_manager.h"
 #include "platform/ui/ui_rect.h"
 #include "platform/ui/widgets/widgets.h"

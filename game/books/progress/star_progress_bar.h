@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "game/content/words/book_word.h"
+#include "game/save/records/book_word.h"
 #include "platform/scene/behaviour.h"
 #include "platform/scene/scene_object.h"
 

@@ -1,18 +1,13 @@
 #include "game/content/localization/localization_manager.h"
 
-#include <map>
-
-#include "game/content/localization/translation_parser.h"
-#include "game/foundation/config/globals.h"
 #include "game/foundation/current_language.h"
+#include "game/foundation/language_files.h"
+#include "game/foundation/texts.h"
 #include "game/foundation/verozero_helper.h"
-#include "game/foundation/words/word_text.h"
-#include "game/save/profile.h"
-#include "game/save/save_manager.h"
+#include "game/foundation/words/translation_parser.h"
 #include "platform/core/enum_names.h"
 #include "platform/core/log.h"
 #include "platform/core/static.h"
-#include "platform/device/device.h"
 
 namespace {
 
@@ -25,7 +20,6 @@ struct Dictionary {
 Static<std::optional<Dictionary>> interfaceTexts;
 Static<std::optional<Dictionary>> furnitureTexts;
 Static<std::optional<std::vector<std::string>>> audioKeys;
-Static<std::map<Language, Alphabet>> alphabets;
 
 const Dictionary& InterfaceTexts() {
     if (!*interfaceTexts)
@@ -40,37 +34,49 @@ const Dictionary& FurnitureTexts() {
     return **furnitureTexts;
 }
 
+/// The texts, as the folders below the content ask for them.
+class InterfaceTextsByKey final : public ITexts {
+public:
+    std::string Translate(const std::string& key) const override {
+        return LocalizationManager::GetTranslation(key);
+    }
+    std::string Translate(const std::string& key, Language language) const override {
+        return LocalizationManager::GetTranslation(key, language);
+    }
+    std::optional<std::string> TryTranslate(const std::string& key) const override {
+        return LocalizationManager::TryGetTranslation(key);
+    }
+};
+
 }  // namespace
 
+const ITexts& LocalizationManager::texts() {
+    static const InterfaceTextsByKey texts;
+    return texts;
+}
+
 Language LocalizationManager::GetLanguage() {
-    if (SaveManager::ProfileLoaded()) return SaveManager::currentProfile()->language;
-    return GetDeviceLanguage();
+    return CurrentOrDeviceLanguage();
 }
 
 Language LocalizationManager::GetDeviceLanguage() {
-    const Language language = ExtensionMethods::ToLanguage(Device::language());
-    if (IsLanguageIsAvailable(language)) return language;
-    Log::Info("Language: {} not available. returning default language instead.",
-              EnumName(Device::language()));
-    return GetDefaultLanguage();
+    return DeviceLanguage();
 }
 
 Language LocalizationManager::GetDefaultLanguage() {
-    const Language language = Globals::currentBuildVariation()->defaultLanguage;
-    if (!IsLanguageIsAvailable(language)) Log::Error("Default language not available!");
-    return language;
+    return DefaultLanguage();
 }
 
 bool LocalizationManager::IsLanguageIsAvailable(Language language) {
-    return IsEnumerator(language) && Globals::currentBuildVariation()->LanguageEnabled(language);
+    return IsLanguageAvailable(language);
 }
 
 std::string LocalizationManager::FolderName(Language language) {
-    return ExtensionMethods::FirstLetterToUpper(EnumName(language));
+    return LanguageFiles::FolderName(language);
 }
 
 std::string LocalizationManager::TextAssetPath(Language language, std::string_view name) {
-    return fmt::format("LanguagePacks/{}/TextAssets/{}", FolderName(language), name);
+    return LanguageFiles::TextAssetPath(language, name);
 }
 
 std::string LocalizationManager::GetTranslation(const std::string& key) {
@@ -157,21 +163,11 @@ void LocalizationManager::LoadAudioDictionary() {
 }
 
 const Alphabet* LocalizationManager::GetAlphabet(Language language) {
-    if (const auto found = alphabets->find(language); found != alphabets->end()) {
-        return &found->second;
-    }
-    if (!IsEnumerator(language)) {
-        Log::Error("Alphabet not found");
-        return nullptr;
-    }
-    const auto text =
-        Resources::LoadText(TextAssetPath(language, FolderName(language) + "Alphabet"));
-    return text ? &alphabets->emplace(language, ReadJson<Alphabet>(*text)).first->second : nullptr;
+    return Alphabet::Find(language);
 }
 
 const Alphabet& LocalizationManager::RequireAlphabet(Language language) {
-    if (const Alphabet* alphabet = GetAlphabet(language)) return *alphabet;
-    throw Error("There is no alphabet for " + EnumName(language));
+    return Alphabet::Require(language);
 }
 
 std::vector<std::string> LocalizationManager::RemoveVowelVariants(

@@ -5,11 +5,12 @@
 #include <string_view>
 #include <vector>
 
-#include "game/content/localization/alphabet.h"
+#include "game/foundation/words/alphabet.h"
 #include "platform/core/event.h"
 #include "platform/core/ordered_map.h"
 #include "platform/scene/behaviour.h"
 
+class ITexts;
 enum class Language;
 
 /// Says which language is current, and serves what is built into the app for it: texts, furniture
@@ -20,6 +21,9 @@ enum class Language;
 class LocalizationManager final : public Behaviour {
 public:
     using Texts = OrderedMap<std::string, std::string>;
+
+    /// These texts, for the folders of the game below the content.
+    static const ITexts& texts();
 
     /// After a Reload.
     static inline Event<> On_RefreshLocalizationEvent;

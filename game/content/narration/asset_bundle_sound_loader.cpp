@@ -2,9 +2,9 @@
 
 #include "game/content/localization/localization_manager.h"
 #include "game/content/narration/asset_bundle_sounds.h"
-#include "game/content/words/book_word_manager.h"
 #include "game/save/profile.h"
 #include "game/save/records/book_data.h"
+#include "game/save/records/book_word_manager.h"
 #include "game/save/records/map_data.h"
 #include "game/save/save_manager.h"
 

@@ -5,10 +5,11 @@
 #include "game/content/packs/language_pack_service.h"
 #include "game/foundation/alerts/alert_config.h"
 #include "game/foundation/alerts/unreadable_files_alert.h"
+#include "game/foundation/development_log.h"
 #include "game/foundation/language.h"
 #include "game/foundation/network/internet_utility.h"
 #include "game/foundation/scenes/scene_manager.h"
-#include "game/save/development_log.h"
+#include "game/save/language_packs.h"
 #include "game/save/save_manager.h"
 #include "platform/audio/asset_bundle.h"
 #include "platform/core/enum_names.h"
@@ -27,7 +28,19 @@ bool MayBeOutdated(Language language) {
     return LanguagePackService::OffersUpdates() && !LanguagePackService::WasFetched(language);
 }
 
+/// The packs, as the saves reach them.
+class Packs final : public ILanguagePacks {
+public:
+    void UnloadLanguagePack() override { AssetBundleManager::UnloadLanguagePack(); }
+    void DeleteDownloadedPacks() override { AssetBundleManager::DeleteDownloadedAssetBundles(); }
+};
+
 }  // namespace
+
+ILanguagePacks& AssetBundleManager::packs() {
+    static Packs packs;
+    return packs;
+}
 
 void AssetBundleManager::OnEnable() {
     AssetBundleLoader::On_DownloadComplete.Subscribe(this, [this] {

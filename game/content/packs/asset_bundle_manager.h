@@ -13,6 +13,7 @@
 
 class AssetBundle;
 class AudioClip;
+class ILanguagePacks;
 enum class Language;
 
 /// An open pack.
@@ -30,6 +31,9 @@ struct LanguagePack {
 class AssetBundleManager final : public Behaviour {
 public:
     static inline Ref<AssetBundleManager> instance;
+
+    /// What the saves may do to the packs.
+    static ILanguagePacks& packs();
 
     void LoadLanguagePack();
     /// Makes this language's pack the open one; null if it has none. A download that is damaged or

@@ -1,7 +1,7 @@
 #include "game/content/words/gloss_library.h"
 
 #include "game/content/localization/localization_manager.h"
-#include "game/content/words/vowels.h"
+#include "game/foundation/words/vowels.h"
 #include "platform/core/log.h"
 #include "platform/scene/resources.h"
 #include "platform/text/strings.h"

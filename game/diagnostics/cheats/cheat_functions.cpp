@@ -2,9 +2,6 @@
 
 #include <utility>
 
-#include "game/content/words/book_word.h"
-#include "game/content/words/book_word_manager.h"
-#include "game/content/words/vowels.h"
 #include "game/diagnostics/menu/developer_canvas.h"
 #include "game/flow/levels/level_manager.h"
 #include "game/flow/missions/mission_creator.h"
@@ -15,6 +12,7 @@
 #include "game/foundation/scenes/scene_manager.h"
 #include "game/foundation/scenes/transition_manager.h"
 #include "game/foundation/verozero_helper.h"
+#include "game/foundation/words/vowels.h"
 #include "game/level/builder/level_builder.h"
 #include "game/level/goal/goal.h"
 #include "game/level/progress/score_manager.h"
@@ -22,6 +20,8 @@
 #include "game/save/migration/lagacy_migration.h"
 #include "game/save/profile.h"
 #include "game/save/records/book_data.h"
+#include "game/save/records/book_word.h"
+#include "game/save/records/book_word_manager.h"
 #include "game/save/records/map_data.h"
 #include "game/save/save_manager.h"
 #include "platform/core/log.h"

@@ -2,13 +2,13 @@
 
 #include <fmt/format.h>
 
-#include "game/content/words/book_word_manager.h"
 #include "game/diagnostics/cheats/cheat_functions.h"
 #include "game/foundation/alerts/alert.h"
 #include "game/foundation/config/globals.h"
 #include "game/save/migration/lagacy_migration.h"
 #include "game/save/profile.h"
 #include "game/save/records/book_data.h"
+#include "game/save/records/book_word_manager.h"
 #include "game/save/records/house_data.h"
 #include "game/save/save_manager.h"
 #include "platform/scene/scene_object.h"

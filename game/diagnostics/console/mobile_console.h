@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "game/diagnostics/console/log_record.h"
 #include "game/diagnostics/console/shake_detector.h"
+#include "game/save/errors/log_record.h"
 #include "platform/input/input.h"
 #include "platform/scene/behaviour.h"
 #include "platform/scene/template.h"

@@ -4,9 +4,9 @@
 #include <limits>
 
 #include "game/content/localization/localization_manager.h"
-#include "game/content/words/vowels.h"
 #include "game/foundation/current_language.h"
 #include "game/foundation/mission.h"
+#include "game/foundation/words/vowels.h"
 #include "game/foundation/words/word_helper.h"
 #include "platform/core/random.h"
 #include "platform/text/unicode.h"

@@ -2,7 +2,6 @@
 
 #include <limits>
 
-#include "game/content/localization/alphabet.h"
 #include "game/content/localization/localization_manager.h"
 #include "game/content/packs/asset_bundle_manager.h"
 #include "game/diagnostics/debug_missions/mission_builder.h"
@@ -11,6 +10,7 @@
 #include "game/flow/levels/level_catalogue.h"
 #include "game/foundation/current_language.h"
 #include "game/foundation/scenes/transition_manager.h"
+#include "game/foundation/words/alphabet.h"
 #include "game/foundation/words/word_helper.h"
 #include "game/save/records/level.h"
 #include "game/save/save_manager.h"

@@ -1,8 +1,8 @@
 #include "game/diagnostics/menu/developer_canvas.h"
 
 #include "game/diagnostics/cheats/cheat_functions.h"
-#include "game/diagnostics/diagnostics_settings.h"
 #include "game/flow/scene_identifier.h"
+#include "game/foundation/config/diagnostics_settings.h"
 #include "game/foundation/scenes/scene_manager.h"
 #include "platform/device/device.h"
 #include "platform/input/input.h"

@@ -1,6 +1,6 @@
 #include "game/diagnostics/menu/experimental_view.h"
 
-#include "game/diagnostics/diagnostics_settings.h"
+#include "game/foundation/config/diagnostics_settings.h"
 #include "platform/scene/scene_object.h"
 #include "platform/text/strings.h"
 #include "platform/ui/controls/text_input.h"

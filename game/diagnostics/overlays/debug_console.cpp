@@ -1,6 +1,6 @@
 #include "game/diagnostics/overlays/debug_console.h"
 
-#include "game/diagnostics/console/log_record.h"
+#include "game/save/errors/log_record.h"
 #include "platform/gui/gui.h"
 #include "platform/gui/gui_overlay.h"
 #include "platform/render/screen.h"

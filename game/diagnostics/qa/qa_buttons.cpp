@@ -1,6 +1,6 @@
 #include "game/diagnostics/qa/qa_buttons.h"
 
-#include "game/diagnostics/tumo_diagnostics.h"
+#include "game/save/errors/tumo_diagnostics.h"
 #include "game/save/profile.h"
 #include "game/save/save_manager.h"
 #include "platform/core/log.h"

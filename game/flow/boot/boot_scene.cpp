@@ -1,7 +1,6 @@
 #include "game/flow/boot/boot_scene.h"
 
 #include "game/content/packs/asset_bundle_manager.h"
-#include "game/diagnostics/diagnostics_resources.h"
 #include "game/flow/boot/save_notice_teller.h"
 #include "game/flow/boot/splash_video_player.h"
 #include "game/flow/missions/mission_manager.h"
@@ -63,7 +62,6 @@ Routine BootScene::LoadScene(SceneId sceneId, Scenes::Mode mode) {
 }
 
 void BuildSplashScreen() {
-    BuildDiagnostics();
     SaveNoticeTeller::Create();
     SceneObject::Create("SplashScreen")->Add<SplashScreen>();
 }

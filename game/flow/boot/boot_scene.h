@@ -23,5 +23,6 @@ private:
     Routine LoadScene(SceneId sceneId, Scenes::Mode mode);
 };
 
+/// The first scene, beside which the app builds the developers' tools.
 void BuildSplashScreen();
 void BuildBootScene();

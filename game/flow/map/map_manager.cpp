@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "game/content/words/book_word_manager.h"
 #include "game/flow/levels/level_manager.h"
 #include "game/flow/missions/mission_button.h"
 #include "game/flow/missions/mission_creator.h"
 #include "game/flow/missions/mission_manager.h"
 #include "game/level/builder/tutorial_level.h"
 #include "game/save/records/book_data.h"
+#include "game/save/records/book_word_manager.h"
 #include "game/save/records/map_data.h"
 #include "game/save/save_manager.h"
 #include "platform/core/enum_names.h"

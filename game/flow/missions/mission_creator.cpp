@@ -4,14 +4,14 @@
 #include <array>
 
 #include "game/content/localization/localization_manager.h"
-#include "game/content/words/book_word.h"
-#include "game/content/words/book_word_manager.h"
-#include "game/content/words/vowels.h"
 #include "game/flow/levels/level_manager.h"
 #include "game/foundation/mission.h"
+#include "game/foundation/words/vowels.h"
 #include "game/level/words/word_manager.h"
 #include "game/save/profile.h"
 #include "game/save/records/book_data.h"
+#include "game/save/records/book_word.h"
+#include "game/save/records/book_word_manager.h"
 #include "game/save/records/level.h"
 #include "platform/core/enum_names.h"
 #include "platform/core/error.h"

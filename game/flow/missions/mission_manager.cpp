@@ -5,7 +5,6 @@
 
 #include <fmt/format.h>
 
-#include "game/content/words/book_word_manager.h"
 #include "game/flow/levels/level_manager.h"
 #include "game/flow/map/map_manager.h"
 #include "game/flow/missions/mission_creator.h"
@@ -14,6 +13,7 @@
 #include "game/foundation/scenes/scene_manager.h"
 #include "game/level/progress/score_manager.h"
 #include "game/save/records/book_data.h"
+#include "game/save/records/book_word_manager.h"
 #include "game/save/records/level.h"
 #include "game/save/records/map_data.h"
 #include "game/save/save_manager.h"

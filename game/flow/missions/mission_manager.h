@@ -7,9 +7,9 @@
 #include <utility>
 #include <vector>
 
-#include "game/content/words/book_word.h"
 #include "game/foundation/mission.h"
 #include "game/save/profile_fwd.h"
+#include "game/save/records/book_word.h"
 #include "game/save/records/missions_on_map.h"
 #include "platform/scene/behaviour.h"
 

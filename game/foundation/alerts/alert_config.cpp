@@ -1,7 +1,7 @@
 #include "game/foundation/alerts/alert_config.h"
 
-#include "game/content/localization/localization_manager.h"
 #include "game/foundation/alerts/alert.h"
+#include "game/foundation/texts.h"
 
 namespace Tumo::UI::Alerts {
 
@@ -52,7 +52,7 @@ void AlertConfig::Show() const {
 }
 
 std::string AlertConfig::GetLocalizedText(const std::string& key) {
-    return LocalizationManager::TryGetTranslation(key).value_or(key);
+    return GameTexts().TryTranslate(key).value_or(key);
 }
 
 }  // namespace Tumo::UI::Alerts

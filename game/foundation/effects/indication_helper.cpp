@@ -1,8 +1,5 @@
 #include "game/foundation/effects/indication_helper.h"
 
-#include "game/content/audio/audio_clip_manager.h"
-#include "game/content/audio/audio_player.h"
-#include "game/content/audio/sounds.h"
 #include "game/foundation/layers.h"
 #include "game/foundation/time/delays.h"
 #include "platform/input/touches.h"
@@ -12,7 +9,6 @@
 
 namespace {
 
-constexpr float cheerVolume = 0.3f;
 constexpr int burstCount = 10;
 constexpr float burstLifetime = 0.3f;
 constexpr float burstSize = 3.5f;
@@ -82,7 +78,7 @@ void IndicationHelper::OnTouchStart(const Touch& touch) {
 
 void IndicationHelper::IndicatorTouched() {
     objectTouched_ = true;
-    if (useSFX) AudioClipManager::Play(Sounds::UI_HUD_Quorbcheer)->SetVolume(cheerVolume);
+    if (cheer) cheer();
     EndEffect();
 }
 

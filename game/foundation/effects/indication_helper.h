@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "game/foundation/suspension/quick_suspend_base.h"
 
 class ParticleEmitter;
@@ -13,8 +15,8 @@ public:
 
     /// The object of a collider, or a UI element. With none, only EndEffect ends it.
     Ref<SceneObject> touchObject;
-    /// Whether the touch is cheered.
-    bool useSFX = false;
+    /// What cheers the touch, if anything does.
+    std::function<void()> cheer;
     float startDelay = 0;
 
     /// Those on its own object, unless others have been set.

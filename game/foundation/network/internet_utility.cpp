@@ -1,8 +1,8 @@
 #include "game/foundation/network/internet_utility.h"
 
-#include "game/diagnostics/web/web_worker.h"
 #include "game/foundation/alerts/alert_config.h"
 #include "game/foundation/config/globals.h"
+#include "game/foundation/network/web_worker.h"
 #include "game/foundation/scenes/scene_manager.h"
 #include "platform/core/log.h"
 #include "platform/net/http.h"

@@ -1,7 +1,7 @@
 #include "game/foundation/network/ip_stack.h"
 
-#include "game/diagnostics/web/web_worker.h"
 #include "game/foundation/config/service_settings.h"
+#include "game/foundation/network/web_worker.h"
 #include "platform/core/log.h"
 #include "platform/storage/json.h"
 

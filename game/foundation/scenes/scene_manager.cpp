@@ -1,6 +1,5 @@
 #include "game/foundation/scenes/scene_manager.h"
 
-#include "game/content/ambience/ambience_manager.h"
 #include "game/foundation/current_language.h"
 #include "game/foundation/event_helper.h"
 #include "game/foundation/scenes/transition_manager.h"
@@ -77,7 +76,7 @@ void SceneManager::ReloadCurrentScene() {
 }
 
 void SceneManager::Transition(std::function<void()> callback) {
-    if (AmbienceManager::instance) AmbienceManager::instance->UnloadAmbience();
+    Tamrion::Helpers::EventHelper::onTransitionStarted.Raise();
     if (TransitionManager::instance) {
         TransitionManager::instance->Close(curtainSeconds, std::move(callback));
     } else {

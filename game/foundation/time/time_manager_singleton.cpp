@@ -4,8 +4,7 @@
 
 #include <fmt/format.h>
 
-#include "game/save/profile.h"
-#include "game/save/save_manager.h"
+#include "game/foundation/playing_child.h"
 
 void TimeManagerSingleton::OnCreate() {
     if (instance && !instance->sceneObject()->isDoomed()) {
@@ -19,15 +18,15 @@ void TimeManagerSingleton::OnCreate() {
 Routine TimeManagerSingleton::CountSeconds() {
     for (;;) {
         co_await RealSeconds(1);
-        if (!SaveManager::ProfileLoaded()) continue;
-        const auto profile = SaveManager::currentProfile();
+        IPlayingChild& child = PlayingChild();
+        if (!child.IsPlaying()) continue;
         // Stored, so it may be anything; at the largest it stays.
-        if (const int seconds = profile->playTime(); seconds < std::numeric_limits<int>::max())
-            profile->SetPlayTime(seconds + 1);
+        if (const int seconds = child.playTime(); seconds < std::numeric_limits<int>::max())
+            child.SetPlayTime(seconds + 1);
     }
 }
 
 std::string TimeManagerSingleton::GetTotalPlaytimeAsString() {
-    const int seconds = SaveManager::currentProfile()->playTime();
+    const int seconds = PlayingChild().playTime();
     return fmt::format("{:02}:{:02}:{:02}", seconds / 3600 % 24, seconds / 60 % 60, seconds % 60);
 }

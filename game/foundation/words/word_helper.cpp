@@ -4,8 +4,9 @@
 #include <map>
 #include <numeric>
 
+#include "game/foundation/current_language.h"
+#include "game/foundation/words/narration_manifest.h"
 #include "game/foundation/words/word_text.h"
-#include "game/level/words/word_manager.h"
 #include "platform/core/random.h"
 #include "platform/text/strings.h"
 #include "platform/text/unicode.h"
@@ -34,7 +35,7 @@ std::string WordHelper::ToString() const {
 }
 
 void WordHelper::Reset() {
-    words_ = WordManager::GetAllWordsList();
+    words_ = NarratedWords(CurrentOrDeviceLanguage());
 }
 
 WordHelper& WordHelper::SetWords(Words words) {

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "game/content/narration/asset_bundle_sound_loader.h"
-#include "game/content/words/book_word.h"
 #include "game/flow/missions/mission_manager.h"
 #include "game/flow/ui_manager.h"
 #include "game/foundation/config/globals.h"
@@ -19,6 +18,7 @@
 #include "game/level/verozero/verozero_pool.h"
 #include "game/level/words/word.h"
 #include "game/rewards/hud/progress_slider_manager.h"
+#include "game/save/records/book_word.h"
 #include "game/save/records/level.h"
 #include "platform/camera/camera_controller.h"
 #include "platform/core/guid.h"

@@ -4,8 +4,7 @@
 
 #include <fmt/format.h>
 
-#include "game/content/words/book_word.h"
-#include "game/content/words/book_word_manager.h"
+#include "game/foundation/config/globals.h"
 #include "game/foundation/current_language.h"
 #include "game/foundation/mission.h"
 #include "game/foundation/verozero_helper.h"
@@ -18,6 +17,8 @@
 #include "game/level/verozero/verozero_pool.h"
 #include "game/level/words/word.h"
 #include "game/save/profile.h"
+#include "game/save/records/book_word.h"
+#include "game/save/records/book_word_manager.h"
 #include "game/save/save_manager.h"
 #include "platform/core/error.h"
 #include "platform/core/log.h"

@@ -2,7 +2,6 @@
 
 #include "game/content/audio/audio_clip_manager.h"
 #include "game/content/localization/localization_manager.h"
-#include "game/content/words/book_word.h"
 #include "game/foundation/camera/camera_point_to_target.h"
 #include "game/foundation/config/globals.h"
 #include "game/foundation/event_helper.h"
@@ -11,6 +10,7 @@
 #include "game/level/verozero/verozero.h"
 #include "game/level/verozero/verozero_pool.h"
 #include "game/save/profile.h"
+#include "game/save/records/book_word.h"
 #include "game/save/save_manager.h"
 #include "platform/async/delayed_call.h"
 #include "platform/core/log.h"

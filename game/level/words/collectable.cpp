@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "game/content/words/vowels.h"
 #include "game/foundation/current_language.h"
 #include "game/foundation/verozero_helper.h"
+#include "game/foundation/words/vowels.h"
 #include "game/level/progress/score_manager.h"
 #include "game/level/verozero/sfx.h"
 #include "game/level/verozero/verozero.h"

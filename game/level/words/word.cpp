@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "game/content/audio/audio_clip_manager.h"
-#include "game/content/words/vowels.h"
 #include "game/foundation/current_language.h"
 #include "game/foundation/event_helper.h"
 #include "game/foundation/suspension/suspension_manager.h"
+#include "game/foundation/words/vowels.h"
 #include "game/level/builder/level_builder.h"
 #include "game/level/builder/level_container.h"
 #include "game/level/effects/puffs.h"

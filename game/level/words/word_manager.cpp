@@ -1,12 +1,12 @@
 #include "game/level/words/word_manager.h"
 
 #include "game/content/localization/localization_manager.h"
-#include "game/content/localization/translation_parser.h"
 #include "game/content/words/gloss_library.h"
-#include "game/content/words/vowels.h"
 #include "game/foundation/camera/camera_manager.h"
 #include "game/foundation/config/globals.h"
 #include "game/foundation/verozero_helper.h"
+#include "game/foundation/words/narration_manifest.h"
+#include "game/foundation/words/vowels.h"
 #include "game/level/builder/level_builder.h"
 #include "game/level/progress/score_manager.h"
 #include "game/level/words/word.h"
@@ -14,6 +14,7 @@
 #include "game/save/profile.h"
 #include "game/save/records/map_data.h"
 #include "game/save/save_manager.h"
+#include "platform/core/enum_names.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/render/camera.h"
@@ -29,28 +30,10 @@ constexpr int shortestLengthLimit = 3;
 constexpr int mostVowelsInRandomWord = 3;
 constexpr std::array<std::pair<int, int>, 3> frequencyBands{{{1, 4}, {5, 9}, {10, 15}}};
 
-/// One of a language's lists of what is narrated, read when another language's is asked for.
-class Manifest {
-public:
-    const std::vector<std::string>& For(Language language, std::string_view assetName) {
-        if (language_ != language) {
-            entries_ = TranslationParser::Parse<std::vector<std::string>>(
-                LocalizationManager::TextAssetPath(language, assetName));
-            language_ = language;
-        }
-        return entries_;
-    }
-
-private:
-    std::optional<Language> language_;
-    std::vector<std::string> entries_;
-};
-
-Static<Manifest> wordManifest;
-Static<Manifest> nonWordManifest;
+Static<NarrationManifest> nonWordManifest;
 
 const std::vector<std::string>& AllWords(Language language) {
-    return wordManifest->For(language, "allAudioWordsManifest");
+    return NarratedWords(language);
 }
 
 /// A level's slot says "Syntax Error" for a search that could not be read.

@@ -2,7 +2,7 @@
 
 #include "game/content/audio/audio_clip_manager.h"
 #include "game/content/narration/asset_bundle_sound_loader.h"
-#include "game/content/words/vowels.h"
+#include "game/foundation/words/vowels.h"
 #include "game/locks/padlock/plate_lock_keyhole.h"
 #include "game/locks/padlock/plate_lock_screen.h"
 #include "game/locks/parts/lock_speech.h"

@@ -1,7 +1,7 @@
 #include "game/locks/padlock/plate_lock_keyhole.h"
 
-#include "game/content/words/vowels.h"
 #include "game/foundation/verozero_helper.h"
+#include "game/foundation/words/vowels.h"
 #include "game/save/save_manager.h"
 #include "platform/text/unicode.h"
 #include "platform/ui/graphics/image.h"

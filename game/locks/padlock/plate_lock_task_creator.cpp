@@ -5,9 +5,9 @@
 
 #include "family/shell/family_manager.h"
 #include "family/shell/services/event_manager.h"
-#include "game/content/localization/alphabet.h"
 #include "game/content/localization/localization_manager.h"
 #include "game/foundation/event_helper.h"
+#include "game/foundation/words/alphabet.h"
 #include "game/foundation/words/word_helper.h"
 #include "game/foundation/words/word_text.h"
 #include "game/level/words/word_manager.h"

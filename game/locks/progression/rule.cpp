@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "game/content/localization/alphabet.h"
 #include "game/content/localization/localization_manager.h"
+#include "game/foundation/words/alphabet.h"
 #include "game/locks/progression/progression.h"
 #include "game/save/curriculum/curriculum_data.h"
 #include "game/save/save_manager.h"

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "game/content/localization/alphabet.h"
 #include "game/content/localization/localization_manager.h"
 #include "game/content/narration/asset_bundle_sounds.h"
+#include "game/foundation/words/alphabet.h"
 #include "game/locks/spinner/data.h"
 #include "game/save/save_manager.h"
 #include "platform/audio/audio_clip.h"

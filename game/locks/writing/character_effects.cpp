@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "game/content/words/vowels.h"
 #include "game/foundation/effects/indication_helper.h"
+#include "game/foundation/words/vowels.h"
 #include "game/locks/parts/beginners_help.h"
 #include "game/locks/parts/lock_speech.h"
 #include "game/locks/writing/line.h"

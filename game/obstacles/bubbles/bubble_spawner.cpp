@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "game/content/words/vowels.h"
 #include "game/foundation/config/globals.h"
 #include "game/foundation/current_language.h"
+#include "game/foundation/words/vowels.h"
 #include "game/level/builder/level_container.h"
 #include "game/level/progress/score_manager.h"
 #include "game/obstacles/bubbles/bubble_object.h"

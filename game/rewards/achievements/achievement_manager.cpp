@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "game/content/words/book_word_manager.h"
 #include "game/foundation/config/globals.h"
 #include "game/foundation/current_language.h"
 #include "game/foundation/event_helper.h"
@@ -16,6 +15,7 @@
 #include "game/save/profile.h"
 #include "game/save/records/achievement_progression.h"
 #include "game/save/records/book_data.h"
+#include "game/save/records/book_word_manager.h"
 #include "game/save/records/house_data.h"
 #include "game/save/save_manager.h"
 #include "platform/core/log.h"

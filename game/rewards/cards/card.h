@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/foundation/effects/audio_behaviours.h"
+#include "game/content/audio/audio_behaviours.h"
 #include "platform/scene/behaviour.h"
 #include "platform/ui/pointer/pointer_listeners.h"
 

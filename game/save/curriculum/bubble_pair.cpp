@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "game/content/localization/localization_manager.h"
-#include "game/content/words/vowels.h"
+#include "game/foundation/words/vowels.h"
 #include "platform/storage/json.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/content/localization/localization_manager.h"
+#include "game/foundation/language_files.h"
 #include "game/save/curriculum/tumo_indicator.h"
 #include "game/save/save_manager.h"
 #include "platform/core/log.h"
@@ -35,7 +35,7 @@ std::string CurriculumData::tumoIndicatorString() {
 }
 
 std::vector<BubblePair> CurriculumData::PopulateBubbleData(Language language) {
-    const std::string path = LocalizationManager::TextAssetPath(language, "bubblewords");
+    const std::string path = LanguageFiles::TextAssetPath(language, "bubblewords");
     const auto text = Resources::LoadText(path);
     if (!text) throw Error("There is no resource " + path);
 

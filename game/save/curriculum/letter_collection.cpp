@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "game/content/localization/localization_manager.h"
 #include "game/foundation/event_helper.h"
+#include "game/foundation/words/alphabet.h"
 #include "game/save/save_manager.h"
 #include "platform/storage/json.h"
 #include "platform/text/unicode.h"
@@ -13,7 +13,7 @@ namespace {
 using Letters = LetterCollection::Letters;
 
 Letters LettersOf(AlphabetType type) {
-    const auto alphabet = LocalizationManager::GetAlphabet(SaveManager::currentProfile()->language);
+    const auto alphabet = Alphabet::Find(SaveManager::currentProfile()->language);
     if (!alphabet) return {};
     switch (type) {
         case AlphabetType::Beginner: return alphabet->beginnerAlphabet;

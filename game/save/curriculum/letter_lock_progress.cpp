@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <utility>
 
-#include "game/content/localization/localization_manager.h"
 #include "game/foundation/config/globals.h"
+#include "game/foundation/current_language.h"
+#include "game/foundation/words/alphabet.h"
 #include "game/foundation/words/word_helper.h"
 #include "game/save/records/book_data.h"
 #include "game/save/save_manager.h"
@@ -15,7 +16,7 @@ namespace {
 
 /// The language's consonants that the game has no strokes to trace for.
 std::string ExcludedConsonants() {
-    const auto alphabet = LocalizationManager::GetAlphabet(LocalizationManager::GetLanguage());
+    const auto alphabet = Alphabet::Find(CurrentOrDeviceLanguage());
     if (!alphabet) return "";
     auto excluded = alphabet->consonants;
     std::erase_if(excluded, [&](const std::string& consonant) {

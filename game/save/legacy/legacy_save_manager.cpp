@@ -4,14 +4,14 @@
 #include <optional>
 #include <utility>
 
-#include "game/content/packs/asset_bundle_manager.h"
-#include "game/diagnostics/console/error_log.h"
-#include "game/diagnostics/console/log_record.h"
-#include "game/diagnostics/menu/developer_canvas.h"
 #include "game/flow/missions/mission_manager.h"
 #include "game/foundation/config/globals.h"
-#include "game/save/development_log.h"
+#include "game/foundation/development_log.h"
+#include "game/foundation/event_helper.h"
+#include "game/save/errors/error_log.h"
+#include "game/save/errors/log_record.h"
 #include "game/save/file_operations.h"
+#include "game/save/language_packs.h"
 #include "game/save/save_manager.h"
 #include "platform/core/static.h"
 #include "platform/storage/json.h"
@@ -87,7 +87,7 @@ void SaveManager::DeleteAccount() {
     MissionManager::SetCurrentMission(nullptr);
     FileOperations::Delete(SaveCollection::GetSaveFilePath());
     loaded->reset();
-    AssetBundleManager::UnloadLanguagePack();
+    LanguagePacks().UnloadLanguagePack();
 }
 
 void SaveManager::DeleteAllData(bool skipBackup) {
@@ -100,7 +100,7 @@ void SaveManager::DeleteAllData(bool skipBackup) {
     }
     Preferences::Save();
     DeleteAccount();
-    if (DeveloperCanvas::instance) DeveloperCanvas::instance->HideDebugMenu();
+    Tamrion::Helpers::EventHelper::onLegacySaveDeleted.Raise();
 }
 
 int& SaveManager::tempGold() {

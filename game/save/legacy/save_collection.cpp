@@ -1,9 +1,9 @@
 #include "game/save/legacy/save_collection.h"
 
-#include "game/content/localization/localization_manager.h"
-#include "game/content/words/book_word_manager.h"
+#include "game/foundation/current_language.h"
 #include "game/foundation/scenes/scene_manager.h"
 #include "game/save/file_operations.h"
+#include "game/save/records/book_word_manager.h"
 #include "game/save/save_manager.h"
 #include "platform/core/log.h"
 #include "platform/device/device.h"
@@ -34,7 +34,7 @@ void AccountData::Describe(JsonFields& f) {
     f("logErrors", logErrors);
 }
 
-ProfileData::ProfileData() : language(LocalizationManager::GetDefaultLanguage()) {}
+ProfileData::ProfileData() : language(DefaultLanguage()) {}
 
 int ProfileData::playTime() const {
     return Preferences::GetInt(Profile::PlayTimeKey(std::to_string(profileIndex)));

@@ -1,19 +1,17 @@
 #include "game/save/migration/migration_manager.h"
 
-#include "game/content/localization/localization_manager.h"
-#include "game/content/packs/asset_bundle_manager.h"
-#include "game/diagnostics/console/mobile_console.h"
+#include "game/foundation/development_log.h"
+#include "game/foundation/event_helper.h"
 #include "game/foundation/scenes/scene_manager.h"
+#include "game/foundation/texts.h"
 #include "game/save/account.h"
-#include "game/save/development_log.h"
+#include "game/save/language_packs.h"
 #include "game/save/local_settings.h"
 #include "game/save/migration/lagacy_migration.h"
 #include "game/save/migration/migration_files.h"
 #include "game/save/save_manager.h"
 #include "platform/text/strings.h"
 #include "platform/ui/native_dialog.h"
-
-using Tumo::Diagnostics::MobileConsole;
 
 namespace {
 
@@ -35,14 +33,13 @@ void MigrationManager::OnStart() {
     } catch (...) {
         Log::Exception();
         if (Device::app().isEditor) return;
-        if (MobileConsole::instance) MobileConsole::instance->Show(true);
-        MobileConsole::TriggerAutomaticDiagnosticSubmission();
+        Tamrion::Helpers::EventHelper::onMigrationFailed.Raise();
     }
 }
 
 void MigrationManager::Migrate() {
     if (!HasEnoughDiskSpace()) return;
-    if (!Device::app().isEditor) AssetBundleManager::DeleteDownloadedAssetBundles();
+    if (!Device::app().isEditor) LanguagePacks().DeleteDownloadedPacks();
     lagacyMigration->Migrate();
     PostDataVersionIntMigration();
     // The steps have worked on copies.
@@ -62,9 +59,9 @@ bool MigrationManager::HasEnoughDiskSpace() {
         LoadBootScene();
     };
     NativeDialog::Show({
-        .title = LocalizationManager::GetTranslation("Generic.Alert.NotEnoughStorage"),
-        .message = LocalizationManager::GetTranslation("Generic.Alert.NotEnoughStorageDescription"),
-        .neutral = {{LocalizationManager::GetTranslation("Generic.Alert.Retry"), retry}},
+        .title = GameTexts().Translate("Generic.Alert.NotEnoughStorage"),
+        .message = GameTexts().Translate("Generic.Alert.NotEnoughStorageDescription"),
+        .neutral = {{GameTexts().Translate("Generic.Alert.Retry"), retry}},
     });
     return false;
 }

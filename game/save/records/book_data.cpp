@@ -4,7 +4,7 @@
 #include <map>
 #include <set>
 
-#include "game/content/words/book_word_manager.h"
+#include "game/save/records/book_word_manager.h"
 #include "game/save/save_manager.h"
 #include "platform/storage/json.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "game/content/words/book_word_manager.h"
+#include "game/save/records/book_word_manager.h"
 #include "game/save/save_manager.h"
 #include "platform/core/log.h"
 #include "platform/storage/json.h"

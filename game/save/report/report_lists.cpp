@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/content/localization/localization_manager.h"
+#include "game/foundation/words/alphabet.h"
 #include "platform/core/log.h"
 #include "platform/storage/json.h"
 #include "platform/text/strings.h"
@@ -40,7 +40,7 @@ void SeeWord(List& list, const std::string& word, Compare order) {
 }
 
 bool IsVowel(const std::string& letter, Language language) {
-    const auto alphabet = LocalizationManager::GetAlphabet(language);
+    const auto alphabet = Alphabet::Find(language);
     return alphabet && std::ranges::count(alphabet->GetVowelsIncludingVariants(), letter) > 0;
 }
 

@@ -3,8 +3,8 @@
 #include <gmock/gmock.h>
 
 #include "game/diagnostics/diagnostics_resources.h"
-#include "game/diagnostics/diagnostics_settings.h"
 #include "game/diagnostics/menu/developer_canvas.h"
+#include "game/foundation/config/diagnostics_settings.h"
 #include "game/foundation/scene_furniture.h"
 #include "game/save/profile.h"
 #include "game/save/save_manager.h"

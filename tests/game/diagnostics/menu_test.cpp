@@ -2,7 +2,6 @@
 
 #include "game/content/packs/asset_bundle_manager.h"
 #include "game/content/packs/asset_bundle_meta.h"
-#include "game/content/words/book_word_manager.h"
 #include "game/diagnostics/cheats/cage_ai.h"
 #include "game/diagnostics/console/mobile_console.h"
 #include "game/diagnostics/qa/app_info.h"
@@ -14,6 +13,7 @@
 #include "game/save/curriculum/test_results.h"
 #include "game/save/records/achievement_progression.h"
 #include "game/save/records/book_data.h"
+#include "game/save/records/book_word_manager.h"
 #include "game/save/records/house_data.h"
 #include "game/save/records/map_data.h"
 #include "platform/audio/audio_output.h"

@@ -1,10 +1,10 @@
 #include <cstdlib>
 
-#include "game/diagnostics/tumo_diagnostics.h"
-#include "game/diagnostics/web/web_worker.h"
 #include "game/foundation/alerts/alert.h"
 #include "game/foundation/config/globals.h"
 #include "game/foundation/config/service_settings.h"
+#include "game/foundation/network/web_worker.h"
+#include "game/save/errors/tumo_diagnostics.h"
 #include "platform/storage/file_faults.h"
 #include "platform/storage/files.h"
 #include "platform/storage/preferences.h"

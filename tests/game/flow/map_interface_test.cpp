@@ -1,4 +1,3 @@
-#include "game/content/words/book_word_manager.h"
 #include "game/flow/hints/helping_hand_manager.h"
 #include "game/flow/levels/level_manager.h"
 #include "game/flow/map/landmarks/trophy.h"
@@ -9,6 +8,7 @@
 #include "game/level/verozero/verozero.h"
 #include "game/level/verozero/verozero_pool.h"
 #include "game/save/profile.h"
+#include "game/save/records/book_word_manager.h"
 #include "game/save/records/map_data.h"
 #include "game/save/save_manager.h"
 #include "platform/core/time.h"

@@ -4,7 +4,6 @@
 #include <fmt/format.h>
 
 #include "game/books/jigsaw/jigsaw_v2.h"
-#include "game/content/words/book_word_manager.h"
 #include "game/flow/game_master.h"
 #include "game/flow/levels/level_manager.h"
 #include "game/flow/map/landmarks/gate_questions.h"
@@ -25,6 +24,7 @@
 #include "game/level/progress/score_manager.h"
 #include "game/save/records/book_data.h"
 #include "game/save/records/book_progress.h"
+#include "game/save/records/book_word_manager.h"
 #include "game/save/records/level.h"
 #include "game/save/records/map_data.h"
 #include "game/save/save_manager.h"

@@ -2,8 +2,8 @@
 
 #include <set>
 
-#include "game/content/localization/alphabet.h"
 #include "game/content/localization/localization_manager.h"
+#include "game/foundation/words/alphabet.h"
 #include "game/locks/parts/lock_speech.h"
 #include "platform/core/enum_names.h"
 #include "platform/text/unicode.h"

@@ -1,8 +1,8 @@
 #include <ranges>
 
-#include "game/content/localization/alphabet.h"
 #include "game/content/localization/localization_manager.h"
 #include "game/foundation/effects/sparks.h"
+#include "game/foundation/words/alphabet.h"
 #include "game/foundation/words/word_helper.h"
 #include "game/locks/keyhole/keyhole.h"
 #include "game/locks/keyhole/lock_screen.h"

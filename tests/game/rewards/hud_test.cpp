@@ -1,4 +1,3 @@
-#include "game/content/words/book_word.h"
 #include "game/foundation/verozero_helper.h"
 #include "game/level/builder/level_builder.h"
 #include "game/level/progress/score_manager.h"
@@ -6,6 +5,7 @@
 #include "game/rewards/hud/progress_bar_manager.h"
 #include "game/rewards/hud/starbar.h"
 #include "game/save/profile.h"
+#include "game/save/records/book_word.h"
 #include "game/save/save_manager.h"
 #include "platform/ui/graphics/image.h"
 #include "tests/game/level/level_test.h"

@@ -1,6 +1,6 @@
-#include "game/diagnostics/console/error_log.h"
-#include "game/diagnostics/console/log_record.h"
 #include "game/foundation/config/globals.h"
+#include "game/save/errors/error_log.h"
+#include "game/save/errors/log_record.h"
 #include "game/save/legacy/legacy_save_manager.h"
 #include "game/save/legacy/persistent_data.h"
 #include "platform/storage/preferences.h"

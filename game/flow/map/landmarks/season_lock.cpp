@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "game/content/words/book_word_manager.h"
 #include "game/flow/game_master.h"
 #include "game/flow/map/landmarks/map_troll.h"
 #include "game/flow/map/map_manager.h"
@@ -11,6 +10,7 @@
 #include "game/flow/missions/mission_manager.h"
 #include "game/flow/ui_manager.h"
 #include "game/save/records/book_data.h"
+#include "game/save/records/book_word_manager.h"
 #include "game/save/save_manager.h"
 #include "platform/ui/widgets/widgets.h"
 

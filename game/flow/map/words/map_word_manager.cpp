@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "game/content/words/book_word_manager.h"
-#include "game/content/words/vowels.h"
-#include "game/diagnostics/tumo_diagnostics.h"
 #include "game/flow/map/words/map_word_button.h"
 #include "game/flow/missions/mission_manager.h"
 #include "game/foundation/verozero_helper.h"
+#include "game/foundation/words/vowels.h"
+#include "game/save/errors/tumo_diagnostics.h"
 #include "game/save/records/book_data.h"
+#include "game/save/records/book_word_manager.h"
 #include "game/save/records/map_data.h"
 #include "game/save/save_manager.h"
 #include "platform/core/log.h"

@@ -1,4 +1,4 @@
-#include "game/diagnostics/diagnostics_settings.h"
+#include "game/foundation/config/diagnostics_settings.h"
 
 #include "platform/core/error.h"
 #include "platform/core/static.h"

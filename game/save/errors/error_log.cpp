@@ -1,4 +1,4 @@
-#include "game/diagnostics/console/error_log.h"
+#include "game/save/errors/error_log.h"
 
 #include "game/save/save_manager.h"
 #include "platform/storage/files.h"

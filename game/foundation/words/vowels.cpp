@@ -1,6 +1,6 @@
-#include "game/content/words/vowels.h"
+#include "game/foundation/words/vowels.h"
 
-#include "game/content/localization/localization_manager.h"
+#include "game/foundation/words/alphabet.h"
 #include "platform/text/strings.h"
 #include "platform/text/unicode.h"
 
@@ -8,14 +8,14 @@ namespace StringExtensionMethods {
 namespace {
 
 std::vector<std::string> VowelsOf(Language language) {
-    return LocalizationManager::RequireAlphabet(language).GetVowelsIncludingVariants();
+    return Alphabet::Require(language).GetVowelsIncludingVariants();
 }
 
 }  // namespace
 
 bool IsVowel(std::string_view letter, Language language) {
     if (Unicode::Length(letter) != 1) return false;
-    const Alphabet& alphabet = LocalizationManager::RequireAlphabet(language);
+    const Alphabet& alphabet = Alphabet::Require(language);
     const std::string lower = Unicode::ToLower(letter);
     return std::ranges::count(alphabet.vowels, lower) ||
            std::ranges::count(alphabet.alternateFormVowels, lower);

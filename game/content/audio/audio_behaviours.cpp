@@ -1,4 +1,4 @@
-#include "game/foundation/effects/audio_behaviours.h"
+#include "game/content/audio/audio_behaviours.h"
 
 #include "game/content/audio/audio_manager.h"
 #include "game/content/audio/audio_player.h"

@@ -1,10 +1,11 @@
-#include "game/content/words/book_word_manager.h"
+#include "game/save/records/book_word_manager.h"
 
 #include <array>
 #include <numeric>
 
-#include "game/content/localization/localization_manager.h"
+#include "game/foundation/current_language.h"
 #include "game/foundation/language.h"
+#include "game/foundation/language_files.h"
 #include "game/save/profile.h"
 #include "game/save/records/book_data.h"
 #include "game/save/save_manager.h"
@@ -45,8 +46,7 @@ std::shared_ptr<BookProgress> FindProgress(const BookData::ProgressList& list,
 void BookWordManager::LoadBookWordDictionary(Language language) {
     book->language = language;
     book->words.Clear();
-    const auto text =
-        Resources::LoadText(LocalizationManager::TextAssetPath(language, "bookDictionary"));
+    const auto text = Resources::LoadText(LanguageFiles::TextAssetPath(language, "bookDictionary"));
     if (!text) return Log::Error("bookWordDictonary not found");
 
     book->words = ReadJson<Dictionary>(*text);
@@ -78,7 +78,7 @@ std::vector<std::shared_ptr<BookWord>> BookWordManager::GetAllBookWords(Language
 }
 
 int BookWordManager::NumberOfWordsToFindInChapter_3() {
-    if (!book->language) LoadBookWordDictionary(LocalizationManager::GetLanguage());
+    if (!book->language) LoadBookWordDictionary(CurrentOrDeviceLanguage());
     return book->wordsInChapter.back();
 }
 

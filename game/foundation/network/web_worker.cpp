@@ -1,12 +1,12 @@
-#include "game/diagnostics/web/web_worker.h"
+#include "game/foundation/network/web_worker.h"
 
 #include <array>
 
 #include <fmt/format.h>
 
 #include "game/foundation/config/service_settings.h"
+#include "game/foundation/development_log.h"
 #include "game/foundation/network/internet_utility.h"
-#include "game/save/development_log.h"
 #include "platform/calendar/date_time.h"
 #include "platform/core/random.h"
 #include "platform/net/http.h"

@@ -1,4 +1,4 @@
-#include "game/content/localization/translation_parser.h"
+#include "game/foundation/words/translation_parser.h"
 
 #include "platform/core/log.h"
 #include "platform/scene/resources.h"

@@ -5,9 +5,16 @@
 
 #include "platform/storage/json_fwd.h"
 
-/// The letter sets of one language, in lower case. LocalizationManager::GetAlphabet has them.
+enum class Language;
+
+/// The letter sets of one language, in lower case, from the language's folder.
 struct Alphabet {
     using Letters = std::vector<std::string>;
+
+    /// Null if the language has none. It lasts until the app ends.
+    static const Alphabet* Find(Language language);
+    /// The same, but throws an Error if there is none.
+    static const Alphabet& Require(Language language);
 
     /// The core vowels, which the Verozeros stand for.
     Letters vowels;

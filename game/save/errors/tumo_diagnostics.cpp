@@ -1,15 +1,15 @@
-#include "game/diagnostics/tumo_diagnostics.h"
+#include "game/save/errors/tumo_diagnostics.h"
 
 #include <utility>
 #include <vector>
 
 #include "family/accounts/access/login_access.h"
 #include "family/shell/family_manager.h"
-#include "game/diagnostics/console/error_log.h"
-#include "game/diagnostics/web/web_worker.h"
 #include "game/foundation/alerts/alert.h"
 #include "game/foundation/alerts/alert_config.h"
 #include "game/foundation/config/globals.h"
+#include "game/foundation/network/web_worker.h"
+#include "game/save/errors/error_log.h"
 #include "game/save/profile.h"
 #include "game/save/save_manager.h"
 #include "platform/core/enum_names.h"

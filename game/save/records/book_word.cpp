@@ -1,4 +1,4 @@
-#include "game/content/words/book_word.h"
+#include "game/save/records/book_word.h"
 
 #include "platform/storage/json.h"
 

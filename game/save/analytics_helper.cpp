@@ -1,7 +1,7 @@
-#include "game/diagnostics/analytics/analytics_helper.h"
+#include "game/save/analytics_helper.h"
 
-#include "game/diagnostics/diagnostics_settings.h"
-#include "game/save/development_log.h"
+#include "game/foundation/config/diagnostics_settings.h"
+#include "game/foundation/development_log.h"
 #include "game/save/save_manager.h"
 #include "platform/device/device.h"
 #include "services/analytics/analytics_helper.h"

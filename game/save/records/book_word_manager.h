@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "game/content/words/book_word.h"
 #include "game/save/profile_fwd.h"
 #include "game/save/records/book_progress.h"
+#include "game/save/records/book_word.h"
 #include "platform/core/ordered_map.h"
 
 enum class Language;
