@@ -14,6 +14,7 @@
 #include "game/flow/boot/migration_scene.h"
 #include "game/flow/download/download_scene.h"
 #include "game/flow/escape/intro_control.h"
+#include "game/flow/interface/shared_interface.h"
 #include "game/flow/introduction/slides.h"
 #include "game/flow/levels/level_scene.h"
 #include "game/flow/map/map_scene.h"
@@ -58,9 +59,11 @@ void AddScenes() {
     Scenes::Add(static_cast<int>(SceneId::Download), "DownloadScene", BuildDownloadScene);
     Scenes::Add(static_cast<int>(SceneId::Migration), "MigrationScene", BuildMigrationScene);
     Scenes::Add(static_cast<int>(SceneId::Map), "MapScene", BuildMapScene);
-    Scenes::Add(static_cast<int>(SceneId::AchievementTable), "Achievement Table",
-                Tumo::UI::AchievementCards::UICardTable::BuildScene);
-    AddHouseScenes();
+    Scenes::Add(static_cast<int>(SceneId::AchievementTable), "Achievement Table", [] {
+        BuildHudInterface();
+        Tumo::UI::AchievementCards::UICardTable::BuildScene();
+    });
+    AddHouseScenes([] { BuildSharedInterface(); });
     AddLevelScenes();
-    AddBookScenes(firstBookScene);
+    AddBookScenes(firstBookScene, BuildHudInterface);
 }

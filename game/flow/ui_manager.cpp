@@ -4,6 +4,7 @@
 #include "game/content/ambience/ambience_manager.h"
 #include "game/content/audio/audio_manager.h"
 #include "game/flow/game_master.h"
+#include "game/flow/interface/mission_complete_screen.h"
 #include "game/flow/interface/trophy_flight.h"
 #include "game/flow/map/landmarks/trophy.h"
 #include "game/flow/map/map_manager.h"
@@ -14,6 +15,7 @@
 #include "game/level/hud/keyword_manager.h"
 #include "game/level/progress/score_manager.h"
 #include "game/level/verozero/sfx.h"
+#include "game/rewards/cards/reward_ui.h"
 #include "game/rewards/hud/progress_bar_manager.h"
 #include "game/save/profile.h"
 #include "game/save/report/app_report_manager.h"
@@ -72,8 +74,8 @@ Routine UIManager::ShowMapTransition(bool transition, float closeDuration, float
     if (transition) {
         TransitionManager::instance->Close(closeDuration);
         co_await RealSeconds(closeDuration + coveredSeconds);
-        TransitionManager::instance->Open(openDuration,
-                                          [] { MapManager::On_MapFinishedLoading.Raise(); });
+        TransitionManager::instance->Open(
+            openDuration, [] { Tamrion::Helpers::EventHelper::onMapFinishedLoading.Raise(); });
     }
     InGameUI->SetActive(false);
     missionCompleteScreen->SetActive(false);
@@ -155,6 +157,10 @@ void UIManager::ShowLockScreen(const std::function<void()>& show, std::optional<
 void UIManager::HideLockScreen() {
     AudioManager::GetChannel(AudioChannels::Verozero).RestoreVolume();
     ShowInGameMenu();
+}
+
+bool UIManager::IsOverlaid() const {
+    return MissionCompleteScreen::isShowing() || RewardUI::isShowing();
 }
 
 }  // namespace Tumo::UI::UIManagment::v1

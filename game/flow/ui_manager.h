@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "game/foundation/location.h"
+#include "game/foundation/ui/place_interface.h"
 #include "platform/core/event.h"
 #include "platform/scene/behaviour.h"
 
@@ -11,14 +12,11 @@ namespace Tumo::UI::UIManagment::v1 {
 
 /// Decides what a scene's interface shows: the level, a lock over it, the mission-complete screen
 /// or the map, each with its own HUD. It leaves for the map only once in a scene.
-class UIManager final : public Behaviour {
+class UIManager final : public Behaviour, public IPlaceInterface {
 public:
     static inline Ref<UIManager> Instance;
     /// The map's HUD is being composed.
     static inline Event<> On_ShowMap;
-
-    /// The child is leaving by the back button: the time for a house to save its furniture.
-    Event<> onLeaving;
 
     /// Holds what is shown only during a level, such as the keyword trackers.
     Ref<SceneObject> InGameUI;
@@ -29,12 +27,10 @@ public:
     Ref<SceneObject> inputBlocker;
     Location currentLocation = Location::Level;
 
-    /// Shows the HUD, and starts the ambience, of a place.
-    void ChangeProgressBarComposition(Location location);
-    Location GetCurrentLocation() const { return currentLocation; }
+    void ChangeProgressBarComposition(Location location) override;
+    Location GetCurrentLocation() const override { return currentLocation; }
 
-    /// Leaves whatever is showing for the map; behind the curtain if `transition` is set.
-    void ShowMap(bool transition, float closeDuration = 1, float openDuration = 1.33f);
+    void ShowMap(bool transition, float closeDuration = 1, float openDuration = 1.33f) override;
     /// The child has asked to leave a level or a house.
     void ShowMapButtonPressed();
     void EnableMap(bool enabled);
@@ -44,14 +40,13 @@ public:
     void TrophyButtonPressed();
 
     void ShowInGameMenu();
-    void ShowMissionCompleteScreen();
+    void ShowMissionCompleteScreen() override;
     /// Clears the level's interface and its sound effects away.
     void ShowWinScreen();
 
-    /// Puts a lock over the level, and hushes the Verozeros. `show` opens the lock's screen; with
-    /// a seed, what it leaves to chance comes out the same each time.
-    void ShowLockScreen(const std::function<void()>& show, std::optional<int> seed = {});
-    void HideLockScreen();
+    void ShowLockScreen(const std::function<void()>& show, std::optional<int> seed = {}) override;
+    void HideLockScreen() override;
+    bool IsOverlaid() const override;
 
 private:
     void OnCreate() override { Instance = this; }

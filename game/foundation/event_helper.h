@@ -8,6 +8,7 @@
 #include "game/foundation/language.h"
 #include "game/foundation/world.h"
 #include "platform/core/event.h"
+#include "platform/core/math.h"
 
 class ConsonantCrystal;
 class Furniture;
@@ -58,6 +59,8 @@ struct EventHelper {
 
     // Play within a level.
     static inline Event<int /*amount*/> onCoinCollected;
+    /// Coins that something in the level pays from where it stands, before they are counted.
+    static inline Event<Vec3 /*source in the world*/, int /*amount*/> onCoinsPaid;
     static inline Event<Ref<Word>, Ref<Verozero> /*eater*/> onWordCollected;
     static inline Event<char32_t> onConsonantCollected;
     static inline Event<Ref<ConsonantCrystal>> onCrystalBroken;
@@ -109,6 +112,8 @@ struct EventHelper {
     /// A change of scene begins, before the curtain closes.
     static inline Event<> onTransitionStarted;
     static inline Event<> onMapReady;
+    /// The curtain has opened on the map, within a scene that showed something else before.
+    static inline Event<> onMapFinishedLoading;
 
     // Profiles and language packs.
     static inline Event<Language> onGameStarted;

@@ -2,16 +2,14 @@
 
 #include <algorithm>
 
-#include "game/flow/interface/mission_complete_screen.h"
-#include "game/flow/ui_manager.h"
 #include "game/foundation/ids.h"
 #include "game/foundation/scenes/transition_manager.h"
 #include "game/foundation/suspension/suspension_manager.h"
+#include "game/foundation/ui/place_interface.h"
 #include "game/locks/padlock/plate_lock_screen.h"
 #include "game/locks/spinner/spinner_lock.h"
 #include "game/locks/test.h"
 #include "game/locks/writing/ui_writing_lock.h"
-#include "game/rewards/cards/reward_ui.h"
 #include "game/save/curriculum/curriculum_data.h"
 #include "game/save/save_manager.h"
 
@@ -19,29 +17,33 @@ namespace {
 
 constexpr int idLength = 5;
 
+Ref<IPlaceInterface> Interface() {
+    return SceneObject::FindAny<IPlaceInterface>();
+}
+
 bool IsScreenTaken() {
-    return MissionCompleteScreen::isShowing() || TransitionManager::instance->IsActive() ||
-           RewardUI::isShowing() || LockManager::isLockShowing();
+    const auto ui = Interface();
+    return (ui && ui->IsOverlaid()) || TransitionManager::instance->IsActive() ||
+           LockManager::isLockShowing();
 }
 
 void ShowPadlockScreen(const Test& test, TestCallback onComplete) {
     const auto screen = PlateLockScreen::instance;
     screen->OnComplete = std::move(onComplete);
     screen->InitializePadlock(test.GetTestId());
-    UIManager::Instance->ShowLockScreen([&] { screen->ActivatePadlock(test.GetTestId()); },
-                                        test.GetSeed());
+    Interface()->ShowLockScreen([&] { screen->ActivatePadlock(test.GetTestId()); }, test.GetSeed());
 }
 
 void ShowSpinnerLockScreen(const Test& test, TestCallback onComplete) {
-    UIManager::Instance->ShowLockScreen(
-        [&] { SpinnerLock::Show(test.GetTestId(), std::move(onComplete)); }, test.GetSeed());
+    Interface()->ShowLockScreen([&] { SpinnerLock::Show(test.GetTestId(), std::move(onComplete)); },
+                                test.GetSeed());
 }
 
 void ShowWriteLockScreen(const Test& test, TestCallback onComplete) {
     const std::string text =
         SaveManager::currentProfile()->curriculum.writingLockProgress.GetStringRelevantToDifficulty(
             test.GetVowel());
-    UIManager::Instance->ShowLockScreen(
+    Interface()->ShowLockScreen(
         [&] { UIWritingLock::instance->Show(text, test.GetTestId(), std::move(onComplete)); });
 }
 
@@ -74,7 +76,7 @@ void LockManager::StartTest(Test& test, TestCallback onComplete) {
 
 void LockManager::HideTest(TestType type) {
     if (type != TestType::Bubble) {
-        UIManager::Instance->HideLockScreen();
+        Interface()->HideLockScreen();
         SuspensionManager::Unsuspend();
     }
     onLockHidden.Raise(type);

@@ -7,10 +7,10 @@
 #include "game/books/jigsaw/jigsaw_slot.h"
 #include "game/books/jigsaw/jigsaw_v2.h"
 #include "game/books/words/puzzle_button.h"
-#include "game/flow/interface/back_button.h"
 #include "game/foundation/objects/motion_behaviours.h"
 #include "game/foundation/verozero_helper.h"
 #include "game/foundation/words/vowels.h"
+#include "game/rewards/hud/progress_bar_manager.h"
 #include "game/save/profile.h"
 #include "game/save/save_manager.h"
 #include "platform/async/wait.h"
@@ -125,8 +125,9 @@ void DisableRaycastTargetWhileReading::Register() {
 }
 
 void DisableRaycastTargetWhileReading::DisableBackButton() {
-    if (!UIBackButton::instance) return;
-    for (const auto& graphic : UIBackButton::instance->sceneObject()->GetAllInChildren<Graphic>()) {
+    const auto hud = ProgressBarManager::instance;
+    if (!hud || !hud->backBtn->activeInHierarchy()) return;
+    for (const auto& graphic : hud->backBtn->GetAllInChildren<Graphic>()) {
         if (std::exchange(graphic->pickable, false)) targets_.push_back(graphic);
     }
 }

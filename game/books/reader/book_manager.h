@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "game/books/book_fwd.h"
-#include "game/flow/hints/helping_hand_manager.h"
 #include "game/foundation/objects/motion_behaviours.h"
 #include "game/foundation/singleton.h"
 #include "game/foundation/state_machine/triggers.h"
 #include "game/foundation/suspension/suspendable.h"
+#include "game/foundation/ui/hints.h"
 #include "platform/async/routine.h"
 #include "platform/core/event.h"
 #include "platform/core/ref.h"

@@ -4,10 +4,9 @@
 #include "game/books/reading/book_buttons.h"
 #include "game/books/scene/book_template.h"
 #include "game/books/words/word_rewards.h"
-#include "game/flow/interface/back_button.h"
-#include "game/flow/interface/shared_interface.h"
 #include "game/foundation/language.h"
 #include "game/foundation/location.h"
+#include "game/rewards/hud/back_button_look.h"
 #include "game/rewards/hud/progress_bar_manager.h"
 #include "game/save/save_manager.h"
 #include "platform/core/enum_names.h"
@@ -22,7 +21,6 @@ namespace {
 constexpr float fieldOfView = 17;
 
 void BuildBookScene(Language language) {
-    BuildHudInterface();
     const auto hud = SceneObject::FindAny<ProgressBarManager>();
     hud->bookStarCounter->Add<BookStarCounterUI>();
     hud->backBtn->Add<BookBackButton>()->touchHelper =
@@ -53,8 +51,10 @@ void BookSpawner::OnStart() {
     if (SaveManager::ProfileLoaded()) ProgressBarManager::instance->Compose(Location::Book);
 }
 
-void AddBookScenes(int firstIndex) {
+void AddBookScenes(int firstIndex, const std::function<void()>& buildInterface) {
     for (const Language language : EnumValues<Language>())
-        Scenes::Add(firstIndex++, EnumName(language) + "Book",
-                    [language] { BuildBookScene(language); });
+        Scenes::Add(firstIndex++, EnumName(language) + "Book", [language, buildInterface] {
+            buildInterface();
+            BuildBookScene(language);
+        });
 }

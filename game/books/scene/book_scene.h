@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "platform/scene/behaviour.h"
 #include "platform/scene/template.h"
 
@@ -13,5 +15,7 @@ private:
     void OnStart() override;
 };
 
-/// Lists a scene such as "US_EnglishBook" for every language, at indexes from this one on.
-void AddBookScenes(int firstIndex);
+/// Lists a scene such as "US_EnglishBook" for every language, at indexes from this one on. Each
+/// begins with `buildInterface`, which makes the HUD with its back button and the managers that
+/// the book needs.
+void AddBookScenes(int firstIndex, const std::function<void()>& buildInterface);

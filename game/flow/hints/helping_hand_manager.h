@@ -1,18 +1,7 @@
 #pragma once
 
 #include "game/flow/hints/helping_hand.h"
-
-/// Implement this in the book's reader, to have the hand help there in place of on the map.
-class IBookHints {
-public:
-    /// The button that turns the first page; empty on any other page.
-    virtual Ref<SceneObject> FirstPageButton() const = 0;
-    /// The letter crystal that is to be placed next; empty without a puzzle, and during a drag.
-    virtual Ref<SceneObject> NextCrystal() const { return {}; }
-
-protected:
-    ~IBookHints() = default;
-};
+#include "game/foundation/ui/hints.h"
 
 namespace Tumo::Obsolete::HelpingHand {
 
@@ -51,13 +40,13 @@ private:
 }  // namespace Tumo::Obsolete::HelpingHand
 
 /// Lends a level's help monitor a hand of its own.
-class HelpingHandManager_2 final : public Behaviour {
+class HelpingHandManager_2 final : public Behaviour, public ITutorialHand {
 public:
     static inline Ref<HelpingHandManager_2> instance;
 
     Ref<Tumo::Obsolete::HelpingHand::HelpingHand> hand;
 
-    void TapDorasCage(const Ref<SceneObject>& cage);
+    void TapDorasCage(const Ref<SceneObject>& cage) override;
     void DragDoraToTheStraw(const Ref<SceneObject>& verozero, const Ref<SceneObject>& straw);
     void AbortHelpingGesture() { hand->Park(); }
 

@@ -12,23 +12,13 @@
 #include "game/save/profile.h"
 #include "game/save/save_manager.h"
 #include "platform/core/time.h"
-#include "platform/input/input.h"
-#include "platform/tween/tween_animation.h"
-#include "platform/ui/widgets/widgets.h"
+#include "platform/ui/controls/button.h"
 
 using Tamrion::Helpers::EventHelper;
 using Tumo::SceneManagement::SceneManager;
 using Kind = SceneIdentifier::Scene;
 
 namespace {
-
-constexpr float firstSwing = 35;
-constexpr float swingDamping = 0.75f;
-constexpr float swingSeconds = 0.3f;
-constexpr float stillAngle = 0.1f;
-/// The hint needs so long in the house, and so long without a touch.
-constexpr float hintAfterSeconds = 30;
-constexpr float hintAfterIdleSeconds = 8;
 
 HelperData& Help() {
     return SaveManager::currentProfile()->help;
@@ -88,57 +78,6 @@ void UIBackButton::OnUpdate() {
     duration_ += Time::unscaledDeltaTime();
 }
 
-void BackButtonAnimation::OnClick() {
-    Tween::KillAll(sceneObject());
-    sceneObject()->SetRotation(Math::noRotation);
-    Swing(-firstSwing);
-}
-
-void BackButtonAnimation::Swing(float angle) {
-    if (std::abs(angle) < stillAngle) return;
-    Tween::Rotate(sceneObject(), Vec3(angle, 0, 0), swingSeconds)
-        .SetEase(customEase)
-        .OnComplete([this, angle] { Swing(-angle * swingDamping); });
-}
-
-void BackButtonAnimation::OnUpdate() {
-    const float tilt = Math::DeltaAngle(0, sceneObject()->eulerAngles().x);
-    const float grey = Math::Clamp01(0.9f + tilt / (tilt > 0 ? 175 : 350));
-    for (const auto& image : imgs) image->SetColor({grey, grey, grey, 1});
-}
-
-void BackButtonTouchHelper::OnStart() {
-    isInHouse_ = SceneIdentifier::current() == Kind::House;
-}
-
-void BackButtonTouchHelper::OnUpdate() {
-    if (!isInHouse_) return;
-    inactivity_ = Input::touchCount() > 0 ? 0 : inactivity_ + Time::deltaTime();
-    touchHelper->SetActive(Time::timeSinceSceneLoad() > hintAfterSeconds &&
-                           inactivity_ > hintAfterIdleSeconds &&
-                           Help().houseBackButtonTimesUsed <= 0);
-}
-
-void BackButtonTouchHelper::OnDetailCardOpen(bool everyEarnedCardIsFlipped) {
-    if (Help().achievementTableBackButtonTimesUsed <= 0)
-        touchHelper->SetActive(everyEarnedCardIsFlipped);
-}
-
-void BuildBackButton(const Ref<SceneObject>& root) {
-    const auto ring = AddImage(root, "Hint", Place::Fill(),
-                               {.sprite = "hud/gauge", .color = Theme::sunny, .pickable = false});
-    ring->sceneObject()->Add<TweenAnimation>([](Ref<SceneObject> self) {
-        return Tween::Scale(self, 1.45f, 0.5f)
-            .SetEase(Ease::InOutSine)
-            .SetLoops(Tween::forever, Tween::Loop::Yoyo);
-    });
-    ring->sceneObject()->SetActive(false);
-    root->Add<BackButtonTouchHelper>()->touchHelper = ring->sceneObject();
-
-    const auto button =
-        AddImageButton(root, "Back Button", Place::Fill().Pivoted(Anchors::top), "hud/back");
-    const auto swing = button->sceneObject()->Add<BackButtonAnimation>();
-    swing->imgs = button->sceneObject()->GetAllInChildren<Image>();
-    button->onClick.Subscribe(swing, &BackButtonAnimation::OnClick);
+void AddBackAction(const Ref<SceneObject>& root, const Ref<Button>& button) {
     button->onClick.Subscribe(root->Add<UIBackButton>(), &UIBackButton::OnClick);
 }

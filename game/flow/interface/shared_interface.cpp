@@ -3,6 +3,7 @@
 #include "game/flow/content_managers.h"
 #include "game/flow/game_master.h"
 #include "game/flow/hints/helping_hand_manager.h"
+#include "game/flow/interface/back_button.h"
 #include "game/flow/interface/mission_complete_screen.h"
 #include "game/flow/map/map_builder.h"
 #include "game/foundation/scene_furniture.h"
@@ -37,7 +38,7 @@ void BuildHudInterface() {
     AddContentManagers({.words = true, .score = true});
     BuildSceneBasics();
     SceneObject::Create("GameMaster")->Add<GameMaster>();
-    BuildHud(InterfaceOrder::hud);
+    BuildHud(InterfaceOrder::hud, AddBackAction);
     BuildHintHands(InterfaceOrder::hints);
     SceneObject::Create("Reward Canvas Spawner")->Add<RewardCanvasSpawner>();
 }

@@ -6,6 +6,7 @@
 #include "game/flow/missions/mission_button.h"
 #include "game/flow/missions/mission_creator.h"
 #include "game/flow/missions/mission_manager.h"
+#include "game/foundation/scenes/transition_manager.h"
 #include "game/level/builder/tutorial_level.h"
 #include "game/save/records/book_data.h"
 #include "game/save/records/book_word_manager.h"
@@ -40,6 +41,7 @@ bool IsBossDue(const Profile& profile) {
 
 void MapManager::OnCreate() {
     instance = this;
+    TransitionManager::onClosing.Subscribe(this, &MapManager::DestroyMapImageObject);
     InitalizeNodes();
 }
 

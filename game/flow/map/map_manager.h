@@ -30,8 +30,6 @@ class MapManager final : public Behaviour {
 public:
     static constexpr const char* pictureResource = "Prefabs/Map";
     static inline Ref<MapManager> instance;
-    /// The curtain has opened on the map, within a scene that showed something else before.
-    static inline Event<> On_MapFinishedLoading;
 
     Template missionTemplate, bonusMissionTemplate;
     Ref<SceneObject> starProgressCounter;
@@ -68,7 +66,8 @@ public:
     void SetMapBusy(bool busy) { mapIsBusy_ = busy; }
 
     void SpawnMapImageObject();
-    /// Frees the picture once the closing curtain has all but covered it.
+    /// Frees the picture once the closing curtain has all but covered it. The curtain's closing
+    /// calls it.
     void DestroyMapImageObject();
 
 private:

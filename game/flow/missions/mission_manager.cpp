@@ -98,7 +98,7 @@ void MissionManager::OnEnable() {
             OnSceneLoaded(scene.buildIndex());
         });
     ScoreManager::On_KeywordFound.Subscribe(this, &MissionManager::OnKeywordFound);
-    MapManager::On_MapFinishedLoading.Subscribe(this, [] {
+    Tamrion::Helpers::EventHelper::onMapFinishedLoading.Subscribe(this, [] {
         if (MapManager::instance) MapManager::instance->CheckIfThereAreAnyHiddenMissionOnMap();
     });
 }
@@ -106,7 +106,7 @@ void MissionManager::OnEnable() {
 void MissionManager::OnDisable() {
     SceneManager::On_SceneLoaded.Unsubscribe(this);
     ScoreManager::On_KeywordFound.Unsubscribe(this);
-    MapManager::On_MapFinishedLoading.Unsubscribe(this);
+    Tamrion::Helpers::EventHelper::onMapFinishedLoading.Unsubscribe(this);
 }
 
 void MissionManager::OnSceneLoaded(int buildIndex) {

@@ -1,7 +1,5 @@
 #include "game/foundation/scenes/transition_manager.h"
 
-#include "game/flow/map/map_manager.h"
-#include "game/level/builder/level_builder.h"
 #include "platform/ui/graphics/graphic.h"
 
 namespace {
@@ -30,16 +28,14 @@ void TransitionManager::OnStart() {
 
 Routine TransitionManager::OpenOnNewScene() {
     co_await RealSeconds(coveredSeconds);
-    Open(openingDuration, [] {
-        if (LevelBuilder::instance) LevelBuilder::instance->TryStartIntroducingCharacters();
-    });
+    Open(openingDuration, [] { onOpenedOnNewScene.Raise(); });
 }
 
 float TransitionManager::Close(float duration, std::function<void()> callback) {
     // Opening now would replace the callback, and the load that waits for it would be lost.
     if (callback) opening_.Stop();
     Move(false, duration, std::move(callback));
-    if (MapManager::instance) MapManager::instance->DestroyMapImageObject();
+    onClosing.Raise();
     return duration;
 }
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "platform/core/event.h"
 #include "platform/scene/behaviour.h"
 
 class Graphic;
@@ -11,6 +12,10 @@ class Graphic;
 class TransitionManager final : public Behaviour {
 public:
     static inline Ref<TransitionManager> instance;
+    /// It begins to close.
+    static inline Event<> onClosing;
+    /// It has opened by itself on a new scene.
+    static inline Event<> onOpenedOnNewScene;
 
     /// The scene begins with the curtain open, and introduces no Verozeros.
     bool skipSmoothStart = false;

@@ -4,11 +4,12 @@
 
 #include "game/content/narration/asset_bundle_sound_loader.h"
 #include "game/flow/missions/mission_manager.h"
-#include "game/flow/ui_manager.h"
 #include "game/foundation/config/globals.h"
 #include "game/foundation/current_language.h"
 #include "game/foundation/event_helper.h"
 #include "game/foundation/mission.h"
+#include "game/foundation/scenes/transition_manager.h"
+#include "game/foundation/ui/place_interface.h"
 #include "game/foundation/verozero_data.h"
 #include "game/level/builder/level_obstacles.h"
 #include "game/level/builder/vowel_group.h"
@@ -32,6 +33,12 @@ using Tamrion::Helpers::EventHelper;
 
 namespace {
 constexpr std::size_t vowelsInBossLevel = 3;
+}
+
+void LevelBuilder::OnCreate() {
+    instance = this;
+    TransitionManager::onOpenedOnNewScene.Subscribe(this,
+                                                    &LevelBuilder::TryStartIntroducingCharacters);
 }
 
 void LevelBuilder::OnEnable() {
@@ -80,7 +87,8 @@ void LevelBuilder::OnMissionStarted(const std::shared_ptr<Mission>& mission) {
     // A mission that is started from within a level is meant for the next one.
     if (currentMission_) return;
     currentMission_ = mission;
-    if (UIManager::Instance) UIManager::Instance->ChangeProgressBarComposition(Location::Level);
+    if (const auto ui = SceneObject::FindAny<IPlaceInterface>())
+        ui->ChangeProgressBarComposition(Location::Level);
     ChooseVowels();
 
     if (mission->debugMission) {

@@ -55,15 +55,15 @@ public:
     static std::string GetGuestVowel(ActorIndex actorIndex);
     /// In real seconds since it was filled.
     float GetTimeSpentInLevel() const { return timeSpentInLevel_; }
-    /// The curtain has opened: the free Verozeros come in, one after another, as soon as the level
-    /// is filled.
+    /// The curtain has opened on the scene: the free Verozeros come in, one after another, as soon
+    /// as the level is filled.
     void TryStartIntroducingCharacters();
 
     /// One of the mission's keywords, be it of the book or not.
     std::shared_ptr<BookWord> FindKeyword(std::size_t index) const;
 
 private:
-    void OnCreate() override { instance = this; }
+    void OnCreate() override;
     void OnEnable() override;
     void OnStart() override;
     void OnUpdate() override;

@@ -4,10 +4,10 @@
 
 #include "game/content/audio/audio_clip_manager.h"
 #include "game/flow/missions/mission_manager.h"
-#include "game/flow/ui_manager.h"
 #include "game/foundation/event_helper.h"
 #include "game/foundation/mission.h"
 #include "game/foundation/suspension/suspension_manager.h"
+#include "game/foundation/ui/place_interface.h"
 #include "game/level/builder/level_builder.h"
 #include "game/level/goal/straw.h"
 #include "game/level/pawn/dragable_pawn.h"
@@ -98,7 +98,7 @@ void Goal::EndLevel() {
 
 void Goal::CompleteLevel() {
     levelHasEnded = true;
-    if (UIManager::Instance) UIManager::Instance->ShowMissionCompleteScreen();
+    if (const auto ui = SceneObject::FindAny<IPlaceInterface>()) ui->ShowMissionCompleteScreen();
 }
 
 void GoalTrigger::PassOn(const Ref<Collider>& collider, const Ref<SceneObject>& to) {

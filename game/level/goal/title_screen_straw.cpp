@@ -1,7 +1,7 @@
 #include "game/level/goal/title_screen_straw.h"
 
 #include "game/content/audio/audio_clip_manager.h"
-#include "game/flow/ui_manager.h"
+#include "game/foundation/ui/place_interface.h"
 #include "game/level/environment/custom_force_effector.h"
 #include "game/level/goal/straw.h"
 #include "game/level/verozero/verozero.h"
@@ -17,7 +17,7 @@ constexpr float openSeconds = 1.33f;
 }  // namespace
 
 void TitleScreenStraw::OnStart() {
-    UIManager::Instance->ChangeProgressBarComposition(Location::TitleScreen);
+    SceneObject::FindAny<IPlaceInterface>()->ChangeProgressBarComposition(Location::TitleScreen);
     unlocked ? UnlockStraw() : SetSuction(0);
 }
 
@@ -42,6 +42,6 @@ void TitleScreenStraw::OnTriggerEnter(const Ref<Collider>& other) {
     verozero->sceneObject()->SetActive(false);
     AudioClipManager::Play(Sounds::Game_VerozeroGoesIntoStraw);
     VerozeroPool::instance->AddVerozeroToGoal(verozero);
-    UIManager::Instance->ShowMap(true, closeSeconds, openSeconds);
+    SceneObject::FindAny<IPlaceInterface>()->ShowMap(true, closeSeconds, openSeconds);
     if (trollSnoreSource) Tween::Volume(trollSnoreSource, 0, closeSeconds);
 }

@@ -1,6 +1,6 @@
 #include "game/level/pawn/heart_effects.h"
 
-#include "game/flow/ui_manager.h"
+#include "game/foundation/ui/place_interface.h"
 #include "game/level/verozero/sfx.h"
 #include "game/level/verozero/verozero.h"
 #include "game/level/verozero/verozero_pool.h"
@@ -24,14 +24,15 @@ constexpr const char* windyKey = "e";
 
 void HeartEffects::OnCreate() {
     verozero_ = sceneObject()->GetInParents<Verozero>();
+    interface_ = SceneObject::FindAny<IPlaceInterface>();
     heartParticleSystem->settings.rate = 0;
     lastTriggerTime_ = prevLaughTimestamp_ = Time::realTime();
 }
 
 void HeartEffects::OnUpdate() {
     float rate = 0;
-    const auto ui = UIManager::Instance;
-    if (ui && ui->currentLocation == Location::House && VerozeroPool::instance) {
+    if (interface_ && interface_->GetCurrentLocation() == Location::House &&
+        VerozeroPool::instance) {
         for (const auto& other : VerozeroPool::instance->verozerosInScene) {
             if (other != verozero_ && CheckProxmityAndRelationship(other)) rate = heartsPerSecond;
         }

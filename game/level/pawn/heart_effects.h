@@ -6,6 +6,7 @@
 #include "platform/core/event.h"
 #include "platform/scene/behaviour.h"
 
+class IPlaceInterface;
 class ParticleSystem;
 class Verozero;
 
@@ -28,6 +29,8 @@ private:
     Routine PhotoRoutine(Ref<Verozero> other);
 
     Ref<Verozero> verozero_;
+    /// Hearts fly only in a house.
+    Ref<IPlaceInterface> interface_;
     std::set<std::string> inRange_;
     double lastTriggerTime_ = 0;
     double prevLaughTimestamp_ = 0;

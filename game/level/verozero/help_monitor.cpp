@@ -1,6 +1,6 @@
 #include "game/level/verozero/help_monitor.h"
 
-#include "game/flow/hints/helping_hand_manager.h"
+#include "game/foundation/ui/hints.h"
 #include "game/level/verozero/verozero.h"
 #include "platform/core/time.h"
 
@@ -29,5 +29,6 @@ bool DoraCageMonitor::RequiresHelp() const {
 }
 
 void DoraCageMonitor::AskForHelp() {
-    if (HelpingHandManager_2::instance && cage) HelpingHandManager_2::instance->TapDorasCage(cage);
+    const auto hand = SceneObject::FindAny<ITutorialHand>(Inactive::Include);
+    if (hand && cage) hand->TapDorasCage(cage);
 }

@@ -2,11 +2,11 @@
 
 #include "game/content/audio/audio_clip_manager.h"
 #include "game/content/narration/asset_bundle_sounds.h"
-#include "game/flow/interface/shared_interface.h"
 #include "game/foundation/camera/camera_manager.h"
 #include "game/foundation/layers.h"
 #include "game/foundation/objects/motion_behaviours.h"
 #include "game/foundation/suspension/suspension_manager.h"
+#include "game/foundation/ui/interface_order.h"
 #include "game/rewards/achievements/achievement.h"
 #include "game/rewards/cards/card.h"
 #include "platform/core/time.h"

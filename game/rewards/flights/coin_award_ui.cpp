@@ -1,11 +1,13 @@
 #include "game/rewards/flights/coin_award_ui.h"
 
-#include "game/flow/map/map_manager.h"
+#include "game/foundation/event_helper.h"
 #include "game/level/progress/score_manager.h"
 #include "game/rewards/flights/coin.h"
 #include "platform/core/time.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/widgets/elements.h"
+
+using Tamrion::Helpers::EventHelper;
 
 namespace {
 
@@ -30,14 +32,15 @@ void Shrink(const Ref<Coin>& coin, float seconds, Ease ease) {
 void CoinAwardUI::OnCreate() {
     QuickSuspendBase::OnCreate();
     instance = this;
+    EventHelper::onCoinsPaid.Subscribe(this, &CoinAwardUI::SpawnWorldToWalletCoins);
 }
 
 void CoinAwardUI::OnEnable() {
-    MapManager::On_MapFinishedLoading.Subscribe(this, &CoinAwardUI::WipeAllChildren);
+    EventHelper::onMapFinishedLoading.Subscribe(this, &CoinAwardUI::WipeAllChildren);
 }
 
 void CoinAwardUI::OnDisable() {
-    MapManager::On_MapFinishedLoading.Unsubscribe(this);
+    EventHelper::onMapFinishedLoading.Unsubscribe(this);
 }
 
 void CoinAwardUI::SpawnWorldToWalletCoins(Vec3 worldSource, int amount) {

@@ -1,6 +1,6 @@
 #include "game/rewards/furniture/furniture_catalog.h"
 
-#include "game/flow/interface/shared_interface.h"
+#include "game/foundation/ui/interface_order.h"
 #include "game/rewards/furniture/furniture_collection.h"
 #include "platform/ui/widgets/widgets.h"
 

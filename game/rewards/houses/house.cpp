@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "game/content/narration/asset_bundle_sound_loader.h"
-#include "game/flow/ui_manager.h"
 #include "game/foundation/camera/camera_manager.h"
 #include "game/foundation/current_language.h"
 #include "game/foundation/event_helper.h"
+#include "game/foundation/ui/place_interface.h"
 #include "game/foundation/verozero_data.h"
 #include "game/level/pawn/dragable_pawn.h"
 #include "game/level/verozero/verozero.h"
@@ -50,8 +50,9 @@ void House::OnDisable() {
 }
 
 void House::OnStart() {
-    UIManager::Instance->ChangeProgressBarComposition(Location::House);
-    UIManager::Instance->onLeaving.Subscribe(this, &House::SaveFurniture);
+    const auto ui = SceneObject::FindAny<IPlaceInterface>();
+    ui->ChangeProgressBarComposition(Location::House);
+    ui->onLeaving.Subscribe(this, &House::SaveFurniture);
     houseOwner->SetVerozeroVisible(true);
     VerozeroPool::instance->currentVerozero = houseOwner;
     std::vector actors{ownerActorIndex};

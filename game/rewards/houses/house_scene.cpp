@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "game/flow/interface/shared_interface.h"
 #include "game/foundation/camera/screen_fitting.h"
 #include "game/foundation/scene_furniture.h"
 #include "game/foundation/time/seasons.h"
@@ -92,7 +91,6 @@ Ref<House> AddHouse(const Ref<SceneObject>& container, const HousePlan& plan) {
 }
 
 void BuildHouseScene(const HousePlan& plan) {
-    BuildSharedInterface();
     BuildFlash();
     const auto camera = CreateLevelCamera(plot);
     // Without a child the scene is already on its way to the boot scene.
@@ -132,8 +130,10 @@ std::span<const HousePlan> HousePlan::all() {
     return plans;
 }
 
-void AddHouseScenes() {
+void AddHouseScenes(const std::function<void()>& buildInterface) {
     for (const HousePlan& plan : HousePlan::all())
-        Scenes::Add(static_cast<int>(plan.scene), plan.sceneName,
-                    [&plan] { BuildHouseScene(plan); });
+        Scenes::Add(static_cast<int>(plan.scene), plan.sceneName, [&plan, buildInterface] {
+            buildInterface();
+            BuildHouseScene(plan);
+        });
 }

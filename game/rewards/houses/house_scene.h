@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <span>
 
 #include "game/foundation/actor_index.h"
@@ -20,5 +21,6 @@ struct HousePlan {
     static std::span<const HousePlan> all();
 };
 
-/// Puts the seven houses in the scene list.
-void AddHouseScenes();
+/// Puts the seven houses in the scene list. Each begins with `buildInterface`, which makes the
+/// interface that a house shares with the map and the levels, the map included.
+void AddHouseScenes(const std::function<void()>& buildInterface);

@@ -1,6 +1,5 @@
 #include "game/rewards/hud/progress_bar_manager.h"
 
-#include "game/flow/interface/back_button.h"
 #include "game/foundation/config/globals.h"
 #include "game/level/progress/score_manager.h"
 #include "game/rewards/flights/coin_award_ui.h"
@@ -106,7 +105,7 @@ void ProgressBarManager::ShowSavedGoldSacks() {
         SaveManager::currentProfile()->game.goldCoins / Globals::gameConstants().goldPrGoldsack);
 }
 
-Ref<ProgressBarManager> BuildHud(int sortingOrder) {
+Ref<ProgressBarManager> BuildHud(int sortingOrder, const BackAction& addBackAction) {
     const auto canvas = CreateCanvas("HUD", {.sortingOrder = sortingOrder});
     const auto bar = AddGroup(canvas, "Bar");
     const auto hud = bar->sceneObject()->Add<ProgressBarManager>();
@@ -115,7 +114,7 @@ Ref<ProgressBarManager> BuildHud(int sortingOrder) {
 
     hud->backBtn = AddRect(bar, "Back", Place::At(Anchors::topLeft, {104, 104}, {72, -rowDepth}))
                        ->sceneObject();
-    BuildBackButton(hud->backBtn);
+    BuildBackButton(hud->backBtn, addBackAction);
     hud->progressBar = AddLevelProgress(bar);
 
     const auto coins = AddCounter<CoinCounterUI>(bar, "Coin Counter", "hud/counters/coin");

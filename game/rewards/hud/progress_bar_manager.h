@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/foundation/location.h"
+#include "game/rewards/hud/back_button_look.h"
 #include "platform/core/color.h"
 #include "platform/scene/behaviour.h"
 
@@ -33,5 +34,6 @@ private:
     void OnCreate() override { instance = this; }
 };
 
-/// The HUD's canvas with its flight layer, showing nothing until it is composed.
-Ref<ProgressBarManager> BuildHud(int sortingOrder);
+/// The HUD's canvas with its flight layer, showing nothing until it is composed. `addBackAction`
+/// says what its back button does.
+Ref<ProgressBarManager> BuildHud(int sortingOrder, const BackAction& addBackAction);

@@ -5,12 +5,11 @@
 
 #include "game/content/audio/audio_clip_manager.h"
 #include "game/content/narration/asset_bundle_sound_loader.h"
-#include "game/flow/interface/back_button.h"
-#include "game/flow/interface/shared_interface.h"
 #include "game/foundation/scene_furniture.h"
 #include "game/rewards/achievements/achievement.h"
 #include "game/rewards/achievements/achievement_manager.h"
 #include "game/rewards/cards/card.h"
+#include "game/rewards/hud/back_button_look.h"
 #include "game/rewards/hud/progress_bar_manager.h"
 #include "game/rewards/table/card_flip.h"
 #include "game/rewards/table/dummy_card.h"
@@ -148,7 +147,6 @@ void LayOutRows(const Ref<UiRect>& content) {
 }  // namespace
 
 void UICardTable::BuildScene() {
-    BuildHudInterface();
     const auto eye = SceneObject::Create("Main Camera");
     eye->tag = Camera::mainTag;
     const auto camera = eye->Add<Camera>();

@@ -20,6 +20,7 @@ public:
 
     std::vector<Ref<UiParticles>> confettiCannons;
 
+    /// Builds the table over the HUD interface, which the scene makes first.
     static void BuildScene();
 
     void SetScrolls(bool scrolls);

@@ -7,6 +7,7 @@
 #include "game/foundation/event_helper.h"
 #include "game/foundation/suspension/suspension_manager.h"
 #include "game/level/progress/score_manager.h"
+#include "game/obstacles/coin_prize.h"
 #include "game/rewards/flights/coin.h"
 #include "game/rewards/flights/coin_award_ui.h"
 #include "game/rewards/hud/progress_slider.h"
@@ -28,10 +29,7 @@ struct FakeLock final : Behaviour, IClosedByBack {
 class InterfaceTest : public LevelTest {
 protected:
     static int ShownCoins() { return ScoreManager::instance->GetPercivedAmountOfCoins(); }
-    void Collect(int coins) {
-        ScoreManager::AddCoin(coins);
-        CoinAwardUI::instance->SpawnWorldToWalletCoins(Who("o")->sceneObject()->position(), coins);
-    }
+    void Collect(int coins) { PayCoins(Who("o")->sceneObject()->position(), coins); }
 };
 
 TEST_F(InterfaceTest, CoinsAreCountedAsTheyArriveAndWaitWhileTheGameIsSuspended) {

@@ -9,6 +9,8 @@
 #include "game/rewards/houses/house.h"
 #include "game/rewards/houses/house_life.h"
 #include "game/rewards/houses/house_scene.h"
+#include "game/rewards/hud/back_button_look.h"
+#include "game/rewards/hud/progress_bar_manager.h"
 #include "game/rewards/presents/present.h"
 #include "platform/core/enum_names.h"
 #include "platform/core/time.h"
@@ -218,6 +220,27 @@ TEST_F(HousesTest, TheSeasonsPresentIsFreeAndComesOnce) {
     OpenScene("DoraHouse");
     RunFor(7);
     EXPECT_FALSE(Target::Find("Snowman Present"));
+}
+
+// The card table shows its back button too, but points it out only as its cards are seen.
+TEST_F(HousesTest, TheBackButtonIsPointedOutToAChildIdleInAHouseAndNotAtTheTable) {
+    for (const bool inHouse : {true, false}) {
+        SCOPED_TRACE(inHouse);
+        if (inHouse) {
+            EnterDorasHouse(0);
+        } else {
+            StartApp();
+            StartChild();
+            OpenScene("Achievement Table");
+            RunFor(2);
+        }
+        const auto ring =
+            ProgressBarManager::instance->backBtn->Get<BackButtonTouchHelper>()->touchHelper;
+        RunFor(25);
+        EXPECT_FALSE(ring->activeSelf());
+        RunFor(10);
+        EXPECT_EQ(ring->activeSelf(), inHouse);
+    }
 }
 
 TEST_F(HousesTest, EveryHouseOpensAndEveryPieceIsDrawnAndNamed) {

@@ -9,6 +9,7 @@
 #include "game/flow/map/map_supervisor.h"
 #include "game/flow/missions/mission_manager.h"
 #include "game/flow/ui_manager.h"
+#include "game/foundation/event_helper.h"
 #include "game/save/records/book_data.h"
 #include "game/save/records/book_word_manager.h"
 #include "game/save/save_manager.h"
@@ -20,13 +21,14 @@ constexpr float pulseScale = 1.25f, pulseSeconds = 1;
 
 void SeasonLock::OnEnable() {
     UIManager::On_ShowMap.Subscribe(this, &SeasonLock::On_ShowMap);
-    MapManager::On_MapFinishedLoading.Subscribe(this, &SeasonLock::CheckIfLockOpen);
+    Tamrion::Helpers::EventHelper::onMapFinishedLoading.Subscribe(this,
+                                                                  &SeasonLock::CheckIfLockOpen);
     CheckIfLockOpen();
 }
 
 void SeasonLock::OnDisable() {
     UIManager::On_ShowMap.Unsubscribe(this);
-    MapManager::On_MapFinishedLoading.Unsubscribe(this);
+    Tamrion::Helpers::EventHelper::onMapFinishedLoading.Unsubscribe(this);
 }
 
 void SeasonLock::On_ShowMap() {
