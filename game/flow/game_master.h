@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/foundation/actor_index.h"
+#include "game/foundation/ui/world_touches.h"
 #include "platform/core/event.h"
 #include "platform/core/static.h"
 #include "platform/scene/behaviour.h"
@@ -15,9 +16,9 @@ class GameMaster final : public Behaviour {
 public:
     static inline Ref<GameMaster> instance;
 
-    /// While it is off, what can be dragged in the world ignores touches.
-    bool GetInputEnabled() const { return inputEnabled_; }
-    void SetInputEnabled(bool enabled) { inputEnabled_ = enabled; }
+    /// The scene's WorldTouches, which are on when it is made.
+    bool GetInputEnabled() const { return WorldTouches::Enabled(); }
+    void SetInputEnabled(bool enabled) { WorldTouches::SetEnabled(enabled); }
 
     /// Opens the book at a word's puzzle, or with an empty GUID at none.
     static void GoToBook(std::string bookWordGUIDToPuzzle);
@@ -47,5 +48,4 @@ private:
 
     static inline Static<std::string> bookWordToPuzzle_;
     static inline Static<ActorIndex> guest_;
-    bool inputEnabled_ = true;
 };

@@ -5,12 +5,11 @@
 #include "game/content/packs/asset_bundle_manager.h"
 #include "game/diagnostics/analytics/analytics_helper.h"
 #include "game/diagnostics/tumo_diagnostics.h"
-#include "game/flow/missions/mission_creator.h"
-#include "game/flow/missions/mission_manager.h"
 #include "game/foundation/config/build_variation.h"
 #include "game/foundation/config/globals.h"
 #include "game/foundation/current_language.h"
 #include "game/foundation/event_helper.h"
+#include "game/foundation/mission.h"
 #include "game/foundation/time/time_manager_singleton.h"
 #include "game/save/account.h"
 #include "game/save/curriculum/curriculum_data.h"
@@ -188,8 +187,8 @@ void MakeCurrent(std::shared_ptr<Profile> profile) {
 }
 
 void ForgetMissions() {
-    MissionCreator::ResetLevelPools();
-    MissionManager::SetCurrentMission(nullptr);
+    Tamrion::Helpers::EventHelper::onMissionsForgotten.Raise();
+    CurrentMission::Forget();
 }
 
 void DeleteProfileFiles(std::string_view reason) {

@@ -5,7 +5,6 @@
 #include "game/content/audio/audio_clip_manager.h"
 #include "game/content/audio/sfx.h"
 #include "game/content/words/score_manager.h"
-#include "game/flow/missions/mission_manager.h"
 #include "game/flow/ui_manager.h"
 #include "game/foundation/event_helper.h"
 #include "game/foundation/mission.h"
@@ -84,7 +83,7 @@ void Goal::HandOverFrom(const Ref<Verozero>& leaver) {
 
 void Goal::EndLevel() {
     if (std::exchange(levelHasEnded, true)) return;
-    const auto mission = MissionManager::currentMission();
+    const auto mission = CurrentMission::Get();
     if (mission && LevelBuilder::instance) {
         const std::string name = Scenes::active()->name;
         const bool fully = LevelProgressTracker::CheckLevelCompletion();

@@ -7,13 +7,15 @@
 #include "game/content/audio/audio_player.h"
 #include "game/content/words/score_manager.h"
 #include "game/content/words/word_manager.h"
-#include "game/flow/missions/mission_manager.h"
+#include "game/foundation/event_helper.h"
 #include "game/foundation/mission.h"
 #include "game/level/verozero/verozero.h"
 #include "game/level/verozero/verozero_pool.h"
 #include "game/rewards/hud/progress_slider.h"
 #include "game/rewards/hud/starbar.h"
 #include "platform/ui/graphics/image.h"
+
+using Tamrion::Helpers::EventHelper;
 
 namespace {
 
@@ -27,15 +29,17 @@ constexpr float cheerVolume = 0.5f;
 
 void ProgressSliderManager::OnEnable() {
     WordManager::On_VowelConsumed.Subscribe(this, &ProgressSliderManager::FadeBackground);
+    EventHelper::onLevelPopulated.Subscribe(this, [this] { StartRoutine(AddSliders()); });
 }
 
 void ProgressSliderManager::OnDisable() {
     WordManager::On_VowelConsumed.Unsubscribe(this);
+    EventHelper::onLevelPopulated.Unsubscribe(this);
 }
 
 void ProgressSliderManager::OnStart() {
     // The bar is shown by the mission's start, and so comes too late to hear of it.
-    if (const auto mission = MissionManager::currentMission())
+    if (const auto mission = CurrentMission::Get())
         Starbar::instance->SetTotalNumberOfStars(std::ssize(mission->keywordsGUID));
 }
 

@@ -8,8 +8,8 @@
 #include "game/diagnostics/console/error_log.h"
 #include "game/diagnostics/console/log_record.h"
 #include "game/diagnostics/menu/developer_canvas.h"
-#include "game/flow/missions/mission_manager.h"
 #include "game/foundation/config/globals.h"
+#include "game/foundation/mission.h"
 #include "game/save/development_log.h"
 #include "game/save/file_operations.h"
 #include "game/save/save_manager.h"
@@ -84,7 +84,7 @@ bool SaveManager::SaveToDisk(std::string_view reason) {
 }
 
 void SaveManager::DeleteAccount() {
-    MissionManager::SetCurrentMission(nullptr);
+    CurrentMission::Forget();
     FileOperations::Delete(SaveCollection::GetSaveFilePath());
     loaded->reset();
     AssetBundleManager::UnloadLanguagePack();
