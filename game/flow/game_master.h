@@ -9,15 +9,14 @@
 #include "platform/core/static.h"
 #include "platform/scene/behaviour.h"
 
-/// The hub of every scene that a child plays in. It holds the switch for touches on the world,
+/// The hub of every scene that a child plays in. It turns the switch for touches on the world,
 /// answers the back key, carries a word or a guest into the next scene, and completes a mission
 /// once the map is back.
 class GameMaster final : public Behaviour {
 public:
     static inline Ref<GameMaster> instance;
 
-    /// The scene's WorldTouches, which are on when it is made.
-    bool GetInputEnabled() const { return WorldTouches::Enabled(); }
+    /// Turns the scene's WorldTouches, which are on when it is made.
     void SetInputEnabled(bool enabled) { WorldTouches::SetEnabled(enabled); }
 
     /// Opens the book at a word's puzzle, or with an empty GUID at none.
