@@ -62,11 +62,14 @@ void TakeOffMap(const std::string& guid, const Profile& profile) {
 
 void GameMaster::OnCreate() {
     instance = this;
+    WorldTouches::SetEnabled(true);
     if (SaveManager::ProfileLoaded()) AchievementManager::Initialize();
 }
 
 void GameMaster::OnDestroy() {
-    if (instance == this) AchievementManager::Shutdown();
+    if (instance != this) return;
+    WorldTouches::SetEnabled(true);
+    AchievementManager::Shutdown();
 }
 
 void GameMaster::OnEnable() {
@@ -111,7 +114,7 @@ std::string GameMaster::GetBundleVersion() {
 
 Routine GameMaster::CompleteMissionAfterTransition(std::function<void()> callBack,
                                                    std::function<void()> earn) {
-    const auto mission = MissionManager::currentMission();
+    const auto mission = CurrentMission::Get();
     if (!mission) {
         Log::Error("currentMission == null");
         co_return;

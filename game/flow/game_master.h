@@ -4,20 +4,20 @@
 #include <string>
 
 #include "game/foundation/actor_index.h"
+#include "game/foundation/ui/world_touches.h"
 #include "platform/core/event.h"
 #include "platform/core/static.h"
 #include "platform/scene/behaviour.h"
 
-/// The hub of every scene that a child plays in. It holds the switch for touches on the world,
+/// The hub of every scene that a child plays in. It turns the switch for touches on the world,
 /// answers the back key, carries a word or a guest into the next scene, and completes a mission
 /// once the map is back.
 class GameMaster final : public Behaviour {
 public:
     static inline Ref<GameMaster> instance;
 
-    /// While it is off, what can be dragged in the world ignores touches.
-    bool GetInputEnabled() const { return inputEnabled_; }
-    void SetInputEnabled(bool enabled) { inputEnabled_ = enabled; }
+    /// Turns the scene's WorldTouches, which are on when it is made.
+    void SetInputEnabled(bool enabled) { WorldTouches::SetEnabled(enabled); }
 
     /// Opens the book at a word's puzzle, or with an empty GUID at none.
     static void GoToBook(std::string bookWordGUIDToPuzzle);
@@ -47,5 +47,4 @@ private:
 
     static inline Static<std::string> bookWordToPuzzle_;
     static inline Static<ActorIndex> guest_;
-    bool inputEnabled_ = true;
 };

@@ -80,8 +80,10 @@ struct EventHelper {
     static inline Event<> onAllLocksSolved;
 
     // A level's beginning and end. onMissionStarted comes once every piece of the level has
-    // started; onLevelFullyCompleted follows onLevelCompleted.
+    // started; onLevelPopulated once its words, obstacles and Verozeros are placed, before they
+    // come in; onLevelFullyCompleted follows onLevelCompleted.
     static inline Event<const std::shared_ptr<Mission>&> onMissionStarted;
+    static inline Event<> onLevelPopulated;
     static inline Event<const std::vector<std::string>& /*vowels*/> onLevelVowelsRegistered;
     static inline Event<Text /*level*/, World, bool /*isBonus*/> onLevelBuilderFinished;
     static inline Event<> onAllVerozerosSpawned;
@@ -118,6 +120,9 @@ struct EventHelper {
     // Profiles and language packs.
     static inline Event<Language> onGameStarted;
     static inline Event<Text /*fileId*/> onProfileLoaded;
+    /// Before another profile is loaded, and when every save is deleted: the missions drawn for
+    /// the last child are no more.
+    static inline Event<> onMissionsForgotten;
     /// Right after onMapReady.
     static inline Event<Tumo::SaveManagment::v3::Profile&> onProfileReadyToSynchronize;
     static inline Event<> onUpdateUserProperties;

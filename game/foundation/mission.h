@@ -32,3 +32,17 @@ struct Mission {
     std::vector<std::string> debugKeywords;
     int debugSeed = 0;
 };
+
+/// The mission that is being played, from the tap on its button until the map is back; it outlasts
+/// the scene in which it was chosen. Only the mission manager chooses one. Anyone may forget it, as
+/// the saves do when the child or the account changes.
+class CurrentMission final {
+public:
+    /// Null while there is none.
+    static const std::shared_ptr<Mission>& Get();
+    static void Forget();
+
+private:
+    friend class MissionManager;
+    static void Set(std::shared_ptr<Mission> mission);
+};

@@ -60,6 +60,16 @@ std::string VerozeroHelper::GetVowelByVariant(std::string_view variant, Language
     return eater ? eater->GetVowel(language) : Unicode::ToLower(variant);
 }
 
+std::vector<std::string> VerozeroHelper::RemoveVowelVariants(const std::vector<std::string>& vowels,
+                                                             Language language) {
+    std::vector<std::string> mainVowels;
+    for (const std::string& vowel : vowels) {
+        std::string main = GetVowelByVariant(vowel, language);
+        if (!std::ranges::count(mainVowels, main)) mainVowels.push_back(std::move(main));
+    }
+    return mainVowels;
+}
+
 std::string VerozeroHelper::FirstCagedKey(Language language) {
     return language == Language::Norwegian || language == Language::Swedish ? "o" : "i";
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "game/foundation/actor_index.h"
 #include "game/foundation/language.h"
@@ -25,6 +26,9 @@ public:
 
     /// The main vowel of whoever eats the variant; else the variant itself, in lower case.
     static std::string GetVowelByVariant(std::string_view variant, Language language);
+    /// Each vowel as the main vowel of the Verozero that eats it, without repeats.
+    static std::vector<std::string> RemoveVowelVariants(const std::vector<std::string>& vowels,
+                                                        Language language);
 
     /// In the current child's language. Throws ArgumentError if the actor is no Verozero.
     static std::string GetVerozeroDisplayNameByActorIndex(ActorIndex actor);

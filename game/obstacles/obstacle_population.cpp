@@ -4,10 +4,10 @@
 
 #include <algorithm>
 
-#include "game/content/localization/localization_manager.h"
 #include "game/foundation/config/globals.h"
 #include "game/foundation/current_language.h"
 #include "game/foundation/verozero_data.h"
+#include "game/foundation/verozero_helper.h"
 #include "game/level/builder/level_builder.h"
 #include "game/level/progress/score_manager.h"
 #include "game/level/verozero/verozero.h"
@@ -68,7 +68,7 @@ std::vector<std::string> ObstaclePopulation::Place(const LevelBuilder& builder) 
     Attempt("Bubbles Failed to Initiate!", [&] {
         if (!BubbleSpawner::instance) return;
         bubbles = BubbleSpawner::instance->SpawnBubbles(
-            LocalizationManager::RemoveVowelVariants(builder.vowelsInLevel, CurrentLanguage()));
+            VerozeroHelper::RemoveVowelVariants(builder.vowelsInLevel, CurrentLanguage()));
     });
     for (const auto& cage : freeCages_) cage->sceneObject()->SetActive(false);
     Attempt("Letter Traps failed to Initialize!", [&] { InitiateLetterTraps(builder); });

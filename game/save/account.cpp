@@ -1,7 +1,7 @@
 #include "game/save/account.h"
 
-#include "game/flow/missions/mission_manager.h"
 #include "game/foundation/development_log.h"
+#include "game/foundation/mission.h"
 #include "game/save/file_operations.h"
 #include "game/save/language_packs.h"
 #include "game/save/profile_history.h"
@@ -53,7 +53,7 @@ void Account::Delete(std::string_view reason) {
 
 void Account::DeleteAccount(std::string_view reason) {
     Delete(reason);
-    MissionManager::SetCurrentMission(nullptr);
+    CurrentMission::Forget();
     LanguagePacks().UnloadLanguagePack();
 }
 

@@ -2,7 +2,6 @@
 
 #include <optional>
 
-#include "game/flow/levels/level_manager.h"
 #include "game/foundation/config/globals.h"
 #include "game/foundation/development_log.h"
 #include "game/foundation/event_helper.h"
@@ -56,11 +55,7 @@ int Profile::GetPlaytimeInMinutes() const {
 }
 
 bool Profile::IsTutorialComplete() const {
-    // Not every scene has a level manager; the constant counts the same levels.
-    if (!LevelManager::instance) {
-        return game.starsEarned >= Globals::gameConstants().tutorialLevelCount;
-    }
-    return game.starsEarned >= std::ssize(LevelManager::instance->tutorialLevels);
+    return game.starsEarned >= Globals::gameConstants().tutorialLevelCount;
 }
 
 bool Profile::InitProfile(const ProfileInfo& profileInfo, std::string_view reason) {

@@ -2,13 +2,12 @@
 
 #include <ranges>
 
-#include "game/flow/missions/mission_creator.h"
-#include "game/flow/missions/mission_manager.h"
 #include "game/foundation/config/build_variation.h"
 #include "game/foundation/config/globals.h"
 #include "game/foundation/current_language.h"
 #include "game/foundation/development_log.h"
 #include "game/foundation/event_helper.h"
+#include "game/foundation/mission.h"
 #include "game/foundation/playing_child.h"
 #include "game/foundation/time/time_manager_singleton.h"
 #include "game/save/account.h"
@@ -208,8 +207,8 @@ void MakeCurrent(std::shared_ptr<Profile> profile) {
 }
 
 void ForgetMissions() {
-    MissionCreator::ResetLevelPools();
-    MissionManager::SetCurrentMission(nullptr);
+    Tamrion::Helpers::EventHelper::onMissionsForgotten.Raise();
+    CurrentMission::Forget();
 }
 
 void DeleteProfileFiles(std::string_view reason) {

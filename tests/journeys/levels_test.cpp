@@ -3,6 +3,7 @@
 
 #include "game/flow/levels/level_catalogue.h"
 #include "game/flow/levels/level_manager.h"
+#include "game/flow/missions/mission_creator.h"
 #include "game/flow/missions/mission_manager.h"
 #include "game/foundation/mission.h"
 #include "game/level/builder/tutorial_level.h"
@@ -121,7 +122,8 @@ TEST_F(InALevel, ATutorialStepMetLateBringsAFriendWhoCanEatItsWord) {
     const auto& step =
         *LevelManager::instance->tutorialLevels.at(4)->GetTutorialLevelDataForLanguage(
             Language::US_English);
-    const auto mission = MissionManager::GetMission(step.GetNewTutorialIdentifier(*child));
+    const auto mission =
+        MissionManager::GetMission(MissionCreator::GetNewTutorialIdentifier(*child, step));
     ASSERT_EQ(mission->level->sceneName, "Bubble Brook");
     MissionManager::StartDebugMission(mission);
     OpenScene(mission->level->sceneName);

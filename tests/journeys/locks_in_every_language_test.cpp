@@ -8,6 +8,7 @@
 #include "game/diagnostics/debug_missions/mission_builder.h"
 #include "game/flow/levels/level_scene.h"
 #include "game/foundation/mission.h"
+#include "game/foundation/verozero_helper.h"
 #include "game/level/verozero/verozero.h"
 #include "game/level/words/word.h"
 #include "game/locks/keyhole/keyhole.h"
@@ -59,7 +60,7 @@ protected:
     /// With a mission of two Verozeros at least, so that one can be caged and another is free.
     void PlayLockedLevel() {
         StartChild(language(), {.stars = 12});  // Past the tutorial, which has no back button.
-        const auto vowels = LocalizationManager::RemoveVowelVariants(alphabet().vowels, language());
+        const auto vowels = VerozeroHelper::RemoveVowelVariants(alphabet().vowels, language());
         ASSERT_GE(vowels.size(), 2u);
         const auto mission =
             Tamrion::Helpers::MissionBuilder().AddVowels({vowels[0], vowels[1]}).SetSeed(1).Get();

@@ -51,7 +51,7 @@ TEST_F(StoryBook, ASeasonLockLeadsToItsChapterAndOnToTheNextWorld) {
     Child().book.chaptersOpened[1] = false;
     OpenScene("MapScene");
     ASSERT_NO_FATAL_FAILURE(PlayUntil([] { return Child().book.chaptersOpened[1]; }));
-    PlayUntil([] { return !!MissionManager::currentMission(); });
+    PlayUntil([] { return !!CurrentMission::Get(); });
 }
 
 TEST_F(StoryBook, TheWholeBookWinsTheTrollHisTrophy) {

@@ -170,16 +170,6 @@ const Alphabet& LocalizationManager::RequireAlphabet(Language language) {
     return Alphabet::Require(language);
 }
 
-std::vector<std::string> LocalizationManager::RemoveVowelVariants(
-    const std::vector<std::string>& vowels, Language language) {
-    std::vector<std::string> mainVowels;
-    for (const std::string& vowel : vowels) {
-        std::string main = VerozeroHelper::GetVowelByVariant(vowel, language);
-        if (!std::ranges::count(mainVowels, main)) mainVowels.push_back(std::move(main));
-    }
-    return mainVowels;
-}
-
 void LocalizationManager::Unload() {
     interfaceTexts->reset();
     furnitureTexts->reset();

@@ -66,9 +66,6 @@ public:
     static const Alphabet* GetAlphabet(Language language);
     /// The same, but throws an Error if there is none.
     static const Alphabet& RequireAlphabet(Language language);
-    /// Each vowel as the main vowel of the Verozero that eats it, without repeats.
-    static std::vector<std::string> RemoveVowelVariants(const std::vector<std::string>& vowels,
-                                                        Language language);
 
     /// Drops the texts and the lists of keys.
     static void Unload();

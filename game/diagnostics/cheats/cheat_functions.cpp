@@ -45,13 +45,13 @@ void ReloadMap() {
 /// Empty unless a level is being played.
 Ref<Goal> OpenGoal() {
     const auto goal = SceneObject::FindAny<Goal>();
-    return goal && !goal->levelHasEnded && MissionManager::currentMission() ? goal : Ref<Goal>();
+    return goal && !goal->levelHasEnded && CurrentMission::Get() ? goal : Ref<Goal>();
 }
 
 void AutoPickUpAllKeywords() {
     const Language language = SaveManager::currentProfile()->language;
     // The builder also knows the keywords that are in no book. One that is found counts no more.
-    for (std::size_t i = 0; i < MissionManager::currentMission()->keywordsGUID.size(); i++) {
+    for (std::size_t i = 0; i < CurrentMission::Get()->keywordsGUID.size(); i++) {
         const auto keyword = LevelBuilder::instance->FindKeyword(i);
         const std::string vowel = StringExtensionMethods::GetFirstVowel(keyword->word, language);
         ScoreManager::instance->RaportKeywordFound(

@@ -60,8 +60,7 @@ void UIBackButton::LeavePlace() {
             return SceneManager::LoadScene(SceneId::Map, true);
         case Kind::House: Help().houseBackButtonTimesUsed++; break;
         default:
-            if (const auto mission = MissionManager::currentMission();
-                mission && LevelBuilder::instance) {
+            if (const auto mission = CurrentMission::Get(); mission && LevelBuilder::instance) {
                 EventHelper::onLevelQuitPrematurely.Raise(
                     SceneManager::GetActiveScene().name(), mission->world,
                     LevelBuilder::instance->GetTimeSpentInLevel(), mission->isBonusMission);

@@ -194,7 +194,7 @@ void MissionCompleteScreen::ReturnToMap() {
 
 void MissionCompleteScreen::Earn(float progress) {
     ScoreManager::WriteTempGoldToSaveData();
-    if (const auto mission = MissionManager::currentMission()) {
+    if (const auto mission = CurrentMission::Get()) {
         for (const auto& vowel : mission->vowels) ReportManager::UpdateVowelsPlayedWith(vowel);
         ReportManager::UpdateConsonantsPlayedWith(mission->crystalConsonant);
     }

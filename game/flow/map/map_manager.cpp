@@ -143,7 +143,7 @@ Routine MapManager::LoadTutorial(Ref<MapNode> excludedNode) {
         auto node = AssignFreeRandomNodeFromWorld(World::world1, excludedNode);
         if (!node) node = excludedNode;
         if (!node) co_return;
-        auto record = data->GetNewTutorialIdentifier(*profile);
+        auto record = MissionCreator::GetNewTutorialIdentifier(*profile, *data);
         record.nodeIndex = node->index;
         record.hiddenOnMap = MissionManager::instance->KeywordCapacityReached();
         // Should the save lack earlier records, this one must still be found at its step.

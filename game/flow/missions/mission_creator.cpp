@@ -7,6 +7,7 @@
 #include "game/flow/levels/level_manager.h"
 #include "game/foundation/mission.h"
 #include "game/foundation/words/vowels.h"
+#include "game/level/builder/tutorial_level.h"
 #include "game/level/words/word_manager.h"
 #include "game/save/profile.h"
 #include "game/save/records/book_data.h"
@@ -64,6 +65,27 @@ std::shared_ptr<Mission> MissionCreator::CreateMission(Profile& profile, World w
         LocalizationManager::RequireAlphabet(profile.language).consonantsUsedInTheGame);
     mission->level = GetNewLevel(world, mission->vowels);
     return mission;
+}
+
+MissionIdentifierObject MissionCreator::GetNewTutorialIdentifier(Profile& profile,
+                                                                 const TutorialLevelData& step) {
+    auto keywords = GetNextKeywords(profile, World::world1);
+    MissionIdentifierObject record{
+        .missionWorld = static_cast<int>(World::world1),
+        .buildOrderIndex = step.level->buildOrderIndex,
+        .isTutorial = true,
+        .crystalConsonant = step.crystalConsonant,
+        .vowels = step.vowels,
+        .keywordsGUIDS = std::move(keywords.guids),
+    };
+    // A child who has earned stars elsewhere meets this step with a later word, which none of the
+    // step's Verozeros may be able to eat. Then the word brings somebody who can.
+    const auto isOurs = [&](const std::string& vowel) {
+        return std::ranges::count(step.vowels, vowel) > 0;
+    };
+    if (!keywords.uniqueVowels.empty() && std::ranges::none_of(keywords.uniqueVowels, isOurs))
+        record.vowels.push_back(keywords.uniqueVowels.front());
+    return record;
 }
 
 MissionCreator::Keywords MissionCreator::GetNextKeywords(Profile& profile, World world) {

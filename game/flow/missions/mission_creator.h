@@ -6,10 +6,12 @@
 
 #include "game/foundation/world.h"
 #include "game/save/profile_fwd.h"
+#include "game/save/records/missions_on_map.h"
 
 class BookWord;
 struct Level;
 struct Mission;
+struct TutorialLevelData;
 
 /// Chooses the words and the level of a new mission.
 class MissionCreator final {
@@ -24,6 +26,10 @@ public:
 
     /// Without a node. It changes the profile, which is for the caller to save.
     static std::shared_ptr<Mission> CreateMission(Profile& profile, World world);
+    /// The record for the map of a step of the tutorial. It takes the profile's next book word as
+    /// its keyword.
+    static MissionIdentifierObject GetNewTutorialIdentifier(Profile& profile,
+                                                            const TutorialLevelData& step);
 
     /// The next words of the book, which are marked as placed on the map: up to one in the first
     /// world, two in the second and three in the third. They never span chapters. Once

@@ -29,7 +29,6 @@ namespace {
 
 constexpr int framesBetweenMissions = 100;
 
-Static<std::shared_ptr<Mission>> current;
 Static<int> currentNodeIndex;
 Static<std::optional<std::int64_t>> frameOfLastChoice;
 
@@ -65,29 +64,25 @@ void SetKeywords(MissionIdentifierObject& record, std::vector<std::string> guids
 
 }  // namespace
 
-const std::shared_ptr<Mission>& MissionManager::currentMission() {
-    return *current;
-}
-
 int MissionManager::currentMissionNodeIndex() {
     return *currentNodeIndex;
 }
 
 bool MissionManager::SetCurrentMission(std::shared_ptr<Mission> mission) {
     if (!mission) {
-        current->reset();
+        CurrentMission::Forget();
         return false;
     }
     if (*frameOfLastChoice && Time::frameCount() - **frameOfLastChoice <= framesBetweenMissions)
         return false;
     *currentNodeIndex = mission->nodeIndex;
-    *current = std::move(mission);
+    CurrentMission::Set(std::move(mission));
     *frameOfLastChoice = Time::frameCount();
     return true;
 }
 
 void MissionManager::StartDebugMission(std::shared_ptr<Mission> mission) {
-    *current = mission;
+    CurrentMission::Set(mission);
     if (instance) instance->bookWordsFoundOnLastMission_.clear();
     Tamrion::Helpers::EventHelper::onMissionStarted.Raise(mission);
 }
@@ -110,7 +105,7 @@ void MissionManager::OnDisable() {
 }
 
 void MissionManager::OnSceneLoaded(int buildIndex) {
-    const std::shared_ptr<Mission> mission = *current;
+    const std::shared_ptr<Mission> mission = CurrentMission::Get();
     if (!mission) return;
     const bool isItsLevel = mission->level && mission->level->buildOrderIndex == buildIndex;
     if (!isItsLevel && !mission->debugMission) return;
@@ -135,7 +130,8 @@ void MissionManager::OnKeywordFound(const BookWord& word, const std::string& fin
 
 void MissionManager::SaveKeywordsFound() const {
     const FoundWords& found = bookWordsFoundOnLastMission_;
-    const std::size_t expected = *current ? (*current)->keywordsGUID.size() : 0;
+    const auto& mission = CurrentMission::Get();
+    const std::size_t expected = mission ? mission->keywordsGUID.size() : 0;
     if (found.size() != expected) {
         LogFault(fmt::format(
             "Critical: Player finished level without gathering all keywords! {}/{} found",

@@ -27,12 +27,10 @@ public:
     /// How many words the map has room for, by the number of open chapters.
     std::array<int, 3> worldKeywordMaxCap{5, 7, 10};
 
-    /// Null while there is none.
-    static const std::shared_ptr<Mission>& currentMission();
     /// That of the mission that was last made current.
     static int currentMissionNodeIndex();
-    /// Null clears it and gives false. A mission is refused, with false, just after another was
-    /// set, so that two quick taps start one level.
+    /// Makes it CurrentMission. Null forgets that and gives false. A mission is refused, with
+    /// false, just after another was set, so that two quick taps start one level.
     static bool SetCurrentMission(std::shared_ptr<Mission> mission);
     /// Makes it the current mission and announces it at once.
     static void StartDebugMission(std::shared_ptr<Mission> mission);

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "game/content/narration/asset_bundle_sound_loader.h"
-#include "game/flow/missions/mission_manager.h"
 #include "game/foundation/config/globals.h"
 #include "game/foundation/current_language.h"
 #include "game/foundation/event_helper.h"
@@ -18,7 +17,6 @@
 #include "game/level/verozero/verozero.h"
 #include "game/level/verozero/verozero_pool.h"
 #include "game/level/words/word.h"
-#include "game/rewards/hud/progress_slider_manager.h"
 #include "game/save/records/book_word.h"
 #include "game/save/records/level.h"
 #include "platform/camera/camera_controller.h"
@@ -155,8 +153,7 @@ Routine LevelBuilder::Build() {
     MakeRoomFor(slots);
     const auto bubbles = obstacles ? obstacles->Place(*this) : std::vector<std::string>{};
     const auto verozeros = SpawnCharacters();
-    if (const auto bar = ProgressSliderManager::instance; bar && bar->isActiveAndEnabled())
-        bar->StartRoutine(bar->AddSliders());
+    EventHelper::onLevelPopulated.Raise();
     for (const auto& body : std::exchange(heldBodies_, {})) {
         if (body) body->SetKinematic(false);
     }
@@ -169,7 +166,7 @@ Routine LevelBuilder::Build() {
 
     co_await NextFrame();
     SFX::PlayJingles(Location::Level);
-    if (const auto mission = MissionManager::currentMission()) {
+    if (const auto mission = CurrentMission::Get()) {
         EventHelper::onLevelBuilderFinished.Raise(Scenes::active()->name, mission->world,
                                                   mission->isBonusMission);
     }

@@ -6,8 +6,6 @@
 #include <vector>
 
 #include "game/foundation/language.h"
-#include "game/save/profile_fwd.h"
-#include "game/save/records/missions_on_map.h"
 #include "platform/scene/behaviour.h"
 
 struct Level;
@@ -17,9 +15,6 @@ struct TutorialLevelData {
     std::shared_ptr<Level> level;
     std::vector<std::string> vowels;
     std::string crystalConsonant;
-
-    /// Its record for the map. It takes the profile's next book word as its keyword.
-    MissionIdentifierObject GetNewTutorialIdentifier(Profile& profile) const;
 };
 
 /// One mission of the tutorial, in every language.

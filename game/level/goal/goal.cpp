@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "game/content/audio/audio_clip_manager.h"
-#include "game/flow/missions/mission_manager.h"
 #include "game/foundation/event_helper.h"
 #include "game/foundation/mission.h"
 #include "game/foundation/suspension/suspension_manager.h"
@@ -84,7 +83,7 @@ void Goal::HandOverFrom(const Ref<Verozero>& leaver) {
 
 void Goal::EndLevel() {
     if (std::exchange(levelHasEnded, true)) return;
-    const auto mission = MissionManager::currentMission();
+    const auto mission = CurrentMission::Get();
     if (mission && LevelBuilder::instance) {
         const std::string name = Scenes::active()->name;
         const bool fully = LevelProgressTracker::CheckLevelCompletion();

@@ -1,8 +1,8 @@
 #include "game/level/pawn/dragable_pawn.h"
 
-#include "game/flow/game_master.h"
-#include "game/flow/missions/mission_manager.h"
+#include "game/foundation/mission.h"
 #include "game/foundation/suspension/suspension_manager.h"
+#include "game/foundation/ui/world_touches.h"
 #include "game/level/verozero/sfx.h"
 #include "game/level/verozero/verozero.h"
 #include "game/level/verozero/verozero_pool.h"
@@ -56,7 +56,7 @@ void DragablePawn::OnDisable() {
 void DragablePawn::On_TouchStart(const Touch& touch) {
     if (touch.pickedObject != touchCollider->sceneObject()) return;
     if (frozen || !interactable || IsBeingDragged() || IsOutOfItsDepth() || isSuspended()) return;
-    if (GameMaster::instance && !GameMaster::instance->GetInputEnabled()) return;
+    if (!WorldTouches::Enabled()) return;
     finger_ = touch.fingerIndex;
     targetPosition_ = touch.worldPosition();
     deltaMovement_ = {sceneObject()->position2D()};
@@ -120,8 +120,7 @@ void DragablePawn::UpdateIdleHint() {
     const bool canBeDragged = !frozen && interactable && !isSuspended();
     idleTime_ = canBeDragged ? idleTime_ + Time::deltaTime() : 0;
     touchIndicator->SetActive(
-        idleTime_ > secondsUntilHint && MissionManager::currentMission() &&
-        SaveManager::ProfileLoaded() &&
+        idleTime_ > secondsUntilHint && CurrentMission::Get() && SaveManager::ProfileLoaded() &&
         SaveManager::currentProfile()->map.missionsOnMap.tutorialProgressIndex <=
             lastTutorialWithHint);
 }

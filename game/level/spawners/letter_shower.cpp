@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "game/flow/missions/mission_manager.h"
 #include "game/foundation/mission.h"
 #include "game/level/builder/level_container.h"
 #include "game/level/watchdogs/stuck_detector.h"
@@ -55,8 +54,7 @@ Routine LetterShower::Rain() {
     const int count = Random::Range(spawnMin, spawnMax);
     for (int i = 0; i < count; ++i) {
         const Vec2 position = GetSpawnPosition();
-        const auto word =
-            SpawnLetter(Random::Pick(MissionManager::currentMission()->vowels), position);
+        const auto word = SpawnLetter(Random::Pick(CurrentMission::Get()->vowels), position);
         word->SetFontSize(fontSizes[i % fontSizes.size()]);
         word->clampToCameraBoundary = false;
         word->sceneObject()->Add<Tumo::Gameplay::Components::DisableColliderUntilUnstuck>();

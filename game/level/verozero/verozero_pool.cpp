@@ -17,7 +17,6 @@
 #include "game/level/verozero/sfx.h"
 #include "game/level/verozero/verozero.h"
 #include "game/level/words/word_manager.h"
-#include "game/rewards/houses/house.h"
 #include "platform/async/delayed_call.h"
 #include "platform/camera/camera_controller.h"
 #include "platform/core/log.h"
@@ -232,7 +231,7 @@ Routine VerozeroPool::Teleport(Ref<Verozero> verozero, Vec2 target) {
 
     co_await Seconds(goalPlayDelay);
     if (!verozero) co_return;
-    if (!House::instance) SFX::Help(verozero->verozeroKey);
+    if (verozerosCallForHelp) SFX::Help(verozero->verozeroKey);
     if (WordManager::instance) WordManager::instance->ColorAllVowelsOfType(verozero->verozeroKey);
 }
 

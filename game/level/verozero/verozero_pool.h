@@ -37,6 +37,9 @@ public:
 
     /// Whether the camera forgets its other targets when it turns to a Verozero.
     bool deleteCameraTargets = true;
+    /// Whether a Verozero who is brought back to the start calls for help, as in a level. Nobody
+    /// does in a house.
+    bool verozerosCallForHelp = true;
     /// From a Verozero to what the camera aims at.
     Vec2 cameraOffset{};
     /// In the order in which they started. Those in the goal stay listed.

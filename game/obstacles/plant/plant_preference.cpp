@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "game/flow/missions/mission_manager.h"
 #include "game/foundation/current_language.h"
 #include "game/foundation/event_helper.h"
 #include "game/foundation/mission.h"
@@ -29,7 +28,7 @@ void PlantPreference::SetPreference(std::string vowel) {
 }
 
 void PlantPreference::GetNewPreference() {
-    if (const auto mission = MissionManager::currentMission()) OnMissionStarted(mission);
+    if (const auto mission = CurrentMission::Get()) OnMissionStarted(mission);
 }
 
 std::string PlantPreference::GetOverridePreference(Override choice) {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "game/flow/missions/mission_manager.h"
 #include "game/foundation/current_language.h"
+#include "game/foundation/mission.h"
 #include "game/foundation/verozero_data.h"
 #include "game/level/verozero/verozero_pool.h"
 #include "platform/core/enum_names.h"
@@ -38,7 +38,7 @@ void HideableTutorialTerrain::OnStart() {
     VerozeroPool::On_VerozeroTeleportedToStart.Subscribe(
         this, [this] { sceneObject()->SetActive(false); });
 
-    const auto& mission = MissionManager::currentMission();
+    const auto& mission = CurrentMission::Get();
     if (!mission) return;
     const auto inUse = std::ranges::count_if(
         cageDependencies, [](const auto& cage) { return cage && !cage->ShouldDisable(); });

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "game/flow/game_master.h"
 #include "game/foundation/layers.h"
 #include "game/foundation/suspension/suspension_manager.h"
+#include "game/foundation/ui/world_touches.h"
 #include "game/level/pawn/dragable_pawn.h"
 #include "game/level/verozero/verozero.h"
 #include "game/rewards/houses/house.h"
@@ -71,7 +71,7 @@ void DragableObj::OnDisable() {
 
 void DragableObj::On_TouchStart(const Touch& touch) {
     if (touch.pickedObject != child || assignedFingerIndex_ || !isDragable || isSuspended() ||
-        !GameMaster::instance->GetInputEnabled())
+        !WorldTouches::Enabled())
         return;
     assignedFingerIndex_ = touch.fingerIndex;
     ignoreWallUntilPickedUp = false;
@@ -83,7 +83,7 @@ void DragableObj::On_TouchStart(const Touch& touch) {
 
 void DragableObj::On_TouchDown(const Touch& touch) {
     if (touch.fingerIndex != assignedFingerIndex_) return;
-    if (!GameMaster::instance->GetInputEnabled()) return ReleaseDrag();
+    if (!WorldTouches::Enabled()) return ReleaseDrag();
     if (!std::exchange(isBeingMoved_, true)) {
         solid->sceneObject()->SetLayer(Layers::MOVING_FURNITURE);
         rigidBody2D->SetKinematic(false);

@@ -95,7 +95,7 @@ void BuildHouseScene(const HousePlan& plan) {
     const auto camera = CreateLevelCamera(plot);
     // Without a child the scene is already on its way to the boot scene.
     if (!SaveManager::ProfileLoaded()) return;
-    SceneObject::Create("Verozero Pool")->Add<VerozeroPool>();
+    SceneObject::Create("Verozero Pool")->Add<VerozeroPool>()->verozerosCallForHelp = false;
 
     const auto container = SceneObject::Create("LevelContainer");
     container->Add<LevelContainer>();

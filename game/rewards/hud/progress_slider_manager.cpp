@@ -5,7 +5,7 @@
 
 #include "game/content/audio/audio_clip_manager.h"
 #include "game/content/audio/audio_player.h"
-#include "game/flow/missions/mission_manager.h"
+#include "game/foundation/event_helper.h"
 #include "game/foundation/mission.h"
 #include "game/level/progress/score_manager.h"
 #include "game/level/verozero/verozero.h"
@@ -14,6 +14,8 @@
 #include "game/rewards/hud/progress_slider.h"
 #include "game/rewards/hud/starbar.h"
 #include "platform/ui/graphics/image.h"
+
+using Tamrion::Helpers::EventHelper;
 
 namespace {
 
@@ -27,15 +29,17 @@ constexpr float cheerVolume = 0.5f;
 
 void ProgressSliderManager::OnEnable() {
     WordManager::On_VowelConsumed.Subscribe(this, &ProgressSliderManager::FadeBackground);
+    EventHelper::onLevelPopulated.Subscribe(this, [this] { StartRoutine(AddSliders()); });
 }
 
 void ProgressSliderManager::OnDisable() {
     WordManager::On_VowelConsumed.Unsubscribe(this);
+    EventHelper::onLevelPopulated.Unsubscribe(this);
 }
 
 void ProgressSliderManager::OnStart() {
     // The bar is shown by the mission's start, and so comes too late to hear of it.
-    if (const auto mission = MissionManager::currentMission())
+    if (const auto mission = CurrentMission::Get())
         Starbar::instance->SetTotalNumberOfStars(std::ssize(mission->keywordsGUID));
 }
 

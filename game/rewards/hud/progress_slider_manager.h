@@ -21,8 +21,6 @@ public:
     /// It grows more solid as more is eaten.
     Ref<Image> background;
 
-    /// Builds the segments in the next frame, by when the Verozeros have joined their pool.
-    Routine AddSliders();
     /// From 0 to 1.
     float GetTotalProgress() const;
     /// Where the last segment's fill ends, on the screen.
@@ -36,6 +34,9 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void OnStart() override;
+    /// Builds the segments in the next frame, by when the level's Verozeros have joined their
+    /// pool.
+    Routine AddSliders();
     void AddSlider(const Verozero& verozero);
     void FadeBackground();
     void OnSliderUpdateComplete();

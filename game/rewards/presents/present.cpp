@@ -2,8 +2,8 @@
 
 #include "game/content/audio/audio_clip_manager.h"
 #include "game/content/audio/audio_manager.h"
-#include "game/flow/game_master.h"
 #include "game/foundation/config/globals.h"
+#include "game/foundation/ui/world_touches.h"
 #include "game/level/effects/puffs.h"
 #include "game/level/progress/score_manager.h"
 #include "game/rewards/flights/coin_award_ui.h"
@@ -108,8 +108,7 @@ void Present::OnUpdate() {
 }
 
 void Present::OnTouchStart(const Touch& touch) {
-    if (touch.pickedObject != dragableObj->child || animationStarted_ ||
-        !GameMaster::instance->GetInputEnabled())
+    if (touch.pickedObject != dragableObj->child || animationStarted_ || !WorldTouches::Enabled())
         return;
     Tween::CompleteAll(wrapping_);
     Tween::PunchScale(wrapping_, Vec3(-0.1f), 0.3f, {.vibrato = 1});

@@ -2,14 +2,14 @@
 
 #include <utility>
 
-#include "game/content/localization/localization_manager.h"
+#include "game/foundation/verozero_helper.h"
 #include "game/foundation/words/vowels.h"
 #include "platform/storage/json.h"
 
 namespace {
 
 std::vector<std::string> VowelsOf(const std::string& word, Language language) {
-    return LocalizationManager::RemoveVowelVariants(
+    return VerozeroHelper::RemoveVowelVariants(
         StringExtensionMethods::GetAllUniqueVowels(word, language), language);
 }
 

@@ -4,16 +4,17 @@
 #include <optional>
 #include <utility>
 
-#include "game/flow/missions/mission_manager.h"
 #include "game/foundation/config/globals.h"
 #include "game/foundation/development_log.h"
 #include "game/foundation/event_helper.h"
+#include "game/foundation/mission.h"
 #include "game/save/errors/error_log.h"
 #include "game/save/errors/log_record.h"
 #include "game/save/file_operations.h"
 #include "game/save/language_packs.h"
 #include "game/save/save_manager.h"
 #include "platform/core/static.h"
+#include "platform/core/time.h"
 #include "platform/storage/json.h"
 #include "platform/storage/preferences.h"
 
@@ -84,7 +85,7 @@ bool SaveManager::SaveToDisk(std::string_view reason) {
 }
 
 void SaveManager::DeleteAccount() {
-    MissionManager::SetCurrentMission(nullptr);
+    CurrentMission::Forget();
     FileOperations::Delete(SaveCollection::GetSaveFilePath());
     loaded->reset();
     LanguagePacks().UnloadLanguagePack();

@@ -1,15 +1,14 @@
 #include "game/save/migration/lagacy_migration.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "family/profiles/cloud/sync_profile_manager.h"
 #include "family/shell/family_manager.h"
-#include "game/flow/levels/level_manager.h"
 #include "game/foundation/config/globals.h"
 #include "game/foundation/development_log.h"
 #include "game/foundation/verozero_helper.h"
 #include "game/foundation/words/vowels.h"
-#include "game/level/builder/tutorial_level.h"
 #include "game/save/account.h"
 #include "game/save/analytics_helper.h"
 #include "game/save/curriculum/curriculum_data.h"
@@ -20,12 +19,15 @@
 #include "game/save/records/map_data.h"
 #include "game/save/save_manager.h"
 #include "platform/core/enum_names.h"
+#include "platform/core/static.h"
 #include "platform/scene/scene_object.h"
 #include "platform/text/strings.h"
 
 using Tumo::SaveManagment::v3::Account;
 
 namespace {
+
+Static<LagacyMigration::TutorialStep> tutorialStep;
 
 /// As if the Verozero of its first vowel had found it, unless somebody has.
 void Solve(BookProgress& progress, const std::string& word, Language language) {
@@ -45,15 +47,14 @@ std::string FamilyIdOf(const std::string& name, const ZevrinFamilyManager& famil
 }
 
 void RebuildTutorial(Profile& profile) {
-    const auto& levels = LevelManager::instance->tutorialLevels;
     MissionsOnMap& missions = profile.map.missionsOnMap;
-    missions.tutorialProgressIndex = std::min<int>(profile.game.starsEarned, levels.size());
+    missions.tutorialProgressIndex =
+        std::min(profile.game.starsEarned, Globals::gameConstants().tutorialLevelCount);
     // The keywords come from the book as it is now: the old progress may name words that are gone.
     profile.book.bookProgress = BookData::NewBookProgress(profile.language);
     for (int i = 0; i < missions.tutorialProgressIndex; i++) {
-        const auto data = levels[i]->GetTutorialLevelDataForLanguage(profile.language);
-        if (!data) throw Error("The tutorial has no levels in the profile's language");
-        missions.tutorial.push_back(data->GetNewTutorialIdentifier(profile));
+        if (!*tutorialStep) throw Error("Nothing makes the tutorial's missions");
+        missions.tutorial.push_back((*tutorialStep)(profile, i));
         missions.tutorial.back().complete = true;
     }
 }
@@ -219,6 +220,10 @@ void LagacyMigration::MigrateBookStoryPostSplitSaveGame() {
         CheatFunctionResetProfile(*profile, profile->game.starsEarned);
         SaveMigrated(*profile);
     }
+}
+
+void LagacyMigration::PlugTutorialSteps(TutorialStep makeStep) {
+    *tutorialStep = std::move(makeStep);
 }
 
 void LagacyMigration::ResetMapMissionsAndBookProgress(Profile& profile, int targetStarCount) {

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <functional>
+
 #include "game/save/migration/game_version.h"
 #include "game/save/profile_fwd.h"
+#include "game/save/records/missions_on_map.h"
 #include "platform/scene/behaviour.h"
 
 /// Repairs the profiles of versions up to 6.0.7, a version at a time, and then any whose book is of
@@ -10,6 +13,12 @@ class LagacyMigration final : public Behaviour {
 public:
     /// Does nothing once any profile on the device has a data format.
     void Migrate();
+
+    /// Makes the record of the tutorial's step, from 0, for the profile, with the profile's next
+    /// book word. It throws if the tutorial has no such step in the profile's language.
+    using TutorialStep = std::function<MissionIdentifierObject(Profile& profile, int step)>;
+    /// The missions know the tutorial's steps, and plug this in when the app starts.
+    static void PlugTutorialSteps(TutorialStep makeStep);
 
     /// Rebuilds the map and the book as they would be with so many stars. It does not save, and
     /// needs a LevelManager.

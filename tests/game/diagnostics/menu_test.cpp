@@ -152,7 +152,7 @@ TEST_F(DeveloperMenu, APickedLevelStartsAndF3CompletesIt) {
     Tap("Mossy Hollow");
     AwaitLoad();
     EXPECT_EQ(Scenes::active()->name, "Mossy Hollow");
-    const auto keywords = MissionManager::currentMission()->debugKeywords;
+    const auto keywords = CurrentMission::Get()->debugKeywords;
     EXPECT_THAT(keywords, testing::ElementsAre(testing::Ne("stale")));
     ASSERT_EQ(ScoreManager::keywordGUIDSToFind->size(), 1);
 
@@ -171,7 +171,7 @@ TEST_F(DeveloperMenu, ASceneThatIsNoLevelStandsForARandomOne) {
     AwaitLoad();
     EXPECT_THAT(Scenes::active()->buildIndex,
                 testing::AllOf(testing::Ge(firstLevelScene), testing::Le(lastLevelScene)));
-    EXPECT_THAT(MissionManager::currentMission()->debugKeywords, testing::ElementsAre("dog"));
+    EXPECT_THAT(CurrentMission::Get()->debugKeywords, testing::ElementsAre("dog"));
 }
 
 TEST_F(DeveloperMenu, AConfirmedJumpRebuildsTheSave) {

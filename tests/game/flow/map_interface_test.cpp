@@ -52,8 +52,8 @@ TEST_F(MapInterface, AWinThatLeavesOneWordOfTheChapterClearsTheMapForTheBoss) {
     ASSERT_TRUE(Reaches(Location::Level));
     RunFor(4);
     const auto levels = LevelManager::instance;
-    if (!levels->bossChapter1) levels->bossChapter1 = MissionManager::currentMission()->level;
-    const std::string guid = MissionManager::currentMission()->keywordsGUID.at(0);
+    if (!levels->bossChapter1) levels->bossChapter1 = CurrentMission::Get()->level;
+    const std::string guid = CurrentMission::Get()->keywordsGUID.at(0);
     ScoreManager::instance->RaportKeywordFound(
         *BookWordManager::GetBookWordByGUID(guid, Language::US_English),
         VerozeroPool::instance->currentVerozero->verozeroKey);

@@ -73,13 +73,12 @@ protected:
     bool ReachesLevel() {
         const auto scene = Scenes::active();
         return RunUntil([&] { return !scene; }) &&
-               Scenes::active()->buildIndex ==
-                   MissionManager::currentMission()->level->buildOrderIndex;
+               Scenes::active()->buildIndex == CurrentMission::Get()->level->buildOrderIndex;
     }
     /// Ends the running level as won, and waits for its words to reach the map.
     void FinishLevel() {
         RunFor(1);
-        const auto mission = MissionManager::currentMission();
+        const auto mission = CurrentMission::Get();
         for (const std::string& guid : mission->keywordsGUID) {
             const auto word = mission->postBookMission
                                   ? BookWordManager::GetPostBookWordByGUID(Child(), guid)
@@ -133,7 +132,7 @@ TEST_F(MapTest, NewChildHasOnePipeUnderAHandAndAnEarlyTapWaits) {
     OpenScene("MapScene");
     RunFor(1.5);
     Tap(Pipes().at(0));
-    ASSERT_TRUE(RunUntil([] { return !!MissionManager::currentMission(); }));
+    ASSERT_TRUE(RunUntil([] { return !!CurrentMission::Get(); }));
     EXPECT_NEAR(Time::timeSinceSceneLoad(), 2, 0.1);
     EXPECT_TRUE(ReachesLevel());
 }
@@ -174,7 +173,7 @@ TEST_F(MapTest, PawnVisitsOnlyAPipeWithinHalfAUnit) {
         RunFor(0.4);
     };
     dropAt(0.55f);
-    EXPECT_FALSE(MissionManager::currentMission());
+    EXPECT_FALSE(CurrentMission::Get());
     ActorIndex guest = ActorIndex::none;
     Object listener;
     Tamrion::Helpers::EventHelper::onVisit.Subscribe(&listener,
@@ -190,7 +189,7 @@ TEST_F(MapTest, BossEndsTheChapterAndTheLockLeadsOnToTheSecondWorld) {
     Tap(Pipes().at(0));
     ASSERT_TRUE(ReachesLevel());
     auto& boss = LevelManager::instance->bossChapter1;
-    if (!boss) boss = std::make_shared<Level>(*MissionManager::currentMission()->level);
+    if (!boss) boss = std::make_shared<Level>(*CurrentMission::Get()->level);
     FinishLevel();
     RunFor(1.8);
     EXPECT_TRUE(Pipes().empty());

@@ -117,7 +117,7 @@ TEST_F(SceneLoading, ADebugMissionStartsInTheLevelThatIsNamed) {
         MissionHelper::GetDebugMission(7, U'b', {"banana", "cat", "dog"}), "Brook");
     RunFor(1.2);
     EXPECT_EQ(SceneName(), "Brook");
-    EXPECT_EQ(MissionManager::currentMission(), mission);
+    EXPECT_EQ(CurrentMission::Get(), mission);
     EXPECT_THAT(mission->vowels, ElementsAre("a", "a", "a", "o"));
     EXPECT_EQ(mission->keywordsGUID.size(), 3u);
     EXPECT_EQ(mission->debugSeed, 7);

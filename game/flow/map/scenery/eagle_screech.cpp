@@ -17,7 +17,7 @@ void RandomEagleScreech::BuildEagle(const Ref<SceneObject>& root) {
 }
 
 void RandomEagleScreech::OnStart() {
-    const auto& mission = MissionManager::currentMission();
+    const auto& mission = CurrentMission::Get();
     if (mission && mission->world == World::world2 && !mission->isBonusMission)
         StartRoutine(Screech(Resources::LoadTemplate(resource).Instantiate(sceneObject())));
 }

@@ -41,7 +41,7 @@ void GiveFinder(BookProgress& progress, const BookWord& word, Language language)
 
 void ReportNothingFound(const Profile& profile) {
     Log::Error("No keywords found on last mission!");
-    if (const auto& mission = MissionManager::currentMission()) {
+    if (const auto& mission = CurrentMission::Get()) {
         for (const std::string& guid : mission->keywordsGUID) {
             if (const auto word = FindWord(profile, guid, mission->postBookMission))
                 Log::Info("Player was suppose to find " + word->word);
