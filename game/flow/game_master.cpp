@@ -84,7 +84,7 @@ void GameMaster::OnUpdate() {
     if (!Input::WasPressed(KeyCode::Escape) || UIBackButton::Activate()) return;
     if (SceneIdentifier::current() != SceneIdentifier::Scene::MapScene) return;
     if (Device::app().isEditor) {
-        Log::Info("Minimized the Android application to the background...");
+        Log::Info("Escape on the map would hide the game here");
     } else {
         Device::MoveToBackground();
     }

@@ -24,7 +24,7 @@ class Alert;
 /// What every scene that a child plays in needs: the curtain, the alert panel and the play time.
 void BuildSceneBasics();
 
-/// Without it, a load with transition never happens.
+/// Without it, a load with transition is made at once, with no curtain.
 Ref<TransitionManager> BuildCurtain();
 /// Looks like the closed curtain: for a screen that takes its place and then fades in.
 Ref<Graphic> AddCurtainPaper(const UiParent& parent);

@@ -30,7 +30,8 @@ private:
 /// How the game changes scenes. It finds the book of the child's language for the index -1,
 /// announces the places that are entered, and can hide the change behind the curtain.
 ///
-/// A load with transition needs a curtain in the scene that asks for it, or it never happens.
+/// A load with transition closes the curtain of the scene that asks for it; without one, it is made
+/// at once, with a warning.
 class SceneManager {
 public:
     static constexpr float curtainSeconds = 1;
