@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <cstring>
 #include <fstream>
 #include <future>
@@ -27,12 +28,14 @@ std::filesystem::path ArtFile(const std::string& name) {
     return Resources::assetFolder() / "art" / name;
 }
 
-void Paste(const AtlasEntry& entry, std::uint8_t* page, int pageWidth) {
-    const std::vector<std::uint8_t> pixels = Atlas::ReadPixels(entry);
+/// Copies a sprite's rows to `origin`, where its top left goes in rows of `stride` pixels, with
+/// its edges continued into the margin if it has a solid edge.
+void Place(const AtlasEntry& entry, const std::vector<std::uint8_t>& pixels, std::uint8_t* origin,
+           int stride) {
     const int margin = entry.solidEdge ? AtlasEntry::padding : 0;
     for (int y = -margin; y < entry.height + margin; ++y) {
         const std::uint8_t* from = &pixels[std::clamp(y, 0, entry.height - 1) * entry.width * 4];
-        std::uint8_t* to = page + ((entry.y + y) * pageWidth + entry.x) * 4;
+        std::uint8_t* to = origin + std::ptrdiff_t{4} * y * stride;
         const int last = (entry.width - 1) * 4;
         std::memcpy(to, from, entry.width * 4);
         for (int step = 1; step <= margin; ++step) {
@@ -42,13 +45,73 @@ void Paste(const AtlasEntry& entry, std::uint8_t* page, int pageWidth) {
     }
 }
 
+/// Puts a sprite on a page that is halved so many times. Its cells of the grid, those that it and
+/// its margin touch, are halved on their own: no square of four pixels that a halving averages
+/// lies across two sprites' cells, so the page comes out as if it had been halved whole.
+void Paste(const AtlasEntry& entry, int halvings, std::uint8_t* page, int pageWidth) {
+    std::vector<std::uint8_t> pixels = Atlas::ReadPixels(entry);
+    if (halvings == 0) {
+        return Place(entry, pixels, page + (std::ptrdiff_t{entry.y} * pageWidth + entry.x) * 4,
+                     pageWidth);
+    }
+    constexpr int grid = AtlasEntry::padding;
+    const int margin = entry.solidEdge ? AtlasEntry::padding : 0;
+    const auto down = [](int at) { return at / grid * grid; };
+    const int left = down(entry.x - margin), top = down(entry.y - margin);
+    int width = down(entry.x + entry.width + margin + grid - 1) - left;
+    int height = down(entry.y + entry.height + margin + grid - 1) - top;
+    std::vector<std::uint8_t> cells(std::size_t{4} * width * height);
+    Place(entry, pixels,
+          &cells[(std::size_t{1} * (entry.y - top) * width + (entry.x - left)) * 4], width);
+    pixels = {};
+    cells = Halve(std::move(cells), width, height, halvings);
+    for (int row = 0; row < height; ++row) {
+        std::memcpy(page + (std::size_t{1} * ((top >> halvings) + row) * pageWidth +
+                            (left >> halvings)) * 4,
+                    &cells[std::size_t{4} * row * width], std::size_t{4} * width);
+    }
+}
+
+/// The page's pixels, halved so many times.
+std::vector<std::uint8_t> LoadPage(const std::vector<AtlasEntry>& entries, int width, int height,
+                                   int halvings) {
+    // Each sprite is halved on its own where its cells lie on a grid that the halvings keep.
+    constexpr int grid = AtlasEntry::padding;
+    const bool onGrid = halvings <= std::countr_zero(static_cast<unsigned>(grid)) &&
+                        std::ranges::all_of(entries, [](const AtlasEntry& entry) {
+                            return entry.x % grid == 0 && entry.y % grid == 0;
+                        });
+    if (!onGrid) return Halve(LoadPage(entries, width, height, 0), width, height, halvings);
+
+    const int pageWidth = width >> halvings;
+    std::vector<std::uint8_t> page(std::size_t{4} * pageWidth * (height >> halvings));
+    // Decoding is most of the wait, and each sprite has a file and a place of its own.
+    std::atomic<std::size_t> next = 0;
+    const auto pasteSome = [&] {
+        for (std::size_t i; (i = next++) < entries.size();)
+            Paste(entries[i], halvings, page.data(), pageWidth);
+    };
+    std::vector<std::future<void>> helpers;
+    const auto helperCount = std::min<std::size_t>(
+        {entries.size() - 1, std::thread::hardware_concurrency(), decodingHelpers});
+    for (std::size_t i = 0; i < helperCount; ++i) {
+        helpers.push_back(std::async(std::launch::async, pasteSome));
+    }
+    pasteSome();
+    for (std::future<void>& helper : helpers) helper.get();
+    return page;
+}
+
 std::shared_ptr<Texture> MakePage(const std::vector<AtlasEntry>& entries) {
     if (const AtlasEntry& only = entries.front(); only.repeats()) {
         auto texture = Texture::Create(only.width, only.height);
         texture->data().repeatsX = only.repeatsX;
         texture->data().repeatsY = only.repeatsY;
         texture->data().mipLevels = repeatingMipLevels;
-        texture->data().load = [only] { return Atlas::ReadPixels(only); };
+        texture->data().load = [only](int halvings) {
+            int width = only.width, height = only.height;
+            return Halve(Atlas::ReadPixels(only), width, height, halvings);
+        };
         return texture;
     }
 
@@ -63,23 +126,8 @@ std::shared_ptr<Texture> MakePage(const std::vector<AtlasEntry>& entries) {
     }
     auto texture = Texture::Create(width, height);
     texture->data().mipLevels = AtlasEntry::mipLevels;
-    texture->data().load = [entries, width, height] {
-        std::vector<std::uint8_t> page(std::size_t{4} * width * height);
-        // Decoding is most of the wait, and each sprite has a file and a place of its own.
-        std::atomic<std::size_t> next = 0;
-        const auto pasteSome = [&] {
-            for (std::size_t i; (i = next++) < entries.size();)
-                Paste(entries[i], page.data(), width);
-        };
-        std::vector<std::future<void>> helpers;
-        const auto helperCount = std::min<std::size_t>(
-            {entries.size() - 1, std::thread::hardware_concurrency(), decodingHelpers});
-        for (std::size_t i = 0; i < helperCount; ++i) {
-            helpers.push_back(std::async(std::launch::async, pasteSome));
-        }
-        pasteSome();
-        for (std::future<void>& helper : helpers) helper.get();
-        return page;
+    texture->data().load = [entries, width, height](int halvings) {
+        return LoadPage(entries, width, height, halvings);
     };
     return texture;
 }

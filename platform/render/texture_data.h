@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -27,11 +28,16 @@ struct Texture::Data {
     /// call for, and its halvings only as far down as the fewest call for.
     float largestScale = 0;
     float smallestScale = std::numeric_limits<float>::infinity();
+    /// The frame that measured it last. A texture whose copy leaves the graphics card is measured
+    /// anew by the frames that draw it next, unless this one did.
+    std::int64_t measuredIn = -1;
 
     /// Empty until something is written.
     std::vector<std::uint8_t> pixels;
-    /// Gives the pixels of a texture that keeps no copy of them.
-    std::function<std::vector<std::uint8_t>()> load;
+    /// Gives the pixels of a texture that keeps no copy of them, halved so many times as `Halve`
+    /// does, or as many of those as it can where its halvings stop. Asked for less detail, it
+    /// needs never hold them all.
+    std::function<std::vector<std::uint8_t>(int halvings)> load;
     /// The rows that the graphics card has yet to get, the end excluded.
     int staleFrom = 0;
     int staleTo = 0;
@@ -41,6 +47,11 @@ struct Texture::Data {
 
     int bytesPerPixel() const { return format == Format::Rgba ? 4 : 1; }
 };
+
+/// Averages each square of four pixels of four bytes into one, as the graphics card would for a
+/// smaller copy, so many times; a last odd row or column is left out. The size follows.
+std::vector<std::uint8_t> Halve(std::vector<std::uint8_t> pixels, int& width, int& height,
+                                int times = 1);
 
 /// The four channels of each pixel of an image file, as they are stored.
 struct DecodedImage {
