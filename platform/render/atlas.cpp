@@ -28,10 +28,23 @@ std::filesystem::path ArtFile(const std::string& name) {
     return Resources::assetFolder() / "art" / name;
 }
 
+DecodedImage Decode(const AtlasEntry& entry) {
+    std::string bytes;
+    {
+        std::ostringstream file;
+        file << std::ifstream(ArtFile(entry.file), std::ios::binary).rdbuf();
+        bytes = std::move(file).str();
+    }
+    DecodedImage image = DecodedImage::From(bytes);
+    if (!image.pixels || image.width != entry.width || image.height != entry.height) {
+        throw FormatError("The picture of the sprite \"" + entry.path + "\" is damaged");
+    }
+    return image;
+}
+
 /// Copies a sprite's rows to `origin`, where its top left goes in rows of `stride` pixels, with
 /// its edges continued into the margin if it has a solid edge.
-void Place(const AtlasEntry& entry, const std::vector<std::uint8_t>& pixels, std::uint8_t* origin,
-           int stride) {
+void Place(const AtlasEntry& entry, const std::uint8_t* pixels, std::uint8_t* origin, int stride) {
     const int margin = entry.solidEdge ? AtlasEntry::padding : 0;
     for (int y = -margin; y < entry.height + margin; ++y) {
         const std::uint8_t* from = &pixels[std::clamp(y, 0, entry.height - 1) * entry.width * 4];
@@ -49,10 +62,10 @@ void Place(const AtlasEntry& entry, const std::vector<std::uint8_t>& pixels, std
 /// its margin touch, are halved on their own: no square of four pixels that a halving averages
 /// lies across two sprites' cells, so the page comes out as if it had been halved whole.
 void Paste(const AtlasEntry& entry, int halvings, std::uint8_t* page, int pageWidth) {
-    std::vector<std::uint8_t> pixels = Atlas::ReadPixels(entry);
+    DecodedImage image = Decode(entry);
     if (halvings == 0) {
-        return Place(entry, pixels, page + (std::ptrdiff_t{entry.y} * pageWidth + entry.x) * 4,
-                     pageWidth);
+        return Place(entry, image.pixels.get(),
+                     page + (std::ptrdiff_t{entry.y} * pageWidth + entry.x) * 4, pageWidth);
     }
     constexpr int grid = AtlasEntry::padding;
     const int margin = entry.solidEdge ? AtlasEntry::padding : 0;
@@ -61,14 +74,15 @@ void Paste(const AtlasEntry& entry, int halvings, std::uint8_t* page, int pageWi
     int width = down(entry.x + entry.width + margin + grid - 1) - left;
     int height = down(entry.y + entry.height + margin + grid - 1) - top;
     std::vector<std::uint8_t> cells(std::size_t{4} * width * height);
-    Place(entry, pixels,
+    Place(entry, image.pixels.get(),
           &cells[(std::size_t{1} * (entry.y - top) * width + (entry.x - left)) * 4], width);
-    pixels = {};
+    image = {};
     cells = Halve(std::move(cells), width, height, halvings);
     for (int row = 0; row < height; ++row) {
-        std::memcpy(page + (std::size_t{1} * ((top >> halvings) + row) * pageWidth +
-                            (left >> halvings)) * 4,
-                    &cells[std::size_t{4} * row * width], std::size_t{4} * width);
+        std::memcpy(
+            page +
+                (std::size_t{1} * ((top >> halvings) + row) * pageWidth + (left >> halvings)) * 4,
+            &cells[std::size_t{4} * row * width], std::size_t{4} * width);
     }
 }
 
@@ -161,17 +175,13 @@ std::shared_ptr<const Sprite::Data> Atlas::Find(std::string_view path) {
 }
 
 std::vector<std::uint8_t> Atlas::ReadPixels(const AtlasEntry& entry) {
-    std::ostringstream bytes;
-    bytes << std::ifstream(ArtFile(entry.file), std::ios::binary).rdbuf();
-    DecodedImage image = DecodedImage::From(bytes.view());
-    if (image.width != entry.width || image.height != entry.height) {
-        throw FormatError("The picture of the sprite \"" + entry.path + "\" is damaged");
-    }
-    return std::move(image.pixels);
+    const DecodedImage image = Decode(entry);
+    return {image.view().begin(), image.view().end()};
 }
 
 std::vector<std::uint8_t> Atlas::ReadAlpha(const AtlasEntry& entry) {
-    const std::vector<std::uint8_t> pixels = Atlas::ReadPixels(entry);
+    const DecodedImage image = Decode(entry);
+    const std::span<const std::uint8_t> pixels = image.view();
     std::vector<std::uint8_t> alpha(pixels.size() / 4);
     for (std::size_t i = 0; i < alpha.size(); ++i) alpha[i] = pixels[i * 4 + 3];
     return alpha;

@@ -63,10 +63,14 @@ DecodedImage DecodedImage::From(std::string_view bytes) {
     if (!stbi_info_from_memory(start, length, &width, &height, nullptr)) return {};
     if (std::max(width, height) > largestSide) return {};
 
-    const std::unique_ptr<stbi_uc, void (*)(void*)> pixels(
-        stbi_load_from_memory(start, length, &width, &height, nullptr, 4), stbi_image_free);
+    std::unique_ptr<std::uint8_t[], Free> pixels(
+        stbi_load_from_memory(start, length, &width, &height, nullptr, 4));
     if (!pixels) return {};
-    return {width, height, {pixels.get(), pixels.get() + width * height * 4}};
+    return {width, height, std::move(pixels)};
+}
+
+void DecodedImage::Free::operator()(std::uint8_t* pixels) const {
+    stbi_image_free(pixels);
 }
 
 Texture::Texture(std::unique_ptr<Data> data) : data_(std::move(data)) {}
@@ -82,10 +86,10 @@ std::shared_ptr<Texture> Texture::Create(int width, int height, Format format) {
 
 std::shared_ptr<Texture> Texture::Decode(std::string_view bytes) {
     const DecodedImage image = DecodedImage::From(bytes);
-    if (image.pixels.empty()) return nullptr;
+    if (!image.pixels) return nullptr;
     auto texture = Create(image.width, image.height);
     texture->data().mipLevels = photoMipLevels;
-    texture->Write(0, 0, image.width, image.height, image.pixels);
+    texture->Write(0, 0, image.width, image.height, image.view());
     return texture;
 }
 

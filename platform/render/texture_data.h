@@ -4,6 +4,8 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <span>
+#include <string_view>
 #include <vector>
 
 #include "platform/render/texture.h"
@@ -53,11 +55,20 @@ struct Texture::Data {
 std::vector<std::uint8_t> Halve(std::vector<std::uint8_t> pixels, int& width, int& height,
                                 int times = 1);
 
-/// The four channels of each pixel of an image file, as they are stored.
+/// The four channels of each pixel of an image file, as they are stored. They stay where the
+/// decoder put them: a copy would hold them twice.
 struct DecodedImage {
+    struct Free {
+        void operator()(std::uint8_t* pixels) const;
+    };
+
     int width = 0;
     int height = 0;
-    std::vector<std::uint8_t> pixels;
+    std::unique_ptr<std::uint8_t[], Free> pixels;
+
+    std::span<const std::uint8_t> view() const {
+        return {pixels.get(), pixels ? std::size_t{4} * width * height : 0};
+    }
 
     /// Without pixels if the bytes are neither PNG nor JPEG.
     static DecodedImage From(std::string_view bytes);

@@ -412,8 +412,8 @@ TEST_F(GraphicsTest, ArtBackOnTheCardGetsTheDetailThatItIsDrawnAtThen) {
         OpenScene([&] {
             camera = AddCamera();
             if (!size) return;
-            picture = SceneObject::Create("Checkers")->Add<SpriteRenderer>(
-                Sprite::FromTexture(checkers));
+            picture =
+                SceneObject::Create("Checkers")->Add<SpriteRenderer>(Sprite::FromTexture(checkers));
             picture->SetSize(Vec2(*size));
         });
         Graphics::Capture();
