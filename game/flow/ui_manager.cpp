@@ -21,6 +21,7 @@
 #include "platform/async/delayed_call.h"
 #include "platform/core/random.h"
 #include "platform/core/time.h"
+#include "platform/render/camera.h"
 #include "platform/render/graphics.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/canvas_group.h"
@@ -77,6 +78,8 @@ Routine UIManager::ShowMapTransition(bool transition, float closeDuration, float
     }
     InGameUI->SetActive(false);
     missionCompleteScreen->SetActive(false);
+    for (const Ref<Camera>& camera : std::exchange(coveredCameras_, {}))
+        if (camera) camera->SetEnabled(true);
     EnableMap(true);
     if (LevelContainer::instance) LevelContainer::instance->UnloadLevel();
     // The level's art is not drawn again, and the map's takes its place on the graphics card.
@@ -129,6 +132,14 @@ void UIManager::ShowMissionCompleteScreen() {
         CallAfterRealTime(self, coveredSeconds, [self] {
             TransitionManager::instance->Open(0);
             self->missionCompleteScreen->SetActive(true);
+            // The screen covers the level, which its cameras do not draw behind it, and the
+            // level's art makes way for the screen's on the graphics card.
+            for (const Ref<Camera>& camera : Camera::all()) {
+                if (camera->overlayOrder) continue;
+                camera->SetEnabled(false);
+                self->coveredCameras_.push_back(camera);
+            }
+            Graphics::ReplaceArt();
         });
     });
 }

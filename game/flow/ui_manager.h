@@ -2,10 +2,13 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "game/foundation/location.h"
 #include "platform/core/event.h"
 #include "platform/scene/behaviour.h"
+
+class Camera;
 
 namespace Tumo::UI::UIManagment::v1 {
 
@@ -59,6 +62,8 @@ private:
 
     bool showMapButtonPressed_ = false;
     bool showMissionCompleteScreenStarted_ = false;
+    /// The level's, while the mission complete screen covers it.
+    std::vector<Ref<Camera>> coveredCameras_;
 };
 
 }  // namespace Tumo::UI::UIManagment::v1
