@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <atomic>
 #include <bit>
+#include <condition_variable>
 #include <cstring>
 #include <fstream>
 #include <future>
 #include <map>
+#include <mutex>
 #include <sstream>
 #include <thread>
 
@@ -23,6 +25,10 @@ Static<std::map<std::string, Folder, std::less<>>> folders;
 constexpr int repeatingMipLevels = 6;
 /// Threads that decode a page's sprites beside the one that asks for it.
 constexpr std::size_t decodingHelpers = 3;
+/// The most bytes of pixels that the sprites being decoded at once may come to. The decoder holds
+/// each twice for a moment, and a page's loading is often the peak of the memory that the game
+/// takes, so the helpers wait while large sprites are decoded; a larger one is decoded alone.
+constexpr std::size_t decodingBudget = std::size_t{8} << 20;
 
 std::filesystem::path ArtFile(const std::string& name) {
     return Resources::assetFolder() / "art" / name;
@@ -101,9 +107,33 @@ std::vector<std::uint8_t> LoadPage(const std::vector<AtlasEntry>& entries, int w
     std::vector<std::uint8_t> page(std::size_t{4} * pageWidth * (height >> halvings));
     // Decoding is most of the wait, and each sprite has a file and a place of its own.
     std::atomic<std::size_t> next = 0;
+    std::mutex mutex;
+    std::condition_variable released;
+    std::size_t decoding = 0;
     const auto pasteSome = [&] {
-        for (std::size_t i; (i = next++) < entries.size();)
-            Paste(entries[i], halvings, page.data(), pageWidth);
+        for (std::size_t i; (i = next++) < entries.size();) {
+            const std::size_t bytes = std::size_t{4} * entries[i].width * entries[i].height;
+            {
+                std::unique_lock lock(mutex);
+                released.wait(lock,
+                              [&] { return decoding == 0 || decoding + bytes <= decodingBudget; });
+                decoding += bytes;
+            }
+            const auto release = [&] {
+                {
+                    const std::lock_guard lock(mutex);
+                    decoding -= bytes;
+                }
+                released.notify_all();
+            };
+            try {
+                Paste(entries[i], halvings, page.data(), pageWidth);
+            } catch (...) {
+                release();
+                throw;
+            }
+            release();
+        }
     };
     std::vector<std::future<void>> helpers;
     const auto helperCount = std::min<std::size_t>(
