@@ -1,5 +1,7 @@
 #include "game/flow/ui_manager.h"
 
+#include <utility>
+
 #include "family/shell/family_manager.h"
 #include "game/content/ambience/ambience_manager.h"
 #include "game/content/audio/audio_manager.h"
@@ -78,8 +80,8 @@ Routine UIManager::ShowMapTransition(bool transition, float closeDuration, float
     }
     InGameUI->SetActive(false);
     missionCompleteScreen->SetActive(false);
-    for (const Ref<Camera>& camera : std::exchange(coveredCameras_, {}))
-        if (camera) camera->SetEnabled(true);
+    for (const auto& [camera, seen] : std::exchange(coveredCameras_, {}))
+        if (camera) camera->cullingMask = seen;
     EnableMap(true);
     if (LevelContainer::instance) LevelContainer::instance->UnloadLevel();
     // The level's art is not drawn again, and the map's takes its place on the graphics card.
@@ -132,12 +134,12 @@ void UIManager::ShowMissionCompleteScreen() {
         CallAfterRealTime(self, coveredSeconds, [self] {
             TransitionManager::instance->Open(0);
             self->missionCompleteScreen->SetActive(true);
-            // The screen covers the level, which its cameras do not draw behind it, and the
-            // level's art makes way for the screen's on the graphics card.
+            // The screen covers the level, which its cameras see nothing of behind it, and the
+            // level's art makes way for the screen's on the graphics card. They stay on, for
+            // what still asks them where things are.
             for (const Ref<Camera>& camera : Camera::all()) {
                 if (camera->overlayOrder) continue;
-                camera->SetEnabled(false);
-                self->coveredCameras_.push_back(camera);
+                self->coveredCameras_.emplace_back(camera, std::exchange(camera->cullingMask, {}));
             }
             Graphics::ReplaceArt();
         });

@@ -102,6 +102,7 @@ TEST_F(InterfaceTest, TheLevelIsNotDrawnBehindTheMissionCompleteScreenAndItsArtM
     Play({"dog"});
     const Ref<Camera> level = Camera::main();
     ASSERT_TRUE(level);
+    const LayerMask seen = level->cullingMask;
     Graphics::Capture();
     // The straw's, which nothing on the screen shares.
     const std::shared_ptr<Texture> art = Sprite("level/straw/start").texture();
@@ -113,11 +114,12 @@ TEST_F(InterfaceTest, TheLevelIsNotDrawnBehindTheMissionCompleteScreenAndItsArtM
         RunFrames(1);
         Graphics::Capture();
     }
-    EXPECT_FALSE(level->isActiveAndEnabled());
     EXPECT_TRUE(art->data().gpu.expired()) << "The level's art stayed on the card";
+    EXPECT_EQ(Camera::main(), level)
+        << "The level's camera is off, and cannot be asked where things are";
 
     ASSERT_TRUE(RunUntil([] { return !MissionCompleteScreen::isShowing(); }));
-    EXPECT_TRUE(level->isActiveAndEnabled());
+    EXPECT_EQ(level->cullingMask, seen) << "The level's camera still sees nothing on the map";
 }
 
 TEST_F(InterfaceTest, BackClosesALockFirstAndKeptGoldGoesToNoOtherChild) {
