@@ -37,8 +37,7 @@ struct Texture::Data {
     /// Empty until something is written.
     std::vector<std::uint8_t> pixels;
     /// Gives the pixels of a texture that keeps no copy of them, halved so many times as `Halve`
-    /// does, or as many of those as it can where its halvings stop. Asked for less detail, it
-    /// needs never hold them all.
+    /// halves them. Asked for less detail, it need never hold them all.
     std::function<std::vector<std::uint8_t>(int halvings)> load;
     /// The rows that the graphics card has yet to get, the end excluded.
     int staleFrom = 0;
