@@ -1,5 +1,7 @@
 #include "game/flow/ui_manager.h"
 
+#include <utility>
+
 #include "family/shell/family_manager.h"
 #include "game/content/ambience/ambience_manager.h"
 #include "game/content/audio/audio_manager.h"
@@ -23,6 +25,7 @@
 #include "platform/async/delayed_call.h"
 #include "platform/core/random.h"
 #include "platform/core/time.h"
+#include "platform/render/camera.h"
 #include "platform/render/graphics.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/canvas_group.h"
@@ -79,6 +82,8 @@ Routine UIManager::ShowMapTransition(bool transition, float closeDuration, float
     }
     InGameUI->SetActive(false);
     missionCompleteScreen->SetActive(false);
+    for (const auto& [camera, seen] : std::exchange(coveredCameras_, {}))
+        if (camera) camera->cullingMask = seen;
     EnableMap(true);
     if (LevelContainer::instance) LevelContainer::instance->UnloadLevel();
     // The level's art is not drawn again, and the map's takes its place on the graphics card.
@@ -131,6 +136,14 @@ void UIManager::ShowMissionCompleteScreen() {
         CallAfterRealTime(self, coveredSeconds, [self] {
             TransitionManager::instance->Open(0);
             self->missionCompleteScreen->SetActive(true);
+            // The screen covers the level, which its cameras see nothing of behind it, and the
+            // level's art makes way for the screen's on the graphics card. They stay on, for
+            // what still asks them where things are.
+            for (const Ref<Camera>& camera : Camera::all()) {
+                if (camera->overlayOrder) continue;
+                self->coveredCameras_.emplace_back(camera, std::exchange(camera->cullingMask, {}));
+            }
+            Graphics::ReplaceArt();
         });
     });
 }

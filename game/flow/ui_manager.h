@@ -2,11 +2,16 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "game/foundation/location.h"
 #include "game/foundation/ui/place_interface.h"
 #include "platform/core/event.h"
+#include "platform/core/layer_mask.h"
 #include "platform/scene/behaviour.h"
+
+class Camera;
 
 namespace Tumo::UI::UIManagment::v1 {
 
@@ -54,6 +59,8 @@ private:
 
     bool showMapButtonPressed_ = false;
     bool showMissionCompleteScreenStarted_ = false;
+    /// The level's, while the mission complete screen covers it, with the layers that they see.
+    std::vector<std::pair<Ref<Camera>, LayerMask>> coveredCameras_;
 };
 
 }  // namespace Tumo::UI::UIManagment::v1

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
+#include <condition_variable>
 #include <cstring>
 #include <fstream>
 #include <future>
 #include <map>
+#include <mutex>
 #include <sstream>
 #include <thread>
 
@@ -22,17 +25,36 @@ Static<std::map<std::string, Folder, std::less<>>> folders;
 constexpr int repeatingMipLevels = 6;
 /// Threads that decode a page's sprites beside the one that asks for it.
 constexpr std::size_t decodingHelpers = 3;
+/// The most bytes of pixels that the sprites being decoded at once may come to. The decoder holds
+/// each twice for a moment, and a page's loading is often the peak of the memory that the game
+/// takes, so the helpers wait while large sprites are decoded; a larger one is decoded alone.
+constexpr std::size_t decodingBudget = std::size_t{8} << 20;
 
 std::filesystem::path ArtFile(const std::string& name) {
     return Resources::assetFolder() / "art" / name;
 }
 
-void Paste(const AtlasEntry& entry, std::uint8_t* page, int pageWidth) {
-    const std::vector<std::uint8_t> pixels = Atlas::ReadPixels(entry);
+DecodedImage Decode(const AtlasEntry& entry) {
+    std::string bytes;
+    {
+        std::ostringstream file;
+        file << std::ifstream(ArtFile(entry.file), std::ios::binary).rdbuf();
+        bytes = std::move(file).str();
+    }
+    DecodedImage image = DecodedImage::From(bytes);
+    if (!image.pixels || image.width != entry.width || image.height != entry.height) {
+        throw FormatError("The picture of the sprite \"" + entry.path + "\" is damaged");
+    }
+    return image;
+}
+
+/// Copies a sprite's rows to `origin`, where its top left goes in rows of `stride` pixels, with
+/// its edges continued into the margin if it has a solid edge.
+void Place(const AtlasEntry& entry, const std::uint8_t* pixels, std::uint8_t* origin, int stride) {
     const int margin = entry.solidEdge ? AtlasEntry::padding : 0;
     for (int y = -margin; y < entry.height + margin; ++y) {
         const std::uint8_t* from = &pixels[std::clamp(y, 0, entry.height - 1) * entry.width * 4];
-        std::uint8_t* to = page + ((entry.y + y) * pageWidth + entry.x) * 4;
+        std::uint8_t* to = origin + std::ptrdiff_t{4} * y * stride;
         const int last = (entry.width - 1) * 4;
         std::memcpy(to, from, entry.width * 4);
         for (int step = 1; step <= margin; ++step) {
@@ -42,13 +64,98 @@ void Paste(const AtlasEntry& entry, std::uint8_t* page, int pageWidth) {
     }
 }
 
+/// Puts a sprite on a page that is halved so many times. Its cells of the grid, those that it and
+/// its margin touch, are halved on their own: no square of four pixels that a halving averages
+/// lies across two sprites' cells, so the page comes out as if it had been halved whole.
+void Paste(const AtlasEntry& entry, int halvings, std::uint8_t* page, int pageWidth) {
+    DecodedImage image = Decode(entry);
+    if (halvings == 0) {
+        return Place(entry, image.pixels.get(),
+                     page + (std::ptrdiff_t{entry.y} * pageWidth + entry.x) * 4, pageWidth);
+    }
+    constexpr int grid = AtlasEntry::padding;
+    const int margin = entry.solidEdge ? AtlasEntry::padding : 0;
+    const auto down = [](int at) { return at / grid * grid; };
+    const int left = down(entry.x - margin), top = down(entry.y - margin);
+    int width = down(entry.x + entry.width + margin + grid - 1) - left;
+    int height = down(entry.y + entry.height + margin + grid - 1) - top;
+    std::vector<std::uint8_t> cells(std::size_t{4} * width * height);
+    Place(entry, image.pixels.get(),
+          &cells[(std::size_t{1} * (entry.y - top) * width + (entry.x - left)) * 4], width);
+    image = {};
+    cells = Halve(std::move(cells), width, height, halvings);
+    for (int row = 0; row < height; ++row) {
+        std::memcpy(
+            page +
+                (std::size_t{1} * ((top >> halvings) + row) * pageWidth + (left >> halvings)) * 4,
+            &cells[std::size_t{4} * row * width], std::size_t{4} * width);
+    }
+}
+
+/// The page's pixels, halved so many times.
+std::vector<std::uint8_t> LoadPage(const std::vector<AtlasEntry>& entries, int width, int height,
+                                   int halvings) {
+    // Each sprite is halved on its own where its cells lie on a grid that the halvings keep.
+    constexpr int grid = AtlasEntry::padding;
+    const bool onGrid = halvings <= std::countr_zero(static_cast<unsigned>(grid)) &&
+                        std::ranges::all_of(entries, [](const AtlasEntry& entry) {
+                            return entry.x % grid == 0 && entry.y % grid == 0;
+                        });
+    if (!onGrid) return Halve(LoadPage(entries, width, height, 0), width, height, halvings);
+
+    const int pageWidth = width >> halvings;
+    std::vector<std::uint8_t> page(std::size_t{4} * pageWidth * (height >> halvings));
+    // Decoding is most of the wait, and each sprite has a file and a place of its own.
+    std::atomic<std::size_t> next = 0;
+    std::mutex mutex;
+    std::condition_variable released;
+    std::size_t decoding = 0;
+    const auto pasteSome = [&] {
+        for (std::size_t i; (i = next++) < entries.size();) {
+            const std::size_t bytes = std::size_t{4} * entries[i].width * entries[i].height;
+            {
+                std::unique_lock lock(mutex);
+                released.wait(lock,
+                              [&] { return decoding == 0 || decoding + bytes <= decodingBudget; });
+                decoding += bytes;
+            }
+            const auto release = [&] {
+                {
+                    const std::lock_guard lock(mutex);
+                    decoding -= bytes;
+                }
+                released.notify_all();
+            };
+            try {
+                Paste(entries[i], halvings, page.data(), pageWidth);
+            } catch (...) {
+                release();
+                throw;
+            }
+            release();
+        }
+    };
+    std::vector<std::future<void>> helpers;
+    const auto helperCount = std::min<std::size_t>(
+        {entries.size() - 1, std::thread::hardware_concurrency(), decodingHelpers});
+    for (std::size_t i = 0; i < helperCount; ++i) {
+        helpers.push_back(std::async(std::launch::async, pasteSome));
+    }
+    pasteSome();
+    for (std::future<void>& helper : helpers) helper.get();
+    return page;
+}
+
 std::shared_ptr<Texture> MakePage(const std::vector<AtlasEntry>& entries) {
     if (const AtlasEntry& only = entries.front(); only.repeats()) {
         auto texture = Texture::Create(only.width, only.height);
         texture->data().repeatsX = only.repeatsX;
         texture->data().repeatsY = only.repeatsY;
         texture->data().mipLevels = repeatingMipLevels;
-        texture->data().load = [only] { return Atlas::ReadPixels(only); };
+        texture->data().load = [only](int halvings) {
+            int width = only.width, height = only.height;
+            return Halve(Atlas::ReadPixels(only), width, height, halvings);
+        };
         return texture;
     }
 
@@ -63,23 +170,8 @@ std::shared_ptr<Texture> MakePage(const std::vector<AtlasEntry>& entries) {
     }
     auto texture = Texture::Create(width, height);
     texture->data().mipLevels = AtlasEntry::mipLevels;
-    texture->data().load = [entries, width, height] {
-        std::vector<std::uint8_t> page(std::size_t{4} * width * height);
-        // Decoding is most of the wait, and each sprite has a file and a place of its own.
-        std::atomic<std::size_t> next = 0;
-        const auto pasteSome = [&] {
-            for (std::size_t i; (i = next++) < entries.size();)
-                Paste(entries[i], page.data(), width);
-        };
-        std::vector<std::future<void>> helpers;
-        const auto helperCount = std::min<std::size_t>(
-            {entries.size() - 1, std::thread::hardware_concurrency(), decodingHelpers});
-        for (std::size_t i = 0; i < helperCount; ++i) {
-            helpers.push_back(std::async(std::launch::async, pasteSome));
-        }
-        pasteSome();
-        for (std::future<void>& helper : helpers) helper.get();
-        return page;
+    texture->data().load = [entries, width, height](int halvings) {
+        return LoadPage(entries, width, height, halvings);
     };
     return texture;
 }
@@ -113,17 +205,13 @@ std::shared_ptr<const Sprite::Data> Atlas::Find(std::string_view path) {
 }
 
 std::vector<std::uint8_t> Atlas::ReadPixels(const AtlasEntry& entry) {
-    std::ostringstream bytes;
-    bytes << std::ifstream(ArtFile(entry.file), std::ios::binary).rdbuf();
-    DecodedImage image = DecodedImage::From(bytes.view());
-    if (image.width != entry.width || image.height != entry.height) {
-        throw FormatError("The picture of the sprite \"" + entry.path + "\" is damaged");
-    }
-    return std::move(image.pixels);
+    const DecodedImage image = Decode(entry);
+    return {image.view().begin(), image.view().end()};
 }
 
 std::vector<std::uint8_t> Atlas::ReadAlpha(const AtlasEntry& entry) {
-    const std::vector<std::uint8_t> pixels = Atlas::ReadPixels(entry);
+    const DecodedImage image = Decode(entry);
+    const std::span<const std::uint8_t> pixels = image.view();
     std::vector<std::uint8_t> alpha(pixels.size() / 4);
     for (std::size_t i = 0; i < alpha.size(); ++i) alpha[i] = pixels[i * 4 + 3];
     return alpha;

@@ -20,7 +20,39 @@ void Premultiply(std::uint8_t* pixel, int count) {
     }
 }
 
+/// One halving of four-byte pixels.
+std::vector<std::uint8_t> HalveOnce(const std::vector<std::uint8_t>& pixels, int& width,
+                                    int& height) {
+    const int halfWidth = std::max(1, width / 2), halfHeight = std::max(1, height / 2);
+    std::vector<std::uint8_t> half(std::size_t{4} * halfWidth * halfHeight);
+    for (int y = 0; y < halfHeight; ++y) {
+        const std::uint8_t* above = &pixels[std::size_t{4} * std::min(2 * y, height - 1) * width];
+        const std::uint8_t* below =
+            &pixels[std::size_t{4} * std::min(2 * y + 1, height - 1) * width];
+        std::uint8_t* to = &half[std::size_t{4} * y * halfWidth];
+        for (int x = 0; x < halfWidth; ++x) {
+            const int left = 4 * std::min(2 * x, width - 1),
+                      right = 4 * std::min(2 * x + 1, width - 1);
+            for (int channel = 0; channel < 4; ++channel, ++to) {
+                *to =
+                    static_cast<std::uint8_t>((above[left + channel] + above[right + channel] +
+                                               below[left + channel] + below[right + channel] + 2) /
+                                              4);
+            }
+        }
+    }
+    width = halfWidth;
+    height = halfHeight;
+    return half;
+}
+
 }  // namespace
+
+std::vector<std::uint8_t> Halve(std::vector<std::uint8_t> pixels, int& width, int& height,
+                                int times) {
+    for (; times > 0; --times) pixels = HalveOnce(pixels, width, height);
+    return pixels;
+}
 
 DecodedImage DecodedImage::From(std::string_view bytes) {
     // The library reads other formats too, with decoders that downloads should not reach.
@@ -31,10 +63,14 @@ DecodedImage DecodedImage::From(std::string_view bytes) {
     if (!stbi_info_from_memory(start, length, &width, &height, nullptr)) return {};
     if (std::max(width, height) > largestSide) return {};
 
-    const std::unique_ptr<stbi_uc, void (*)(void*)> pixels(
-        stbi_load_from_memory(start, length, &width, &height, nullptr, 4), stbi_image_free);
+    std::unique_ptr<std::uint8_t[], Free> pixels(
+        stbi_load_from_memory(start, length, &width, &height, nullptr, 4));
     if (!pixels) return {};
-    return {width, height, {pixels.get(), pixels.get() + width * height * 4}};
+    return {width, height, std::move(pixels)};
+}
+
+void DecodedImage::Free::operator()(std::uint8_t* pixels) const {
+    stbi_image_free(pixels);
 }
 
 Texture::Texture(std::unique_ptr<Data> data) : data_(std::move(data)) {}
@@ -50,10 +86,10 @@ std::shared_ptr<Texture> Texture::Create(int width, int height, Format format) {
 
 std::shared_ptr<Texture> Texture::Decode(std::string_view bytes) {
     const DecodedImage image = DecodedImage::From(bytes);
-    if (image.pixels.empty()) return nullptr;
+    if (!image.pixels) return nullptr;
     auto texture = Create(image.width, image.height);
     texture->data().mipLevels = photoMipLevels;
-    texture->Write(0, 0, image.width, image.height, image.pixels);
+    texture->Write(0, 0, image.width, image.height, image.view());
     return texture;
 }
 

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <limits>
 #include <memory>
+#include <span>
+#include <string_view>
 #include <vector>
 
 #include "platform/render/texture.h"
@@ -27,11 +30,15 @@ struct Texture::Data {
     /// call for, and its halvings only as far down as the fewest call for.
     float largestScale = 0;
     float smallestScale = std::numeric_limits<float>::infinity();
+    /// The frame that measured it last. A texture whose copy leaves the graphics card is measured
+    /// anew by the frames that draw it next, unless this one did.
+    std::int64_t measuredIn = -1;
 
     /// Empty until something is written.
     std::vector<std::uint8_t> pixels;
-    /// Gives the pixels of a texture that keeps no copy of them.
-    std::function<std::vector<std::uint8_t>()> load;
+    /// Gives the pixels of a texture that keeps no copy of them, halved so many times as `Halve`
+    /// halves them. Asked for less detail, it need never hold them all.
+    std::function<std::vector<std::uint8_t>(int halvings)> load;
     /// The rows that the graphics card has yet to get, the end excluded.
     int staleFrom = 0;
     int staleTo = 0;
@@ -42,11 +49,25 @@ struct Texture::Data {
     int bytesPerPixel() const { return format == Format::Rgba ? 4 : 1; }
 };
 
-/// The four channels of each pixel of an image file, as they are stored.
+/// Averages each square of four pixels of four bytes into one, as the graphics card would for a
+/// smaller copy, so many times; a last odd row or column is left out. The size follows.
+std::vector<std::uint8_t> Halve(std::vector<std::uint8_t> pixels, int& width, int& height,
+                                int times = 1);
+
+/// The four channels of each pixel of an image file, as they are stored. They stay where the
+/// decoder put them: a copy would hold them twice.
 struct DecodedImage {
+    struct Free {
+        void operator()(std::uint8_t* pixels) const;
+    };
+
     int width = 0;
     int height = 0;
-    std::vector<std::uint8_t> pixels;
+    std::unique_ptr<std::uint8_t[], Free> pixels;
+
+    std::span<const std::uint8_t> view() const {
+        return {pixels.get(), pixels ? std::size_t{4} * width * height : 0};
+    }
 
     /// Without pixels if the bytes are neither PNG nor JPEG.
     static DecodedImage From(std::string_view bytes);

@@ -80,6 +80,16 @@ int UnitsSampled(std::size_t textures) {
     return static_cast<int>(textures > 1 ? texturesPerBatch : textures);
 }
 
+/// Lets a texture whose copy leaves the graphics card be measured anew by the frames that draw it
+/// next, so that it comes back at the detail that they need: the book's pages, drawn large in the
+/// book, are small on the map, and would otherwise go back to the card at the book's detail. What
+/// this frame has measured already stays.
+void MeasureAnew(Texture::Data& data, std::int64_t frame) {
+    if (data.measuredIn == frame) return;
+    data.largestScale = 0;
+    data.smallestScale = std::numeric_limits<float>::infinity();
+}
+
 template <class T>
 T ValueOr(const std::map<std::string, T>& values, const std::string& name, T otherwise) {
     const auto found = values.find(name);
@@ -146,6 +156,7 @@ void Batcher::BeginFrame() {
         const std::shared_ptr<Texture> texture = resident.texture.lock();
         if (!texture) return true;
         const bool forgotten = texture->data().load && resident.lastFrame < keptFrom;
+        if (forgotten) MeasureAnew(texture->data(), frame_);
         trimDue_ |= forgotten && sweeping;
         return forgotten;
     });
@@ -155,7 +166,10 @@ void Batcher::ForgetUndrawnSince(std::int64_t frame) {
     // Nothing undrawn since then is in a batch of this frame, so it can go at once.
     trimDue_ |= std::erase_if(residents_, [&](const Resident& resident) {
                     const std::shared_ptr<Texture> texture = resident.texture.lock();
-                    return !texture || (texture->data().load && resident.lastFrame < frame);
+                    if (!texture) return true;
+                    const bool forgotten = texture->data().load && resident.lastFrame < frame;
+                    if (forgotten) MeasureAnew(texture->data(), frame_);
+                    return forgotten;
                 }) > 0;
 }
 
@@ -315,6 +329,7 @@ void Batcher::MeasureScales(const Mesh& mesh, std::size_t indexCount, const Mat4
     const Scales scales =
         Enlargements(mesh, indexCount, toPixels, Vec2(texture.width(), texture.height()));
     Texture::Data& data = texture.data();
+    data.measuredIn = frame_;
     data.largestScale = std::max(data.largestScale, scales.most);
     // Seen in perspective and tilted away, a mesh is drawn smaller where it is farther than its
     // origin, which is where it was measured: how small, this does not tell.

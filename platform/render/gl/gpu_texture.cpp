@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 
+#include "platform/core/error.h"
 #include "platform/core/log.h"
 #include "platform/render/texture_data.h"
 
@@ -12,31 +13,6 @@ namespace {
 
 GLenum Layout(const Texture::Data& data) {
     return data.format == Texture::Format::Rgba ? GL_RGBA : GL_RED;
-}
-
-/// Averages each square of four pixels into one, as the graphics card would for a smaller copy.
-std::vector<std::uint8_t> Halve(const std::vector<std::uint8_t>& pixels, int& width, int& height) {
-    const int halfWidth = std::max(1, width / 2), halfHeight = std::max(1, height / 2);
-    std::vector<std::uint8_t> half(std::size_t{4} * halfWidth * halfHeight);
-    for (int y = 0; y < halfHeight; ++y) {
-        const std::uint8_t* above = &pixels[std::size_t{4} * std::min(2 * y, height - 1) * width];
-        const std::uint8_t* below =
-            &pixels[std::size_t{4} * std::min(2 * y + 1, height - 1) * width];
-        std::uint8_t* to = &half[std::size_t{4} * y * halfWidth];
-        for (int x = 0; x < halfWidth; ++x) {
-            const int left = 4 * std::min(2 * x, width - 1),
-                      right = 4 * std::min(2 * x + 1, width - 1);
-            for (int channel = 0; channel < 4; ++channel, ++to) {
-                *to =
-                    static_cast<std::uint8_t>((above[left + channel] + above[right + channel] +
-                                               below[left + channel] + below[right + channel] + 2) /
-                                              4);
-            }
-        }
-    }
-    width = halfWidth;
-    height = halfHeight;
-    return half;
 }
 
 /// Whether it is measured as it is drawn, and can be sent again with more or less of it.
@@ -79,18 +55,33 @@ int GpuTexture::MipLevelsSeen(const Texture::Data& data, int halvingsLeftOut) {
 }
 
 GpuTexture::GpuTexture(Texture::Data& data, int halvingsLeftOut) {
-    std::vector<std::uint8_t> loaded;
-    if (data.load) Guarded([&] { loaded = data.load(); });
+    // Pixels that are loaded are halved before they are sent, for what the card's own halving
+    // costs a renderer in software: a shader compiled at the first texture, which delays the
+    // first picture.
+    const int halvings = data.format == Texture::Format::Rgba ? halvingsLeftOut : 0;
     int width = data.width, height = data.height;
-    // Pixels that are loaded are halved here, for what the card's own halving costs a renderer in
-    // software: a shader compiled at the first texture, which delays the first picture.
+    std::vector<std::uint8_t> loaded;
+    if (data.load) {
+        Guarded([&] {
+            std::vector<std::uint8_t> pixels = data.load(halvings);
+            int halvedWidth = width, halvedHeight = height;
+            for (int i = 0; i < halvings; ++i) {
+                halvedWidth = std::max(1, halvedWidth / 2);
+                halvedHeight = std::max(1, halvedHeight / 2);
+            }
+            if (pixels.size() !=
+                std::size_t{1} * halvedWidth * halvedHeight * data.bytesPerPixel()) {
+                throw Error("The pixels loaded do not fit the texture");
+            }
+            loaded = std::move(pixels);
+            width = halvedWidth;
+            height = halvedHeight;
+            halvingsLeftOut_ = halvings;
+        });
+    }
     const bool halvedHere = !loaded.empty() && data.format == Texture::Format::Rgba;
     if (loaded.empty() && data.pixels.empty()) {
         loaded.resize(static_cast<std::size_t>(width) * height * data.bytesPerPixel());
-    } else if (halvedHere) {
-        for (; halvingsLeftOut_ < halvingsLeftOut; ++halvingsLeftOut_) {
-            loaded = Halve(loaded, width, height);
-        }
     }
     mipLevels_ = MipLevelsSeen(data, halvingsLeftOut_);
     const int mipLevels = mipLevels_;
@@ -108,7 +99,7 @@ GpuTexture::GpuTexture(Texture::Data& data, int halvingsLeftOut) {
     send(0, loaded.empty() ? data.pixels : loaded);
     if (halvedHere) {
         for (int level = 1; level <= mipLevels; ++level)
-            send(level, loaded = Halve(loaded, width, height));
+            send(level, loaded = Halve(std::move(loaded), width, height));
     } else if (mipLevels > 0) {
         glGenerateMipmap(GL_TEXTURE_2D);
     }

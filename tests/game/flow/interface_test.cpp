@@ -14,6 +14,10 @@
 #include "game/save/profile.h"
 #include "game/save/save_manager.h"
 #include "platform/core/time.h"
+#include "platform/render/camera.h"
+#include "platform/render/graphics.h"
+#include "platform/render/sprite.h"
+#include "platform/render/texture_data.h"
 #include "platform/ui/controls/slider.h"
 #include "platform/ui/graphics/label.h"
 #include "tests/game/level/level_test.h"
@@ -90,6 +94,30 @@ TEST_F(InterfaceTest, AWinCountsTheCoinsAndThenTheBarIntoTheSackAndSavesThem) {
         RunFor(1);
         EXPECT_EQ(SaveManager::ReadProfile("auto")->game.goldCoins, 61 + one.saved);
     }
+}
+
+TEST_F(InterfaceTest, TheLevelIsNotDrawnBehindTheMissionCompleteScreenAndItsArtMakesWay) {
+    Play({"dog"});
+    const Ref<Camera> level = Camera::main();
+    ASSERT_TRUE(level);
+    const LayerMask seen = level->cullingMask;
+    Graphics::Capture();
+    // The straw's, which nothing on the screen shares.
+    const std::shared_ptr<Texture> art = Sprite("level/straw/start").texture();
+    ASSERT_FALSE(art->data().gpu.expired()) << "The straw is not on the graphics card";
+
+    UIManager::Instance->ShowMissionCompleteScreen();
+    ASSERT_TRUE(RunUntil([] { return MissionCompleteScreen::isShowing(); }));
+    for (int frame = 0; frame < 40; ++frame) {
+        RunFrames(1);
+        Graphics::Capture();
+    }
+    EXPECT_TRUE(art->data().gpu.expired()) << "The level's art stayed on the card";
+    EXPECT_EQ(Camera::main(), level)
+        << "The level's camera is off, and cannot be asked where things are";
+
+    ASSERT_TRUE(RunUntil([] { return !MissionCompleteScreen::isShowing(); }));
+    EXPECT_EQ(level->cullingMask, seen) << "The level's camera still sees nothing on the map";
 }
 
 TEST_F(InterfaceTest, BackClosesALockFirstAndKeptGoldGoesToNoOtherChild) {

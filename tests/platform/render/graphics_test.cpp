@@ -218,13 +218,14 @@ std::shared_ptr<Texture> Checkers(int& loads) {
     constexpr int side = 64;
     auto texture = Texture::Create(side, side);
     texture->data().mipLevels = 3;
-    texture->data().load = [&loads] {
+    texture->data().load = [&loads](int halvings) {
         ++loads;
         std::vector<std::uint8_t> pixels(4 * side * side, 255);
         for (int i = 0; i < side * side; ++i) {
             if ((i % side + i / side) % 2) std::fill_n(&pixels[4 * i], 3, 0);
         }
-        return pixels;
+        int width = side, height = side;
+        return Halve(std::move(pixels), width, height, halvings);
     };
     return texture;
 }
@@ -282,9 +283,10 @@ protected:
     HalvingsTest() {
         const auto loaded = Texture::Create(side, side);
         loaded->data().mipLevels = 3;
-        loaded->data().load = [this] {
+        loaded->data().load = [this](int halvings) {
             ++loads;
-            return Noise(side);
+            int width = side, height = side;
+            return Halve(Noise(side), width, height, halvings);
         };
         const auto kept = Texture::Create(side, side);
         kept->data().mipLevels = 3;
@@ -400,6 +402,33 @@ TEST_F(GraphicsTest, ArtReplacedWithinASceneMakesWayForTheNewArt) {
     EXPECT_EQ(newLoads, 1);
     EXPECT_TRUE(oldArt->data().gpu.expired())
         << "The art replaced stayed on the card beside the new art";
+}
+
+TEST_F(GraphicsTest, ArtBackOnTheCardGetsTheDetailThatItIsDrawnAtThen) {
+    int loads = 0;
+    const auto checkers = Checkers(loads);
+    Ref<SpriteRenderer> picture;
+    const auto open = [&](std::optional<float> size) {
+        OpenScene([&] {
+            camera = AddCamera();
+            if (!size) return;
+            picture =
+                SceneObject::Create("Checkers")->Add<SpriteRenderer>(Sprite::FromTexture(checkers));
+            picture->SetSize(Vec2(*size));
+        });
+        Graphics::Capture();
+    };
+    open(3.2f);  // One pixel of the screen for one of the picture.
+    open(std::nullopt);
+    RunFrames(40);
+    Graphics::Capture();
+    ASSERT_TRUE(checkers->data().gpu.expired());
+
+    open(0.8f);  // One for four.
+    EXPECT_EQ(loads, 2);
+    picture->SetSize(Vec2(3.2f));
+    Graphics::Capture();
+    EXPECT_EQ(loads, 3) << "It came back with the detail that an earlier scene drew it at";
 }
 
 TEST_F(GraphicsTest, AShaderLongUnusedIsLetGoAndBuiltAgainWhenItIsNeeded) {

@@ -1,6 +1,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/render/texture_data.h"
 #include "tests/platform/render/picture_test.h"
 
 namespace {
@@ -64,6 +65,17 @@ TEST_F(SpriteTest, SlicingKeepsCornersAndTilingRepeats) {
     EXPECT_THAT(Seen(0.25f, 0.5f), Looks(Color::white));
     EXPECT_THAT(Seen(-0.25f, 0), Looks(Color::black));
     EXPECT_THAT(Seen(1.4f, 0.5f), Looks(Color::black));
+}
+
+TEST_F(SpriteTest, APageLoadedWithLessDetailIsTheWholePageHalved) {
+    // Sprites of odd sizes, and one whose edges go on into its margin, which lie closest to their
+    // neighbours.
+    const Texture::Data& page = Sprite("book/pages/veil").texture()->data();
+    const std::vector<std::uint8_t> whole = page.load(0);
+    for (const int halvings : {1, 2, 3}) {
+        int width = page.width, height = page.height;
+        EXPECT_TRUE(page.load(halvings) == Halve(whole, width, height, halvings)) << halvings;
+    }
 }
 
 TEST_F(SpriteTest, OnlyWholePicturesDecode) {
