@@ -1,8 +1,6 @@
 #include "game/level/goal/straw.h"
 
-#include <optional>
 #include <tuple>
-#include <unordered_map>
 
 #include "game/content/words/score_manager.h"
 #include "game/foundation/numbers/color_extensions.h"
@@ -14,7 +12,6 @@
 #include "game/level/verozero/verozero_picture.h"
 #include "game/level/verozero/verozero_pool.h"
 #include "platform/async/delayed_call.h"
-#include "platform/core/time.h"
 #include "platform/physics/body.h"
 #include "platform/physics/collider.h"
 #include "platform/render/particles/particle_system.h"
@@ -26,57 +23,16 @@ namespace {
 constexpr float fadeSeconds = 0.3f;
 constexpr float swallowSeconds = 0.25f;
 constexpr float suctionForce = -1500;
-/// Slides the letters in its trigger along its right axis, at a walking pace. One that is held
-/// where it is, by a wall or a heap, is let be after a while, so that it can come to rest. It is
-/// pushed again once something has moved it, or has woken it after it fell asleep: a heap in the
-/// way may have been eaten.
+/// Slides the letters in its trigger along its right axis, at a walking pace.
 class LetterSweep final : public Behaviour, public IContactListener {
     static constexpr float speed = 3;
-    /// Slower than this along the way, a pushed letter is held.
-    static constexpr float heldSpeed = speed / 2;
-    /// Farther than this from where it was let be, a letter has been moved.
-    static constexpr float movedDistance = 0.5f;
-    static constexpr float patienceSeconds = 1;
-
-    struct Letter {
-        float heldSeconds = 0;
-        /// Where it was when it was let be.
-        std::optional<Vec2> letBe;
-        bool sleptSince = false;
-    };
-
-    /// A letter's solid collider stands for it; its trigger would be a second hearing.
-    static Ref<Body> LetterBody(const Collider& collider) {
-        if (collider.sceneObject()->layer() != Layers::WORD || collider.isTrigger()) return {};
-        return collider.body();
-    }
-
-    void OnTriggerExit(const Ref<Collider>& other) override { letters_.erase(other.Get()); }
 
     void OnTriggerStay(const Ref<Collider>& other) override {
-        const auto body = LetterBody(*other);
-        if (!body || body->isKinematic()) return;
-        Letter& letter = letters_[other.Get()];
-
-        const Vec2 position = body->sceneObject()->position2D();
-        if (letter.letBe) {
-            const bool asleep = body->isSleeping();
-            letter.sleptSince |= asleep;
-            const bool woken = letter.sleptSince && !asleep;
-            if (!woken && glm::distance(position, *letter.letBe) <= movedDistance) return;
-            letter.letBe.reset();
-        }
+        const auto body = other->body();
+        if (other->sceneObject()->layer() != Layers::WORD || !body || body->isKinematic()) return;
         const float way = Math::Sign(sceneObject()->TransformVector({1, 0, 0}).x);
-        const bool held = way * body->velocity().x < heldSpeed;
-        letter.heldSeconds = held ? letter.heldSeconds + Time::fixedDeltaTime : 0;
-        if (letter.heldSeconds >= patienceSeconds) {
-            letter = {.letBe = position};
-            return;
-        }
         body->SetVelocity({way * speed, body->velocity().y});
     }
-
-    std::unordered_map<const Collider*, Letter> letters_;
 };
 
 }  // namespace

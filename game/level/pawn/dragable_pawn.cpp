@@ -62,7 +62,7 @@ void DragablePawn::On_TouchStart(const Touch& touch) {
     deltaMovement_ = {sceneObject()->position2D()};
     if (VerozeroPool::instance) VerozeroPool::instance->PickVerozero(verozero_, false, false);
     BecomeWeightLess();
-    UpdateContinuous();
+    body_->SetContinuous(true);
 }
 
 void DragablePawn::On_TouchDown(const Touch& touch) {
@@ -80,16 +80,7 @@ void DragablePawn::On_TouchUp(const Touch& touch) {
 void DragablePawn::ReleaseTouch() {
     SetHovering(canFly);
     finger_.reset();
-    UpdateContinuous();
-}
-
-void DragablePawn::NoteLetterNear(bool near) {
-    lettersNear_ = glm::max(lettersNear_ + (near ? 1 : -1), 0);
-    UpdateContinuous();
-}
-
-void DragablePawn::UpdateContinuous() {
-    if (body_) body_->SetContinuous(IsBeingDragged() || lettersNear_ > 0);
+    body_->SetContinuous(false);
 }
 
 void DragablePawn::OnPhysicsStep() {

@@ -63,10 +63,6 @@ public:
     void BecomeWeightLess();
 
     void ReleaseTouch();
-    /// A letter's collider has come within reach, or gone. While any is, and while it is dragged,
-    /// the solver times its impacts so that a letter cannot pass through it; the letters are
-    /// spared the timing of their own.
-    void NoteLetterNear(bool near);
     /// At rest, with its own gravity and drag.
     void ResetPawn();
     Routine UnfreezeNextFrame();
@@ -92,7 +88,6 @@ private:
     bool IsOutOfItsDepth() const { return isUnderWater_ && !canSwim; }
     bool IsInWater(const Ref<SceneObject>& point) const;
     void SetHovering(bool hovering);
-    void UpdateContinuous();
     void UpdateIdleHint();
     void ApplyCameraConstraints();
 
@@ -103,7 +98,6 @@ private:
     std::optional<int> finger_;
     Vec2 targetPosition_{};
     DeltaMovement deltaMovement_;
-    int lettersNear_ = 0;
     float idleTime_ = 0;
     /// It adds up over several dips.
     float waterTime_ = 0;

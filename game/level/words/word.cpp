@@ -12,7 +12,6 @@
 #include "game/level/builder/level_builder.h"
 #include "game/level/builder/level_container.h"
 #include "game/level/effects/puffs.h"
-#include "game/level/pawn/dragable_pawn.h"
 #include "game/level/pawn/pawn_animations.h"
 #include "game/level/verozero/verozero.h"
 #include "game/level/verozero/verozero_pool.h"
@@ -110,7 +109,7 @@ void Word::QueryGlossary() {
 void Word::OnTriggerEnter(const Ref<Collider>& other) {
     if (other->sceneObject()->tag == Verozero::collisionOptimizerTag) {
         collisionOptimizers_.push_back(other);
-        NearVerozero(other, true);
+        rigidbody2D()->SetContinuous(true);
     }
     const auto verozero = VerozeroOf(other);
     if (!verozero) return;
@@ -130,13 +129,7 @@ void Word::OnTriggerExit(const Ref<Collider>& other) {
     const auto entry = std::ranges::find(collisionOptimizers_, other);
     if (entry == collisionOptimizers_.end()) return;
     collisionOptimizers_.erase(entry);
-    NearVerozero(other, false);
-}
-
-void Word::NearVerozero(const Ref<Collider>& optimizer, bool near) {
-    const auto& holder = optimizer->sceneObject()->parent();
-    const auto verozero = holder ? holder->Get<Verozero>() : nullptr;
-    if (verozero && verozero->dragablePawn) verozero->dragablePawn->NoteLetterNear(near);
+    if (collisionOptimizers_.empty()) rigidbody2D()->SetContinuous(false);
 }
 
 void Word::BeEatenBy(const Ref<Verozero>& verozero) {

@@ -73,8 +73,6 @@ private:
 
     void BeEatenBy(const Ref<Verozero>& verozero);
     void DropLetter(const Glyph& glyph, int index) const;
-    /// Tells the Verozero whose collision optimizer that is.
-    static void NearVerozero(const Ref<Collider>& optimizer, bool near);
     void Disappear();
 
     bool possibleKeywordLocation_ = false;

@@ -5,7 +5,6 @@
 #include "game/foundation/event_helper.h"
 #include "game/foundation/verozero_helper.h"
 #include "game/level/goal/straw.h"
-#include "platform/physics/body.h"
 #include "platform/render/sprite_renderer.h"
 #include "tests/game/level/level_test.h"
 #include "tests/harness/child.h"
@@ -113,29 +112,4 @@ TEST_F(GoalTest, TheStrawBlowsALetterOutOfItsMouth) {
     letter->sceneObject()->SetPosition(mouth);
     RunFor(3);
     EXPECT_THAT(mouth.x - At(letter).x, testing::FloatNear(6, 3.5f));
-}
-
-TEST_F(GoalTest, TheStrawSweepsOutALetterFromBehindItsMouthAndLetsBeOneThatIsHeldThere) {
-    Play({"dog"});
-    const auto straw = Goal::instance->Get<Straw>()->sceneObject();
-    const Vec2 mouth = Goal::instance->mouth->position2D();
-    const Vec2 behind = Math::Normalized(Vec2(straw->TransformVector({1, 0, 0})));
-    const auto depth = [&](const Ref<Word>& word) { return glm::dot(At(word) - mouth, behind); };
-    const auto letter = WordManager::instance->vowelsInScene().front();
-    const auto body = letter->Get<Body>();
-
-    const auto wall = SceneObject::Create("Wall");
-    wall->SetLayer(Layers::GROUND_LAYER);
-    wall->SetPosition(mouth + behind * 1.8f);
-    wall->Add<BoxCollider>(Vec2(0.2f, 6));
-    letter->sceneObject()->SetPosition(mouth + behind * 3.f);
-    RunFor(4);
-    EXPECT_GT(depth(letter), 1.8f);
-    EXPECT_TRUE(body->isSleeping());
-
-    // Once the way is clear, whatever wakes it.
-    wall->DestroyNow();
-    body->WakeUp();
-    RunFor(1.5);
-    EXPECT_LT(depth(letter), 0);
 }

@@ -154,31 +154,3 @@ TEST_F(PawnTest, EverybodyStandsOnTheGroundAndCanBePicked) {
         verozero->sceneObject()->SetActive(false);
     }
 }
-
-TEST_F(PawnTest, IsTimedContinuouslyWhileALetterIsNearOrAFingerHoldsItAndTheLettersAreNot) {
-    Play({"dog"});
-    const auto dora = Who("o");
-    const auto body = dora->dragablePawn->mainRigidbody();
-    Carry(dora, {46, -12.5f});
-    for (const auto& word : SceneObject::FindAll<Word>()) {
-        if (glm::distance(At(word), At(dora)) < 7) word->sceneObject()->SetPosition(Vec2(60, -25));
-    }
-    RunFor(0.2);
-    EXPECT_FALSE(body->isContinuous());
-    const auto letter = WordManager::instance->vowelsInScene().front();
-    letter->sceneObject()->SetPosition(At(dora) + Vec2(2.5f, 0));
-    RunFor(0.2);
-    EXPECT_TRUE(body->isContinuous());
-    EXPECT_FALSE(letter->Get<Body>()->isContinuous());
-
-    letter->sceneObject()->SetPosition(Vec2(60, -25));
-    RunFor(0.2);
-    EXPECT_FALSE(body->isContinuous());
-
-    FingerDown(dora->picture->sceneObject()->parent());
-    RunFrames();
-    EXPECT_TRUE(body->isContinuous());
-    FingerUp();
-    RunFrames();
-    EXPECT_FALSE(body->isContinuous());
-}
