@@ -20,25 +20,37 @@ constexpr int textOrder = 10;
 
 /// Rolls a letter back on its feet when it has stopped tumbling: a "u" on its head is an "n". One
 /// that its neighbours hold on its side gives up after a while, so that a heap comes to rest, and
-/// tries again once something has moved it.
+/// tries again once something has moved it, or once it has stood for a while. A letter that the
+/// roll brings upright only to fall back has not stood, or it would roll for ever and keep its
+/// heap awake.
 class RightsItself final : public Behaviour {
     static constexpr float fallenAngle = 50;
     static constexpr float uprightAngle = 15;
     static constexpr float restingSpeed = 2.5f;
     static constexpr float degreesPerSecond = 260;
-    /// Long enough to roll over twice.
+    /// Long enough to roll over twice, and to stand.
     static constexpr float patienceSeconds = 1.5f;
 
     void OnCreate() override { body_ = Get<Body>(); }
 
     void OnPhysicsStep() override {
+        // Nothing has moved it since it lay still, and one that sleeps on its feet has stood.
+        if (body_->isSleeping()) {
+            if (!fallen_) triedSeconds_ = 0;
+            return;
+        }
         const float lean = Math::DeltaAngle(0, sceneObject()->angle());
         fallen_ = glm::abs(lean) > (fallen_ ? uprightAngle : fallenAngle);
-        const bool resting = glm::length(body_->velocity()) < restingSpeed;
-        if (!fallen_ || !resting || body_->isKinematic()) {
+        if (glm::length(body_->velocity()) >= restingSpeed || body_->isKinematic()) {
             triedSeconds_ = 0;
             return;
         }
+        if (!fallen_) {
+            stoodSeconds_ += Time::fixedDeltaTime;
+            if (stoodSeconds_ >= patienceSeconds) triedSeconds_ = 0;
+            return;
+        }
+        stoodSeconds_ = 0;
         if (triedSeconds_ >= patienceSeconds) return;
         triedSeconds_ += Time::fixedDeltaTime;
         body_->SetAngularVelocity(-Math::Sign(lean) * degreesPerSecond);
@@ -47,6 +59,7 @@ class RightsItself final : public Behaviour {
     Ref<Body> body_;
     bool fallen_ = false;
     float triedSeconds_ = 0;
+    float stoodSeconds_ = 0;
 };
 
 void BuildSlot(const LevelPiece& piece) {

@@ -86,3 +86,25 @@ TEST_F(EatingTest, ALetterOnItsHeadRightsItself) {
     RunFor(4);
     EXPECT_NEAR(Math::DeltaAngle(0, letter->angle()), 0, 15);
 }
+
+TEST_F(EatingTest, ALetterThatFallsBackWheneverItIsUpGivesUpUntilItHasStood) {
+    Play({"sun"});
+    const auto letter = WordManager::instance->vowelsInScene().front()->sceneObject();
+    letter->SetPosition(Vec2(20, -20));
+    RunFor(2);
+    const auto lean = [&] { return glm::abs(Math::DeltaAngle(0, letter->angle())); };
+    // As a heap would push it back.
+    for (int i = 0; i < 8; ++i) {
+        letter->SetAngle(90);
+        RunFor(0.5);
+    }
+    letter->SetAngle(90);
+    RunFor(2);
+    EXPECT_GT(lean(), 50);
+
+    letter->SetAngle(0);
+    RunFor(2);
+    letter->SetAngle(90);
+    RunFor(2);
+    EXPECT_LT(lean(), 15);
+}
