@@ -66,6 +66,17 @@ protected:
     static std::string Queue() {
         return Files::ReadText(ZevrinEventManager::pathToQueuedZevrinEvents());
     }
+    /// Once the queue is empty: the service has taken these milestones, each once and in order.
+    void ExpectTaken(const std::vector<std::string>& milestones) {
+        WaitFor("the queue", [] { return Queue() == "[]"; });
+        Settle();
+        const auto lock = backend.Lock();
+        ASSERT_EQ(services.events.size(), milestones.size());
+        for (std::size_t i = 0; i < milestones.size(); ++i) {
+            EXPECT_THAT(services.events[i],
+                        HasSubstr(fmt::format(R"("milestone_name":"{}")", milestones[i])));
+        }
+    }
 
     Backend backend;
     AccountService& accounts = backend.Add<AccountService>();
@@ -115,12 +126,7 @@ TEST_F(Services, AMilestoneWhoseSendWasCutOffGoesOnceBeforeTheNext) {
     EXPECT_THAT(Queue(), HasSubstr("first"));
 
     Reach("second");
-    WaitFor("the queue", [] { return Queue() == "[]"; });
-    Settle();
-    const auto lock = backend.Lock();
-    ASSERT_EQ(services.events.size(), 2u);
-    EXPECT_THAT(services.events[0], HasSubstr(R"("milestone_name":"first")"));
-    EXPECT_THAT(services.events[1], HasSubstr(R"("milestone_name":"second")"));
+    ExpectTaken({"first", "second"});
 }
 
 TEST_F(Services, AMilestoneWhoseSendWasCancelledGoesOnceBeforeTheNext) {
@@ -140,12 +146,7 @@ TEST_F(Services, AMilestoneWhoseSendWasCancelledGoesOnceBeforeTheNext) {
     EXPECT_THAT(backend.requests("/events"), testing::IsEmpty());
 
     Reach("second");
-    WaitFor("the queue", [] { return Queue() == "[]"; });
-    Settle();
-    const auto lock = backend.Lock();
-    ASSERT_EQ(services.events.size(), 2u);
-    EXPECT_THAT(services.events[0], HasSubstr(R"("milestone_name":"first")"));
-    EXPECT_THAT(services.events[1], HasSubstr(R"("milestone_name":"second")"));
+    ExpectTaken({"first", "second"});
 }
 
 TEST_F(Services, MilestonesLeftForDaysGoWithARenewedToken) {
