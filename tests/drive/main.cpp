@@ -147,10 +147,12 @@ std::optional<std::string> TakeOption(std::vector<std::string>& arguments,
 }
 
 /// Gives what starts the child that the options ask for, if they do.
-std::function<void()> TakeChild(std::vector<std::string>& arguments) {
-    const auto name = TakeOption(arguments, "--child");
+/// A level is played by a US_English child unless another is given.
+std::function<void()> TakeChild(std::vector<std::string>& arguments, bool forALevel) {
+    auto name = TakeOption(arguments, "--child");
     const auto stars = TakeOption(arguments, "--stars");
-    if (!name && !stars) return [] {};
+    if (!name && !stars && !forALevel) return [] {};
+    if (!name && !stars) name = "US_English";
     const auto language = ParseEnum<Language>(name.value_or(""), LetterCase::Ignore);
     if (!language) throw ArgumentError("--child needs a language, such as US_English");
     const auto count = Strings::ParseInt(stars.value_or("0"));
@@ -192,7 +194,7 @@ int Drive(std::vector<std::string> arguments) {
     const auto locale = TakeOption(arguments, "--locale");
     const bool fromMap = std::erase(arguments, "--from-map") > 0;
     if (fromMap && !level) throw ArgumentError("--from-map needs a --level");
-    const auto prepare = [&, startChild = TakeChild(arguments)] {
+    const auto prepare = [&, startChild = TakeChild(arguments, level.has_value())] {
         startChild();
         if (!level || fromMap) return;
         const auto keywords = Strings::Split(words.value_or(""), ",", Strings::EmptyParts::Drop);
