@@ -1,4 +1,5 @@
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <map>
@@ -11,6 +12,7 @@
 
 #include "game/content/localization/localization_manager.h"
 #include "game/content/packs/asset_bundle_manager.h"
+#include "game/foundation/current_language.h"
 #include "game/save/account.h"
 #include "game/save/save_manager.h"
 #include "platform/core/enum_names.h"
@@ -258,7 +260,7 @@ protected:
         return NativeDialog::isShowing() &&
                NativeDialog::current()->title ==
                    LocalizationManager::GetTranslation("Generic.Alert.ProgressNotSaved",
-                                                       LocalizationManager::GetDeviceLanguage());
+                                                       DeviceLanguage());
     }
 
 private:
@@ -268,8 +270,14 @@ private:
 TEST_P(NoRoom, TellsTheParentOnceLeavesNoDraftAndTheNextSaveHoldsEverything) {
     RaiseChildren();
     TolerateErrors();
-    if (GetParam().realDisk && !MoveDataToASmallDisk())
-        GTEST_SKIP() << "This machine does not let a test mount a disk: " << std::strerror(errno);
+    if (GetParam().realDisk && !MoveDataToASmallDisk()) {
+        // CI runs as root, so there a disk that cannot be mounted is a fault, not a skip. A
+        // developer's machine without root has the fault layer's cases of the same path.
+        const std::string why = std::strerror(errno);
+        if (const char* ci = std::getenv("CI"); ci && *ci)
+            FAIL() << "CI cannot mount a small disk: " << why;
+        GTEST_SKIP() << "This machine does not let a test mount a disk: " << why;
+    }
     StartApp();
     Play();
     const auto child = SaveManager::currentProfile();
