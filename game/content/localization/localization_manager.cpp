@@ -59,22 +59,6 @@ Language LocalizationManager::GetLanguage() {
     return CurrentOrDeviceLanguage();
 }
 
-Language LocalizationManager::GetDeviceLanguage() {
-    return DeviceLanguage();
-}
-
-Language LocalizationManager::GetDefaultLanguage() {
-    return DefaultLanguage();
-}
-
-bool LocalizationManager::IsLanguageIsAvailable(Language language) {
-    return IsLanguageAvailable(language);
-}
-
-std::string LocalizationManager::FolderName(Language language) {
-    return LanguageFiles::FolderName(language);
-}
-
 std::string LocalizationManager::TextAssetPath(Language language, std::string_view name) {
     return LanguageFiles::TextAssetPath(language, name);
 }
@@ -160,10 +144,6 @@ void LocalizationManager::LoadAudioDictionary() {
         all.insert(all.end(), keys.begin(), keys.end());
     }
     *audioKeys = std::move(all);
-}
-
-const Alphabet* LocalizationManager::GetAlphabet(Language language) {
-    return Alphabet::Find(language);
 }
 
 const Alphabet& LocalizationManager::RequireAlphabet(Language language) {

@@ -30,12 +30,6 @@ public:
 
     /// The current child's; without one the device's if the build has it, or else the default.
     static Language GetLanguage();
-    /// The device's if the build has it, or else the default: the parents' language.
-    static Language GetDeviceLanguage();
-    static Language GetDefaultLanguage();
-    static bool IsLanguageIsAvailable(Language language);
-    /// Like "Us_english".
-    static std::string FolderName(Language language);
     /// The resource path of one of a language's text assets, such as "worldWords".
     static std::string TextAssetPath(Language language, std::string_view name);
 
@@ -62,9 +56,7 @@ public:
     static const std::vector<std::string>& AudioKeys();
     static void LoadAudioDictionary();
 
-    /// Null if the language has none. It lasts until the app ends.
-    static const Alphabet* GetAlphabet(Language language);
-    /// The same, but throws an Error if there is none.
+    /// Throws an Error if the language has none. It lasts until the app ends.
     static const Alphabet& RequireAlphabet(Language language);
 
     /// Drops the texts and the lists of keys.

@@ -1,6 +1,7 @@
 #include "game/flow/boot/save_notice_teller.h"
 
 #include "game/content/localization/localization_manager.h"
+#include "game/foundation/current_language.h"
 #include "game/save/save_notices.h"
 #include "platform/core/log.h"
 #include "platform/scene/scene_object.h"
@@ -39,7 +40,7 @@ void SaveNoticeTeller::OnUpdate() {
     const auto notice = SaveNotices::Take();
     if (!notice) return;
     // The parent's language rather than the child's, who may be learning another.
-    const Language language = LocalizationManager::GetDeviceLanguage();
+    const Language language = DeviceLanguage();
     const Wording wording = WordingOf(*notice);
     Log::Info("Telling the parent: {}", wording.title);
     NativeDialog::Show({

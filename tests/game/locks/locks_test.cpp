@@ -1,6 +1,6 @@
 #include "tests/game/locks/locks_test.h"
 
-#include "game/content/localization/localization_manager.h"
+#include "game/foundation/current_language.h"
 #include "game/foundation/suspension/quick_suspend_base.h"
 #include "game/level/pawn/dragable_pawn.h"
 #include "game/level/verozero/verozero.h"
@@ -28,7 +28,7 @@ void Gate::Touch() {
 
 std::vector<Language> LocksTest::Languages() {
     auto languages = EnumValues<Language>();
-    std::erase_if(languages, std::not_fn(LocalizationManager::IsLanguageIsAvailable));
+    std::erase_if(languages, std::not_fn(IsLanguageAvailable));
     EXPECT_GE(languages.size(), 2u);
     return languages;
 }
