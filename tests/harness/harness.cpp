@@ -69,11 +69,11 @@ void Harness::OpenScene(std::function<void()> build) {
     OpenScene(name);
 }
 
-void Harness::RunFrames(int count) {
+void Harness::RunFrames(int count, double seconds) {
     if (!app_) throw InvalidOperationError("The app is not running");
     for (int i = 0; i < count; ++i) {
         beforeFrame.Raise();
-        app_->runtime().RunFrame(frameSeconds);
+        app_->runtime().RunFrame(seconds);
         afterFrame.Raise();
     }
 }

@@ -43,7 +43,8 @@ public:
     /// Raised round every frame, whoever runs it.
     Event<> beforeFrame, afterFrame;
 
-    void RunFrames(int count = 1);
+    /// Each frame takes `seconds` of the wall clock: more than the usual sixtieth is a slow device.
+    void RunFrames(int count = 1, double seconds = frameSeconds);
     void RunFor(double seconds);
     /// False if the time ran out first.
     [[nodiscard]] bool RunUntil(const std::function<bool()>& condition, double limitSeconds = 30);

@@ -11,22 +11,28 @@ log=$folder/data/files/data/debugger.log
 game=
 trap '[[ -z $game ]] || kill -KILL "$game"; rm -rf "$folder"' EXIT
 
+# What the game did last, and where its disk stood, tell a failure on another machine apart.
 fail() {
     echo "$1" >&2
     cat "$folder/errors" >&2
+    echo "The game's log ended with:" >&2
+    grep --invert-match '^\s*$' "$log" 2>/dev/null | tail -n 12 >&2 || true
+    df -h "$folder" >&2
     exit 1
 }
 
-# Points are in hundredths of the window, from its top left.
-point() { xdotool mousemove --window "$window" $(($1 * width / 100)) $(($2 * height / 100)) sleep 0.1; }
-tap() { point "$1" "$2"; xdotool mousedown 1 sleep 0.15 mouseup 1 sleep 0.1; }
+# Points are in hundredths of the window, from its top left. A busy machine gives the game few
+# frames, so the mouse rests a while at each point: a Verozero follows a finger in the game's time.
+point() { xdotool mousemove --window "$window" $(($1 * width / 100)) $(($2 * height / 100)) sleep 0.2; }
+tap() { point "$1" "$2"; xdotool mousedown 1 sleep 0.2 mouseup 1 sleep 0.1; }
 
-# How fast the game runs here is not known, so a step is made again until it has worked.
+# How fast the game runs here is not known, so a step is made again until it has worked, and each
+# step has a patience of its own.
 repeat_until() {
-    local line=$1 step=$2
+    local line=$1 step=$2 since=$SECONDS
     until grep --quiet --no-messages --fixed-strings "$line" "$log"; do
         kill -0 "$game" || fail "The game ended before \"$line\""
-        ((SECONDS < 240)) || fail "The game never logged \"$line\""
+        ((SECONDS - since < 240)) || fail "The game never logged \"$line\""
         "$step"
     done
 }
@@ -39,7 +45,7 @@ escape() {
     point 50 79
     xdotool mousedown 1 sleep 0.3
     for x in 54 58 62 66 70; do point $x 71; done
-    xdotool sleep 1 mouseup 1 sleep 0.5
+    xdotool sleep 3 mouseup 1 sleep 0.5
 }
 # The pipe stands anywhere in the forest.
 search_for_pipe() { for x in 9 14 19 24 29 34; do for y in 46 57 68; do tap $x $y; done; done; }

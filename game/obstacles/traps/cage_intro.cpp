@@ -17,7 +17,8 @@
 
 namespace {
 constexpr float doorDegrees = 50;
-/// For how long one who can fly falls all the same, to get clear of the cage.
+/// For how long one who can fly falls all the same, to get clear of the cage. The game's time, as
+/// the fall's: on a slow device the wall clock would end it before the Verozero had left the cage.
 constexpr float fallSeconds = 0.9f;
 }  // namespace
 
@@ -41,7 +42,7 @@ void CageIntro::OnEscaped() {
         camera->SetFollowVertical(true);
     const auto pawn = verozeroToTrap->dragablePawn;
     if (std::exchange(pawn->canFly, false))
-        CallAfterRealTime(pawn, fallSeconds, [pawn] { pawn->canFly = true; });
+        CallAfter(pawn, fallSeconds, [pawn] { pawn->canFly = true; });
 }
 
 Ref<CageIntro> BuildIntroCage(const Ref<SceneObject>& root) {

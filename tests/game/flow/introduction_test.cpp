@@ -9,6 +9,7 @@
 #include "game/foundation/config/globals.h"
 #include "game/foundation/event_helper.h"
 #include "game/foundation/scenes/scene_id.h"
+#include "game/level/pawn/dragable_pawn.h"
 #include "game/level/verozero/verozero.h"
 #include "game/obstacles/traps/cage_intro.h"
 #include "game/rewards/cards/card.h"
@@ -21,6 +22,7 @@
 #include "platform/device/device.h"
 #include "platform/input/input.h"
 #include "platform/net/reachability.h"
+#include "platform/physics/collider.h"
 #include "platform/render/camera.h"
 #include "platform/render/screen.h"
 #include "platform/render/sprite.h"
@@ -203,6 +205,30 @@ TEST_F(EscapeTest, TheHandHelpsTheMusicFollowsTheFingerAndBothLeaveWithTheScene)
     ASSERT_TRUE(Reaches(Location::Map));
     RunFor(1.1);
     EXPECT_FALSE(control);
+}
+
+// A Verozero who can fly falls out of the opened cage before it flies, however few pictures a
+// second the device shows: it lands where a child looks for it, not hovering where the cage was.
+TEST_F(EscapeTest, OnASlowDeviceTheFreedVerozeroStillFallsClearOfTheCage) {
+    StartChild(Language::US_English, {.hasEscapedCage = false, .getsRewardCards = true});
+    OpenScene("MainMenu_Escape");
+    const auto cage = SceneObject::FindAny<CageIntro>();
+    ASSERT_TRUE(cage->verozeroToTrap->dragablePawn->canFly);
+    const float cageBottom = cage->Get<BoxCollider>()->bounds().min.y;
+    RunFor(2.5);
+    Tap("Cage");
+    // One picture a second while the doors open, as on a tablet that is busy with something else.
+    RunFrames(12, 1.0);
+    for (int tap = 0; tap < 2 && RewardUI::isShowing(); tap++) {
+        RunFor(RewardUIAnimation::deafSeconds);
+        Tap({0.5f, 0.3f});
+    }
+    RunFor(1);
+    ASSERT_FALSE(RewardUI::isShowing());
+    EXPECT_LT(cage->verozeroToTrap->sceneObject()->position2D().y, cageBottom);
+    EXPECT_TRUE(cage->verozeroToTrap->dragablePawn->canFly);
+    Drag("Caged Verozero", "Straw", 1);
+    EXPECT_TRUE(Reaches(Location::Map));
 }
 
 }  // namespace
