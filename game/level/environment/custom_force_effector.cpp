@@ -29,6 +29,8 @@ void CustomForceEffector::OnTriggerStay(const Ref<Collider>& other) {
     if (!body || other->isTrigger() || !(whatIsEffected.Has(layer) || isEscaping)) return;
     const bool reversed =
         reverseForceForWords && (layer == Layers::WORD || layer == Layers::BUBBLE);
+    const Vec2 way = Vec2(sceneObject()->TransformVector({1, 0, 0})) * (reversed ? -force : force);
+    if (layer == Layers::WORD && !heldLetters_.ShouldPush(*other, *body, way)) return;
     PushAlongRightOf(*sceneObject(), *body, reversed ? -force : force);
 }
 
