@@ -30,7 +30,9 @@ void CustomForceEffector::OnTriggerStay(const Ref<Collider>& other) {
     const bool reversed =
         reverseForceForWords && (layer == Layers::WORD || layer == Layers::BUBBLE);
     const Vec2 way = Vec2(sceneObject()->TransformVector({1, 0, 0})) * (reversed ? -force : force);
-    if (layer == Layers::WORD && !heldLetters_.ShouldPush(*other, *body, way)) return;
+    // The straw's draught would otherwise blow at a heap in its mouth for ever. Water and wind
+    // carry a letter slowly, and always.
+    if (reversed && layer == Layers::WORD && !heldLetters_.ShouldPush(*other, *body, way)) return;
     PushAlongRightOf(*sceneObject(), *body, reversed ? -force : force);
 }
 

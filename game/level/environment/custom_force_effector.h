@@ -10,9 +10,9 @@ class Body;
 /// For one physics step. A light body is pushed as if it weighed 1, and so flies further.
 void PushAlongRightOf(const SceneObject& zone, Body& body, float force);
 
-/// Pushes the bodies in its object's box trigger along its right axis, but for letters that
-/// something holds where they are. Under a goal it also hands over whoever has lingered in it for
-/// long without getting in.
+/// Pushes the bodies in its object's box trigger along its right axis. Under a goal it also hands
+/// over whoever has lingered in it for long without getting in, and lets be the letters that it
+/// blows at and something holds where they are.
 class CustomForceEffector final : public Behaviour, public IContactListener {
 public:
     /// Words and bubbles are pushed the other way.
