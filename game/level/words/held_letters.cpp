@@ -39,7 +39,8 @@ void HeldLetters::Exit(const Collider& other) {
 bool HeldLetters::ShouldPush(const Collider& box, const Body& body, Vec2 way) {
     Letter& letter = letters_[&body];
     if (boxes_.try_emplace(&box, &body).second) ++letter.boxes;
-    if (std::exchange(letter.heardInStep, step_) == step_) return false;
+    // Each of its boxes is pushed as before, but whether it is held is told once a step.
+    if (std::exchange(letter.heardInStep, step_) == step_) return !letter.letBe;
 
     if (!verozeros_.empty()) {
         letter.heldSeconds = letter.pushedSeconds = 0;

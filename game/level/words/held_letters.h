@@ -23,9 +23,9 @@ public:
     void Exit(const Collider& other);
     /// Once a step, before the zone hears of its letters.
     void Step() { ++step_; }
-    /// Whether to push the letter that this box is of, along `way`: once a step for each letter,
-    /// however many of its boxes the zone holds, and no more once it has been held for a second,
-    /// or pushed for three without getting out.
+    /// Whether to push the letter that this box is of, along `way`: no more once it has been held
+    /// for a second, or pushed for three without getting out. That is told once a step for each
+    /// letter, however many of its boxes the zone holds.
     bool ShouldPush(const Collider& box, const Body& letter, Vec2 way);
 
 private:

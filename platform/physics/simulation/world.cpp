@@ -147,7 +147,10 @@ void World::SettleRestingGroups() {
         }
         const Vec3 pose{FromSolver(body->GetPosition()), body->GetAngle()};
         const b2Vec2 velocity = body->GetLinearVelocity();
-        const bool stays = body->IsSleepingAllowed() &&
+        // What the game moves at a speed of its own rests only when it stands.
+        const bool driven = body->GetType() == b2_kinematicBody &&
+                            (b2Dot(velocity, velocity) > 0 || body->GetAngularVelocity() != 0);
+        const bool stays = body->IsSleepingAllowed() && !driven &&
                            glm::distance(Vec2(pose), Vec2(proxy->restingPose)) <= restingDrift &&
                            glm::abs(pose.z - proxy->restingPose.z) <= restingTurn &&
                            b2Dot(velocity, velocity) <= restingSpeed * restingSpeed;

@@ -80,6 +80,17 @@ TEST_F(BodyTest, ABodyThatTremblesInPlaceSleepsAndOneThatCreepsDoesNot) {
     EXPECT_TRUE(trembling->isSleeping());
 }
 
+TEST_F(BodyTest, WhatTheGameTurnsOrMovesSlowlyGoesOnAndIsNeverPutToSleep) {
+    Physics::SetGravity({});
+    const auto wheel = Crate({0, 0}, BodyType::Kinematic);
+    wheel->SetAngularVelocity(3);
+    const auto lift = Crate({10, 0}, BodyType::Kinematic);
+    lift->SetVelocity({0, 0.03f});
+    RunFor(5);
+    EXPECT_NEAR(wheel->sceneObject()->localAngle(), 15, 0.5f);
+    EXPECT_THAT(PositionOf(lift), IsNear(10, 0.15f, 0.01f));
+}
+
 TEST_F(BodyTest, MassIsWhatWasSetWhateverTheShape) {
     Physics::SetGravity({});
     const auto crate = Crate({});
