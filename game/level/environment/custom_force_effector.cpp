@@ -29,6 +29,10 @@ void CustomForceEffector::OnTriggerStay(const Ref<Collider>& other) {
     if (!body || other->isTrigger() || !(whatIsEffected.Has(layer) || isEscaping)) return;
     const bool reversed =
         reverseForceForWords && (layer == Layers::WORD || layer == Layers::BUBBLE);
+    const Vec2 way = Vec2(sceneObject()->TransformVector({1, 0, 0})) * (reversed ? -force : force);
+    // The straw's draught would otherwise blow at a heap in its mouth for ever. Water and wind
+    // carry a letter slowly, and always.
+    if (reversed && layer == Layers::WORD && !heldLetters_.ShouldPush(*other, *body, way)) return;
     PushAlongRightOf(*sceneObject(), *body, reversed ? -force : force);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/level/words/held_letters.h"
 #include "platform/core/layer_mask.h"
 #include "platform/physics/contact_listener.h"
 #include "platform/scene/behaviour.h"
@@ -10,7 +11,8 @@ class Body;
 void PushAlongRightOf(const SceneObject& zone, Body& body, float force);
 
 /// Pushes the bodies in its object's box trigger along its right axis. Under a goal it also hands
-/// over whoever has lingered in it for long without getting in.
+/// over whoever has lingered in it for long without getting in, and lets be the letters that it
+/// blows at and something holds where they are.
 class CustomForceEffector final : public Behaviour, public IContactListener {
 public:
     /// Words and bubbles are pushed the other way.
@@ -20,10 +22,17 @@ public:
     LayerMask whatIsEffected;
 
 private:
+    /// Slower than this along the push, a letter is held.
+    static constexpr float heldSpeed = 0.5f;
+
     void OnCreate() override;
     void OnUpdate() override;
+    void OnPhysicsStep() override { heldLetters_.Step(); }
+    void OnTriggerEnter(const Ref<Collider>& other) override { heldLetters_.Enter(*other); }
+    void OnTriggerExit(const Ref<Collider>& other) override { heldLetters_.Exit(*other); }
     void OnTriggerStay(const Ref<Collider>& other) override;
 
+    HeldLetters heldLetters_{heldSpeed};
     bool isGoal_ = false;
     float timeInside_ = 0;
 };

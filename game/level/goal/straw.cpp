@@ -11,6 +11,7 @@
 #include "game/level/verozero/verozero.h"
 #include "game/level/verozero/verozero_picture.h"
 #include "game/level/verozero/verozero_pool.h"
+#include "game/level/words/held_letters.h"
 #include "platform/async/delayed_call.h"
 #include "platform/physics/body.h"
 #include "platform/physics/collider.h"
@@ -23,16 +24,24 @@ namespace {
 constexpr float fadeSeconds = 0.3f;
 constexpr float swallowSeconds = 0.25f;
 constexpr float suctionForce = -1500;
-/// Slides the letters in its trigger along its right axis, at a walking pace.
+/// Slides the letters in its trigger along its right axis, at a walking pace, but for those that
+/// something holds where they are.
 class LetterSweep final : public Behaviour, public IContactListener {
     static constexpr float speed = 3;
+
+    void OnTriggerEnter(const Ref<Collider>& other) override { held_.Enter(*other); }
+    void OnTriggerExit(const Ref<Collider>& other) override { held_.Exit(*other); }
+    void OnPhysicsStep() override { held_.Step(); }
 
     void OnTriggerStay(const Ref<Collider>& other) override {
         const auto body = other->body();
         if (other->sceneObject()->layer() != Layers::WORD || !body || body->isKinematic()) return;
         const float way = Math::Sign(sceneObject()->TransformVector({1, 0, 0}).x);
-        body->SetVelocity({way * speed, body->velocity().y});
+        if (held_.ShouldPush(*other, *body, {way, 0}))
+            body->SetVelocity({way * speed, body->velocity().y});
     }
+
+    HeldLetters held_{speed / 2};
 };
 
 }  // namespace

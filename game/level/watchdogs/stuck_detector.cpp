@@ -1,6 +1,7 @@
 #include "game/level/watchdogs/stuck_detector.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "game/foundation/suspension/suspension_manager.h"
 #include "game/level/verozero/verozero_pool.h"
@@ -26,12 +27,22 @@ CameraLimits LevelLimits() {
 
 void StuckDetector::OnCreate() {
     SuspensionManager::Register(this);
+    body_ = Get<Body>();
+}
+
+bool StuckDetector::IsAtRest() {
+    const bool asleep = body_ && body_->isSleeping();
+    if (!asleep) lookedAtAsleep_ = false;
+    return asleep && std::exchange(lookedAtAsleep_, true);
 }
 
 void StuckDetector::OnPhysicsStep() {
-    if (isSuspended_) return;
+    // One that has to be stuck for a while is timed in every step, asleep or awake.
+    if (isSuspended_ || (frequency == Frequency::Discrete && IsAtRest())) return;
     if (catchOutOfBounds && IsOutOfBounds()) return Rescue(onOutOfBounds);
-    if (frequency == Frequency::Discrete && Time::time() - lastCheckTime_ < discreteInterval)
+    // One that has just fallen asleep is looked at once more, however soon.
+    if (frequency == Frequency::Discrete && Time::time() - lastCheckTime_ < discreteInterval &&
+        !lookedAtAsleep_)
         return;
 
     lastCheckTime_ = Time::time();

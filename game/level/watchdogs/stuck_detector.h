@@ -5,6 +5,8 @@
 #include "game/level/progress/entity.h"
 #include "platform/core/layer_mask.h"
 
+class Body;
+
 namespace Tumo::Gameplay::Components {
 
 /// Sends a letter or another loose thing back to the start when it has left the level or got into
@@ -35,6 +37,9 @@ public:
 private:
     void OnCreate() override;
     void OnPhysicsStep() override;
+    /// Whether its body sleeps, and it has been looked at since it fell asleep: nothing has moved
+    /// it since, and whatever moves into it wakes it.
+    bool IsAtRest();
 
     Rect Bounds() const;
     Vec2 OriginPoint() const;
@@ -42,6 +47,8 @@ private:
     bool IsStuck() const;
     void Rescue(const Event<>& reason);
 
+    Ref<Body> body_;
+    bool lookedAtAsleep_ = false;
     float activeTime_ = 0;
     double lastCheckTime_ = 0;
     bool isSuspended_ = false;

@@ -25,6 +25,13 @@ Vec3 PoseOf(const b2Body& body) {
     return {FromSolver(body.GetPosition()), body.GetAngle()};
 }
 
+/// The solver's own waking restarts the count to sleep even of a body that is awake: one whose
+/// settings the game sets at every step, or that rides on a body that barely sways, would keep its
+/// whole group awake for ever.
+void Wake(b2Body& body) {
+    if (!body.IsAwake()) body.SetAwake(true);
+}
+
 }  // namespace
 
 BodyProxy::LocalPose BodyProxy::LocalPose::Of(const SceneObject& object) {
@@ -35,6 +42,10 @@ std::shared_ptr<BodyProxy> BodyProxy::For(Body& body) {
     auto proxy = std::make_shared<BodyProxy>(body);
     proxy->Queue();
     return proxy;
+}
+
+BodyProxy* BodyProxy::Of(b2Body& body) {
+    return reinterpret_cast<BodyProxy*>(body.GetUserData().pointer);
 }
 
 BodyProxy* BodyProxy::Above(const SceneObject& object) {
@@ -82,6 +93,7 @@ void BodyProxy::ApplySettings() {
     massStale_ |= retyped || solverBody_->IsFixedRotation() != settings.rotationFrozen ||
                   solverBody_->GetMass() != settings.mass;
 
+    World::Get().SolverChanged();
     solverBody_->SetType(SolverType(settings.type));
     solverBody_->SetFixedRotation(settings.rotationFrozen);
     solverBody_->SetGravityScale(settings.gravityScale);
@@ -89,19 +101,19 @@ void BodyProxy::ApplySettings() {
     solverBody_->SetAngularDamping(settings.angularDrag);
     solverBody_->SetBullet(settings.continuous);
     solverBody_->SetLinearVelocity(velocity);
-    solverBody_->SetAwake(true);
+    Wake(*solverBody_);
 }
 
 void BodyProxy::Attach(ColliderProxy& collider) {
     colliders_.push_back(&collider);
     massStale_ = true;
-    solverBody_->SetAwake(true);
+    Wake(*solverBody_);
 }
 
 void BodyProxy::Detach(ColliderProxy& collider) {
     std::erase(colliders_, &collider);
     massStale_ = true;
-    solverBody_->SetAwake(true);
+    Wake(*solverBody_);
 }
 
 void BodyProxy::UpdateMass() {
@@ -158,7 +170,7 @@ void BodyProxy::Sync() {
     if (std::exchange(depth_, depth) != depth) World::Get().BodiesRearranged();
 
     if (solverBody_) {
-        FollowObject();
+        FollowObject(true);
     } else {
         Enter();
     }
@@ -170,7 +182,9 @@ void BodyProxy::Enter() {
     definition.type = SolverType(body_->type());
     definition.position = ToSolver{object.position2D()};
     definition.angle = glm::radians(Math::DeltaAngle(0, PlanarAngle(object)));
+    definition.userData.pointer = reinterpret_cast<std::uintptr_t>(this);
     solverBody_ = World::Get().solver().CreateBody(&definition);
+    restingSeconds = 0;
     massStale_ = true;
     SetVelocity(velocity_);
     SetSpin(spin_);
@@ -201,7 +215,7 @@ bool BodyProxy::Unlist() {
     return !listed_;
 }
 
-void BodyProxy::FollowObject() {
+void BodyProxy::FollowObject(bool teleported) {
     const SceneObject& object = *body_->sceneObject();
     const Vec2 position = object.position2D();
     const float angle = PlanarAngle(object);
@@ -210,7 +224,13 @@ void BodyProxy::FollowObject() {
     // The solver's angle counts whole turns, and joints rely on that.
     const float turn = glm::radians(Math::DeltaAngle(angle_, angle));
     solverBody_->SetTransform(ToSolver{position}, solverBody_->GetAngle() + turn);
-    solverBody_->SetAwake(true);
+    World::Get().SolverChanged();
+    // Where the game has put it, it has to come to rest anew.
+    if (teleported) {
+        solverBody_->SetAwake(true);
+    } else {
+        Wake(*solverBody_);
+    }
     if (position != position_) ++teleports_;
     NoteAgreement();
     for (ColliderProxy* collider : colliders_) collider->OnTeleported();
@@ -247,7 +267,7 @@ void BodyProxy::AfterStep() {
         }
         angle_ = glm::degrees(pose.z);
         position_ = Vec2(pose);
-        FollowObject();
+        FollowObject(false);
     }
     afterStep_ = LocalPose::Of(object);
     NoteAgreement();

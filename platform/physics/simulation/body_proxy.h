@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -20,6 +21,8 @@ public:
     /// Of the nearest enabled Body on the object or above it; null if there is none.
     static BodyProxy* Above(const SceneObject& object);
     static BodyProxy& Of(const Body& body) { return *body.proxy_; }
+    /// Null for a body of the solver's that no Body stands for.
+    static BodyProxy* Of(b2Body& body);
 
     explicit BodyProxy(Body& body) : body_(&body) {}
 
@@ -55,6 +58,11 @@ public:
     bool Unlist();
 
     void BeforeStep() { UpdateMass(); }
+    /// For the world's own putting to sleep: how long it has been awake and near where it was
+    /// then, and the last look at it.
+    float restingSeconds = 0;
+    Vec3 restingPose{};  // x, y and radians.
+    std::uint64_t lookedAt = 0;
     void AfterStep();
     void ShowBetweenSteps(float fraction);
     void ShowLatestStep();
@@ -70,7 +78,8 @@ private:
 
     void Enter();
     void Leave();
-    void FollowObject();
+    /// Teleported by the game, or else carried along by an ancestor's body.
+    void FollowObject(bool teleported);
     void NoteAgreement();
     void UpdateMass();
 

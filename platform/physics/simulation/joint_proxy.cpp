@@ -83,6 +83,7 @@ b2Joint& JointProxy::Create(b2JointDef& definition) {
     definition.collideConnected = joint_->collidesConnected();
     definition.userData.pointer = reinterpret_cast<std::uintptr_t>(this);
     solverJoint_ = World::Get().solver().CreateJoint(&definition);
+    World::Get().SolverChanged();
     connected_.body->SetAwake(true);
     own_.body->SetAwake(true);
     return *solverJoint_;
@@ -98,6 +99,7 @@ void JointProxy::Release() {
         }
     }
     World::Get().solver().DestroyJoint(std::exchange(solverJoint_, nullptr));
+    World::Get().SolverChanged();
 }
 
 }  // namespace detail

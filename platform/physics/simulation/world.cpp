@@ -19,6 +19,16 @@ namespace {
 constexpr float earthGravity = -9.81f;
 constexpr int velocityIterations = 8;
 constexpr int positionIterations = 3;
+/// The solver puts a group of touching bodies to sleep once all of them have been slower than a
+/// hundredth of a unit a second for half a second, which a heap of letters never is: it creeps, and
+/// a letter wedged in it trembles, a little faster than that, for ever. A group that has all stayed
+/// within these of where it was for this long is put to sleep here.
+constexpr float restingDrift = 0.05f;
+constexpr float restingTurn = 0.1f;  // Radians.
+constexpr float restingSeconds = 1;
+/// Faster than this, a body is not resting, wherever it is.
+constexpr float restingSpeed = 0.5f;
+constexpr int stepsBetweenLooks = 10;
 
 Static<World> world;
 
@@ -86,6 +96,7 @@ void World::Sync() {
 }
 
 void World::SyncChanged() {
+    if (!changedBodies_.empty() || !changedColliders_.empty()) SolverChanged();
     // Bodies go first: one that comes or goes queues the colliders that this concerns.
     const auto bodies = std::exchange(changedBodies_, {});
     for (const auto& body : bodies) body->Sync();
@@ -104,14 +115,92 @@ void World::Step() {
     EndInterpolation();
     SyncChanged();
     PutBodiesInOrder();
-    for (const auto& body : bodies_) body->BeforeStep();
+    bool anyAwake = false;
+    for (const auto& body : bodies_) {
+        body->BeforeStep();
+        const b2Body* solverBody = body->solverBody();
+        anyAwake |= solverBody && solverBody->IsAwake() && solverBody->GetType() != b2_staticBody;
+    }
     std::erase_if(joints_, [](const auto& joint) { return !joint->Sync(); });
 
-    solver_->Step(Time::fixedDeltaTime, velocityIterations, positionIterations);
+    // A step of a world that sleeps through would only look at every body and contact in it.
+    if (anyAwake || std::exchange(solverChanged_, false)) {
+        solverChanged_ = false;
+        solver_->Step(Time::fixedDeltaTime, velocityIterations, positionIterations);
+        SettleRestingGroups();
+    }
 
     TakeSolverPoses();
     contacts_.Report();
     if (interpolation) BeginInterpolation(*interpolation);
+}
+
+void World::SettleRestingGroups() {
+    bool anyResting = false;
+    for (const auto& proxy : bodies_) {
+        const b2Body* body = proxy->solverBody();
+        if (!body || body->GetType() == b2_staticBody) continue;
+        // One that is woken has to rest anew.
+        if (!body->IsAwake()) {
+            proxy->restingSeconds = 0;
+            continue;
+        }
+        const Vec3 pose{FromSolver(body->GetPosition()), body->GetAngle()};
+        const b2Vec2 velocity = body->GetLinearVelocity();
+        // What the game moves at a speed of its own rests only when it stands.
+        const bool driven = body->GetType() == b2_kinematicBody &&
+                            (b2Dot(velocity, velocity) > 0 || body->GetAngularVelocity() != 0);
+        const bool stays = body->IsSleepingAllowed() && !driven &&
+                           glm::distance(Vec2(pose), Vec2(proxy->restingPose)) <= restingDrift &&
+                           glm::abs(pose.z - proxy->restingPose.z) <= restingTurn &&
+                           b2Dot(velocity, velocity) <= restingSpeed * restingSpeed;
+        if (!stays || proxy->restingSeconds == 0) proxy->restingPose = pose;
+        proxy->restingSeconds = stays ? proxy->restingSeconds + Time::fixedDeltaTime : 0;
+        anyResting |= proxy->restingSeconds >= restingSeconds;
+    }
+    // Groups are looked for only now and then: a large one that never rests would cost as much as
+    // the solver's own at every step.
+    if (!anyResting || ++stepsUnlooked_ < stepsBetweenLooks) return;
+    stepsUnlooked_ = 0;
+
+    // As the solver's own groups: through bodies that touch or are joined, but not static ones.
+    const std::uint64_t look = ++settlings_;
+    std::vector<b2Body*> group, stack;
+    for (const auto& seed : bodies_) {
+        if (seed->lookedAt == look || seed->restingSeconds < restingSeconds) continue;
+        b2Body* seedBody = seed->solverBody();
+        if (!seedBody || !seedBody->IsAwake() || seedBody->GetType() == b2_staticBody) continue;
+        seed->lookedAt = look;
+        group.clear();
+        stack = {seedBody};
+        bool resting = true;
+        const auto reach = [&](b2Body* other) {
+            BodyProxy* proxy = BodyProxy::Of(*other);
+            if (other->GetType() == b2_staticBody || (proxy && proxy->lookedAt == look)) return;
+            if (!proxy) {
+                resting = false;  // Not a body of the game's, which the game cannot watch.
+                return;
+            }
+            proxy->lookedAt = look;
+            stack.push_back(other);
+        };
+        while (!stack.empty()) {
+            b2Body* body = stack.back();
+            stack.pop_back();
+            group.push_back(body);
+            if (body->IsAwake() && BodyProxy::Of(*body)->restingSeconds < restingSeconds) {
+                resting = false;
+            }
+            for (b2ContactEdge* edge = body->GetContactList(); edge; edge = edge->next) {
+                if (edge->contact->IsTouching() && edge->contact->IsEnabled()) reach(edge->other);
+            }
+            for (b2JointEdge* edge = body->GetJointList(); edge; edge = edge->next) {
+                reach(edge->other);
+            }
+        }
+        if (!resting) continue;
+        for (b2Body* body : group) body->SetAwake(false);
+    }
 }
 
 void World::BeginInterpolation(float stepFraction) {

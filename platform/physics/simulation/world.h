@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -24,7 +25,7 @@ class JointProxy;
 /// Each component has a proxy that holds its counterpart in the solver. A component that changes
 /// only puts its proxy on a list; Sync, before each step and query, makes the solver match. So the
 /// order of hooks does not matter, what stands still costs nothing, and the solver is never changed
-/// while it runs.
+/// while it runs. Nor is it run while everything in it sleeps and nothing has been changed.
 class World {
 public:
     static World& Get();
@@ -43,6 +44,9 @@ public:
     void Add(std::shared_ptr<JointProxy> joint) { joints_.push_back(std::move(joint)); }
     /// A body has come, gone or moved in the hierarchy.
     void BodiesRearranged() { bodiesInOrder_ = false; }
+    /// Something has been changed in the solver that its next step has to look at, such as a
+    /// body's type or a joint.
+    void SolverChanged() { solverChanged_ = true; }
 
     void Sync();
     void Step();
@@ -64,6 +68,8 @@ private:
     /// its body sees it.
     void TakeSolverPoses();
     void PutBodiesInOrder();
+    /// Puts to sleep the groups of touching or joined bodies that have all been slow for a while.
+    void SettleRestingGroups();
 
     std::unique_ptr<Callbacks> callbacks_;
     std::unique_ptr<b2World> solver_;
@@ -80,6 +86,10 @@ private:
     bool bodiesInOrder_ = true;
     std::vector<std::shared_ptr<JointProxy>> joints_;
     std::optional<float> interpolation_;
+    std::uint64_t settlings_ = 0;
+    int stepsUnlooked_ = 0;
+    /// Since the solver's last step.
+    bool solverChanged_ = true;
 };
 
 }  // namespace detail

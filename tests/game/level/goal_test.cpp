@@ -5,7 +5,11 @@
 #include "game/foundation/verozero_helper.h"
 #include "game/level/goal/straw.h"
 #include "game/level/progress/score_manager.h"
+#include "game/level/words/word.h"
+#include "platform/physics/body.h"
+#include "platform/physics/collider.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/scene/resources.h"
 #include "tests/game/level/level_test.h"
 #include "tests/harness/child.h"
 
@@ -112,4 +116,30 @@ TEST_F(GoalTest, TheStrawBlowsALetterOutOfItsMouth) {
     letter->sceneObject()->SetPosition(mouth);
     RunFor(3);
     EXPECT_THAT(mouth.x - At(letter).x, testing::FloatNear(6, 3.5f));
+}
+
+TEST_F(GoalTest, LettersThatTheStrawCannotBlowAwayComeToRestUntilAVerozeroComes) {
+    Play({"dog"});
+    const Vec2 mouth = Goal::instance->mouth->position2D();
+    const auto wall = SceneObject::Create("Wall");
+    wall->SetLayer(Layers::GROUND_LAYER);
+    wall->SetPosition(mouth + Vec2(-2.5f, 1));
+    wall->Add<BoxCollider>(Vec2(0.5f, 6));
+    std::vector<Ref<Body>> letters;
+    for (int i = 0; i < 6; ++i) {
+        const Vec2 place = mouth + Vec2(-0.4f - 0.7f * static_cast<float>(i % 3), 0.8f * (i / 3));
+        const auto letter =
+            Resources::LoadTemplate(Word::templatePath).Instantiate({place, 0}, 0)->Get<Word>();
+        letter->SetText("b");
+        letters.push_back(letter->rigidbody2D());
+    }
+    const auto asleep = [&] {
+        return std::ranges::all_of(letters,
+                                   [](const Ref<Body>& body) { return body->isSleeping(); });
+    };
+    EXPECT_TRUE(RunUntil(asleep, 10));
+    for (const auto& letter : letters) EXPECT_GT(At(letter).x, mouth.x - 2.5f);
+
+    Carry(Who("o"), mouth + Vec2(-6, 1));
+    EXPECT_FALSE(asleep());
 }

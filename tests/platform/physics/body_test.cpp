@@ -1,5 +1,7 @@
 #include "platform/physics/body.h"
 
+#include <functional>
+
 #include "platform/core/random.h"
 #include "platform/input/touches.h"
 #include "platform/render/camera.h"
@@ -22,6 +24,71 @@ TEST_F(BodyTest, FallsSleepsAndWakesWhenTheGroundGoes) {
     ground->sceneObject()->Translate({0, -2, 0});
     RunFor(2);
     EXPECT_THAT(PositionOf(crate), IsNear(0, -1.5, 0.03));
+}
+
+/// Does something to its body at every step while the body is awake.
+class Fidget final : public Behaviour {
+public:
+    std::function<void(Body&, int)> act;
+
+private:
+    void OnPhysicsStep() override {
+        const auto body = Get<Body>();
+        if (!body->isSleeping()) act(*body, step_++);
+    }
+
+    int step_ = 0;
+};
+
+TEST_F(BodyTest, ABodyWhoseSettingsChangeAtEveryStepSleepsAndAPushWakesIt) {
+    Ground();
+    const auto crate = Crate({0, 0.5f});
+    crate->sceneObject()->Add<Fidget>()->act = [](Body& body, int step) {
+        body.SetDrag(step % 2 ? 0.1f : 0.2f);
+        body.SetContinuous(step % 2);
+    };
+    RunFor(3);
+    EXPECT_TRUE(crate->isSleeping());
+
+    crate->SetVelocity({2, 0});
+    EXPECT_FALSE(crate->isSleeping());
+    RunFor(0.5);
+    EXPECT_GT(PositionOf(crate).x, 0.1f);
+}
+
+TEST_F(BodyTest, ABodyThatTremblesInPlaceSleepsAndOneThatCreepsDoesNot) {
+    Ground();
+    const auto trembling = Crate({0, 0.5f});
+    trembling->sceneObject()->Add<Fidget>()->act = [](Body& body, int step) {
+        body.SetVelocity({step % 2 ? 0.3f : -0.3f, 0});
+    };
+    const auto creeping = Crate({10, 0.5f});
+    creeping->sceneObject()->Add<Fidget>()->act = [](Body& body, int) {
+        body.SetVelocity({0.3f, 0});
+    };
+    RunFor(4);
+    EXPECT_TRUE(trembling->isSleeping());
+    EXPECT_THAT(PositionOf(trembling), IsNear(0, 0.5f, 0.05f));
+    EXPECT_FALSE(creeping->isSleeping());
+    EXPECT_GT(PositionOf(creeping).x, 10.5f);
+
+    // A crate that lands on it wakes it, and both come to rest.
+    Crate({0, 3});
+    RunFor(0.8);
+    EXPECT_FALSE(trembling->isSleeping());
+    RunFor(4);
+    EXPECT_TRUE(trembling->isSleeping());
+}
+
+TEST_F(BodyTest, WhatTheGameTurnsOrMovesSlowlyGoesOnAndIsNeverPutToSleep) {
+    Physics::SetGravity({});
+    const auto wheel = Crate({0, 0}, BodyType::Kinematic);
+    wheel->SetAngularVelocity(3);
+    const auto lift = Crate({10, 0}, BodyType::Kinematic);
+    lift->SetVelocity({0, 0.03f});
+    RunFor(5);
+    EXPECT_NEAR(wheel->sceneObject()->localAngle(), 15, 0.5f);
+    EXPECT_THAT(PositionOf(lift), IsNear(10, 0.15f, 0.01f));
 }
 
 TEST_F(BodyTest, MassIsWhatWasSetWhateverTheShape) {
