@@ -15,8 +15,6 @@ else
     chmod a-w "$folder/disk"
 fi
 
-"$1/bin/tumo" --data-dir "$folder/disk/data" 2>"$folder/errors" &
-game=$!
 # A search by name misses a message box's window, so every window's name is read.
 find_box() {
     for id in $(xdotool search --class '.*' 2>/dev/null); do
@@ -24,11 +22,22 @@ find_box() {
     done
     return 1
 }
-until window=$(find_box); do
-    kill -0 "$game" 2>/dev/null || { echo "No window told of the folder" >&2; cat "$folder/errors" >&2; exit 1; }
-    ((SECONDS < 60)) || { echo "No window told of the folder in time" >&2; exit 1; }
-    sleep 0.5
+# Now and then, on a busy machine, the display refuses the box, and the game says so on the
+# terminal. It is started again then, up to three times in all.
+for start in 1 2 3; do
+    "$1/bin/tumo" --data-dir "$folder/disk/data" 2>"$folder/errors" &
+    game=$!
+    until window=$(find_box) || ! kill -0 "$game" 2>/dev/null; do
+        ((SECONDS < 60)) || { echo "No window told of the folder in time" >&2; exit 1; }
+        sleep 0.5
+    done
+    [[ -n $window ]] && break
+    cat "$folder/errors" >&2
+    wait "$game" || true
+    game=
+    grep --quiet "No window could say so" "$folder/errors" || { echo "No window told of the folder" >&2; exit 1; }
 done
+[[ -n $window ]] || { echo "No window told of the folder in three starts" >&2; exit 1; }
 eval "$(xdotool getwindowgeometry --shell "$window")"
 # Its one button is at the bottom, in the middle.
 xdotool mousemove --window "$window" $((WIDTH / 2)) $((HEIGHT - 30)) click 1

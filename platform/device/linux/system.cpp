@@ -8,6 +8,7 @@
 
 #include <SDL.h>
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <pwd.h>
 #include <spawn.h>
 #include <sys/utsname.h>
@@ -132,7 +133,10 @@ void MoveToBackground() {
 }
 
 void ShowStartFailure(const std::string& title, const std::string& message) {
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
+    const int failed =
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
+    // The terminal then is all that tells of it, and of why there was no window.
+    if (failed) fmt::print(stderr, "tumo: No window could say so: {}\n", SDL_GetError());
 }
 
 }  // namespace detail::System
