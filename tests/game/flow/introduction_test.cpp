@@ -210,8 +210,9 @@ TEST_F(EscapeTest, TheHandHelpsTheMusicFollowsTheFingerAndBothLeaveWithTheScene)
 // A Verozero who can fly falls out of the opened cage before it flies, however few pictures a
 // second the device shows: it lands where a child looks for it, not hovering where the cage was.
 TEST_F(EscapeTest, OnASlowDeviceTheFreedVerozeroStillFallsClearOfTheCage) {
-    StartChild(Language::US_English, {.hasEscapedCage = false, .getsRewardCards = true});
-    OpenScene("MainMenu_Escape");
+    Launch();
+    PickLanguage("US_English");
+    PressPlay();
     const auto cage = SceneObject::FindAny<CageIntro>();
     ASSERT_TRUE(cage->verozeroToTrap->dragablePawn->canFly);
     const float cageBottom = cage->Get<BoxCollider>()->bounds().min.y;
