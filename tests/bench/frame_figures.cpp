@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstring>
 #include <iostream>
+#include <tuple>
 
 #include <GLES3/gl3.h>
 #include <fmt/format.h>
@@ -10,6 +11,8 @@
 #include "game/level/words/word.h"
 #include "platform/camera/camera_controller.h"
 #include "platform/core/random.h"
+#include "platform/core/time.h"
+#include "platform/physics/body.h"
 #include "platform/physics/physics.h"
 #include "platform/render/graphics.h"
 #include "platform/scene/resources.h"
@@ -27,7 +30,8 @@ clockid_t DrawingClock() {
 }
 
 /// Lets them go all over the level, wherever there is air.
-void ScatterLetters(int count) {
+std::vector<Ref<Word>> ScatterLetters(int count) {
+    std::vector<Ref<Word>> letters;
     const auto [left, right, bottom, top] = CameraController::current()->limits;
     RandomGenerator random(1);
     for (int placed = 0, tries = 0; placed < count; ++tries) {
@@ -40,7 +44,9 @@ void ScatterLetters(int count) {
             Resources::LoadTemplate(Word::templatePath).Instantiate({place, 0}, 0)->Get<Word>();
         letter->SetText(std::string(1, "aeiou"[placed++ % 5]));
         letter->RegisterWord();
+        letters.push_back(letter);
     }
+    return letters;
 }
 
 /// The mean frame, while they fall, pile up and come to rest.
@@ -53,16 +59,25 @@ double FrameWithLetters(const std::string& level, int count) {
     return sitting.frames.Mean();
 }
 
-/// The mean frame once they lie still, and the game has nothing else to do.
-double FrameWithRestingLetters(const std::string& level, int count) {
-    constexpr double settling = 20, seconds = 4;
+/// The mean frame once they lie still, and the game has nothing else to do: after they have all
+/// fallen asleep, or have had long enough. Gives the seconds that they took too.
+std::pair<double, double> FrameWithRestingLetters(const std::string& level, int count) {
+    constexpr double leastSettling = 20, mostSettling = 40, seconds = 4;
     Sitting sitting;
     sitting.EnterLevel(level);
-    ScatterLetters(count);
-    sitting.RunFor(settling);
+    const auto letters = ScatterLetters(count);
+    sitting.RunFor(leastSettling);
+    const auto allAsleep = [&] {
+        return std::ranges::all_of(letters, [](const Ref<Word>& letter) {
+            return !letter || !letter->isActiveAndEnabled() || letter->rigidbody2D()->isSleeping();
+        });
+    };
+    const double start = Time::time();
+    std::ignore = sitting.RunUntil(allAsleep, mostSettling - leastSettling);
+    const double settled = leastSettling + Time::time() - start;
     sitting.frames = {};
     sitting.RunFor(seconds);
-    return sitting.frames.Mean();
+    return {sitting.frames.Mean(), settled};
 }
 
 }  // namespace
@@ -219,13 +234,18 @@ void MeasureLetters(const std::string& level) {
     Report("letters_scaling", many / few,
            fmt::format("{:.3f} ms over {:.3f} ms in {}; the middle of 3 runs", many, few, level));
 
+    std::vector<double> settlings;
     const auto [resting, step] = MedianOfRuns([&] {
         ReferenceBoxes boxes;
         Series steps;
         for (int i = 0; i < 50; ++i) steps.Add(MillisecondsFor(threadClock, [&] { boxes.Step(); }));
-        return std::pair(FrameWithRestingLetters(level, 500), steps.Median());
+        const auto [frame, settled] = FrameWithRestingLetters(level, 500);
+        settlings.push_back(settled);
+        return std::pair(frame, steps.Median());
     });
-    Report(
-        "letters_rest_ratio", resting / step,
-        fmt::format("{:.3f} ms over {:.3f} ms in {}; the middle of 3 runs", resting, step, level));
+    Report("letters_rest_ratio", resting / step,
+           fmt::format(
+               "{:.3f} ms over {:.3f} ms in {}, after at most {:.0f} s of settling; the middle "
+               "of 3 runs",
+               resting, step, level, *std::ranges::max_element(settlings)));
 }

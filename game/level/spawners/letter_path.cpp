@@ -15,6 +15,27 @@ namespace {
 
 constexpr float lapSeconds = 5;
 constexpr float secondsBetweenLetters = 0.3f;
+/// What a letter on the path meets: the Verozeros' bodies, legs and the zone round them. Nothing
+/// else can stop it, so it would shove whatever it grazed on each lap, and wake for ever a heap or
+/// a cage that would otherwise rest.
+constexpr LayerMask metOnThePath =
+    LayerMask::Of(Layers::PLAYER_LAYER, Layers::ZEVO_LEGS, Layers::IGNORE_RAYCAST);
+
+/// Has the letter's colliders meet only that, and gives what each of them ignored before.
+std::vector<LayerMask> KeepToThePath(const SceneObject& letter) {
+    std::vector<LayerMask> before;
+    for (const auto& collider : letter.GetAllInChildren<Collider>(Inactive::Include)) {
+        before.push_back(collider->ignoredLayers());
+        collider->SetIgnoredLayers(before.back() | ~metOnThePath);
+    }
+    return before;
+}
+
+void LeaveThePath(const SceneObject& letter, const std::vector<LayerMask>& ignoredBefore) {
+    const auto colliders = letter.GetAllInChildren<Collider>(Inactive::Include);
+    for (std::size_t i = 0; i < colliders.size() && i < ignoredBefore.size(); ++i)
+        colliders[i]->SetIgnoredLayers(ignoredBefore[i]);
+}
 
 /// Knocks its letter off the path when a Verozero bumps into it.
 struct LetterPathDislodger final : Behaviour, IContactListener {
@@ -53,6 +74,7 @@ void LetterPath::InitPath(const std::vector<std::string>& vowels) {
         object->SetPosition(waypoints.front());
         letter->rigidbody2D()->SetGravityScale(0);
         letter->rigidbody2D()->SetMass(0);
+        ignoredBefore_.push_back(KeepToThePath(*object));
         letterPool_.push_back(letter);
 
         incrementalStartDelay += secondsBetweenLetters;
@@ -67,6 +89,7 @@ void LetterPath::InitPath(const std::vector<std::string>& vowels) {
 
 void LetterPath::DislodgeFromPath(int pathIndex) {
     vowelTweens_.at(pathIndex).Kill();
+    LeaveThePath(*letterPool_.at(pathIndex)->sceneObject(), ignoredBefore_.at(pathIndex));
     const auto body = letterPool_.at(pathIndex)->rigidbody2D();
     body->SetMass(1);
     body->SetGravityScale(1);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/foundation/suspension/quick_suspend_base.h"
+#include "platform/core/layer_mask.h"
 #include "platform/physics/contact_listener.h"
 #include "platform/tween/tween.h"
 
@@ -32,6 +33,8 @@ private:
 
     std::vector<Ref<Word>> letterPool_;
     std::vector<Tween> vowelTweens_;
+    /// For each letter, what its colliders ignored before it was put on the path.
+    std::vector<std::vector<LayerMask>> ignoredBefore_;
 };
 
 /// Holds a letter still in the air.

@@ -10,8 +10,10 @@
 #include "game/level/spawners/letter_path.h"
 #include "game/level/spawners/letter_shower.h"
 #include "game/level/watchdogs/waiting_bodies.h"
+#include "game/level/words/word.h"
 #include "platform/physics/body.h"
 #include "platform/physics/collider.h"
+#include "platform/scene/resources.h"
 #include "tests/game/level/level_test.h"
 #include "tests/harness/robot/robot.h"
 
@@ -207,6 +209,34 @@ TEST_F(PiecesTest, PathLettersCircleInTheAirAndABoulderWaitsForItsNudge) {
     EXPECT_TRUE(boulder->isKinematic());
     Carry(dora, At(boulder) + Vec2(0.2f, 3));
     EXPECT_FALSE(boulder->isKinematic());
+}
+
+TEST_F(PiecesTest, PathLettersGlidePastWhatLiesOnTheirPathAndOneKnockedOffIsLikeAnyOther) {
+    PlayWithDora("Frozen Lake");
+    const auto path = SceneObject::FindAny<LetterPath>();
+    const auto ring = path->sceneObject()->GetAllInChildren<Word>();
+    ASSERT_EQ(ring.size(), 4u);
+    // A letter that floats, asleep, where the ring passes: they would wake it and whatever it lay
+    // on, at each lap, for ever.
+    const Vec2 onThePath = Vec2(path->waypoints[1]);
+    const auto lying =
+        Resources::LoadTemplate(Word::templatePath).Instantiate({onThePath, 0}, 0)->Get<Word>();
+    lying->SetText("b");
+    lying->rigidbody2D()->SetGravityScale(0);
+    ASSERT_TRUE(RunUntil([&] { return lying->rigidbody2D()->isSleeping(); }, 3));
+    float nearest = 99;
+    for (int frame = 0; frame < 300; ++frame) {
+        RunFrames();
+        for (const auto& letter : ring)
+            nearest = glm::min(nearest, glm::distance(At(letter), onThePath));
+        ASSERT_TRUE(lying->rigidbody2D()->isSleeping()) << "woken at frame " << frame;
+    }
+    EXPECT_LT(nearest, 0.5f);
+
+    // Once off, it meets the lake below and floats in it.
+    path->DislodgeFromPath(0);
+    RunFor(4);
+    EXPECT_NEAR(At(ring[0]).y, -18.5, 2);
 }
 
 }  // namespace
