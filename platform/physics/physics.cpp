@@ -122,6 +122,9 @@ RayHit Physics::Linecast(Vec2 from, Vec2 to, LayerMask layers) {
 void Physics::Step() {
     World::Get().Step();
 }
+std::uint64_t Physics::solvedSteps() {
+    return World::Get().solvedSteps();
+}
 void Physics::BeginInterpolation(float stepFraction) {
     World::Get().BeginInterpolation(stepFraction);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <limits>
 #include <vector>
 
@@ -62,6 +63,9 @@ public:
     /// Advances the world by one fixed step and reports its contacts. The frame loop does this;
     /// a script may add a step of its own, which runs no OnPhysicsStep.
     static void Step();
+    /// How many of those steps have had the solver work out how things move. A step in which
+    /// nothing awake could move only looks for new touches.
+    static std::uint64_t solvedSteps();
 
     /// For the frame loop. Between these two, that is for late updates and drawing, moving bodies'
     /// objects stand between their last two steps. The simulation never sees those poses.

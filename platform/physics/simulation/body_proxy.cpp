@@ -15,6 +15,9 @@ namespace {
 
 /// Keeps a body's inertia from vanishing, also in the rounding of a far-off centre of mass.
 constexpr float leastGyration = 1e-4f;
+/// Slower than this, in units or radians a second, a body would not move in a step by the width of
+/// a hair: what the solver's damping leaves of a speed never comes to nothing.
+constexpr float stillSpeed = 1e-3f;
 
 b2BodyType SolverType(BodyType type) {
     if (type == BodyType::Dynamic) return b2_dynamicBody;
@@ -59,7 +62,23 @@ BodyProxy* BodyProxy::Above(const SceneObject& object) {
 b2Body* BodyProxy::ReadyForForces() {
     if (!solverBody_ || massStale_) World::Get().Sync();
     if (solverBody_) UpdateMass();
+    pushed_ = true;
     return solverBody_;
+}
+
+bool BodyProxy::MovesInStep(bool gravityPulls) const {
+    const b2Body* body = solverBody_;
+    if (!body || !body->IsAwake() || body->GetType() == b2_staticBody) return false;
+    if (pushed_ || body->GetJointList() ||
+        body->GetLinearVelocity().LengthSquared() > stillSpeed * stillSpeed ||
+        glm::abs(body->GetAngularVelocity()) > stillSpeed)
+        return true;
+    if (gravityPulls && body->GetType() == b2_dynamicBody && body->GetGravityScale() != 0)
+        return true;
+    for (const b2ContactEdge* edge = body->GetContactList(); edge; edge = edge->next) {
+        if (edge->contact->IsTouching() && edge->contact->IsEnabled()) return true;
+    }
+    return false;
 }
 
 Vec2 BodyProxy::velocity() const {
@@ -243,6 +262,7 @@ void BodyProxy::NoteAgreement() {
 }
 
 void BodyProxy::AfterStep() {
+    pushed_ = false;
     const Vec3 pose = PoseOf(*solverBody_);
     const bool carried = queued_;  // An ancestor's body has just moved its object.
     beforeStep_ = afterStep_;

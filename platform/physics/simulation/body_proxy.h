@@ -58,6 +58,9 @@ public:
     bool Unlist();
 
     void BeforeStep() { UpdateMass(); }
+    /// Whether the next step could move it: it is awake and has a speed, a force since the last
+    /// step, a touch, a joint, or weight in a world that has gravity.
+    bool MovesInStep(bool gravityPulls) const;
     /// For the world's own putting to sleep: how long it has been awake and near where it was
     /// then, and the last look at it.
     float restingSeconds = 0;
@@ -89,6 +92,7 @@ private:
     bool queued_ = false;
     bool listed_ = false;
     bool massStale_ = true;
+    bool pushed_ = false;  // By a force or an impulse, since the last step.
     bool holdsRigidly_ = true;
     int depth_ = 0;
     unsigned teleports_ = 0;

@@ -115,18 +115,29 @@ void World::Step() {
     EndInterpolation();
     SyncChanged();
     PutBodiesInOrder();
-    bool anyAwake = false;
+    bool anyAwake = false, anyMoves = false;
+    const bool gravityPulls = solver_->GetGravity().LengthSquared() > 0;
     for (const auto& body : bodies_) {
         body->BeforeStep();
         const b2Body* solverBody = body->solverBody();
         anyAwake |= solverBody && solverBody->IsAwake() && solverBody->GetType() != b2_staticBody;
+        anyMoves = anyMoves || body->MovesInStep(gravityPulls);
     }
     std::erase_if(joints_, [](const auto& joint) { return !joint->Sync(); });
 
-    // A step of a world that sleeps through would only look at every body and contact in it.
-    if (anyAwake || std::exchange(solverChanged_, false)) {
-        solverChanged_ = false;
+    // A step of a world that sleeps through would only look at every body and contact in it. One in
+    // which all that is awake stands where the game has put it, touching nothing, such as letters
+    // carried round a path beside a sleeping heap, need only find what they have come to touch.
+    const bool changed = std::exchange(solverChanged_, false);
+    if (anyMoves || (changed && !anyAwake)) {
         solver_->Step(Time::fixedDeltaTime, velocityIterations, positionIterations);
+        ++solvedSteps_;
+        SettleRestingGroups();
+    } else if (anyAwake || changed) {
+        auto& contacts = const_cast<b2ContactManager&>(solver_->GetContactManager());
+        contacts.FindNewContacts();
+        contacts.Collide();
+        // What stands still falls asleep all the same.
         SettleRestingGroups();
     }
 

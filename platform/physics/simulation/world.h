@@ -50,6 +50,7 @@ public:
 
     void Sync();
     void Step();
+    std::uint64_t solvedSteps() const { return solvedSteps_; }
     void BeginInterpolation(float stepFraction);
     void EndInterpolation();
 
@@ -87,6 +88,7 @@ private:
     std::vector<std::shared_ptr<JointProxy>> joints_;
     std::optional<float> interpolation_;
     std::uint64_t settlings_ = 0;
+    std::uint64_t solvedSteps_ = 0;
     int stepsUnlooked_ = 0;
     /// Since the solver's last step.
     bool solverChanged_ = true;

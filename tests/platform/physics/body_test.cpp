@@ -1,6 +1,9 @@
 #include "platform/physics/body.h"
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
+#include <vector>
 
 #include "platform/core/random.h"
 #include "platform/input/touches.h"
@@ -89,6 +92,40 @@ TEST_F(BodyTest, WhatTheGameTurnsOrMovesSlowlyGoesOnAndIsNeverPutToSleep) {
     RunFor(5);
     EXPECT_NEAR(wheel->sceneObject()->localAngle(), 15, 0.5f);
     EXPECT_THAT(PositionOf(lift), IsNear(10, 0.15f, 0.01f));
+}
+
+TEST_F(BodyTest, WhatTheGameCarriesBesideASleepingHeapLeavesItAsleepTillItIsCarriedIntoIt) {
+    Ground();
+    std::vector<Ref<Body>> heap;
+    for (int i = 0; i < 12; ++i) heap.push_back(Crate({1.1f * (i % 4), 0.5f + (i / 4)}));
+    const auto asleep = [&] {
+        return std::ranges::all_of(heap,
+                                   [](const Ref<Body>& crate) { return crate->isSleeping(); });
+    };
+    ASSERT_TRUE(RunUntil(asleep, 6));
+
+    // Floating, put by the game a little further on at every step, touching nothing.
+    const auto carried = Crate({-4, 2});
+    carried->SetGravityScale(0);
+    Vec2 at{-4, 2};
+    carried->sceneObject()->Add<Fidget>()->act = [&](Body& body, int) {
+        body.sceneObject()->SetPosition(at);
+    };
+    const std::uint64_t solved = Physics::solvedSteps();
+    for (int step = 0; step < 60; ++step) {
+        at = {-4 + std::sin(0.2f * step), 2 + std::cos(0.2f * step)};
+        RunFrames();
+    }
+    EXPECT_TRUE(asleep());
+    EXPECT_LE(Physics::solvedSteps(), solved + 2);
+
+    // Into the heap: the crates it meets wake, and make way.
+    const Vec2 before = PositionOf(heap[0]);
+    at = PositionOf(heap[0]) + Vec2(0.3f, 0);
+    RunFor(0.5);
+    EXPECT_FALSE(asleep());
+    EXPECT_GT(Physics::solvedSteps(), solved + 20);
+    EXPECT_GT(glm::distance(PositionOf(heap[0]), before), 0.1f);
 }
 
 TEST_F(BodyTest, MassIsWhatWasSetWhateverTheShape) {
