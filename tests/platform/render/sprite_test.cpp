@@ -33,6 +33,15 @@ struct Residence {
     }
 };
 
+/// An address sanitizer sets aside what is freed for a while, so that its peak counts memory that
+/// has been given back.
+constexpr bool freedMemoryStays =
+#if __has_feature(address_sanitizer)
+    true;
+#else
+    false;
+#endif
+
 TEST_F(SpriteTest, KnowsWhatItsFileSays) {
     const Sprite grass("basic/terrain/grass");
     EXPECT_EQ(grass.name(), "grass");
@@ -103,6 +112,7 @@ TEST_F(SpriteTest, APageLoadedWithLessDetailIsTheWholePageHalved) {
 }
 
 TEST_F(SpriteTest, APageLoadedWithLessDetailNeverHoldsItsSpritesAtFullDetailAllAtOnce) {
+    if (freedMemoryStays) GTEST_SKIP() << "Freed memory stays resident under the sanitizer";
     // Three large drawings, which a page halved once holds in a quarter of their bytes. Beside
     // the page, the sprites being decoded hold at most the decoders' budget, in megabytes.
     const Texture::Data& page = Sprite("level/straw/tube").texture()->data();
