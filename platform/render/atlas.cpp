@@ -25,10 +25,13 @@ Static<std::map<std::string, Folder, std::less<>>> folders;
 constexpr int repeatingMipLevels = 6;
 /// Threads that decode a page's sprites beside the one that asks for it.
 constexpr std::size_t decodingHelpers = 3;
-/// The most bytes of pixels that the sprites being decoded at once may come to. The decoder holds
-/// each twice for a moment, and a page's loading is often the peak of the memory that the game
-/// takes, so the helpers wait while large sprites are decoded; a larger one is decoded alone.
+/// The most bytes that the sprites being decoded at once may hold. A page's loading is often the
+/// peak of the memory that the game takes, so the helpers wait while large sprites are decoded; a
+/// larger one is decoded alone.
 constexpr std::size_t decodingBudget = std::size_t{8} << 20;
+/// What decoding a sprite holds for each byte of its pixels: the decoder inflates the file's rows
+/// beside the pixels that it makes of them.
+constexpr std::size_t decodingCopies = 2;
 
 std::filesystem::path ArtFile(const std::string& name) {
     return Resources::assetFolder() / "art" / name;
@@ -64,6 +67,49 @@ void Place(const AtlasEntry& entry, const std::uint8_t* pixels, std::uint8_t* or
     }
 }
 
+/// The cells of a sprite on a page, `width` by `height` pixels whose top left lies `offsetX` and
+/// `offsetY` before the sprite's, as `Place` would put the sprite there, halved once. It reads the
+/// sprite's pixels where they are, so that the cells are never held at full detail.
+std::vector<std::uint8_t> HalveCells(const AtlasEntry& entry, const std::uint8_t* pixels,
+                                     int offsetX, int offsetY, int width, int height) {
+    const int margin = entry.solidEdge ? AtlasEntry::padding : 0;
+    // Where in a row of the sprite each column of the cells takes its pixel from, or -1 for none.
+    std::vector<int> columns(width);
+    for (int x = 0; x < width; ++x) {
+        const int from = x - offsetX;
+        columns[x] = from < -margin || from >= entry.width + margin
+                         ? -1
+                         : 4 * std::clamp(from, 0, entry.width - 1);
+    }
+    // Rows outside the sprite and its margin are transparent.
+    const std::vector<std::uint8_t> clear(std::size_t{4} * entry.width);
+    const auto row = [&](int y) {
+        const int from = y - offsetY;
+        if (from < -margin || from >= entry.height + margin) return clear.data();
+        return &pixels[std::size_t{4} * std::clamp(from, 0, entry.height - 1) * entry.width];
+    };
+    const int halfWidth = width / 2, halfHeight = height / 2;
+    std::vector<std::uint8_t> half(std::size_t{4} * halfWidth * halfHeight);
+    for (int y = 0; y < halfHeight; ++y) {
+        const std::uint8_t *above = row(2 * y), *below = row(2 * y + 1);
+        if (above == clear.data() && below == clear.data()) continue;
+        std::uint8_t* to = &half[std::size_t{4} * y * halfWidth];
+        for (int x = 0; x < halfWidth; ++x, to += 4) {
+            const int left = columns[2 * x], right = columns[2 * x + 1];
+            if (left < 0 && right < 0) continue;
+            const int first = left < 0 ? right : left, second = right < 0 ? left : right;
+            // A column outside counts as transparent.
+            const int weight = left < 0 || right < 0 ? 0 : 1;
+            for (int channel = 0; channel < 4; ++channel) {
+                const int sum = above[first + channel] + below[first + channel] +
+                                weight * (above[second + channel] + below[second + channel]);
+                to[channel] = static_cast<std::uint8_t>((sum + 2) / 4);
+            }
+        }
+    }
+    return half;
+}
+
 /// Puts a sprite on a page that is halved so many times. Its cells of the grid, those that it and
 /// its margin touch, are halved on their own: no square of four pixels that a halving averages
 /// lies across two sprites' cells, so the page comes out as if it had been halved whole.
@@ -79,11 +125,12 @@ void Paste(const AtlasEntry& entry, int halvings, std::uint8_t* page, int pageWi
     const int left = down(entry.x - margin), top = down(entry.y - margin);
     int width = down(entry.x + entry.width + margin + grid - 1) - left;
     int height = down(entry.y + entry.height + margin + grid - 1) - top;
-    std::vector<std::uint8_t> cells(std::size_t{4} * width * height);
-    Place(entry, image.pixels.get(),
-          &cells[(std::size_t{1} * (entry.y - top) * width + (entry.x - left)) * 4], width);
+    std::vector<std::uint8_t> cells =
+        HalveCells(entry, image.pixels.get(), entry.x - left, entry.y - top, width, height);
     image = {};
-    cells = Halve(std::move(cells), width, height, halvings);
+    width /= 2;
+    height /= 2;
+    cells = Halve(std::move(cells), width, height, halvings - 1);
     for (int row = 0; row < height; ++row) {
         std::memcpy(
             page +
@@ -112,7 +159,7 @@ std::vector<std::uint8_t> LoadPage(const std::vector<AtlasEntry>& entries, int w
     std::size_t decoding = 0;
     const auto pasteSome = [&] {
         for (std::size_t i; (i = next++) < entries.size();) {
-            const std::size_t bytes = std::size_t{4} * entries[i].width * entries[i].height;
+            const std::size_t bytes = decodingCopies * 4 * entries[i].width * entries[i].height;
             {
                 std::unique_lock lock(mutex);
                 released.wait(lock,

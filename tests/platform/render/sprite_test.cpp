@@ -1,5 +1,6 @@
 #include <fstream>
 #include <sstream>
+#include <string>
 
 #include "platform/render/texture_data.h"
 #include "tests/platform/render/picture_test.h"
@@ -8,6 +9,38 @@ namespace {
 
 using SpriteTest = PictureTest;
 using Method = Sprite::Fill::Method;
+
+/// The kernel's count of the process's resident memory, now and at most since it was last set
+/// back; in megabytes.
+struct Residence {
+    double now = 0;
+    double most = 0;
+
+    static Residence Read() {
+        Residence residence;
+        std::ifstream status("/proc/self/status");
+        for (std::string line; std::getline(status, line);) {
+            if (line.starts_with("VmRSS:")) residence.now = std::stod(line.substr(6)) / 1024;
+            if (line.starts_with("VmHWM:")) residence.most = std::stod(line.substr(6)) / 1024;
+        }
+        return residence;
+    }
+    /// Makes the most what there is now. False where the kernel cannot.
+    static bool SetBack() {
+        std::ofstream peak("/proc/self/clear_refs");
+        peak << "5" << std::flush;
+        return static_cast<bool>(peak);
+    }
+};
+
+/// An address sanitizer sets aside what is freed for a while, so that its peak counts memory that
+/// has been given back.
+constexpr bool freedMemoryStays =
+#if __has_feature(address_sanitizer)
+    true;
+#else
+    false;
+#endif
 
 TEST_F(SpriteTest, KnowsWhatItsFileSays) {
     const Sprite grass("basic/terrain/grass");
@@ -76,6 +109,21 @@ TEST_F(SpriteTest, APageLoadedWithLessDetailIsTheWholePageHalved) {
         int width = page.width, height = page.height;
         EXPECT_TRUE(page.load(halvings) == Halve(whole, width, height, halvings)) << halvings;
     }
+}
+
+TEST_F(SpriteTest, APageLoadedWithLessDetailNeverHoldsItsSpritesAtFullDetailAllAtOnce) {
+    if (freedMemoryStays) GTEST_SKIP() << "Freed memory stays resident under the sanitizer";
+    // Three large drawings, which a page halved once holds in a quarter of their bytes. Beside
+    // the page, the sprites being decoded hold at most the decoders' budget, in megabytes.
+    const Texture::Data& page = Sprite("level/straw/tube").texture()->data();
+    constexpr double decodingBudget = 8, allowance = 1;
+    const double pageBytes = 4.0 * (page.width / 2) * (page.height / 2) / (1 << 20);
+    // What a first load sets up once, such as the helpers' heaps, stays.
+    page.load(1);
+    if (!Residence::SetBack()) GTEST_SKIP() << "The kernel cannot set back its peak";
+    const Residence before = Residence::Read();
+    const std::vector<std::uint8_t> pixels = page.load(1);
+    EXPECT_LE(Residence::Read().most - before.now, pageBytes + decodingBudget + allowance);
 }
 
 TEST_F(SpriteTest, OnlyWholePicturesDecode) {
