@@ -33,7 +33,10 @@ void HeldLetters::Exit(const Collider& other) {
     if (box == boxes_.end()) return;
     const auto letter = letters_.find(box->second);
     boxes_.erase(box);
-    if (letter != letters_.end() && --letter->second.boxes == 0) letter->second.heldSeconds = 0;
+    if (letter != letters_.end() && --letter->second.boxes == 0) {
+        letter->second.heldSeconds = 0;
+        letter->second.leftAt = Time::time();
+    }
 }
 
 bool HeldLetters::ShouldPush(const Collider& box, const Body& body, Vec2 way) {
@@ -43,14 +46,21 @@ bool HeldLetters::ShouldPush(const Collider& box, const Body& body, Vec2 way) {
     if (std::exchange(letter.heardInStep, step_) == step_) return !letter.letBe;
 
     if (!verozeros_.empty()) {
-        letter.heldSeconds = letter.pushedSeconds = 0;
+        letter.heldSeconds = 0;
+        letter.pushedSince.reset();
         letter.letBe = false;
         return true;
     }
     if (letter.letBe) return false;
+    // A letter that the push bounces out of the zone, and that falls straight back, is pushed as
+    // long as one that never leaves.
+    const double now = Time::time();
+    if (!letter.pushedSince || (letter.leftAt && now - *letter.leftAt >= patienceSeconds))
+        letter.pushedSince = now;
+    letter.leftAt.reset();
     const bool held = glm::dot(body.velocity(), Math::Normalized(way)) < heldSpeed_;
     letter.heldSeconds = held ? letter.heldSeconds + Time::fixedDeltaTime : 0;
-    letter.pushedSeconds += Time::fixedDeltaTime;
-    letter.letBe = letter.heldSeconds >= patienceSeconds || letter.pushedSeconds >= pushedSeconds;
+    letter.letBe =
+        letter.heldSeconds >= patienceSeconds || now - *letter.pushedSince >= pushedSeconds;
     return !letter.letBe;
 }

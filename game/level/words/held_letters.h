@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -24,14 +25,16 @@ public:
     /// Once a step, before the zone hears of its letters.
     void Step() { ++step_; }
     /// Whether to push the letter that this box is of, along `way`: no more once it has been held
-    /// for a second, or pushed for three without getting out. That is told once a step for each
-    /// letter, however many of its boxes the zone holds.
+    /// for a second, or pushed for three without getting out, where one that is back within a
+    /// second has not got out. That is told once a step for each letter, however many of its boxes
+    /// the zone holds.
     bool ShouldPush(const Collider& box, const Body& letter, Vec2 way);
 
 private:
     struct Letter {
         float heldSeconds = 0;
-        float pushedSeconds = 0;
+        /// The game's time when the zone began to push it, this time round, and when it last left.
+        std::optional<double> pushedSince, leftAt;
         std::uint64_t heardInStep = 0;
         /// Kept when it leaves, till a Verozero comes: a letter on the edge of the zone would be
         /// pushed out and fall back in for ever.

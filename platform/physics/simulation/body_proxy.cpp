@@ -123,16 +123,18 @@ void BodyProxy::ApplySettings() {
     Wake(*solverBody_);
 }
 
+// A shape that nothing can touch, such as one kept only to be picked by a finger, leaves its body
+// asleep however often the game reshapes it.
 void BodyProxy::Attach(ColliderProxy& collider) {
     colliders_.push_back(&collider);
     massStale_ = true;
-    Wake(*solverBody_);
+    if (collider.meetsAnything()) Wake(*solverBody_);
 }
 
 void BodyProxy::Detach(ColliderProxy& collider) {
     std::erase(colliders_, &collider);
     massStale_ = true;
-    Wake(*solverBody_);
+    if (collider.meetsAnything()) Wake(*solverBody_);
 }
 
 void BodyProxy::UpdateMass() {

@@ -109,6 +109,10 @@ Rect ColliderProxy::WorldBounds() {
     return bounds.value_or(Rect::FromCenter(placement(collider_->offset()), {}));
 }
 
+bool ColliderProxy::meetsAnything() const {
+    return World::Get().MeetsAnything(layer_, ignoredLayers_);
+}
+
 bool ColliderProxy::Meets(const ColliderProxy& other) const {
     if (id_ < other.id_) return other.Meets(*this);
     return World::Get().LayersMeet(layer_, other.layer_) && !ignoredLayers_.Has(other.layer_) &&

@@ -31,6 +31,8 @@ public:
     std::uint64_t id() const { return id_; }
     /// These three are as of the latest Sync. A static collider has no body.
     int layer() const { return layer_; }
+    /// As of its latest placing: whether anything could touch it.
+    bool meetsAnything() const;
     BodyProxy* body() const { return body_; }
     const std::vector<b2Fixture*>& fixtures() const { return fixtures_; }
     /// The same, placed as they stand at the moment that the caller numbers; worked out once for

@@ -125,17 +125,18 @@ void World::Step() {
     }
     std::erase_if(joints_, [](const auto& joint) { return !joint->Sync(); });
 
-    // A step of a world that sleeps through would only look at every body and contact in it. One in
-    // which all that is awake stands where the game has put it, touching nothing, such as letters
-    // carried round a path beside a sleeping heap, need only find what they have come to touch.
-    const bool changed = std::exchange(solverChanged_, false);
-    if (anyMoves || (changed && !anyAwake)) {
+    // The solver is run only where something could move. Its step visits every body and contact,
+    // asleep or not, and so would cost as much as a sleeping heap of letters is large, while a
+    // world in which all that is awake stands where the game has put it, touching nothing, such as
+    // letters carried round a path, need only find what that has come to touch. Where nothing is
+    // awake, a body or collider that has been changed or moved need only be found by what wakes.
+    auto& contacts = const_cast<b2ContactManager&>(solver_->GetContactManager());
+    if (std::exchange(solverChanged_, false) || anyAwake) contacts.FindNewContacts();
+    if (anyMoves) {
         solver_->Step(Time::fixedDeltaTime, velocityIterations, positionIterations);
         ++solvedSteps_;
         SettleRestingGroups();
-    } else if (anyAwake || changed) {
-        auto& contacts = const_cast<b2ContactManager&>(solver_->GetContactManager());
-        contacts.FindNewContacts();
+    } else if (anyAwake) {
         contacts.Collide();
         // What stands still falls asleep all the same.
         SettleRestingGroups();

@@ -55,6 +55,10 @@ public:
     void EndInterpolation();
 
     bool LayersMeet(int a, int b) const { return !ignoredLayers_[a].Has(b); }
+    /// Whether a collider on that layer, which ignores those, could touch anything.
+    bool MeetsAnything(int layer, LayerMask ignored) const {
+        return (ignoredLayers_[layer] | ignored) != LayerMask::All();
+    }
     void IgnoreLayers(LayerMask these, LayerMask those, bool ignore);
 
     /// Visits the fixtures that may reach into an area, in no particular order.

@@ -5,6 +5,7 @@
 #include "game/foundation/verozero_helper.h"
 #include "game/level/goal/straw.h"
 #include "game/level/progress/score_manager.h"
+#include "game/level/words/held_letters.h"
 #include "game/level/words/word.h"
 #include "platform/physics/body.h"
 #include "platform/physics/collider.h"
@@ -143,3 +144,46 @@ TEST_F(GoalTest, LettersThatTheStrawCannotBlowAwayComeToRestUntilAVerozeroComes)
     Carry(Who("o"), mouth + Vec2(-6, 1));
     EXPECT_FALSE(asleep());
 }
+
+namespace {
+
+using HeldLettersTest = AppTest;
+
+TEST_F(HeldLettersTest, ALetterPushedOutOfTheZoneThatFallsStraightBackIsLetBeAsSoonAsOneThatStays) {
+    HeldLetters held(1.5f);
+    const Vec2 way{-1, 0};
+    struct Visitor {
+        Ref<Body> body;
+        int stepsIn, stepsOut;
+    };
+    std::vector<Visitor> visitors;
+    // Thrown back out by what it is pushed against, and back within a fifth of a second; and one
+    // that is away for a second and a half between its visits.
+    for (const auto [stepsIn, stepsOut] : {std::pair{3, 12}, {60, 90}}) {
+        const auto letter = SceneObject::Create("Letter");
+        letter->Add<BoxCollider>();
+        const auto body = letter->Add<Body>();
+        body->SetGravityScale(0);
+        visitors.push_back({body, stepsIn, stepsOut});
+    }
+    std::vector<bool> pushed(visitors.size(), true);
+    const int steps = static_cast<int>(4 / Time::fixedDeltaTime);
+    for (int step = 0; step < steps; ++step) {
+        held.Step();
+        for (std::size_t i = 0; i < visitors.size(); ++i) {
+            const Visitor& visitor = visitors[i];
+            const int cycle = step % (visitor.stepsIn + visitor.stepsOut);
+            const auto box = visitor.body->Get<Collider>();
+            if (cycle == visitor.stepsIn) held.Exit(*box);
+            if (cycle >= visitor.stepsIn) continue;
+            // Never held: it goes the way it is pushed, fast.
+            visitor.body->SetVelocity(3.f * way);
+            pushed[i] = held.ShouldPush(*box, *visitor.body, way);
+        }
+        RunFrames(1, Time::fixedDeltaTime);
+    }
+    EXPECT_FALSE(pushed[0]);
+    EXPECT_TRUE(pushed[1]);
+}
+
+}  // namespace

@@ -104,20 +104,37 @@ TEST_F(BodyTest, WhatTheGameCarriesBesideASleepingHeapLeavesItAsleepTillItIsCarr
     };
     ASSERT_TRUE(RunUntil(asleep, 6));
 
-    // Floating, put by the game a little further on at every step, touching nothing.
+    // A circle that nothing can touch, kept only to be picked by a finger, which the game sways at
+    // every step on a body that sleeps, as a caged creature's.
+    constexpr int untouchable = 7;
+    Physics::IgnoreLayerCollision(LayerMask::Of(untouchable), LayerMask::All());
+    const auto cage = Crate({8, 3}, BodyType::Kinematic);
+    const auto circle = cage->sceneObject()->AddChild("Circle");
+    circle->SetLayer(untouchable);
+    circle->Add<CircleCollider>(0.3f);
+    ASSERT_TRUE(RunUntil([&] { return cage->isSleeping(); }, 3));
+    const std::uint64_t solved = Physics::solvedSteps();
+    for (int step = 0; step < 30; ++step) {
+        circle->SetLocalScale(1 + 0.1f * static_cast<float>(step % 2));
+        RunFrames();
+        ASSERT_TRUE(cage->isSleeping()) << "woken at step " << step;
+    }
+    EXPECT_TRUE(asleep());
+    EXPECT_LE(Physics::solvedSteps(), solved + 1);
+
+    // A crate floating, put by the game a little further on at every step, touching nothing.
     const auto carried = Crate({-4, 2});
     carried->SetGravityScale(0);
     Vec2 at{-4, 2};
     carried->sceneObject()->Add<Fidget>()->act = [&](Body& body, int) {
         body.sceneObject()->SetPosition(at);
     };
-    const std::uint64_t solved = Physics::solvedSteps();
     for (int step = 0; step < 60; ++step) {
         at = {-4 + std::sin(0.2f * step), 2 + std::cos(0.2f * step)};
         RunFrames();
     }
     EXPECT_TRUE(asleep());
-    EXPECT_LE(Physics::solvedSteps(), solved + 2);
+    EXPECT_LE(Physics::solvedSteps(), solved + 3);
 
     // Into the heap: the crates it meets wake, and make way.
     const Vec2 before = PositionOf(heap[0]);
