@@ -2,6 +2,7 @@
 
 #include "game/foundation/layers.h"
 #include "platform/core/random.h"
+#include "platform/physics/body.h"
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
 #include "platform/render/sprite_renderer.h"
@@ -43,7 +44,9 @@ void BubbleBurstParticle::OnStart() {
 }
 
 void JellyPointUnstick::OnPhysicsStep() {
-    if (isSuspended()) return;
+    // One that sleeps has not moved into anything since it was last looked at.
+    const auto body = Get<Body>();
+    if (isSuspended() || (body && body->isSleeping())) return;
     const Vec2 center = sceneObject()->parent()->child(0)->position2D();
     if (Physics::Linecast(sceneObject()->position2D(), center, LayerMask::Of(Layers::GROUND_LAYER)))
         sceneObject()->SetPosition(center);
