@@ -37,9 +37,6 @@ public:
     /// Where the object stood when the solver and the scene last agreed.
     Vec2 position() const { return position_; }
     float angle() const { return angle_; }
-    /// The solver's pose of it at the same moment, in x, y and radians: so during a step, where the
-    /// step began.
-    Vec3 solverPose() const { return solverPose_; }
     /// Whether its colliders sit on it as they did, however it has turned since: so unless an
     /// ancestor scales or tilts it unevenly. As of the latest step that moved it.
     bool holdsRigidly() const { return holdsRigidly_; }
