@@ -50,12 +50,19 @@ float TurningSpeed(const b2Fixture& fixture) {
 
 void HeldContacts::Note(b2Contact& contact) {
     if (!contact.IsTouching() || !contact.IsEnabled()) return;
-    // Their speeds are those that the solver has just moved them by. What it has done besides to
-    // hold them apart only pushes them apart.
     const b2Fixture& a = *contact.GetFixtureA();
     const b2Fixture& b = *contact.GetFixtureB();
-    const float speed =
-        (b.GetBody()->GetLinearVelocity() - a.GetBody()->GetLinearVelocity()).Length();
+    const b2Body& one = *a.GetBody();
+    const b2Body& other = *b.GetBody();
+    // Between two dynamic bodies, neither of them continuous, the solver looks for none.
+    const auto looksFor = [](const b2Body& body) {
+        return body.GetType() != b2_dynamicBody || body.IsBullet();
+    };
+    if (!looksFor(one) && !looksFor(other)) return;
+
+    // Their speeds are those that the solver has just moved them by. What it has done besides to
+    // hold them apart only pushes them apart.
+    const float speed = (other.GetLinearVelocity() - one.GetLinearVelocity()).Length();
     if ((speed + TurningSpeed(a) + TurningSpeed(b)) * Time::fixedDeltaTime > heldMotion) return;
     contact.SetEnabled(false);
     held_.push_back(&contact);
