@@ -54,11 +54,10 @@ void HeldContacts::Note(b2Contact& contact) {
     const b2Fixture& b = *contact.GetFixtureB();
     const b2Body& one = *a.GetBody();
     const b2Body& other = *b.GetBody();
-    // Between two dynamic bodies, neither of them continuous, the solver looks for none.
-    const auto looksFor = [](const b2Body& body) {
-        return body.GetType() != b2_dynamicBody || body.IsBullet();
-    };
-    if (!looksFor(one) && !looksFor(other)) return;
+    // Only against what is static or kinematic. Between two dynamic bodies the solver looks for a
+    // time of impact only where the game has asked it to, for one that is continuous, and there it
+    // also pushes hard against one that a finger presses in.
+    if (one.GetType() == b2_dynamicBody && other.GetType() == b2_dynamicBody) return;
 
     // Their speeds are those that the solver has just moved them by. What it has done besides to
     // hold them apart only pushes them apart.
