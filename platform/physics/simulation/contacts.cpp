@@ -210,6 +210,9 @@ void Contacts::FindNearTriggers(std::vector<std::shared_ptr<Pair>>& parting) {
 }
 
 void Contacts::FindUnpairedTriggers(ColliderProxy& collider) {
+    // As most are, such as every letter in a heap: then there is nothing to place and look at.
+    const auto seen = [](const b2Fixture* fixture) { return !MayPairUnseen(*fixture); };
+    if (std::ranges::all_of(collider.fixtures(), seen)) return;
     for (const PlacedFixture& own : collider.PlacedFixtures(step_)) {
         if (!MayPairUnseen(own.fixture())) continue;
         const auto consider = [&](b2Fixture& near) {

@@ -10,6 +10,7 @@
 #include "platform/physics/simulation/body_proxy.h"
 #include "platform/physics/simulation/collider_proxy.h"
 #include "platform/physics/simulation/convert.h"
+#include "platform/physics/simulation/held_contacts.h"
 #include "platform/physics/simulation/joint_proxy.h"
 #include "platform/scene/transform.h"
 
@@ -50,9 +51,12 @@ public:
 
     void BeginContact(b2Contact* contact) override { world->contacts().NoteImpact(*contact); }
     void EndContact(b2Contact* contact) override { world->contacts().NoteParting(*contact); }
+    void PostSolve(b2Contact* contact, const b2ContactImpulse*) override { held.Note(*contact); }
 
     void SayGoodbye(b2Joint* joint) override { JointProxy::Of(*joint).OnJointLost(); }
     void SayGoodbye(b2Fixture*) override {}
+
+    HeldContacts held;
 };
 
 World& World::Get() {
@@ -134,6 +138,7 @@ void World::Step() {
     if (std::exchange(solverChanged_, false) || anyAwake) contacts.FindNewContacts();
     if (anyMoves) {
         solver_->Step(Time::fixedDeltaTime, velocityIterations, positionIterations);
+        callbacks_->held.Release();
         ++solvedSteps_;
         SettleRestingGroups();
     } else if (anyAwake) {

@@ -12,6 +12,9 @@
 #include "platform/scene/template.h"
 #include "tests/platform/physics/physics_fixture.h"
 
+/// The solver's own count of its searches for a time of impact.
+extern int b2_toiCalls;
+
 namespace {
 
 using BodyTest = PhysicsFixture;
@@ -143,6 +146,41 @@ TEST_F(BodyTest, WhatTheGameCarriesBesideASleepingHeapLeavesItAsleepTillItIsCarr
     EXPECT_FALSE(asleep());
     EXPECT_GT(Physics::solvedSteps(), solved + 20);
     EXPECT_GT(glm::distance(PositionOf(heap[0]), before), 0.1f);
+}
+
+TEST_F(BodyTest, AStackThatRidesAlongAwakeAsksForNoTimesOfImpact) {
+    // At the bottom of a heap, each of those stopped the step and looked at every contact anew.
+    const auto platform = At({0, -0.5f}, "Platform");
+    platform->Add<BoxCollider>(Vec2(40, 1));
+    const auto ride = platform->Add<Body>(BodyType::Kinematic);
+    ride->SetVelocity({0.3f, 0});
+    std::vector<Ref<Body>> stack;
+    for (int i = 0; i < 4; ++i) stack.push_back(Crate({0, 0.5f + static_cast<float>(i)}));
+    RunFor(1);
+
+    const int searches = b2_toiCalls;
+    RunFor(1);
+    EXPECT_EQ(b2_toiCalls - searches, 0);
+    EXPECT_FALSE(stack.back()->isSleeping());
+    EXPECT_THAT(PositionOf(stack.back()), IsNear(0.6f, 3.5f, 0.1f));
+}
+
+TEST_F(BodyTest, WhatFallsSpinsOrIsThrownFastStopsAtAThinPlateEvenFromTouchingIt) {
+    const auto plate = At({0, 0}, "Plate")->Add<BoxCollider>(Vec2(40, 0.05f));
+    const auto dropped = Crate({-10, 10});
+    const auto resting = Crate({0, 0.525f});
+    const auto bar = At({10, 0.075f}, "Bar");
+    bar->Add<BoxCollider>(Vec2(6, 0.1f));
+    const auto spun = bar->Add<Body>();
+    RunFor(1);
+    ASSERT_TRUE(resting->Get<Collider>()->IsTouching(plate));
+
+    // Each moves several times the plate's thickness in a step.
+    dropped->SetVelocity({0, -200});
+    resting->SetVelocity({0, -200});
+    spun->SetAngularVelocity(3000);
+    RunFor(0.5);
+    for (const auto& body : {dropped, resting, spun}) EXPECT_GT(PositionOf(body).y, 0);
 }
 
 TEST_F(BodyTest, MassIsWhatWasSetWhateverTheShape) {
