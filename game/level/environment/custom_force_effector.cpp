@@ -10,7 +10,9 @@
 
 namespace {
 constexpr float secondsUntilHandOver = 1.75f;
-}
+/// Long enough for what a new push moves to be moving, and so awake.
+constexpr double secondsToFeelAPush = 1;
+}  // namespace
 
 void PushAlongRightOf(const SceneObject& zone, Body& body, float force) {
     const Vec2 right = Math::Normalized(Vec2(zone.TransformVector({1, 0, 0})));
@@ -21,12 +23,22 @@ void CustomForceEffector::OnCreate() {
     isGoal_ = static_cast<bool>(sceneObject()->GetInParents<Goal>());
 }
 
+void CustomForceEffector::OnPhysicsStep() {
+    heldLetters_.Step();
+    if (force_ != force) {
+        force_ = force;
+        forceChangedAt_ = Time::time();
+    }
+}
+
 void CustomForceEffector::OnTriggerStay(const Ref<Collider>& other) {
     const int layer = other->sceneObject()->layer();
     const auto body = other->body();
     const bool isEscaping =
         layer == Layers::PLAYER_LAYER && Scenes::FindLoaded(static_cast<int>(SceneId::EscapeScene));
     if (!body || other->isTrigger() || !(whatIsEffected.Has(layer) || isEscaping)) return;
+    // Pushed, it would wake at every step, and the heap that it lies in with it.
+    if (body->isSleeping() && Time::time() - forceChangedAt_ >= secondsToFeelAPush) return;
     const bool reversed =
         reverseForceForWords && (layer == Layers::WORD || layer == Layers::BUBBLE);
     const Vec2 way = Vec2(sceneObject()->TransformVector({1, 0, 0})) * (reversed ? -force : force);

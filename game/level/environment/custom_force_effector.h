@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "game/level/words/held_letters.h"
 #include "platform/core/layer_mask.h"
 #include "platform/physics/contact_listener.h"
@@ -12,7 +14,8 @@ void PushAlongRightOf(const SceneObject& zone, Body& body, float force);
 
 /// Pushes the bodies in its object's box trigger along its right axis. Under a goal it also hands
 /// over whoever has lingered in it for long without getting in, and lets be the letters that it
-/// blows at and something holds where they are.
+/// blows at and something holds where they are. What has fallen asleep in it has come to rest under
+/// its push, a letter afloat or a crate against a bank, and is let sleep till the push changes.
 class CustomForceEffector final : public Behaviour, public IContactListener {
 public:
     /// Words and bubbles are pushed the other way.
@@ -27,12 +30,15 @@ private:
 
     void OnCreate() override;
     void OnUpdate() override;
-    void OnPhysicsStep() override { heldLetters_.Step(); }
+    void OnPhysicsStep() override;
     void OnTriggerEnter(const Ref<Collider>& other) override { heldLetters_.Enter(*other); }
     void OnTriggerExit(const Ref<Collider>& other) override { heldLetters_.Exit(*other); }
     void OnTriggerStay(const Ref<Collider>& other) override;
 
     HeldLetters heldLetters_{heldSpeed};
+    /// The push as of the latest step, and the game's time when it last changed.
+    std::optional<float> force_;
+    double forceChangedAt_ = 0;
     bool isGoal_ = false;
     float timeInside_ = 0;
 };

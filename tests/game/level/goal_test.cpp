@@ -2,7 +2,9 @@
 
 #include "game/flow/ui_manager.h"
 #include "game/foundation/event_helper.h"
+#include "game/foundation/layers.h"
 #include "game/foundation/verozero_helper.h"
+#include "game/level/environment/custom_force_effector.h"
 #include "game/level/goal/straw.h"
 #include "game/level/progress/score_manager.h"
 #include "game/level/words/held_letters.h"
@@ -184,6 +186,40 @@ TEST_F(HeldLettersTest, ALetterPushedOutOfTheZoneThatFallsStraightBackIsLetBeAsS
     }
     EXPECT_FALSE(pushed[0]);
     EXPECT_TRUE(pushed[1]);
+}
+
+using ForceZoneTest = AppTest;
+
+TEST_F(ForceZoneTest, WhatComesToRestUnderAPushSleepsTillThePushChanges) {
+    const auto zone = SceneObject::Create("Zone");
+    zone->SetLocalAngle(90);  // Up.
+    zone->Add<BoxCollider>(Vec2(6))->SetTrigger(true);
+    const auto push = zone->Add<CustomForceEffector>();
+    push->whatIsEffected = LayerMask::Of(Layers::WORD);
+    push->force = 600;
+    const auto ceiling = SceneObject::Create("Ceiling");
+    ceiling->SetPosition(Vec2(0, 2.5f));
+    ceiling->Add<BoxCollider>(Vec2(6, 1));
+    const auto letter = SceneObject::Create("Letter");
+    letter->SetLayer(Layers::WORD);
+    letter->Add<BoxCollider>();
+    const auto body = letter->Add<Body>();
+
+    // Pressed against the ceiling, it lies still, and so falls asleep; pushed at every step, it
+    // would wake at every step.
+    ASSERT_TRUE(RunUntil([&] { return body->isSleeping(); }, 5));
+    int asleep = 0;
+    for (int frame = 0; frame < 100; ++frame) {
+        RunFrames();
+        asleep += body->isSleeping();
+    }
+    EXPECT_EQ(asleep, 100);
+    EXPECT_GT(letter->position2D().y, 1.4f);
+
+    // The push turned round is felt at once.
+    push->force = -600;
+    RunFor(1);
+    EXPECT_LT(letter->position2D().y, 0);
 }
 
 }  // namespace
