@@ -25,7 +25,8 @@ class JointProxy;
 /// Each component has a proxy that holds its counterpart in the solver. A component that changes
 /// only puts its proxy on a list; Sync, before each step and query, makes the solver match. So the
 /// order of hooks does not matter, what stands still costs nothing, and the solver is never changed
-/// while it runs. Nor is it run while everything in it sleeps and nothing has been changed.
+/// while it runs. Nor is it run where nothing awake could move: then the world only finds what the
+/// shapes that the game has moved or changed have come to touch.
 class World {
 public:
     static World& Get();
