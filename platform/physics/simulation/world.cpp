@@ -134,17 +134,21 @@ void World::Step() {
     // world in which all that is awake stands where the game has put it, touching nothing, such as
     // letters carried round a path, need only find what that has come to touch. Where nothing is
     // awake, a body or collider that has been changed or moved need only be found by what wakes.
-    auto& contacts = const_cast<b2ContactManager&>(solver_->GetContactManager());
-    if (std::exchange(solverChanged_, false) || anyAwake) contacts.FindNewContacts();
+    // The solver's own step finds the new contacts itself.
+    const bool changed = std::exchange(solverChanged_, false);
     if (anyMoves) {
         solver_->Step(Time::fixedDeltaTime, velocityIterations, positionIterations);
         callbacks_->held.Release();
         ++solvedSteps_;
         SettleRestingGroups();
-    } else if (anyAwake) {
-        contacts.Collide();
-        // What stands still falls asleep all the same.
-        SettleRestingGroups();
+    } else if (changed || anyAwake) {
+        auto& contacts = const_cast<b2ContactManager&>(solver_->GetContactManager());
+        contacts.FindNewContacts();
+        if (anyAwake) {
+            contacts.Collide();
+            // What stands still falls asleep all the same.
+            SettleRestingGroups();
+        }
     }
 
     TakeSolverPoses();
