@@ -81,17 +81,12 @@ bool BodyProxy::MovesInStep(bool gravityPulls) const {
     return false;
 }
 
-bool BodyProxy::IsDriven() const {
-    return pushed_ || steered_ || (solverBody_ && solverBody_->GetJointList());
-}
-
 Vec2 BodyProxy::velocity() const {
     return solverBody_ ? FromSolver(solverBody_->GetLinearVelocity()) : velocity_;
 }
 
 void BodyProxy::SetVelocity(Vec2 velocity) {
     velocity_ = velocity;
-    steered_ = true;
     if (solverBody_) solverBody_->SetLinearVelocity(ToSolver{velocity});
 }
 
@@ -101,7 +96,6 @@ float BodyProxy::spin() const {
 
 void BodyProxy::SetSpin(float spin) {
     spin_ = spin;
-    steered_ = true;
     if (solverBody_) solverBody_->SetAngularVelocity(spin);
 }
 
@@ -270,7 +264,7 @@ void BodyProxy::NoteAgreement() {
 }
 
 void BodyProxy::AfterStep() {
-    pushed_ = steered_ = false;
+    pushed_ = false;
     const Vec3 pose = PoseOf(*solverBody_);
     const bool carried = queued_;  // An ancestor's body has just moved its object.
     beforeStep_ = afterStep_;

@@ -61,9 +61,6 @@ public:
     /// Whether the next step could move it: it is awake and has a speed, a force since the last
     /// step, a touch, a joint, or weight in a world that has gravity.
     bool MovesInStep(bool gravityPulls) const;
-    /// Whether the game drives it in this step: it has set its speed or pushed it since the last
-    /// step, or a joint holds it.
-    bool IsDriven() const;
     /// For the world's own putting to sleep: how long it has been awake and near where it was
     /// then, and the last look at it.
     float restingSeconds = 0;
@@ -95,8 +92,7 @@ private:
     bool queued_ = false;
     bool listed_ = false;
     bool massStale_ = true;
-    bool pushed_ = false;   // By a force or an impulse, since the last step.
-    bool steered_ = false;  // Its speed set by the game, since the last step.
+    bool pushed_ = false;  // By a force or an impulse, since the last step.
     bool holdsRigidly_ = true;
     int depth_ = 0;
     unsigned teleports_ = 0;

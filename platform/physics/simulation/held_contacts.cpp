@@ -6,7 +6,6 @@
 #include <box2d/box2d.h>
 
 #include "platform/core/time.h"
-#include "platform/physics/simulation/body_proxy.h"
 
 namespace detail {
 namespace {
@@ -14,11 +13,6 @@ namespace {
 /// The skin that the solver gives a polygon or an edge on each side, however thin it is: a pair
 /// that touches and moves less than this in a step cannot pass through each other.
 constexpr float heldMotion = b2_polygonRadius;
-
-bool IsDriven(b2Body& body) {
-    const BodyProxy* proxy = BodyProxy::Of(body);
-    return !proxy || proxy->IsDriven();
-}
 
 /// How far the shape reaches from its body's centre of mass.
 float Reach(const b2Fixture& fixture) {
@@ -58,21 +52,17 @@ void HeldContacts::Note(b2Contact& contact) {
     if (!contact.IsTouching() || !contact.IsEnabled()) return;
     const b2Fixture& a = *contact.GetFixtureA();
     const b2Fixture& b = *contact.GetFixtureB();
-    b2Body& one = *contact.GetFixtureA()->GetBody();
-    b2Body& other = *contact.GetFixtureB()->GetBody();
-    // Between two dynamic bodies the solver looks for a time of impact only where the game has
-    // asked it to, for one that is continuous.
-    const bool bothDynamic = one.GetType() == b2_dynamicBody && other.GetType() == b2_dynamicBody;
-    if (bothDynamic && !one.IsBullet() && !other.IsBullet()) return;
+    const b2Body& one = *a.GetBody();
+    const b2Body& other = *b.GetBody();
+    // Only against what is static or kinematic. Between two dynamic bodies the solver looks for a
+    // time of impact only where the game has asked it to, for one that is continuous, and there it
+    // also pushes hard against one that a finger presses in.
+    if (one.GetType() == b2_dynamicBody && other.GetType() == b2_dynamicBody) return;
 
     // Their speeds are those that the solver has just moved them by. What it has done besides to
     // hold them apart only pushes them apart.
     const float speed = (other.GetLinearVelocity() - one.GetLinearVelocity()).Length();
     if ((speed + TurningSpeed(a) + TurningSpeed(b)) * Time::fixedDeltaTime > heldMotion) return;
-    // There it also pushes hard against one that the game drives in, as a finger drags a Verozero,
-    // which the solver alone would let sink in a little at every step; but two that only lie
-    // against each other, as letters in a heap round a Verozero, are held like any.
-    if (bothDynamic && (IsDriven(one) || IsDriven(other))) return;
     contact.SetEnabled(false);
     held_.push_back(&contact);
 }

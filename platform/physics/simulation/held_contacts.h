@@ -6,16 +6,16 @@ class b2Contact;
 
 namespace detail {
 
-/// Touching pairs that the solver has just held apart, and that move too slowly to pass through
-/// each other in a step. They sit out its search for times of impact in the rest of the step.
+/// Touching pairs of something dynamic with something static or kinematic that the solver has just
+/// held apart, and that move too slowly to pass through each other in a step. They sit out its
+/// search for times of impact in the rest of the step.
 ///
 /// The solver looks for the time of impact of every pair in which something is awake and something
 /// is static, kinematic or continuous, touching or not. A pair that touches a little deeper than it
 /// likes stops the step there and is solved again on its own, each time after a look at every
-/// contact in the world: at the bottom of a heap, which presses deeper the higher it is, and in a
-/// heap of letters round a Verozero, which are continuous there, that was the largest single cost
-/// of it. What comes at speed or was apart when the step began is still looked at as before, and
-/// so is a continuous body against another dynamic one where the game drives either.
+/// contact in the world: at the bottom of a heap, which presses deeper the higher it is, that was
+/// the largest single cost of it. What comes at speed, was apart when the step began or is
+/// continuous against another dynamic body is still looked at as before.
 class HeldContacts {
 public:
     /// For the solver, once it has solved the contact.

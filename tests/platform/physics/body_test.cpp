@@ -165,25 +165,6 @@ TEST_F(BodyTest, AStackThatRidesAlongAwakeAsksForNoTimesOfImpact) {
     EXPECT_THAT(PositionOf(stack.back()), IsNear(0.6f, 3.5f, 0.1f));
 }
 
-TEST_F(BodyTest, ContinuousBodiesThatOnlyLieOnEachOtherAskForNoTimesOfImpact) {
-    // As letters in a heap round a Verozero, which are continuous there. One that the game drives
-    // in, as a finger drags a Verozero in under the cap of a button, is still timed: see the
-    // journeys.
-    const auto platform = At({0, -0.5f}, "Platform");
-    platform->Add<BoxCollider>(Vec2(40, 1));
-    platform->Add<Body>(BodyType::Kinematic)->SetVelocity({0.3f, 0});
-    std::vector<Ref<Body>> stack;
-    for (int i = 0; i < 4; ++i) {
-        stack.push_back(Crate({0, 0.5f + static_cast<float>(i)}));
-        stack.back()->SetContinuous(true);
-    }
-    RunFor(1);
-    const int searches = b2_toiCalls;
-    RunFor(1);
-    EXPECT_EQ(b2_toiCalls - searches, 0);
-    EXPECT_THAT(PositionOf(stack.back()), IsNear(0.6f, 3.5f, 0.1f));
-}
-
 TEST_F(BodyTest, WhatFallsSpinsOrIsThrownFastStopsAtAThinPlateEvenFromTouchingIt) {
     const auto plate = At({0, 0}, "Plate")->Add<BoxCollider>(Vec2(40, 0.05f));
     const auto dropped = Crate({-10, 10});
