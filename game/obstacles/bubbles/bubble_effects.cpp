@@ -43,10 +43,14 @@ void BubbleBurstParticle::OnStart() {
     sceneObject()->DestroyAfter(foamSeconds);
 }
 
+void JellyPointUnstick::OnCreate() {
+    QuickSuspendBase::OnCreate();
+    body_ = Get<Body>();
+}
+
 void JellyPointUnstick::OnPhysicsStep() {
     // One that sleeps has not moved into anything since it was last looked at.
-    const auto body = Get<Body>();
-    if (isSuspended() || (body && body->isSleeping())) return;
+    if (isSuspended() || (body_ && body_->isSleeping())) return;
     const Vec2 center = sceneObject()->parent()->child(0)->position2D();
     if (Physics::Linecast(sceneObject()->position2D(), center, LayerMask::Of(Layers::GROUND_LAYER)))
         sceneObject()->SetPosition(center);

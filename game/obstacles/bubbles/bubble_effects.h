@@ -2,6 +2,7 @@
 
 #include "game/foundation/suspension/quick_suspend_base.h"
 
+class Body;
 class Camera;
 
 /// Draws the layer BUBBLE into a texture, which its first child lays over the view of the camera
@@ -25,5 +26,8 @@ class BubbleBurstParticle final : public Behaviour {
 
 /// Brings a point of a soft body's ring back to the centre when there is ground between the two.
 class JellyPointUnstick final : public QuickSuspendBase {
+    void OnCreate() override;
     void OnPhysicsStep() override;
+
+    Ref<Body> body_;  // The point's own, made before it.
 };
