@@ -93,11 +93,11 @@ void Body::AddTorqueImpulse(float impulse) {
 }
 
 bool Body::isSleeping() const {
-    return proxy_->solverBody() && !proxy_->solverBody()->IsAwake();
+    return proxy_->isSleeping();
 }
 
 void Body::WakeUp() {
-    if (b2Body* body = proxy_->solverBody()) body->SetAwake(true);
+    proxy_->WakeUp();
 }
 
 void Body::OnEnable() {

@@ -29,7 +29,9 @@ clockid_t DrawingClock() {
     return std::strstr(renderer, "llvmpipe") ? CLOCK_PROCESS_CPUTIME_ID : CLOCK_MONOTONIC;
 }
 
-/// Lets them go all over the level, wherever there is air.
+/// Lets them go all over the level, wherever there is air: neither in the ground nor in a letter
+/// let go before, where no child could put one. Letters made inside each other fly apart, and
+/// would be timed doing what the game never does.
 std::vector<Ref<Word>> ScatterLetters(int count) {
     std::vector<Ref<Word>> letters;
     const auto [left, right, bottom, top] = CameraController::current()->limits;
@@ -38,7 +40,7 @@ std::vector<Ref<Word>> ScatterLetters(int count) {
         if (tries > 1000 * count) throw Error("The level has no room for so many letters");
         const Vec2 place(random.Range(*left, *right), random.Range(*bottom, *top));
         if (Physics::Overlap(QueryShape::Box(place, Vec2(0.5f)),
-                             LayerMask::Of(Layers::GROUND_LAYER)))
+                             LayerMask::Of(Layers::GROUND_LAYER, Layers::WORD)))
             continue;
         const auto letter =
             Resources::LoadTemplate(Word::templatePath).Instantiate({place, 0}, 0)->Get<Word>();

@@ -28,13 +28,6 @@ Vec3 PoseOf(const b2Body& body) {
     return {FromSolver(body.GetPosition()), body.GetAngle()};
 }
 
-/// The solver's own waking restarts the count to sleep even of a body that is awake: one whose
-/// settings the game sets at every step, or that rides on a body that barely sways, would keep its
-/// whole group awake for ever.
-void Wake(b2Body& body) {
-    if (!body.IsAwake()) body.SetAwake(true);
-}
-
 }  // namespace
 
 BodyProxy::LocalPose BodyProxy::LocalPose::Of(const SceneObject& object) {
@@ -61,6 +54,7 @@ BodyProxy* BodyProxy::Above(const SceneObject& object) {
 
 b2Body* BodyProxy::ReadyForForces() {
     if (!solverBody_ || massStale_) World::Get().Sync();
+    Unsettle();
     if (solverBody_) UpdateMass();
     pushed_ = true;
     return solverBody_;
@@ -85,8 +79,55 @@ Vec2 BodyProxy::velocity() const {
     return solverBody_ ? FromSolver(solverBody_->GetLinearVelocity()) : velocity_;
 }
 
+bool BodyProxy::isSleeping() const {
+    return solverBody_ && (settled_ || !solverBody_->IsAwake());
+}
+
+void BodyProxy::WakeUp() {
+    if (!solverBody_) return;
+    Unsettle();
+    solverBody_->SetAwake(true);
+}
+
+void BodyProxy::Settle() {
+    Contacts& contacts = World::Get().contacts();
+    for (b2ContactEdge* edge = solverBody_->GetContactList(); edge; edge = edge->next) {
+        if (edge->contact->IsTouching()) heldPairs_.push_back(contacts.Hold(*edge->contact));
+    }
+    solverBody_->SetType(b2_staticBody);
+    settled_ = true;
+    World::Get().CountSettled(1);
+}
+
+void BodyProxy::Unsettle() {
+    if (!std::exchange(settled_, false)) return;
+    solverBody_->SetType(b2_dynamicBody);
+    massStale_ = true;
+    if (body_.Get()) UpdateMass();  // Else it is on its way out.
+    Contacts& contacts = World::Get().contacts();
+    for (const Contacts::Key& pair : std::exchange(heldPairs_, {})) contacts.LetGo(pair);
+    World::Get().CountSettled(-1);
+}
+
+/// The solver's own waking restarts the count to sleep even of a body that is awake: one whose
+/// settings the game sets at every step, or that rides on a body that barely sways, would keep its
+/// whole group awake for ever.
+void BodyProxy::Wake() {
+    if (settled_) {
+        WakeSettledNeighbours();
+        Unsettle();
+    }
+    if (!solverBody_->IsAwake()) solverBody_->SetAwake(true);
+}
+
+void BodyProxy::WakeSettledNeighbours() {
+    for (ColliderProxy* collider : colliders_)
+        World::Get().WakeSettledNear(collider->SolverBounds());
+}
+
 void BodyProxy::SetVelocity(Vec2 velocity) {
     velocity_ = velocity;
+    if (velocity != Vec2{}) Unsettle();
     if (solverBody_) solverBody_->SetLinearVelocity(ToSolver{velocity});
 }
 
@@ -96,11 +137,13 @@ float BodyProxy::spin() const {
 
 void BodyProxy::SetSpin(float spin) {
     spin_ = spin;
+    if (spin != 0) Unsettle();
     if (solverBody_) solverBody_->SetAngularVelocity(spin);
 }
 
 void BodyProxy::ApplySettings() {
     if (!solverBody_) return;
+    Unsettle();
     const Body::Settings& settings = body_->settings_;
     const b2Vec2 velocity = solverBody_->GetLinearVelocity();
 
@@ -120,7 +163,7 @@ void BodyProxy::ApplySettings() {
     solverBody_->SetAngularDamping(settings.angularDrag);
     solverBody_->SetBullet(settings.continuous);
     solverBody_->SetLinearVelocity(velocity);
-    Wake(*solverBody_);
+    Wake();
 }
 
 // A shape that nothing can touch, such as one kept only to be picked by a finger, leaves its body
@@ -128,13 +171,13 @@ void BodyProxy::ApplySettings() {
 void BodyProxy::Attach(ColliderProxy& collider) {
     colliders_.push_back(&collider);
     massStale_ = true;
-    if (collider.meetsAnything()) Wake(*solverBody_);
+    if (collider.meetsAnything()) Wake();
 }
 
 void BodyProxy::Detach(ColliderProxy& collider) {
     std::erase(colliders_, &collider);
     massStale_ = true;
-    if (collider.meetsAnything()) Wake(*solverBody_);
+    if (collider.meetsAnything()) Wake();
 }
 
 void BodyProxy::UpdateMass() {
@@ -221,6 +264,10 @@ void BodyProxy::Enter() {
 
 void BodyProxy::Leave() {
     if (!solverBody_) return;
+    if (settled_) {
+        WakeSettledNeighbours();
+        Unsettle();
+    }
     velocity_ = velocity();
     spin_ = spin();
     while (!colliders_.empty()) {
@@ -241,6 +288,10 @@ void BodyProxy::FollowObject(bool teleported) {
     const Vec2 position = object.position2D();
     const float angle = PlanarAngle(object);
     if (position == position_ && angle == angle_) return;
+    if (settled_) {
+        WakeSettledNeighbours();
+        Unsettle();
+    }
 
     // The solver's angle counts whole turns, and joints rely on that.
     const float turn = glm::radians(Math::DeltaAngle(angle_, angle));
@@ -250,7 +301,7 @@ void BodyProxy::FollowObject(bool teleported) {
     if (teleported) {
         solverBody_->SetAwake(true);
     } else {
-        Wake(*solverBody_);
+        Wake();
     }
     if (position != position_) ++teleports_;
     NoteAgreement();

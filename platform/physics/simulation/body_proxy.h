@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/physics/body.h"
+#include "platform/physics/simulation/contacts.h"
 
 class b2Body;
 
@@ -40,6 +41,16 @@ public:
     /// Whether its colliders sit on it as they did, however it has turned since: so unless an
     /// ancestor scales or tilts it unevenly. As of the latest step that moved it.
     bool holdsRigidly() const { return holdsRigidly_; }
+
+    /// Whether the world has taken it out of the solving while it rests in a heap: the solver holds
+    /// it still, as it does what is static, and for the game it sleeps.
+    bool settled() const { return settled_; }
+    bool isSleeping() const;
+    void WakeUp();
+    /// For the world: only a dynamic body that is awake and has no joint. Its touches last.
+    void Settle();
+    /// Gives it back to the solving, awake, where it lies.
+    void Unsettle();
 
     Vec2 velocity() const;
     void SetVelocity(Vec2 velocity);
@@ -83,6 +94,10 @@ private:
     void Leave();
     /// Teleported by the game, or else carried along by an ancestor's body.
     void FollowObject(bool teleported);
+    /// Wakes a body and, if it has been settled, what may have rested on it: with what is settled,
+    /// the solver keeps no contacts.
+    void Wake();
+    void WakeSettledNeighbours();
     void NoteAgreement();
     void UpdateMass();
 
@@ -93,6 +108,8 @@ private:
     bool listed_ = false;
     bool massStale_ = true;
     bool pushed_ = false;  // By a force or an impulse, since the last step.
+    bool settled_ = false;
+    std::vector<Contacts::Key> heldPairs_;
     bool holdsRigidly_ = true;
     int depth_ = 0;
     unsigned teleports_ = 0;

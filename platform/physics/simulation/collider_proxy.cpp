@@ -109,6 +109,19 @@ Rect ColliderProxy::WorldBounds() {
     return bounds.value_or(Rect::FromCenter(placement(collider_->offset()), {}));
 }
 
+Rect ColliderProxy::SolverBounds() const {
+    std::optional<Rect> bounds;
+    for (const b2Fixture* fixture : fixtures_) {
+        for (int child = 0; child < fixture->GetShape()->GetChildCount(); ++child) {
+            b2AABB box;
+            fixture->GetShape()->ComputeAABB(&box, solverBody_->GetTransform(), child);
+            const Rect around{FromSolver(box.lowerBound), FromSolver(box.upperBound)};
+            bounds = bounds ? bounds->Including(around) : around;
+        }
+    }
+    return bounds.value_or(Rect::FromCenter(FromSolver(solverBody_->GetPosition()), {}));
+}
+
 bool ColliderProxy::meetsAnything() const {
     return World::Get().MeetsAnything(layer_, ignoredLayers_);
 }
@@ -205,6 +218,10 @@ void ColliderProxy::Enter(BodyProxy* body, const Placement& placement) {
 void ColliderProxy::Leave() {
     if (!solverBody_) return;
     Stir();
+    // With what is settled, the solver keeps no contacts: what rested on this would not know.
+    if (World::Get().anySettled() && (!body_ || body_->settled())) {
+        World::Get().WakeSettledNear(SolverBounds());
+    }
     if (body_) {
         // The solver would take the changing centre of mass for a push.
         const b2Vec2 velocity = solverBody_->GetLinearVelocity();
@@ -229,11 +246,13 @@ void ColliderProxy::OnTeleported() {
 /// The solver never looks at a sleeping body's contacts with something static.
 void ColliderProxy::WakeNeighbours() {
     if (fixtures_.empty() || fixtures_.front()->IsSensor()) return;
+    std::vector<b2Body*> near;
     for (b2ContactEdge* edge = solverBody_->GetContactList(); edge; edge = edge->next) {
-        edge->other->SetAwake(true);
+        near.push_back(edge->other);
     }
     World::Get().ForFixturesNear(WorldBounds(),
-                                 [](b2Fixture& near) { near.GetBody()->SetAwake(true); });
+                                 [&](b2Fixture& fixture) { near.push_back(fixture.GetBody()); });
+    for (b2Body* body : near) World::Get().Wake(*body);
 }
 
 void ColliderProxy::Stir() {

@@ -20,9 +20,15 @@ b2AABB BoundsOf(const b2Fixture& fixture) {
     return bounds;
 }
 
+/// Static for the game too, and not only a resting body that the solver holds still.
+bool IsFixed(const b2Body& body) {
+    const BodyProxy* proxy = BodyProxy::Of(const_cast<b2Body&>(body));
+    return body.GetType() == b2_staticBody && !(proxy && proxy->settled());
+}
+
 bool CanTrigger(const b2Fixture& a, const b2Fixture& b) {
     return (a.IsSensor() || b.IsSensor()) && a.GetBody() != b.GetBody() &&
-           (a.GetBody()->GetType() != b2_staticBody || b.GetBody()->GetType() != b2_staticBody);
+           (!IsFixed(*a.GetBody()) || !IsFixed(*b.GetBody()));
 }
 
 bool IsEdge(const b2Fixture& fixture) {
@@ -247,7 +253,8 @@ void Contacts::FindUnpairedTriggers(ColliderProxy& collider) {
 bool Contacts::HasParted(const Pair& pair) const {
     const bool unmoved =
         pair.trigger && !pair.proxies[0]->isStirred() && !pair.proxies[1]->isStirred();
-    return !pair.ended && pair.lastSeen != step_ && pair.touchingContacts == 0 && !unmoved;
+    return !pair.ended && pair.lastSeen != step_ && pair.touchingContacts == 0 && pair.held == 0 &&
+           !unmoved;
 }
 
 void Contacts::Report() {
@@ -265,6 +272,8 @@ void Contacts::Report() {
     });
     std::erase_if(apart_, [&](const auto& pair) {
         if (pair->ended || !pair->apart) return true;
+        // Looked at again once it is let go.
+        if (pair->held > 0) return !(pair->apart = false);
         if (HasParted(*pair)) parted.push_back(pair);
         return false;
     });
@@ -348,6 +357,22 @@ bool Contacts::AnyTouches(const Collider& collider,
         const Collision& view = pair->sides[pair->key.first == collider.id() ? 0 : 1].view;
         return view.other && matches(*view.other);
     });
+}
+
+Contacts::Key Contacts::Hold(b2Contact& contact) {
+    const Key key = std::minmax(ColliderProxy::Of(*contact.GetFixtureA()).id(),
+                                ColliderProxy::Of(*contact.GetFixtureB()).id());
+    if (const auto known = pairsByKey_.find(key); known != pairsByKey_.end()) ++known->second->held;
+    return key;
+}
+
+void Contacts::LetGo(const Key& key) {
+    const auto known = pairsByKey_.find(key);
+    if (known == pairsByKey_.end() || known->second->held == 0) return;
+    Pair& pair = *known->second;
+    if (--pair.held == 0 && pair.touchingContacts == 0 && !std::exchange(pair.apart, true)) {
+        apart_.push_back(known->second);
+    }
 }
 
 void Contacts::TellEntry(Pair& pair) {

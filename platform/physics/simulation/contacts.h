@@ -24,6 +24,9 @@ class ColliderProxy;
 /// nor fixtures that are made anew show as entries and exits.
 class Contacts {
 public:
+    /// A pair of colliders: the older one's id, then the younger's.
+    using Key = std::pair<std::uint64_t, std::uint64_t>;
+
     /// For the solver, while it runs, and while fixtures go: a contact of its that has begun or
     /// ceased to touch.
     void NoteImpact(b2Contact& contact);
@@ -45,8 +48,13 @@ public:
     bool AnyTouches(const Collider& collider,
                     const std::function<bool(const Collider&)>& matches) const;
 
+    /// Keeps the pair of a contact that touches touching, whatever the solver does with its
+    /// contacts, until it is let go: for a body that the world takes out of the solving while it
+    /// rests.
+    Key Hold(b2Contact& contact);
+    void LetGo(const Key& key);
+
 private:
-    using Key = std::pair<std::uint64_t, std::uint64_t>;
     struct KeyHash {
         std::size_t operator()(const Key& key) const {
             return std::hash<std::uint64_t>()(key.first * 0x9e3779b97f4a7c15 ^ key.second);
@@ -74,6 +82,8 @@ private:
         std::uint64_t lastSeen = 0;
         /// Of the solver's contacts between the two, how many touch.
         int touchingContacts = 0;
+        /// How many of the contacts that touched are held so.
+        int held = 0;
     };
 
     /// Marks them as touching in this step. Also says whether the pair is new.

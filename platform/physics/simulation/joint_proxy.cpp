@@ -41,14 +41,16 @@ bool JointProxy::Sync() {
 
     Joint& joint = *joint_;
     const bool toWorld = joint.connectedBody() == Ref<Body>();
-    const BodyProxy* body = BodyProxy::Above(*joint.sceneObject());
-    const BodyProxy* other =
-        joint.connectedBody() ? &BodyProxy::Of(*joint.connectedBody()) : nullptr;
+    BodyProxy* body = BodyProxy::Above(*joint.sceneObject());
+    BodyProxy* other = joint.connectedBody() ? &BodyProxy::Of(*joint.connectedBody()) : nullptr;
     if (!body || !body->solverBody() ||
         !(toWorld || (other && other != body && other->solverBody()))) {
         Release();
         return true;
     }
+    // What is settled is held still by the solver, whatever joins it.
+    body->Unsettle();
+    if (other) other->Unsettle();
 
     // What is pinned to the world where it stands takes its pin along when the game moves it.
     if (std::exchange(teleports_, body->teleports()) != teleports_ && toWorld) {

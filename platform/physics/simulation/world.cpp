@@ -27,9 +27,17 @@ constexpr int positionIterations = 3;
 constexpr float restingDrift = 0.05f;
 constexpr float restingTurn = 0.1f;  // Radians.
 constexpr float restingSeconds = 1;
+/// A body in a large group that does not rest settles sooner, once it has stayed as long as the
+/// solver's own sleeping asks: what comes near it wakes it again.
+constexpr float settlingSeconds = 0.5f;
 /// Faster than this, a body is not resting, wherever it is.
 constexpr float restingSpeed = 0.5f;
 constexpr int stepsBetweenLooks = 10;
+/// A group of touching bodies as large as this, which does not rest as a whole, settles in parts:
+/// a heap of letters creeps, or rolls at its foot, for a long time after most of it lies still.
+constexpr std::size_t heapSize = 10;
+/// How much nearer than the boxes of their shapes something has to come to wake what is settled.
+constexpr float wakingMargin = 0.1f;
 
 Static<World> world;
 
@@ -46,11 +54,16 @@ public:
             world->contacts().NoteNear(*a, *b);
             return false;
         }
-        return ColliderProxy::Of(*a).Meets(ColliderProxy::Of(*b));
+        if (!ColliderProxy::Of(*a).Meets(ColliderProxy::Of(*b))) return false;
+        world->NoteApproach(*a->GetBody(), *b->GetBody());
+        return true;
     }
 
     void BeginContact(b2Contact* contact) override { world->contacts().NoteImpact(*contact); }
-    void EndContact(b2Contact* contact) override { world->contacts().NoteParting(*contact); }
+    void EndContact(b2Contact* contact) override {
+        world->contacts().NoteParting(*contact);
+        world->NoteParting(*contact->GetFixtureA()->GetBody(), *contact->GetFixtureB()->GetBody());
+    }
     void PostSolve(b2Contact* contact, const b2ContactImpulse*) override { held.Note(*contact); }
 
     void SayGoodbye(b2Joint* joint) override { JointProxy::Of(*joint).OnJointLost(); }
@@ -119,6 +132,7 @@ void World::Step() {
     EndInterpolation();
     SyncChanged();
     PutBodiesInOrder();
+    WakeReached();
     bool anyAwake = false, anyMoves = false;
     const bool gravityPulls = solver_->GetGravity().LengthSquared() > 0;
     for (const auto& body : bodies_) {
@@ -136,13 +150,14 @@ void World::Step() {
     // awake, a body or collider that has been changed or moved need only be found by what wakes.
     // The solver's own step finds the new contacts itself.
     const bool changed = std::exchange(solverChanged_, false);
+    auto& contacts = const_cast<b2ContactManager&>(solver_->GetContactManager());
+    if (std::exchange(contactsStale_, false)) contacts.FindNewContacts();
     if (anyMoves) {
         solver_->Step(Time::fixedDeltaTime, velocityIterations, positionIterations);
         callbacks_->held.Release();
         ++solvedSteps_;
         SettleRestingGroups();
     } else if (changed || anyAwake) {
-        auto& contacts = const_cast<b2ContactManager&>(solver_->GetContactManager());
         contacts.FindNewContacts();
         if (anyAwake) {
             contacts.Collide();
@@ -177,8 +192,10 @@ void World::SettleRestingGroups() {
                            b2Dot(velocity, velocity) <= restingSpeed * restingSpeed;
         if (!stays || proxy->restingSeconds == 0) proxy->restingPose = pose;
         proxy->restingSeconds = stays ? proxy->restingSeconds + Time::fixedDeltaTime : 0;
-        anyResting |= proxy->restingSeconds >= restingSeconds;
+        anyResting |= proxy->restingSeconds >= settlingSeconds;
+        if (settled_ > 0 && IsMoving(*body)) FindReached(*body);
     }
+    WakeReached();
     // Groups are looked for only now and then: a large one that never rests would cost as much as
     // the solver's own at every step.
     if (!anyResting || ++stepsUnlooked_ < stepsBetweenLooks) return;
@@ -188,7 +205,7 @@ void World::SettleRestingGroups() {
     const std::uint64_t look = ++settlings_;
     std::vector<b2Body*> group, stack;
     for (const auto& seed : bodies_) {
-        if (seed->lookedAt == look || seed->restingSeconds < restingSeconds) continue;
+        if (seed->lookedAt == look || seed->restingSeconds < settlingSeconds) continue;
         b2Body* seedBody = seed->solverBody();
         if (!seedBody || !seedBody->IsAwake() || seedBody->GetType() == b2_staticBody) continue;
         seed->lookedAt = look;
@@ -219,9 +236,121 @@ void World::SettleRestingGroups() {
                 reach(edge->other);
             }
         }
-        if (!resting) continue;
+        if (!resting) {
+            if (group.size() < heapSize) continue;
+            // What is settled holds what rests on it as the ground does, and wakes when something
+            // that moves comes near it or leaves it, or the game moves what it rests on.
+            std::vector<BodyProxy*> settling;
+            for (b2Body* body : group) {
+                if (CanSettle(*body)) settling.push_back(BodyProxy::Of(*body));
+            }
+            for (BodyProxy* body : settling) body->Settle();
+            continue;
+        }
         for (b2Body* body : group) body->SetAwake(false);
     }
+}
+
+bool World::IsMoving(const b2Body& body) const {
+    if (body.GetType() == b2_staticBody) return false;
+    if (body.GetType() == b2_kinematicBody) {
+        return body.GetLinearVelocity().LengthSquared() > 0 || body.GetAngularVelocity() != 0;
+    }
+    const BodyProxy* proxy = BodyProxy::Of(const_cast<b2Body&>(body));
+    return body.IsAwake() && (!proxy || proxy->restingSeconds < settlingSeconds);
+}
+
+bool World::CanSettle(const b2Body& body) const {
+    const BodyProxy* proxy = BodyProxy::Of(const_cast<b2Body&>(body));
+    if (!proxy || body.GetType() != b2_dynamicBody || !body.IsAwake() ||
+        !body.IsSleepingAllowed() || body.GetJointList() || proxy->restingSeconds < settlingSeconds)
+        return false;
+    // Nothing that moves may be near: it would wake it at once. Nor may it touch anything
+    // kinematic, with which the solver keeps no contact of what it holds still.
+    for (const b2ContactEdge* edge = body.GetContactList(); edge; edge = edge->next) {
+        if (IsMoving(*edge->other)) return false;
+        if (edge->other->GetType() == b2_kinematicBody && edge->contact->IsTouching()) return false;
+    }
+    return true;
+}
+
+void World::FindReached(const b2Body& body) {
+    if (body.GetType() == b2_dynamicBody) {
+        for (const b2ContactEdge* edge = body.GetContactList(); edge; edge = edge->next) {
+            BodyProxy* other = BodyProxy::Of(*edge->other);
+            if (other && other->settled() && edge->contact->IsTouching()) reached_.push_back(other);
+        }
+        return;
+    }
+    // A kinematic body passes through what is settled: it has to be woken before it is reached.
+    const float speed = body.GetLinearVelocity().Length();
+    for (const b2Fixture* fixture = body.GetFixtureList(); fixture; fixture = fixture->GetNext()) {
+        for (int child = 0; child < fixture->GetShape()->GetChildCount(); ++child) {
+            b2AABB box;
+            fixture->GetShape()->ComputeAABB(&box, body.GetTransform(), child);
+            const float turning = glm::abs(body.GetAngularVelocity()) *
+                                  (box.upperBound - body.GetPosition()).Length();
+            const Vec2 reach(wakingMargin + (speed + turning) * Time::fixedDeltaTime);
+            ForFixturesNear(
+                {FromSolver(box.lowerBound) - reach, FromSolver(box.upperBound) + reach},
+                [&](b2Fixture& near) {
+                    BodyProxy* other = BodyProxy::Of(*near.GetBody());
+                    if (other && other->settled()) reached_.push_back(other);
+                });
+        }
+    }
+}
+
+void World::NoteApproach(b2Body& one, b2Body& other) {
+    if (settled_ == 0) return;
+    for (auto [a, b] : {std::pair(&one, &other), std::pair(&other, &one)}) {
+        BodyProxy* proxy = BodyProxy::Of(*a);
+        if (proxy && proxy->settled() && IsMoving(*b))
+            approached_.push_back(proxy->shared_from_this());
+    }
+}
+
+void World::NoteParting(b2Body& one, b2Body& other) {
+    if (settled_ == 0) return;
+    for (auto [a, b] : {std::pair(&one, &other), std::pair(&other, &one)}) {
+        BodyProxy* proxy = BodyProxy::Of(*a);
+        BodyProxy* partner = BodyProxy::Of(*b);
+        if (proxy && partner && proxy->settled()) {
+            partings_.emplace_back(proxy->shared_from_this(), partner->shared_from_this());
+        }
+    }
+}
+
+void World::WakeReached() {
+    for (const auto& body : std::exchange(approached_, {})) body->Unsettle();
+    // One that has lost a touch with what is gone, or moves away.
+    for (const auto& [settled, other] : std::exchange(partings_, {})) {
+        const b2Body* body = other->solverBody();
+        if (!body || IsMoving(*body)) settled->Unsettle();
+    }
+    for (BodyProxy* body : std::exchange(reached_, {})) body->Unsettle();
+}
+
+void World::Wake(b2Body& body) {
+    if (BodyProxy* proxy = BodyProxy::Of(body)) proxy->Unsettle();
+    body.SetAwake(true);
+}
+
+void World::WakeSettledNear(const Rect& area) {
+    if (settled_ == 0) return;
+    std::vector<BodyProxy*> found;
+    const Vec2 margin(wakingMargin);
+    ForFixturesNear({area.min - margin, area.max + margin}, [&](b2Fixture& near) {
+        BodyProxy* body = BodyProxy::Of(*near.GetBody());
+        if (body && body->settled()) found.push_back(body);
+    });
+    for (BodyProxy* body : found) body->Unsettle();
+}
+
+void World::CountSettled(int change) {
+    settled_ += change;
+    contactsStale_ = true;
+    SolverChanged();
 }
 
 void World::BeginInterpolation(float stepFraction) {

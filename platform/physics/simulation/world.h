@@ -65,6 +65,15 @@ public:
     /// Visits the fixtures that may reach into an area, in no particular order.
     void ForFixturesNear(const Rect& area, const std::function<void(b2Fixture&)>& visit);
 
+    /// Wakes a body of the solver's, also one that has been settled.
+    void Wake(b2Body& body);
+    /// Gives back to the solving what has been settled there, and could have rested on something
+    /// that the game moves or takes away.
+    void WakeSettledNear(const Rect& area);
+    /// For the bodies that settle and wake.
+    void CountSettled(int change);
+    bool anySettled() const { return settled_ > 0; }
+
 private:
     class Callbacks;
 
@@ -74,8 +83,20 @@ private:
     /// its body sees it.
     void TakeSolverPoses();
     void PutBodiesInOrder();
-    /// Puts to sleep the groups of touching or joined bodies that have all been slow for a while.
+    /// Puts to sleep the groups of touching or joined bodies that have all been slow for a while,
+    /// and settles the bodies that rest in a large group that does not.
     void SettleRestingGroups();
+    /// Whether it moves, or has not rested long enough to settle what it touches.
+    bool IsMoving(const b2Body& body) const;
+    bool CanSettle(const b2Body& body) const;
+    /// For the solver, while it runs: what something that moves has come near, or what it has left.
+    void NoteApproach(b2Body& one, b2Body& other);
+    void NoteParting(b2Body& one, b2Body& other);
+    /// What is settled and a body that moves touches, or, if it is kinematic, is about to reach.
+    void FindReached(const b2Body& body);
+    /// Gives back to the solving what something that moves has come near or touches, and what has
+    /// lost a touch with something that moves or is gone.
+    void WakeReached();
 
     std::unique_ptr<Callbacks> callbacks_;
     std::unique_ptr<b2World> solver_;
@@ -95,6 +116,12 @@ private:
     std::uint64_t settlings_ = 0;
     std::uint64_t solvedSteps_ = 0;
     int stepsUnlooked_ = 0;
+    int settled_ = 0;
+    /// Settling and waking drop contacts: they are found anew before the solver's next step.
+    bool contactsStale_ = false;
+    std::vector<std::shared_ptr<BodyProxy>> approached_;
+    std::vector<std::pair<std::shared_ptr<BodyProxy>, std::shared_ptr<BodyProxy>>> partings_;
+    std::vector<BodyProxy*> reached_;
     /// Since the solver's last step.
     bool solverChanged_ = true;
 };

@@ -7,6 +7,8 @@
 
 #include "platform/core/random.h"
 #include "platform/input/touches.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/contact_listener.h"
 #include "platform/render/camera.h"
 #include "platform/scene/behaviour.h"
 #include "platform/scene/template.h"
@@ -163,6 +165,122 @@ TEST_F(BodyTest, AStackThatRidesAlongAwakeAsksForNoTimesOfImpact) {
     EXPECT_EQ(b2_toiCalls - searches, 0);
     EXPECT_FALSE(stack.back()->isSleeping());
     EXPECT_THAT(PositionOf(stack.back()), IsNear(0.6f, 3.5f, 0.1f));
+}
+
+/// Counts the collisions of its object that end.
+class Partings final : public Behaviour, public IContactListener {
+public:
+    int count = 0;
+
+private:
+    void OnCollisionExit(const Collision&) override { ++count; }
+};
+
+/// A heap of crates, with one at its foot that the game shakes for ever: as one group, the heap
+/// would never rest.
+class HeapTest : public PhysicsFixture {
+protected:
+    static constexpr int columns = 8, rows = 5;
+
+    void SetUp() override {
+        PhysicsFixture::SetUp();
+        ground = Ground();
+        for (int i = 0; i < columns * rows; ++i) {
+            heap.push_back(Crate(
+                {1.02f * static_cast<float>(i % columns), 0.5f + static_cast<float>(i / columns)}));
+        }
+        shaken = Crate({-1, 0.5f});
+        shaken->sceneObject()->Add<Fidget>()->act = [](Body& body, int step) {
+            body.SetVelocity({step % 2 ? 0.6f : -0.6f, 0});
+        };
+        ASSERT_TRUE(RunUntil([&] { return Asleep() >= 30; }, 5)) << Asleep() << " asleep";
+    }
+
+    Ref<Body>& Piece(int column, int row) { return heap[row * columns + column]; }
+    int Asleep() const {
+        return static_cast<int>(std::ranges::count_if(
+            heap, [](const Ref<Body>& crate) { return crate && crate->isSleeping(); }));
+    }
+
+    Ref<BoxCollider> ground;
+    std::vector<Ref<Body>> heap;
+    Ref<Body> shaken;
+};
+
+TEST_F(HeapTest, SleepsInPartsWhileSomethingMovesAtItsFootAndTellsOfNoPartingMeanwhile) {
+    const auto top = Piece(columns - 1, rows - 1);
+    const auto partings = top->sceneObject()->Add<Partings>();
+    const Vec2 before = PositionOf(top);
+    RunFor(3);
+    EXPECT_FALSE(shaken->isSleeping());
+    EXPECT_GE(Asleep(), 30);
+    EXPECT_THAT(PositionOf(top), IsNear(before.x, before.y, 0.01f));
+    EXPECT_EQ(partings->count, 0);
+    EXPECT_TRUE(top->Get<Collider>()->IsTouching(Piece(columns - 1, rows - 2)->Get<Collider>()));
+    EXPECT_FLOAT_EQ(top->mass(), 1);
+}
+
+TEST_F(HeapTest, WhatRestedOnACrateThatTheGameTakesAwayFalls) {
+    const std::pair<int, std::function<void(SceneObject&)>> ways[] = {
+        {2, [](SceneObject& crate) { crate.DestroyNow(); }},
+        {4, [](SceneObject& crate) { crate.SetPosition(Vec2(20, 5)); }},
+        {6, [](SceneObject& crate) { crate.SetActive(false); }},
+    };
+    for (const auto& [column, takeAway] : ways) {
+        ASSERT_TRUE(Piece(column, 0)->isSleeping() && Piece(column, 1)->isSleeping());
+        takeAway(*Piece(column, 0)->sceneObject());
+    }
+    RunFor(1.5);
+    // Each has fallen to the ground into the gap, or leans in it.
+    for (const auto& [column, takeAway] : ways) EXPECT_LT(PositionOf(Piece(column, 1)).y, 1.2f);
+
+    // And all of it, without the ground.
+    std::vector<float> heights;
+    for (const auto& crate : heap) heights.push_back(crate ? PositionOf(crate).y : 0);
+    ground->sceneObject()->SetActive(false);
+    RunFor(1);
+    for (std::size_t i = 0; i < heap.size(); ++i) {
+        if (heap[i] && heap[i]->isActiveAndEnabled())
+            EXPECT_LT(PositionOf(heap[i]).y, heights[i] - 3);
+    }
+}
+
+TEST_F(HeapTest, WhatComesAtItFastOrIsDrivenIntoItPushesIt) {
+    // Dropped from high above, it knocks the top crates aside.
+    const auto dropped = Crate({3.3f, 20});
+    dropped->SetVelocity({0, -30});
+    const auto hit = Piece(3, rows - 1);
+    const Vec2 before = PositionOf(hit);
+    RunFor(0.5);
+    EXPECT_GT(glm::distance(PositionOf(hit), before), 0.05f);
+
+    // Something kinematic that the game drives through it, which the solver would let pass
+    // through what it holds still.
+    const auto plough = Crate({-3, 2.5f}, BodyType::Kinematic);
+    plough->sceneObject()->Get<BoxCollider>()->SetSize({1, 0.8f});
+    plough->SetVelocity({4, 0});
+    const auto inTheWay = Piece(1, 2);
+    const float wasAt = PositionOf(inTheWay).x;
+    RunFor(1);
+    EXPECT_GT(PositionOf(inTheWay).x, wasAt + 0.5f);
+}
+
+TEST_F(HeapTest, AForceOrASpeedThatTheGameGivesASleepingCrateMovesIt) {
+    const std::function<void(Body&)> ways[] = {
+        [](Body& body) { body.AddImpulse({0, 8}); },
+        [](Body& body) { body.SetVelocity({0, 8}); },
+        [](Body& body) { body.AddForce({0, 800}); },
+    };
+    int column = 1;
+    for (const auto& give : ways) {
+        const auto crate = Piece(column, rows - 1);
+        column += 3;
+        ASSERT_TRUE(crate->isSleeping());
+        const float was = PositionOf(crate).y;
+        give(*crate);
+        RunFor(0.2);
+        EXPECT_GT(PositionOf(crate).y, was + 0.2f);
+    }
 }
 
 TEST_F(BodyTest, WhatFallsSpinsOrIsThrownFastStopsAtAThinPlateEvenFromTouchingIt) {
