@@ -121,8 +121,9 @@ void BodyProxy::Wake() {
 }
 
 void BodyProxy::WakeSettledNeighbours() {
-    for (ColliderProxy* collider : colliders_)
-        World::Get().WakeSettledNear(collider->SolverBounds());
+    for (ColliderProxy* collider : colliders_) {
+        if (const auto bounds = collider->SolverBounds()) World::Get().WakeSettledNear(*bounds);
+    }
 }
 
 void BodyProxy::SetVelocity(Vec2 velocity) {

@@ -109,7 +109,7 @@ Rect ColliderProxy::WorldBounds() {
     return bounds.value_or(Rect::FromCenter(placement(collider_->offset()), {}));
 }
 
-Rect ColliderProxy::SolverBounds() const {
+std::optional<Rect> ColliderProxy::SolverBounds() const {
     std::optional<Rect> bounds;
     for (const b2Fixture* fixture : fixtures_) {
         for (int child = 0; child < fixture->GetShape()->GetChildCount(); ++child) {
@@ -119,7 +119,7 @@ Rect ColliderProxy::SolverBounds() const {
             bounds = bounds ? bounds->Including(around) : around;
         }
     }
-    return bounds.value_or(Rect::FromCenter(FromSolver(solverBody_->GetPosition()), {}));
+    return bounds;
 }
 
 bool ColliderProxy::meetsAnything() const {
@@ -220,7 +220,7 @@ void ColliderProxy::Leave() {
     Stir();
     // With what is settled, the solver keeps no contacts: what rested on this would not know.
     if (World::Get().anySettled() && (!body_ || body_->settled())) {
-        World::Get().WakeSettledNear(SolverBounds());
+        if (const auto bounds = SolverBounds()) World::Get().WakeSettledNear(*bounds);
     }
     if (body_) {
         // The solver would take the changing centre of mass for a push.

@@ -40,8 +40,8 @@ public:
     const std::vector<PlacedFixture>& PlacedFixtures(std::uint64_t moment);
 
     Rect WorldBounds();
-    /// Round its fixtures, where the solver has them.
-    Rect SolverBounds() const;
+    /// Round its fixtures, where the solver has them, if it has any.
+    std::optional<Rect> SolverBounds() const;
 
     /// Whether neither their layers, nor the layers that either ignores, nor the two themselves
     /// keep them apart.

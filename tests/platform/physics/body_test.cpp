@@ -265,7 +265,7 @@ TEST_F(HeapTest, WhatComesAtItFastOrIsDrivenIntoItPushesIt) {
     EXPECT_GT(PositionOf(inTheWay).x, wasAt + 0.5f);
 }
 
-TEST_F(HeapTest, AForceOrASpeedThatTheGameGivesASleepingCrateMovesIt) {
+TEST_F(HeapTest, AForceASpeedOrAShapeThatTheGameGivesASleepingCrateWakesIt) {
     const std::function<void(Body&)> ways[] = {
         [](Body& body) { body.AddImpulse({0, 8}); },
         [](Body& body) { body.SetVelocity({0, 8}); },
@@ -281,6 +281,13 @@ TEST_F(HeapTest, AForceOrASpeedThatTheGameGivesASleepingCrateMovesIt) {
         RunFor(0.2);
         EXPECT_GT(PositionOf(crate).y, was + 0.2f);
     }
+
+    // A shape that it is given may touch what it did not.
+    const auto grown = Piece(6, 0);
+    ASSERT_TRUE(grown->isSleeping());
+    grown->sceneObject()->AddChild("Handle", {0, 0.6f})->Add<BoxCollider>(Vec2(0.2f, 0.4f));
+    RunFrames();
+    EXPECT_FALSE(grown->isSleeping());
 }
 
 TEST_F(BodyTest, WhatFallsSpinsOrIsThrownFastStopsAtAThinPlateEvenFromTouchingIt) {
