@@ -148,7 +148,8 @@ void World::Step() {
     // world in which all that is awake stands where the game has put it, touching nothing, such as
     // letters carried round a path, need only find what that has come to touch. Where nothing is
     // awake, a body or collider that has been changed or moved need only be found by what wakes.
-    // The solver's own step finds the new contacts itself.
+    // The solver's own step finds the contacts of new fixtures itself, but those of a body that has
+    // been settled or woken only after it has solved them.
     const bool changed = std::exchange(solverChanged_, false);
     auto& contacts = const_cast<b2ContactManager&>(solver_->GetContactManager());
     if (std::exchange(contactsStale_, false)) contacts.FindNewContacts();

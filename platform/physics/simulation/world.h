@@ -27,6 +27,10 @@ class JointProxy;
 /// order of hooks does not matter, what stands still costs nothing, and the solver is never changed
 /// while it runs. Nor is it run where nothing awake could move: then the world only finds what the
 /// shapes that the game has moved or changed have come to touch.
+///
+/// A large group of touching bodies that does not rest as a whole rests in parts: what has lain
+/// still in it, with nothing that moves near, is settled, which the solver takes for static and the
+/// game for asleep, until something reaches it.
 class World {
 public:
     static World& Get();
