@@ -9,6 +9,7 @@
 #include "platform/input/touches.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/contact_listener.h"
+#include "platform/physics/joints.h"
 #include "platform/render/camera.h"
 #include "platform/scene/behaviour.h"
 #include "platform/scene/template.h"
@@ -288,6 +289,34 @@ TEST_F(HeapTest, AForceASpeedOrAShapeThatTheGameGivesASleepingCrateWakesIt) {
     grown->sceneObject()->AddChild("Handle", {0, 0.6f})->Add<BoxCollider>(Vec2(0.2f, 0.4f));
     RunFrames();
     EXPECT_FALSE(grown->isSleeping());
+}
+
+TEST_F(BodyTest, AHeapThatPartlySleepsOnASeesawLetsItTip) {
+    Ground();
+    const auto plank = Crate({0, 1});
+    plank->sceneObject()->SetLocalScale(12, 0.3f);
+    plank->sceneObject()->Add<HingeJoint>();
+    std::vector<Ref<Body>> heap;
+    for (int i = 0; i < 15; ++i) {
+        heap.push_back(Crate({-5 + 1.02f * static_cast<float>(i % 5), 1.7f + (i / 5)}));
+    }
+    const auto shaken = Crate({-3, 4.8f});
+    shaken->sceneObject()->Add<Fidget>()->act = [](Body& body, int step) {
+        body.SetVelocity({step % 2 ? 0.6f : -0.6f, body.velocity().y});
+    };
+    const auto weight = Crate({5, 3});
+    weight->SetMass(0.1f);
+    const auto asleep = [&] {
+        return std::ranges::count_if(heap,
+                                     [](const Ref<Body>& crate) { return crate->isSleeping(); });
+    };
+    ASSERT_TRUE(RunUntil([&] { return asleep() >= 10; }, 6)) << asleep() << " asleep";
+    const float tipped = plank->sceneObject()->angle();
+
+    // What lies on the plank does not hold it down when what lies on its other end grows heavy.
+    weight->SetMass(40);
+    RunFor(2);
+    EXPECT_GT(glm::abs(Math::DeltaAngle(tipped, plank->sceneObject()->angle())), 10);
 }
 
 TEST_F(BodyTest, WhatFallsSpinsOrIsThrownFastStopsAtAThinPlateEvenFromTouchingIt) {
