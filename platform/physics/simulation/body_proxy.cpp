@@ -113,17 +113,16 @@ void BodyProxy::Unsettle() {
 /// settings the game sets at every step, or that rides on a body that barely sways, would keep its
 /// whole group awake for ever.
 void BodyProxy::Wake() {
-    if (settled_) {
-        WakeSettledNeighbours();
-        Unsettle();
-    }
+    UnsettleWithNeighbours();
     if (!solverBody_->IsAwake()) solverBody_->SetAwake(true);
 }
 
-void BodyProxy::WakeSettledNeighbours() {
+void BodyProxy::UnsettleWithNeighbours() {
+    if (!settled_) return;
     for (ColliderProxy* collider : colliders_) {
         if (const auto bounds = collider->SolverBounds()) World::Get().WakeSettledNear(*bounds);
     }
+    Unsettle();
 }
 
 void BodyProxy::SetVelocity(Vec2 velocity) {
@@ -265,10 +264,7 @@ void BodyProxy::Enter() {
 
 void BodyProxy::Leave() {
     if (!solverBody_) return;
-    if (settled_) {
-        WakeSettledNeighbours();
-        Unsettle();
-    }
+    UnsettleWithNeighbours();
     velocity_ = velocity();
     spin_ = spin();
     while (!colliders_.empty()) {
@@ -289,10 +285,7 @@ void BodyProxy::FollowObject(bool teleported) {
     const Vec2 position = object.position2D();
     const float angle = PlanarAngle(object);
     if (position == position_ && angle == angle_) return;
-    if (settled_) {
-        WakeSettledNeighbours();
-        Unsettle();
-    }
+    UnsettleWithNeighbours();
 
     // The solver's angle counts whole turns, and joints rely on that.
     const float turn = glm::radians(Math::DeltaAngle(angle_, angle));

@@ -97,7 +97,7 @@ private:
     /// Wakes a body and, if it has been settled, what may have rested on it: with what is settled,
     /// the solver keeps no contacts.
     void Wake();
-    void WakeSettledNeighbours();
+    void UnsettleWithNeighbours();
     void NoteAgreement();
     void UpdateMass();
 

@@ -112,12 +112,7 @@ Rect ColliderProxy::WorldBounds() {
 std::optional<Rect> ColliderProxy::SolverBounds() const {
     std::optional<Rect> bounds;
     for (const b2Fixture* fixture : fixtures_) {
-        for (int child = 0; child < fixture->GetShape()->GetChildCount(); ++child) {
-            b2AABB box;
-            fixture->GetShape()->ComputeAABB(&box, solverBody_->GetTransform(), child);
-            const Rect around{FromSolver(box.lowerBound), FromSolver(box.upperBound)};
-            bounds = bounds ? bounds->Including(around) : around;
-        }
+        bounds = bounds ? bounds->Including(BoundsOf(*fixture)) : BoundsOf(*fixture);
     }
     return bounds;
 }

@@ -14,12 +14,6 @@
 namespace detail {
 namespace {
 
-b2AABB BoundsOf(const b2Fixture& fixture) {
-    b2AABB bounds;
-    fixture.GetShape()->ComputeAABB(&bounds, fixture.GetBody()->GetTransform(), 0);
-    return bounds;
-}
-
 /// Static for the game too, and not only a resting body that the solver holds still.
 bool IsFixed(const b2Body& body) {
     const BodyProxy* proxy = BodyProxy::Of(const_cast<b2Body&>(body));
@@ -244,9 +238,7 @@ void Contacts::FindUnpairedTriggers(ColliderProxy& collider) {
             }
             continue;
         }
-        const b2AABB bounds = BoundsOf(own.fixture());
-        const Rect area{FromSolver(bounds.lowerBound), FromSolver(bounds.upperBound)};
-        World::Get().ForFixturesNear(area, consider);
+        World::Get().ForFixturesNear(BoundsOf(own.fixture()), consider);
     }
 }
 

@@ -6,6 +6,8 @@
 
 #include <box2d/box2d.h>
 
+#include "platform/physics/simulation/convert.h"
+
 namespace detail {
 namespace {
 
@@ -19,6 +21,12 @@ int BroadPhaseIdOf(const b2Fixture& fixture) {
 }
 
 }  // namespace
+
+Rect BoundsOf(const b2Fixture& fixture) {
+    b2AABB bounds;
+    fixture.GetShape()->ComputeAABB(&bounds, fixture.GetBody()->GetTransform(), 0);
+    return {FromSolver(bounds.lowerBound), FromSolver(bounds.upperBound)};
+}
 
 PlacedFixture::PlacedFixture(const b2Fixture& fixture)
     : fixture_(&fixture),

@@ -6,9 +6,14 @@
 #include <box2d/b2_math.h>
 #include <box2d/b2_settings.h>
 
+#include "platform/core/math.h"
+
 class b2Fixture;
 
 namespace detail {
+
+/// Round a fixture's shape, where its body stands now.
+Rect BoundsOf(const b2Fixture& fixture);
 
 /// A fixture as it stands at one moment, with what the contacts test on it worked out once.
 class PlacedFixture {

@@ -286,20 +286,20 @@ void World::FindReached(const b2Body& body) {
     // A kinematic body passes through what is settled: it has to be woken before it is reached.
     const float speed = body.GetLinearVelocity().Length();
     for (const b2Fixture* fixture = body.GetFixtureList(); fixture; fixture = fixture->GetNext()) {
-        for (int child = 0; child < fixture->GetShape()->GetChildCount(); ++child) {
-            b2AABB box;
-            fixture->GetShape()->ComputeAABB(&box, body.GetTransform(), child);
-            const float turning = glm::abs(body.GetAngularVelocity()) *
-                                  (box.upperBound - body.GetPosition()).Length();
-            const Vec2 reach(wakingMargin + (speed + turning) * Time::fixedDeltaTime);
-            ForFixturesNear(
-                {FromSolver(box.lowerBound) - reach, FromSolver(box.upperBound) + reach},
-                [&](b2Fixture& near) {
-                    BodyProxy* other = BodyProxy::Of(*near.GetBody());
-                    if (other && other->settled()) reached_.push_back(other);
-                });
-        }
+        const Rect box = BoundsOf(*fixture);
+        const float turning = glm::abs(body.GetAngularVelocity()) *
+                              glm::distance(box.max, FromSolver(body.GetPosition()));
+        const Vec2 reach((speed + turning) * Time::fixedDeltaTime);
+        FindSettledNear({box.min - reach, box.max + reach}, reached_);
     }
+}
+
+void World::FindSettledNear(const Rect& area, std::vector<BodyProxy*>& found) {
+    const Vec2 margin(wakingMargin);
+    ForFixturesNear({area.min - margin, area.max + margin}, [&](b2Fixture& near) {
+        BodyProxy* body = BodyProxy::Of(*near.GetBody());
+        if (body && body->settled()) found.push_back(body);
+    });
 }
 
 void World::NoteApproach(b2Body& one, b2Body& other) {
@@ -340,11 +340,7 @@ void World::Wake(b2Body& body) {
 void World::WakeSettledNear(const Rect& area) {
     if (settled_ == 0) return;
     std::vector<BodyProxy*> found;
-    const Vec2 margin(wakingMargin);
-    ForFixturesNear({area.min - margin, area.max + margin}, [&](b2Fixture& near) {
-        BodyProxy* body = BodyProxy::Of(*near.GetBody());
-        if (body && body->settled()) found.push_back(body);
-    });
+    FindSettledNear(area, found);
     for (BodyProxy* body : found) body->Unsettle();
 }
 

@@ -98,6 +98,8 @@ private:
     void NoteParting(b2Body& one, b2Body& other);
     /// What is settled and a body that moves touches, or, if it is kinematic, is about to reach.
     void FindReached(const b2Body& body);
+    /// What is settled within a margin of an area.
+    void FindSettledNear(const Rect& area, std::vector<BodyProxy*>& found);
     /// Gives back to the solving what something that moves has come near or touches, and what has
     /// lost a touch with something that moves or is gone.
     void WakeReached();
