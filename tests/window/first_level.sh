@@ -39,9 +39,12 @@ repeat_until() {
 
 pick_language() { tap 14 29; tap 50 87; }
 press_play() { tap 50 72; }
+open_cage() { tap 50 55; sleep 1; }
+# Freeing the Verozero earns a card a moment later, which takes every touch till a tap sends it
+# away, and cuts short a drag begun before it came. So the cage is opened first, the card is sent
+# away, and only then is the Verozero dragged.
+send_card_away() { for _ in 1 2 3; do tap 50 15; sleep 1.5; done; }
 escape() {
-    tap 50 55
-    sleep 2
     point 50 79
     xdotool mousedown 1 sleep 0.3
     for x in 54 58 62 66 70; do point $x 71; done
@@ -63,6 +66,11 @@ window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Tumo$') || fail
 
 repeat_until "to: Ready Slide" pick_language
 repeat_until "Loading scene MainMenu_Escape" press_play
+# The curtain opens on the glade first.
+sleep 3
+repeat_until "Achievement Unlocked" open_cage
+sleep 2
+send_card_away
 repeat_until "Loading scene First Bite" escape_and_enter_pipe
 sleep 3
 
