@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include <box2d/box2d.h>
 
@@ -46,23 +47,52 @@ float TurningSpeed(const b2Fixture& fixture) {
     return spin > 0 ? spin * Reach(fixture) : 0;
 }
 
+/// Between two dynamic bodies the solver looks for a time of impact only where the game has asked
+/// it to, for one that is continuous, and there it also pushes hard against one that a finger
+/// presses in. Any other such pair it passes over all the same, but only after a look at both its
+/// shapes and both its bodies at every stop of the step: held, it costs a glance.
+bool NeverTimed(const b2Body& one, const b2Body& other) {
+    return one.GetType() == b2_dynamicBody && other.GetType() == b2_dynamicBody &&
+           !one.IsBullet() && !other.IsBullet();
+}
+
+bool NeverTimed(const b2Contact& contact) {
+    return NeverTimed(*contact.GetFixtureA()->GetBody(), *contact.GetFixtureB()->GetBody());
+}
+
 }  // namespace
 
+void HeldContacts::Begin(b2World& world) {
+    unswept_ = &world;
+}
+
 void HeldContacts::Note(b2Contact& contact) {
+    if (unswept_) HoldApart(*std::exchange(unswept_, nullptr));
     if (!contact.IsTouching() || !contact.IsEnabled()) return;
     const b2Fixture& a = *contact.GetFixtureA();
     const b2Fixture& b = *contact.GetFixtureB();
     const b2Body& one = *a.GetBody();
     const b2Body& other = *b.GetBody();
-    // Only against what is static or kinematic. Between two dynamic bodies the solver looks for a
-    // time of impact only where the game has asked it to, for one that is continuous, and there it
-    // also pushes hard against one that a finger presses in.
+    if (NeverTimed(one, other)) return Hold(contact);
     if (one.GetType() == b2_dynamicBody && other.GetType() == b2_dynamicBody) return;
 
     // Their speeds are those that the solver has just moved them by. What it has done besides to
     // hold them apart only pushes them apart.
     const float speed = (other.GetLinearVelocity() - one.GetLinearVelocity()).Length();
     if ((speed + TurningSpeed(a) + TurningSpeed(b)) * Time::fixedDeltaTime > heldMotion) return;
+    Hold(contact);
+}
+
+void HeldContacts::HoldApart(b2World& world) {
+    // The solver has brought every contact up to date before it solves the first, and those of two
+    // dynamic bodies that are not continuous it does not touch again in the step: what is apart
+    // now stays apart, and is solved for nothing.
+    for (b2Contact* contact = world.GetContactList(); contact; contact = contact->GetNext()) {
+        if (!contact->IsTouching() && contact->IsEnabled() && NeverTimed(*contact)) Hold(*contact);
+    }
+}
+
+void HeldContacts::Hold(b2Contact& contact) {
     contact.SetEnabled(false);
     held_.push_back(&contact);
 }
@@ -71,6 +101,7 @@ void HeldContacts::Release() {
     // The solver destroys no contact between its solving and the end of its step.
     for (b2Contact* contact : held_) contact->SetEnabled(true);
     held_.clear();
+    unswept_ = nullptr;
 }
 
 }  // namespace detail

@@ -154,6 +154,7 @@ void World::Step() {
     auto& contacts = const_cast<b2ContactManager&>(solver_->GetContactManager());
     if (std::exchange(contactsStale_, false)) contacts.FindNewContacts();
     if (anyMoves) {
+        callbacks_->held.Begin(*solver_);
         solver_->Step(Time::fixedDeltaTime, velocityIterations, positionIterations);
         callbacks_->held.Release();
         ++solvedSteps_;
