@@ -87,8 +87,8 @@ void HeldContacts::HoldApart(b2World& world) {
     // The solver has brought every contact up to date before it solves the first, and those of two
     // dynamic bodies that are not continuous it does not touch again in the step: what is apart
     // now stays apart, and is solved for nothing. Such a pair stays held after the step too, and so
-    // costs this look a glance as well, at rest: only the solver looks at a pair that does not
-    // touch, and it brings it up to date, which gives it back, before anything else.
+    // costs this look a glance as well while its bodies sleep: only the solver looks at a pair that
+    // does not touch, and it brings it up to date, which gives it back, before anything else.
     for (b2Contact* contact = world.GetContactList(); contact; contact = contact->GetNext()) {
         if (contact->IsEnabled() && !contact->IsTouching() && NeverTimed(*contact))
             contact->SetEnabled(false);
