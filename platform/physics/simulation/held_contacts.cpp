@@ -73,8 +73,10 @@ void HeldContacts::Note(b2Contact& contact) {
     const b2Fixture& b = *contact.GetFixtureB();
     const b2Body& one = *a.GetBody();
     const b2Body& other = *b.GetBody();
-    if (NeverTimed(one, other)) return Hold(contact);
-    if (one.GetType() == b2_dynamicBody && other.GetType() == b2_dynamicBody) return;
+    if (one.GetType() == b2_dynamicBody && other.GetType() == b2_dynamicBody) {
+        if (NeverTimed(one, other)) Hold(contact);
+        return;
+    }
 
     // Their speeds are those that the solver has just moved them by. What it has done besides to
     // hold them apart only pushes them apart.

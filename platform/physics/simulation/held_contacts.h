@@ -10,7 +10,8 @@ namespace detail {
 /// Touching pairs of something dynamic with something static or kinematic that the solver has just
 /// held apart, and that move too slowly to pass through each other in a step, and every pair of two
 /// dynamic bodies of which neither is continuous. They sit out its search for times of impact in
-/// the rest of the step.
+/// the rest of the step; a pair of two such bodies that lie apart, till the solver next brings it
+/// up to date.
 ///
 /// The solver looks for the time of impact of every pair in which something is awake and something
 /// is static, kinematic or continuous, touching or not. A pair that touches a little deeper than it
@@ -20,8 +21,8 @@ namespace detail {
 /// continuous, touching or apart, as the search itself does, but only once it has read both their
 /// shapes and both their bodies, which in a heap of a thousand are seldom in the caches; a pair
 /// that is held it passes over at a glance. So what the solver works out is the same to the last
-/// bit. What comes at speed, was apart when the step began or is continuous against another
-/// dynamic body is still looked at as before.
+/// bit. A pair with something static or kinematic that comes at speed or was apart when the step
+/// began, and a continuous body against another dynamic one, are still looked at as before.
 class HeldContacts {
 public:
     /// Before the solver's step. Its pairs of two dynamic bodies that are apart are held once it
@@ -29,7 +30,7 @@ public:
     void Begin(b2World& world);
     /// For the solver, once it has solved the contact.
     void Note(b2Contact& contact);
-    /// After the step: gives the solver its pairs back as they were.
+    /// After the step: gives the solver back the pairs that touch, which the game reads too.
     void Release();
 
 private:
