@@ -246,6 +246,19 @@ Ref<Object> SceneObject::First(Reach reach, Inactive inactive, Test test) const 
     return found.empty() ? Ref<Object>() : found.front();
 }
 
+Object* SceneObject::FindFirst(Reach reach, Inactive inactive, Test test) const {
+    for (const auto& component : components_) {
+        if (test(component.get())) return component.get();
+    }
+    if (reach == Reach::Up) return parent_ ? parent_->FindFirst(reach, inactive, test) : nullptr;
+    if (reach != Reach::Down) return nullptr;
+    for (const auto& child : children_) {
+        if (!child->activeSelf_ && inactive != Inactive::Include) continue;
+        if (Object* found = child->FindFirst(reach, inactive, test)) return found;
+    }
+    return nullptr;
+}
+
 SceneObject::Found SceneObject::All(Reach reach, Inactive inactive, Test test) const {
     Found found;
     Collect(reach, inactive, test, SIZE_MAX, found);

@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/core/ref.h"
@@ -109,7 +111,7 @@ public:
 
     template <class T>
     Ref<T> Get() const {
-        return First(Reach::Self, Inactive::Include, Is<T>).template As<T>();
+        return FirstOf<T>(Reach::Self, Inactive::Include);
     }
     template <class T>
     Ref<T> GetOrAdd() {
@@ -118,12 +120,12 @@ public:
     }
     template <class T>
     Ref<T> GetInChildren(Inactive inactive = Inactive::Skip) const {
-        return First(Reach::Down, inactive, Is<T>).template As<T>();
+        return FirstOf<T>(Reach::Down, inactive);
     }
     /// From the object itself upwards, active or not.
     template <class T>
     Ref<T> GetInParents() const {
-        return First(Reach::Up, Inactive::Include, Is<T>).template As<T>();
+        return FirstOf<T>(Reach::Up, Inactive::Include);
     }
 
     template <class T>
@@ -177,9 +179,15 @@ private:
     /// Copies the object alone, without children or components.
     SceneObject(const SceneObject& other);
 
+    /// A class that nothing can derive from is told by its type alone, without a walk through
+    /// the bases of every component that is looked at.
     template <class T>
     static bool Is(const Object* component) {
-        return dynamic_cast<const T*>(component) != nullptr;
+        if constexpr (std::is_final_v<T>) {
+            return typeid(*component) == typeid(T);
+        } else {
+            return dynamic_cast<const T*>(component) != nullptr;
+        }
     }
     template <class T>
     static std::vector<Ref<T>> Cast(const Found& found) {
@@ -193,7 +201,19 @@ private:
                                   const Ref<SceneObject>& parent, const Ref<LoadedScene>& scene);
     std::shared_ptr<SceneObject> Detach();
     void Attach(std::shared_ptr<Component> component, CopyFunction copy);
+    /// A component of a class is looked up without a list of what was found, or a second test.
+    template <class T>
+    Ref<T> FirstOf(Reach reach, Inactive inactive) const {
+        if constexpr (std::derived_from<T, Object>) {
+            Object* found = FindFirst(reach, inactive, Is<T>);
+            return found && found->isAlive() ? Ref<T>(static_cast<T*>(found)) : Ref<T>();
+        } else {
+            return First(reach, inactive, Is<T>).template As<T>();
+        }
+    }
     Ref<Object> First(Reach reach, Inactive inactive, Test test) const;
+    /// The same, as Collect would find it first.
+    Object* FindFirst(Reach reach, Inactive inactive, Test test) const;
     Found All(Reach reach, Inactive inactive, Test test) const;
     void Collect(Reach reach, Inactive inactive, Test test, std::size_t limit, Found& found) const;
     static Found Everywhere(Inactive inactive, Test test, std::size_t limit);
