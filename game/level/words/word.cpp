@@ -40,6 +40,23 @@ Vec2 DirectionOfLetters(float angle) {
 
 }  // namespace
 
+/// Puffs away a letter that nobody eats, once it has lain about long enough while the game was not
+/// suspended. Only such a letter has one: a heap of the others costs no frame for it.
+class Word::PuffsAway final : public Behaviour {
+public:
+    float secondsLeft = 0;
+
+private:
+    void OnCreate() override { word_ = Get<Word>(); }
+    void OnUpdate() override {
+        if (!word_ || word_->isSuspended()) return;
+        secondsLeft -= Time::deltaTime();
+        if (secondsLeft <= 0) word_->Disappear();
+    }
+
+    Ref<Word> word_;
+};
+
 void Word::OnCreate() {
     Collectable::OnCreate();
     textMesh()->SetFont(Font(fontWeight));
@@ -168,15 +185,11 @@ void Word::DropLetter(const Glyph& glyph, int index) const {
     letter->SetText(glyph.character, textMesh()->font(), textMesh()->fontSize());
     letter->bookWord = bookWord;
     letter->originalWord = text;
-    if (!CanBeEaten(glyph.character)) letter->secondsLeft_ = consumeTimer + cascadeDelay * index;
+    if (!CanBeEaten(glyph.character)) {
+        object->Add<PuffsAway>()->secondsLeft = consumeTimer + cascadeDelay * index;
+    }
     letter->RegisterWord();
     if (hasColorBoxes()) letter->TryApplyColorBoxes();
-}
-
-void Word::OnUpdate() {
-    if (!secondsLeft_ || isSuspended()) return;
-    *secondsLeft_ -= Time::deltaTime();
-    if (*secondsLeft_ <= 0) Disappear();
 }
 
 void Word::Disappear() {

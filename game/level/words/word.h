@@ -67,9 +67,10 @@ public:
     void OnTriggerExit(const Ref<Collider>& other) override;
 
 private:
+    class PuffsAway;
+
     void OnCreate() override;
     void OnStart() override;
-    void OnUpdate() override;
 
     void BeEatenBy(const Ref<Verozero>& verozero);
     void DropLetter(const Glyph& glyph, int index) const;
@@ -77,8 +78,6 @@ private:
 
     bool possibleKeywordLocation_ = false;
     bool hasBeenSplit_ = false;
-    /// Of a letter that nobody eats.
-    std::optional<float> secondsLeft_;
     std::vector<Ref<Collider>> collisionOptimizers_;
     std::optional<Rigidbody2DSuspendables> suspendedBody_;
 };
