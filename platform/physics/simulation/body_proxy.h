@@ -78,6 +78,8 @@ public:
     Vec3 restingPose{};  // x, y and radians.
     std::uint64_t lookedAt = 0;
     void AfterStep();
+    /// Whether the latest step has moved it, and there is something to show between steps.
+    bool movedInStep() const { return beforeStep_ != afterStep_; }
     void ShowBetweenSteps(float fraction);
     void ShowLatestStep();
 

@@ -1,6 +1,7 @@
 #include "platform/physics/simulation/contacts.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include <box2d/box2d.h>
 
@@ -273,8 +274,11 @@ void Contacts::Report() {
     const auto inOrder = [](const auto& a, const auto& b) { return a->key < b->key; };
     std::ranges::sort(parted, inOrder);
     parted.erase(std::unique(parted.begin(), parted.end()), parted.end());
+    // Those that heard a stay in the last report are still in order; the new ones follow.
     std::vector<std::shared_ptr<Pair>> touching = std::exchange(toTell_, {});
-    std::ranges::sort(touching, inOrder);
+    const auto newer = touching.begin() + std::min(toTellInOrder_, touching.size());
+    std::sort(newer, touching.end(), inOrder);
+    std::inplace_merge(touching.begin(), newer, touching.end(), inOrder);
 
     for (const auto& collider : std::exchange(stirred_, {})) collider->Settle();
     ++step_;
@@ -294,9 +298,14 @@ void Contacts::Report() {
     }
     reporting_ = false;
 
+    std::vector<std::shared_ptr<Pair>> staying;
     for (const auto& pair : touching) {
-        if (!pair->ended && pair->wantsStay) toTell_.push_back(pair);
+        if (!pair->ended && pair->wantsStay) staying.push_back(pair);
     }
+    toTellInOrder_ = staying.size();
+    // After those that the listeners have made meanwhile.
+    std::ranges::move(toTell_, std::back_inserter(staying));
+    toTell_ = std::move(staying);
 }
 
 void Contacts::End(const std::shared_ptr<Pair>& pair) {
@@ -331,9 +340,9 @@ void Contacts::OnParentChanged(const Collider& collider) {
     for (const auto& pair : PairsOf(collider)) {
         Side& side = pair->sides[pair->key.first == collider.id() ? 0 : 1];
         Side parting{.view = side.view};
-        std::erase_if(side.told, [&](const Ref<IContactListener>& listener) {
-            if (IsAtOrAbove(listener, collider)) return false;
-            parting.told.push_back(listener);
+        std::erase_if(side.told, [&](const Told& told) {
+            if (IsAtOrAbove(told.listener, collider)) return false;
+            parting.told.push_back(told);
             return true;
         });
         if (parting.told.empty()) continue;
@@ -373,7 +382,7 @@ void Contacts::TellEntry(Pair& pair) {
         for (const Ref<IContactListener>& listener : ListenersOf(*side.view.own)) {
             if (!side.view.own || !side.view.other) return;
             if (!IsActive(listener) || !IsAtOrAbove(listener, *side.view.own)) continue;
-            side.told.push_back(listener);
+            side.told.push_back({listener, listener.As<Component>()});
             Guarded([&] {
                 if (pair.trigger) return listener->OnTriggerEnter(side.view.other);
                 listener->OnCollisionEnter(side.view);
@@ -387,12 +396,13 @@ void Contacts::TellStay(Pair& pair) {
     for (Side& side : pair.sides) {
         // By index, since an exit empties the list.
         for (std::size_t i = 0; i < side.told.size() && !pair.ended; ++i) {
-            IContactListener* listener = side.told[i].Get();
+            const auto& [told, component] = side.told[i];
+            IContactListener* listener = told.Get();
             if (!listener) continue;
             if (!(pair.trigger ? listener->hearsTriggerStay_ : listener->hearsCollisionStay_))
                 continue;
             pair.wantsStay = true;
-            if (!IsActive(side.told[i])) continue;
+            if (!component->sceneObject()->activeInHierarchy()) continue;
             Guarded([&] {
                 if (pair.trigger) return listener->OnTriggerStay(side.view.other);
                 listener->OnCollisionStay(side.view);
@@ -411,7 +421,7 @@ void Contacts::TellExits() {
             exits_.pop_front();
             continue;
         }
-        const Ref<IContactListener> listener = side.told.front();
+        const Ref<IContactListener> listener = side.told.front().listener;
         side.told.erase(side.told.begin());
         if (!IsInLastingScene(listener)) continue;
         Guarded([&] {

@@ -12,6 +12,7 @@
 #include "platform/physics/contact_listener.h"
 
 class b2Contact;
+class Component;
 class b2Fixture;
 
 namespace detail {
@@ -61,9 +62,15 @@ private:
         }
     };
 
+    /// A listener that has heard of the entry, and the component that it is, found once.
+    struct Told {
+        Ref<IContactListener> listener;
+        Ref<Component> component;
+    };
+
     struct Side {
         Collision view;
-        std::vector<Ref<IContactListener>> told;
+        std::vector<Told> told;
     };
 
     struct Pair {
@@ -119,6 +126,7 @@ private:
     std::vector<std::shared_ptr<Pair>> unfollowed_;
     std::vector<std::shared_ptr<Pair>> apart_;
     std::vector<std::shared_ptr<Pair>> toTell_;
+    std::size_t toTellInOrder_ = 0;  // At its start.
     std::deque<std::shared_ptr<Pair>> exits_;
     std::vector<std::shared_ptr<ColliderProxy>> stirred_;
     std::uint64_t step_ = 1;

@@ -354,25 +354,36 @@ void World::CountSettled(int change) {
 void World::BeginInterpolation(float stepFraction) {
     EndInterpolation();
     SyncChanged();
+    if (!bodiesInOrder_) movedInStep_.reset();
     PutBodiesInOrder();
     interpolation_ = stepFraction;
 
     // What is still queued now is waiting for its hooks. What is moved below has not really moved.
     const Transform::Unheard unheard;
-    for (const auto& body : bodies_) body->ShowBetweenSteps(stepFraction);
+    interpolated_ = movedInStep_ ? *movedInStep_ : bodies_;
+    for (const auto& body : interpolated_) {
+        if (body->solverBody()) body->ShowBetweenSteps(stepFraction);
+    }
 }
 
 void World::EndInterpolation() {
     if (!std::exchange(interpolation_, std::nullopt)) return;
     // Back to where the solver has them.
     const Transform::Unheard unheard;
-    for (const auto& body : bodies_) body->ShowLatestStep();
+    for (const auto& body : std::exchange(interpolated_, {})) body->ShowLatestStep();
 }
 
 void World::TakeSolverPoses() {
     const bool nested = std::exchange(moving_, true);
+    // A step that a hook makes meanwhile moves what may have been looked at already.
+    movedInStep_.reset();
+    posesNested_ |= nested;
+    std::vector<std::shared_ptr<BodyProxy>> moved;
     try {
-        for (const auto& body : bodies_) body->AfterStep();
+        for (const auto& body : bodies_) {
+            body->AfterStep();
+            if (body->movedInStep()) moved.push_back(body);
+        }
     } catch (...) {
         // What was moved by then is synced as usual.
         moving_ = nested;
@@ -382,6 +393,7 @@ void World::TakeSolverPoses() {
     }
     moving_ = nested;
     if (nested) return;
+    if (!std::exchange(posesNested_, false)) movedInStep_ = std::move(moved);
 
     // Each body agrees with its object now, and so do the colliders that it holds rigidly.
     for (BodyProxy* body : movedBodies_) body->Dequeue();

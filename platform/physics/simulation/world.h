@@ -117,6 +117,11 @@ private:
     std::vector<ColliderProxy*> movedColliders_;
     std::vector<std::shared_ptr<BodyProxy>> bodies_;  // Ancestors first.
     bool bodiesInOrder_ = true;
+    /// Those that the latest step has moved, in their order, unless that is not known: only they
+    /// have anything to show between steps, where a heap asleep may be large. Then those shown.
+    std::optional<std::vector<std::shared_ptr<BodyProxy>>> movedInStep_;
+    std::vector<std::shared_ptr<BodyProxy>> interpolated_;
+    bool posesNested_ = false;
     std::vector<std::shared_ptr<JointProxy>> joints_;
     std::optional<float> interpolation_;
     std::uint64_t settlings_ = 0;
