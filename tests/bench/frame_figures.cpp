@@ -61,10 +61,20 @@ double FrameWithLetters(const std::string& level, int count) {
     return sitting.frames.Mean();
 }
 
-/// The mean frame once they lie still, and the game has nothing else to do: after they have all
-/// fallen asleep, or have had long enough. Gives the seconds that they took too.
-std::pair<double, double> FrameWithRestingLetters(const std::string& level, int count) {
+/// Frames once they lie still, and the game has nothing else to do: after they have all fallen
+/// asleep, or have had long enough.
+struct RestingFrames {
+    double mean = 0;
+    /// The reference step, timed between the same frames, and so in the same state of the machine.
+    double step = 0;
+    double settlingSeconds = 0;
+};
+
+RestingFrames FrameWithRestingLetters(const std::string& level, int count) {
     constexpr double leastSettling = 20, mostSettling = 40, seconds = 4;
+    constexpr int framesPerStep = 10;
+    ReferenceBoxes boxes;
+    for (int i = 0; i < 50; ++i) boxes.Step();  // Their stacks have found their contacts.
     Sitting sitting;
     sitting.EnterLevel(level);
     const auto letters = ScatterLetters(count);
@@ -77,9 +87,13 @@ std::pair<double, double> FrameWithRestingLetters(const std::string& level, int 
     const double start = Time::time();
     std::ignore = sitting.RunUntil(allAsleep, mostSettling - leastSettling);
     const double settled = leastSettling + Time::time() - start;
+
+    Series steps;
+    sitting.Every(framesPerStep,
+                  [&] { steps.Add(MillisecondsFor(threadClock, [&] { boxes.Step(); })); });
     sitting.frames = {};
     sitting.RunFor(seconds);
-    return {sitting.frames.Mean(), settled};
+    return {sitting.frames.Mean(), steps.Median(), settled};
 }
 
 }  // namespace
@@ -238,16 +252,13 @@ void MeasureLetters(const std::string& level) {
 
     std::vector<double> settlings;
     const auto [resting, step] = MedianOfRuns([&] {
-        ReferenceBoxes boxes;
-        Series steps;
-        for (int i = 0; i < 50; ++i) steps.Add(MillisecondsFor(threadClock, [&] { boxes.Step(); }));
-        const auto [frame, settled] = FrameWithRestingLetters(level, 500);
-        settlings.push_back(settled);
-        return std::pair(frame, steps.Median());
+        const RestingFrames rest = FrameWithRestingLetters(level, 500);
+        settlings.push_back(rest.settlingSeconds);
+        return std::pair(rest.mean, rest.step);
     });
-    Report("letters_rest_ratio", resting / step,
-           fmt::format(
-               "{:.3f} ms over {:.3f} ms in {}, after at most {:.0f} s of settling; the middle "
-               "of 3 runs",
-               resting, step, level, *std::ranges::max_element(settlings)));
+    Report(
+        "letters_rest_ratio", resting / step,
+        fmt::format("{:.3f} ms over {:.3f} ms in {}, after at most {:.0f} s of settling, the boxes "
+                    "stepped after every tenth frame; the middle of 3 runs",
+                    resting, step, level, *std::ranges::max_element(settlings)));
 }
