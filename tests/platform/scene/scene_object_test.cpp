@@ -30,6 +30,11 @@ struct Bell final : Behaviour, IBell {
     int pulls = 0;
 };
 
+/// Its interface comes first, so that the object lies further into it.
+struct Chime final : IBell, Behaviour {
+    void Ring(std::vector<std::string>* rung) override { rung->push_back("chime"); }
+};
+
 /// Counts the moves that it hears of.
 struct Ear final : Component {
     void OnMoved() override { ++moves; }
@@ -121,6 +126,34 @@ TEST_F(SceneObjectTest, AMessageGoesDepthFirstToDisabledComponentsButNotToInacti
     EXPECT_THAT(rung, ElementsAre("first", "deep", "second"));
     EXPECT_EQ(root->GetAllInChildren<IBell>(Inactive::Include).size(), 4u);
     EXPECT_EQ(root->FindChild("first/deep")->root(), root);
+}
+
+TEST_F(SceneObjectTest, AComponentIsFoundByItsClassABaseOrAnInterfaceWhereverItLiesInTheClass) {
+    const auto root = SceneObject::Create("root");
+    const auto ear = root->Add<Ear>();
+    const auto chime = root->Add<Chime>();
+    root->AddChild("off")->Add<Bell>()->sceneObject()->SetActive(false);
+    const auto on = root->AddChild("on");
+    const auto bell = on->Add<Bell>();
+    const auto deep = on->AddChild("deep");
+
+    EXPECT_EQ(root->Get<Component>(), ear.Get());
+    EXPECT_EQ(root->Get<Behaviour>(), chime.Get());
+    EXPECT_EQ(root->Get<IBell>(), chime);
+    std::vector<std::string> rung;
+    root->Get<Chime>()->Ring(&rung);
+    EXPECT_THAT(rung, ElementsAre("chime"));
+    EXPECT_FALSE(root->Get<Bell>());
+
+    EXPECT_EQ(root->GetInChildren<Bell>(), bell.Get());
+    EXPECT_EQ(root->GetInChildren<Bell>(Inactive::Include)->sceneObject()->name, "off");
+    EXPECT_EQ(deep->GetInParents<Bell>(), bell.Get());
+    EXPECT_EQ(deep->GetInParents<IBell>(), Ref<IBell>(bell));
+    EXPECT_EQ(deep->GetInParents<Ear>(), ear.Get());
+
+    bell->DestroyComponentNow();
+    EXPECT_FALSE(deep->GetInParents<Bell>());
+    EXPECT_FALSE(root->GetInChildren<Bell>());
 }
 
 TEST_F(SceneObjectTest, ACopyHasItsOwnWiringAndSharesWhatLiesOutside) {
