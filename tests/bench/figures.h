@@ -1,14 +1,17 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 // Each of these measures, and reports the figures named above it. docs/testing.md explains them.
 
 /// The level that costs most, for each kind of cost.
 struct Busiest {
     std::string update, drawing, memory;
+    /// Every level, the busiest to update first.
+    std::vector<std::string> byUpdate;
 
-    static Busiest All(const std::string& level) { return {level, level, level}; }
+    static Busiest All(const std::string& level) { return {level, level, level, {level}}; }
 };
 
 /// first_picture_ratio, first_touch_ratio
@@ -23,8 +26,9 @@ void MeasureMemory(const std::string& level);
 void MeasureUpdates(const std::string& level);
 /// draw_ratio
 void MeasureDrawing(const std::string& level);
-/// letters_scaling, letters_rest_ratio
-void MeasureLetters(const std::string& level);
+/// letters_scaling, in the first level; letters_rest_ratio, in the first where they all come to
+/// rest, or else the last.
+void MeasureLetters(const std::vector<std::string>& levels);
 /// growth_mb
 void MeasureGrowth();
 

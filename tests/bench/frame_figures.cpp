@@ -68,6 +68,9 @@ struct RestingFrames {
     /// The reference step, timed between the same frames, and so in the same state of the machine.
     double step = 0;
     double settlingSeconds = 0;
+    /// Of the letters, those still awake when the frames were timed: the wind, say, blows them
+    /// about for ever.
+    std::size_t awake = 0;
 };
 
 RestingFrames FrameWithRestingLetters(const std::string& level, int count) {
@@ -79,13 +82,13 @@ RestingFrames FrameWithRestingLetters(const std::string& level, int count) {
     sitting.EnterLevel(level);
     const auto letters = ScatterLetters(count);
     sitting.RunFor(leastSettling);
-    const auto allAsleep = [&] {
-        return std::ranges::all_of(letters, [](const Ref<Word>& letter) {
-            return !letter || !letter->isActiveAndEnabled() || letter->rigidbody2D()->isSleeping();
+    const auto awake = [&] {
+        return std::ranges::count_if(letters, [](const Ref<Word>& letter) {
+            return letter && letter->isActiveAndEnabled() && !letter->rigidbody2D()->isSleeping();
         });
     };
     const double start = Time::time();
-    std::ignore = sitting.RunUntil(allAsleep, mostSettling - leastSettling);
+    std::ignore = sitting.RunUntil([&] { return awake() == 0; }, mostSettling - leastSettling);
     const double settled = leastSettling + Time::time() - start;
 
     Series steps;
@@ -93,7 +96,7 @@ RestingFrames FrameWithRestingLetters(const std::string& level, int count) {
                   [&] { steps.Add(MillisecondsFor(threadClock, [&] { boxes.Step(); })); });
     sitting.frames = {};
     sitting.RunFor(seconds);
-    return {sitting.frames.Mean(), steps.Median(), settled};
+    return {sitting.frames.Mean(), steps.Median(), settled, static_cast<std::size_t>(awake())};
 }
 
 }  // namespace
@@ -115,7 +118,8 @@ Busiest SurveyLevels() {
 
     place = "the map";
     sitting.EnterMap();
-    std::pair<double, std::string> update, draw, memory;
+    std::pair<double, std::string> draw, memory;
+    std::vector<std::pair<double, std::string>> updates;
     std::vector<std::string> unwon;
     for (const auto& level : LevelCatalogue::levels()) {
         place = level->sceneName;
@@ -129,10 +133,12 @@ Busiest SurveyLevels() {
             fmt::print(stderr, "    {}\n", error.what());
             unwon.push_back(place);
         }
-        update = std::max(update, {sitting.frames.Median(), place});
+        updates.emplace_back(sitting.frames.Median(), place);
         draw = std::max(draw, {drawing.Median(), place});
         memory = std::max(memory, {memoryMost - memoryBefore, place});
     }
+    std::ranges::sort(updates, std::greater());
+    const auto& update = updates.front();
     Report("draw_calls", mostCalls.first,
            fmt::format("in {}; the busiest levels are {} by its median frame ({:.3f} ms), {} by "
                        "its median drawing ({:.2f} ms) and {} by the resident memory that it "
@@ -140,7 +146,9 @@ Busiest SurveyLevels() {
                        mostCalls.second, update.second, update.first, draw.second, draw.first,
                        memory.second, memory.first,
                        unwon.empty() ? "" : fmt::format("; not won: {}", fmt::join(unwon, ", "))));
-    return {update.second, draw.second, memory.second};
+    Busiest busiest{update.second, draw.second, memory.second, {}};
+    for (const auto& [median, level] : updates) busiest.byUpdate.push_back(level);
+    return busiest;
 }
 
 void PrintEntryTo(const std::string& level) {
@@ -244,21 +252,41 @@ void MeasureDrawing(const std::string& level) {
                        level));
 }
 
-void MeasureLetters(const std::string& level) {
+void MeasureLetters(const std::vector<std::string>& levels) {
+    const std::string& level = levels.front();
     const auto [many, few] = MedianOfRuns(
         [&] { return std::pair(FrameWithLetters(level, 1000), FrameWithLetters(level, 100)); });
     Report("letters_scaling", many / few,
            fmt::format("{:.3f} ms over {:.3f} ms in {}; the middle of 3 runs", many, few, level));
 
-    std::vector<double> settlings;
-    const auto [resting, step] = MedianOfRuns([&] {
-        const RestingFrames rest = FrameWithRestingLetters(level, 500);
-        settlings.push_back(rest.settlingSeconds);
-        return std::pair(rest.mean, rest.step);
-    });
-    Report(
-        "letters_rest_ratio", resting / step,
-        fmt::format("{:.3f} ms over {:.3f} ms in {}, after at most {:.0f} s of settling, the boxes "
-                    "stepped after every tenth frame; the middle of 3 runs",
-                    resting, step, level, *std::ranges::max_element(settlings)));
+    // Letters that never come to rest give no figure of letters at rest: the next busiest level
+    // is tried.
+    constexpr int count = 500;
+    std::vector<std::string> restless;
+    for (const std::string& each : levels) {
+        RestingFrames first = FrameWithRestingLetters(each, count);
+        if (first.awake > 0 && &each != &levels.back()) {
+            restless.push_back(fmt::format("{} ({} of {} awake after {:.0f} s)", each, first.awake,
+                                           count, first.settlingSeconds));
+            continue;
+        }
+        std::vector<double> settlings{first.settlingSeconds};
+        std::size_t awake = first.awake;
+        const auto [resting, step] = MedianOfRuns([&, round = 0]() mutable {
+            const RestingFrames rest = round++ == 0 ? first : FrameWithRestingLetters(each, count);
+            settlings.push_back(rest.settlingSeconds);
+            awake = std::max(awake, rest.awake);
+            return std::pair(rest.mean, rest.step);
+        });
+        Report("letters_rest_ratio", resting / step,
+               fmt::format(
+                   "{:.3f} ms over {:.3f} ms in {}, after at most {:.0f} s of settling, "
+                   "the boxes stepped after every tenth frame; the middle of 3 runs{}{}",
+                   resting, step, each, *std::ranges::max_element(settlings),
+                   awake > 0 ? fmt::format("; {} of {} letters still awake", awake, count) : "",
+                   restless.empty() ? ""
+                                    : fmt::format("; not all at rest in the busier {}",
+                                                  fmt::join(restless, ", "))));
+        return;
+    }
 }

@@ -36,7 +36,7 @@ void Measure(std::vector<std::string> groups) {
         {"memory", [&] { MeasureMemory(busiest().memory); }},
         {"update", [&] { MeasureUpdates(busiest().update); }},
         {"draw", [&] { MeasureDrawing(busiest().drawing); }},
-        {"letters", [&] { MeasureLetters(busiest().update); }},
+        {"letters", [&] { MeasureLetters(busiest().byUpdate); }},
         {"growth", MeasureGrowth},
     };
     for (const std::string& name : groups) {
