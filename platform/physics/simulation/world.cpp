@@ -360,17 +360,14 @@ void World::BeginInterpolation(float stepFraction) {
 
     // What is still queued now is waiting for its hooks. What is moved below has not really moved.
     const Transform::Unheard unheard;
-    interpolated_ = movedInStep_ ? *movedInStep_ : bodies_;
-    for (const auto& body : interpolated_) {
-        if (body->solverBody()) body->ShowBetweenSteps(stepFraction);
-    }
+    for (const auto& body : Interpolated()) body->ShowBetweenSteps(stepFraction);
 }
 
 void World::EndInterpolation() {
     if (!std::exchange(interpolation_, std::nullopt)) return;
     // Back to where the solver has them.
     const Transform::Unheard unheard;
-    for (const auto& body : std::exchange(interpolated_, {})) body->ShowLatestStep();
+    for (const auto& body : Interpolated()) body->ShowLatestStep();
 }
 
 void World::TakeSolverPoses() {

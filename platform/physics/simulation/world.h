@@ -87,6 +87,10 @@ private:
     /// its body sees it.
     void TakeSolverPoses();
     void PutBodiesInOrder();
+    /// What is shown between steps, and put back after: what the latest step moved, or else all.
+    const std::vector<std::shared_ptr<BodyProxy>>& Interpolated() const {
+        return movedInStep_ ? *movedInStep_ : bodies_;
+    }
     /// Puts to sleep the groups of touching or joined bodies that have all been slow for a while,
     /// and settles the bodies that rest in a large group that does not.
     void SettleRestingGroups();
@@ -118,9 +122,9 @@ private:
     std::vector<std::shared_ptr<BodyProxy>> bodies_;  // Ancestors first.
     bool bodiesInOrder_ = true;
     /// Those that the latest step has moved, in their order, unless that is not known: only they
-    /// have anything to show between steps, where a heap asleep may be large. Then those shown.
+    /// have anything to show between steps, where a heap asleep may be large. Any body that comes,
+    /// goes or moves in the hierarchy before they are shown makes it unknown.
     std::optional<std::vector<std::shared_ptr<BodyProxy>>> movedInStep_;
-    std::vector<std::shared_ptr<BodyProxy>> interpolated_;
     bool posesNested_ = false;
     std::vector<std::shared_ptr<JointProxy>> joints_;
     std::optional<float> interpolation_;
