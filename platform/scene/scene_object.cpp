@@ -240,12 +240,6 @@ void SceneObject::Collect(Reach reach, Inactive inactive, Test test, std::size_t
     }
 }
 
-Ref<Object> SceneObject::First(Reach reach, Inactive inactive, Test test) const {
-    Found found;
-    Collect(reach, inactive, test, 1, found);
-    return found.empty() ? Ref<Object>() : found.front();
-}
-
 Object* SceneObject::FindFirst(Reach reach, Inactive inactive, Test test) const {
     for (const auto& component : components_) {
         if (test(component.get())) return component.get();

@@ -201,18 +201,19 @@ private:
                                   const Ref<SceneObject>& parent, const Ref<LoadedScene>& scene);
     std::shared_ptr<SceneObject> Detach();
     void Attach(std::shared_ptr<Component> component, CopyFunction copy);
-    /// A component of a class is looked up without a list of what was found, or a second test.
+    /// A component of a class is looked up without a list of what was found, and one of a class,
+    /// rather than of an interface, without a second test.
     template <class T>
     Ref<T> FirstOf(Reach reach, Inactive inactive) const {
+        Object* found = FindFirst(reach, inactive, Is<T>);
+        if (!found || !found->isAlive()) return {};
         if constexpr (std::derived_from<T, Object>) {
-            Object* found = FindFirst(reach, inactive, Is<T>);
-            return found && found->isAlive() ? Ref<T>(static_cast<T*>(found)) : Ref<T>();
+            return Ref<T>(static_cast<T*>(found));
         } else {
-            return First(reach, inactive, Is<T>).template As<T>();
+            return Ref<Object>(found).template As<T>();
         }
     }
-    Ref<Object> First(Reach reach, Inactive inactive, Test test) const;
-    /// The same, as Collect would find it first.
+    /// The first that Collect would find.
     Object* FindFirst(Reach reach, Inactive inactive, Test test) const;
     Found All(Reach reach, Inactive inactive, Test test) const;
     void Collect(Reach reach, Inactive inactive, Test test, std::size_t limit, Found& found) const;
