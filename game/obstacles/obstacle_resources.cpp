@@ -14,6 +14,7 @@
 #include "game/obstacles/obstacle_population.h"
 #include "game/obstacles/plant/plant_templates.h"
 #include "game/obstacles/props/prop_pieces.h"
+#include "game/obstacles/props/sound_palette.h"
 #include "game/obstacles/props/treasure_chest.h"
 #include "game/obstacles/spider/spider_templates.h"
 #include "game/obstacles/traps/rope_with_lock.h"
@@ -21,6 +22,7 @@
 #include "game/obstacles/traps/trap_templates.h"
 
 void AddObstacleResources() {
+    Resources::AddAsset(SoundPalette::resourceName, SoundPalette::Read);
     LevelPieces::Add("Cage", BuildCage);
     LevelPieces::Add("TutorialGround", BuildTutorialGround);
     LevelPieces::Add("Trap", BuildTrap);
