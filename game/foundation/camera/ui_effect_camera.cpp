@@ -1,8 +1,9 @@
 #include "game/foundation/camera/ui_effect_camera.h"
 
 #include "platform/render/camera.h"
-#include "platform/render/particles/particle_system.h"
 #include "platform/render/screen.h"
+#include "platform/ui/graphics/ui_particles.h"
+#include "platform/ui/ui_rect.h"
 
 void UIEffectCamera::OnEnable() {
     current = this;
@@ -25,9 +26,10 @@ Vec2 UIEffectCamera::NormaliseScreenPosition(Vec2 screenPosition) {
 }
 
 Vec3 UIEffectCamera::TranslateScreenPositionToEffectPosition(Vec2 normalizedPosition) const {
-    const Vec2 extents = Get<Camera>()->orthographicSize * Vec2(Screen::aspect(), 1);
-    const Vec2 inView = glm::mix(-extents, extents, glm::clamp(normalizedPosition, 0.f, 1.f));
-    return {sceneObject()->position2D() + inView + effectOffset, effectDepth};
+    const Vec2 onScreen = glm::clamp(normalizedPosition, 0.f, 1.f) * Screen::size();
+    // A layer that its canvas shows edge-on has no place there: the effect stays at its centre.
+    const auto place = UiRect::Of(sceneObject())->ScreenToWorld(onScreen);
+    return {Vec2(place.value_or(sceneObject()->position())) + effectOffset, effectDepth};
 }
 
 void UIEffectCamera::MoveFireEffect(Vec3 effectPosition) {

@@ -1,12 +1,15 @@
 #pragma once
 
+#include "platform/core/color.h"
 #include "platform/scene/behaviour.h"
 
 class Camera;
-class ParticleSystem;
+class UiParticles;
 
-/// The camera for particle effects that go with the interface. It converts places on the screen to
-/// its own space, and its children are the effects.
+/// The layer of particle effects that go with a screen of the interface: its children are the
+/// effects. It converts places on the screen, and what another camera sees, to its own space. It
+/// needs no camera of its own: the canvas that it lies in draws it, and its conversions go through
+/// that canvas's view.
 class UIEffectCamera final : public Behaviour {
 public:
     static constexpr float effectDepth = 7.5f;
@@ -14,8 +17,11 @@ public:
     /// Empty while it is disabled.
     static inline Ref<UIEffectCamera> current;
 
-    /// A child that stays, if it has one.
-    Ref<ParticleSystem> fireEffect;
+    /// The colour of the effects of the screen that shows it.
+    Color fillColor = Color::white;
+    /// A child that stays when the others are cleared, if it has one.
+    Ref<UiParticles> fireEffect;
+    Ref<UiParticles> magicEffect;
     Vec2 effectOffset{};
     /// Where the fire rests, locally.
     Vec2 startPos{};
@@ -24,6 +30,8 @@ public:
     Vec3 TranslateFromCameraToCamera(Vec3 worldPosition, const Camera& fromCamera) const;
     /// From pixels to fractions of the screen.
     static Vec2 NormaliseScreenPosition(Vec2 screenPosition);
+    /// From fractions of the screen, each held to 0 to 1, to the place of its own space that the
+    /// screen shows there.
     Vec3 TranslateScreenPositionToEffectPosition(Vec2 normalizedPosition) const;
 
     void MoveFireEffect(Vec3 effectPosition);

@@ -13,6 +13,7 @@
 #include "platform/input/touches.h"
 #include "platform/text/unicode.h"
 #include "platform/tween/tween.h"
+#include "platform/ui/graphics/ui_particles.h"
 #include "platform/ui/widgets/widgets.h"
 
 namespace {
@@ -22,6 +23,37 @@ constexpr float backdropAlpha = 0.6f;
 constexpr float fadeSeconds = 0.5f;
 constexpr float longestTap = 0.15f;
 
+/// Embers that rise round the lock, which stay, and twinkles about its keyhole, which the opening
+/// clears. Each takes the colour of the keyhole that is shown.
+void BuildEffects(const Ref<UIEffectCamera>& effects) {
+    constexpr Vec2 embersUnderLock{0, -260};
+    effects->startPos = embersUnderLock;
+    const auto fire = effects->fireEffect =
+        AddLockPoint(effects, "Fire")
+            ->Add<UiParticles>(ParticleSettings{.sprite = "basic/shapes/glow",
+                                                .rate = 9,
+                                                .shape = ParticleSettings::Shape::Box,
+                                                .shapeSize = {420, 40},
+                                                .lifetime = {1.6f, 2.4f},
+                                                .speed = {50, 90},
+                                                .direction = {80, 100},
+                                                .size = {26, 44},
+                                                .flutter = 1.5f,
+                                                .sizeOverLife = Curve::Linear(1, 0.3f)});
+    const auto magic = effects->magicEffect =
+        AddLockPoint(effects, "Magic")
+            ->Add<UiParticles>(ParticleSettings{.sprite = "basic/shapes/sparkle",
+                                                .rate = 6,
+                                                .shape = ParticleSettings::Shape::Ring,
+                                                .shapeSize = {560, 600},
+                                                .lifetime = {0.8f, 1.4f},
+                                                .speed = {0, 10},
+                                                .size = {22, 36},
+                                                .angle = {0, 90},
+                                                .alphaOverLife = {{0, 0}, {0.3f, 1}, {1, 0}}});
+    fire->pickable = magic->pickable = false;
+}
+
 }  // namespace
 
 void LockScreen::ChangeKeyhole(std::string vowel) {
@@ -30,6 +62,10 @@ void LockScreen::ChangeKeyhole(std::string vowel) {
     if (chosen == keyholes.end()) {
         Log::Error("{} not yet localized!", vowel);
         chosen = keyholes.begin();
+    }
+    effectCamera->fillColor = (*chosen)->fillColor;
+    for (const auto& effect : {effectCamera->fireEffect, effectCamera->magicEffect}) {
+        if (effect) effect->settings.colors = {(*chosen)->fillColor};
     }
     effectCamera->sceneObject()->SetActive(true);
     for (const auto& keyhole : keyholes) keyhole->sceneObject()->SetActive(keyhole == *chosen);
@@ -81,7 +117,7 @@ Ref<LockScreen> BuildLockScreen(const Ref<SceneObject>& root,
         for (const std::string& form : {vowel, Unicode::ToUpper(vowel)})
             screen->keyholes.push_back(BuildKeyhole(AddLockPoint(root, "Keyhole " + form), form));
     }
-    // The canvas's own view draws the effects, so it needs no camera of its own.
-    screen->effectCamera = AddRect(root, "Effect Camera")->sceneObject()->Add<UIEffectCamera>();
+    BuildEffects(screen->effectCamera =
+                     AddRect(root, "Effect Camera")->sceneObject()->Add<UIEffectCamera>());
     return screen;
 }

@@ -1,6 +1,7 @@
 #include <ranges>
 
 #include "game/content/localization/localization_manager.h"
+#include "game/foundation/camera/ui_effect_camera.h"
 #include "game/foundation/effects/sparks.h"
 #include "game/foundation/words/alphabet.h"
 #include "game/foundation/words/word_helper.h"
@@ -15,9 +16,12 @@
 #include "platform/camera/camera_controller.h"
 #include "platform/core/enum_names.h"
 #include "platform/render/camera.h"
+#include "platform/render/screen.h"
 #include "platform/text/typeface.h"
 #include "platform/text/unicode.h"
 #include "platform/ui/graphics/label.h"
+#include "platform/ui/graphics/ui_particles.h"
+#include "platform/ui/ui_rect.h"
 #include "platform/ui/widgets/elements.h"
 #include "tests/game/locks/locks_test.h"
 #include "tests/harness/robot/lock_moves.h"
@@ -233,6 +237,39 @@ TEST_F(WritingLockTest, TheKeyholeScreenOpensWhenItsDotsAreTouchedInOrder) {
     RunFor(2.15);
     EXPECT_THAT(updates, testing::ElementsAre(false, true));
     EXPECT_EQ(curriculum().numberOfLocksOpenedSuccessfully, 1);
+}
+
+TEST_F(WritingLockTest, TheKeyholeScreensEffectsTakeItsColourAndCoverWhatTheGameCameraSees) {
+    StartLocks();
+    Tap("Dots");
+    const auto keyhole = SceneObject::FindAny<Keyhole>();
+    const auto effects = UIEffectCamera::current;
+    ASSERT_TRUE(effects);
+    EXPECT_EQ(effects->fillColor, keyhole->fillColor);
+    for (const auto& effect : {effects->fireEffect, effects->magicEffect}) {
+        ASSERT_TRUE(effect);
+        EXPECT_THAT(effect->settings.colors, testing::ElementsAre(keyhole->fillColor));
+    }
+
+    // The layer has no camera of its own: its canvas's view converts for it.
+    const auto controller = CameraController::current();
+    const Ref<Camera> camera = controller ? controller->camera() : Camera::main();
+    ASSERT_TRUE(camera);
+    for (const Vec2 seen : {Vec2(0.5f, 0.5f), Vec2(0.2f, 0.8f), Vec2(0.9f, 0.1f)}) {
+        const Vec3 world = camera->ScreenToWorld(Vec3(seen * Screen::size(), 0));
+        effects->MoveFireEffect(effects->TranslateFromCameraToCamera(world, *camera));
+        const Vec2 drawnAt = UiRect::Of(effects->fireEffect->sceneObject())->LocalToScreen({});
+        EXPECT_NEAR(drawnAt.x, seen.x * Screen::width(), 1) << seen.x;
+        EXPECT_NEAR(drawnAt.y, seen.y * Screen::height(), 1) << seen.y;
+        EXPECT_EQ(effects->fireEffect->sceneObject()->position().z, UIEffectCamera::effectDepth);
+    }
+    const Vec3 corner = effects->TranslateScreenPositionToEffectPosition({-1, 2});
+    EXPECT_EQ(corner, effects->TranslateScreenPositionToEffectPosition({0, 1}))
+        << "A place beyond the screen is held to its edge";
+
+    effects->MoveMagicEffectToStart();
+    EXPECT_EQ(effects->fireEffect->sceneObject()->localPosition(),
+              Vec3(effects->startPos, UIEffectCamera::effectDepth));
 }
 
 TEST_F(WritingLockTest, TheReachFollowsTheLetterScaleAndTheCameraZoom) {
