@@ -3,6 +3,7 @@
 #include "family/accounts/session/session.h"
 #include "family/shell/core/product_settings.h"
 #include "family/shell/family_manager.h"
+#include "family/shell/layout/layout_aids.h"
 #include "platform/core/time.h"
 #include "platform/ui/widgets/widgets.h"
 
@@ -40,8 +41,8 @@ void ZevrinFamilyAppsHubButton::OnUpdate() {
 
 void ZevrinFamilySettingsButton::Build(Ref<SceneObject> root) {
     SetPlace(root, Place::Center(Vec2(Theme::childTarget)));
-    AddRoundButton(root, "Settings", Place::Fill(),
-                   {.icon = "ui/icons/person", .color = Theme::paper});
+    BindButtonAnimation(AddRoundButton(root, "Settings", Place::Fill(),
+                                       {.icon = "ui/icons/person", .color = Theme::paper}));
     root->Add<ZevrinFamilySettingsButton>();
 }
 

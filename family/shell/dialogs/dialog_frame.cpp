@@ -1,5 +1,6 @@
 #include "family/shell/dialogs/dialog_frame.h"
 
+#include "family/shell/layout/layout_aids.h"
 #include "platform/ui/layout/layout_element.h"
 #include "services/views/spinners/canvas_group_view_animator.h"
 
@@ -43,8 +44,8 @@ Ref<Label> DialogFrame::AddText(std::string name) const {
 
 Ref<Button> DialogFrame::AddCloseButton() const {
     const Place place = Place::At(Anchors::topRight, closeSize, closeOffset);
-    const auto button = AddRoundButton(panel, "Close", place,
-                                       {.icon = Sprite("ui/icons/close"), .color = Theme::sand});
+    const auto button = BindButtonAnimation(AddRoundButton(
+        panel, "Close", place, {.icon = Sprite("ui/icons/close"), .color = Theme::sand}));
     button->sceneObject()->GetOrAdd<LayoutElement>()->SetOptions({.ignoresLayout = true});
     button->uiRect()->SetPlace(place);
     return button;

@@ -2,6 +2,7 @@
 
 #include "family/shell/dialogs/dialog_frame.h"
 #include "family/shell/family_manager.h"
+#include "family/shell/layout/layout_aids.h"
 #include "family/shell/localization/localize_text.h"
 #include "platform/async/delayed_call.h"
 #include "platform/calendar/date_time.h"
@@ -57,8 +58,8 @@ void ParentsGateDialog::Build(Ref<SceneObject> root) {
                      {.placeholder = FamilyText("parents_gate_year_placeholder").text(),
                       .characterLimit = yearDigits,
                       .textSize = Theme::titleSize});
-    AddRoundButton(entry, "Erase", Place::Sized(keySize.y, keySize.y),
-                   {.icon = "ui/icons/back", .color = Theme::sand})
+    BindButtonAnimation(AddRoundButton(entry, "Erase", Place::Sized(keySize.y, keySize.y),
+                                       {.icon = "ui/icons/back", .color = Theme::sand}))
         ->onClick.Subscribe(dialog, &ParentsGateDialog::Erase);
 
     // A tablet may have no keyboard at all.

@@ -2,6 +2,7 @@
 
 #include "family/shell/dialogs/dialog_frame.h"
 #include "family/shell/family_manager.h"
+#include "family/shell/layout/layout_aids.h"
 #include "family/shell/localization/localize_text.h"
 #include "platform/core/random.h"
 #include "platform/text/strings.h"
@@ -98,9 +99,9 @@ void ParentGateController::Build(Ref<SceneObject> root) {
 
     const auto row = AddRow(frame.panel, "Shapes", Place::Wide(), {.spacing = buttonSpacing});
     for (int i = 0; i < buttonCount; i++) {
-        const auto button =
+        const auto button = BindButtonAnimation(
             AddRoundButton(row, fmt::format("Shape{}", i), Place::Sized(buttonSize, buttonSize),
-                           {.icon = view->shapes.front().shape, .color = Theme::teal});
+                           {.icon = view->shapes.front().shape, .color = Theme::teal}));
         const auto images = button->sceneObject()->GetAllInChildren<Image>();
         view->buttons.push_back({button, images.back(), button->image});
     }

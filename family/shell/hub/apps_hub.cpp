@@ -6,6 +6,7 @@
 #include "family/shell/family_manager.h"
 #include "family/shell/hub/hub_sky.h"
 #include "family/shell/hub/radial_carousel_item.h"
+#include "family/shell/layout/layout_aids.h"
 #include "family/shell/navigation/screen_orientation_utility.h"
 #include "platform/core/random.h"
 #include "platform/tween/tween.h"
@@ -76,8 +77,9 @@ Ref<ZevrinFamilyAppsHubView> ZevrinFamilyAppsHubView::Build(const Ref<SceneObjec
     view->linearCarousel_->content = AddRect(viewport, "Entries", Place::LeftStrip(0));
     AddClouds(sky, view->axis_, view->linearCarousel_);
 
-    AddRoundButton(root, "Back", Place::TopLeft(Vec2(Theme::childTarget), {24, 24}),
-                   {.icon = "ui/icons/back"})
+    BindButtonAnimation(AddRoundButton(root, "Back",
+                                       Place::TopLeft(Vec2(Theme::childTarget), {24, 24}),
+                                       {.icon = "ui/icons/back"}))
         ->onClick.Subscribe(view, [view] { view->onClose.Raise(); });
     return view;
 }

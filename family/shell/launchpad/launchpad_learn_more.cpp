@@ -2,6 +2,7 @@
 
 #include "family/accounts/backend/backend_settings.h"
 #include "family/shell/family_manager.h"
+#include "family/shell/layout/layout_aids.h"
 #include "family/shell/localization/localize_text.h"
 #include "family/shell/services/optional_service.h"
 #include "platform/render/texture.h"
@@ -77,8 +78,8 @@ Ref<LaunchpadLearnMore> LaunchpadLearnMore::AddTo(const UiParent& parent) {
     drawer->age_ =
         AddLabel(names, "Age", Place::Wide(),
                  {.size = bodySize, .color = Theme::softInk, .alignment = Anchors::left});
-    AddRoundButton(header, "CloseDrawer", Place::Sized(closeSize, closeSize),
-                   {.icon = "ui/icons/down", .color = Theme::sand})
+    BindButtonAnimation(AddRoundButton(header, "CloseDrawer", Place::Sized(closeSize, closeSize),
+                                       {.icon = "ui/icons/down", .color = Theme::sand}))
         ->onClick.Subscribe(drawer, [drawer] {
             drawer->ClearScreenshots();
             drawer->onClose.Raise();

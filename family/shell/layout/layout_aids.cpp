@@ -4,9 +4,12 @@
 #include <cmath>
 #include <utility>
 
+#include "platform/core/error.h"
 #include "platform/core/log.h"
 #include "platform/render/screen.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/controls/button.h"
+#include "platform/ui/graphics/image.h"
 #include "platform/ui/layout/layout_element.h"
 #include "platform/ui/layout/layout_group.h"
 
@@ -87,4 +90,19 @@ void ButtonAnimation::SetPressed(bool pressed) {
     const float depth = pressed ? 3 : 0;
     SetTop(*surface, depth);
     SetBottom(*surface, thickness - depth);
+}
+
+Ref<Button> BindButtonAnimation(Ref<Button> button) {
+    const Ref<Image> face = button->image;
+    if (!face || face->sceneObject() == button->sceneObject()) {
+        throw Error("BindButtonAnimation: " + button->sceneObject()->name +
+                    " has no face of its own");
+    }
+    const auto animation = button->sceneObject()->Add<ButtonAnimation>();
+    animation->surface = face->uiRect();
+    animation->SetPressed(false);
+    button->onPressedChanged.Subscribe(animation, &ButtonAnimation::SetPressed);
+    // The face moves instead, and the tint still shows the press.
+    button->feedback.pressedScale = 1;
+    return button;
 }

@@ -68,10 +68,22 @@ private:
     std::optional<std::function<void()>> armed_;
 };
 
-/// Lowers a button's face while it is pressed.
+class Button;
+
+/// Lowers a button's face into its rim while it is pressed, and raises it again when it is let go.
 class ButtonAnimation final : public Behaviour {
 public:
     Ref<UiRect> surface;
 
     void SetPressed(bool pressed);
 };
+
+/// Binds a ButtonAnimation to a button whose face is a picture within it, as a round button's is,
+/// in place of the squash that buttons have by themselves. Returns the button.
+Ref<Button> BindButtonAnimation(Ref<Button> button);
+
+/// Does nothing on this platform: its sound follows the volume of the system, which has no mute
+/// switch of the kind that a phone's silences it with.
+namespace IOSMuteSwitch {
+inline void Ignore() {}
+}  // namespace IOSMuteSwitch

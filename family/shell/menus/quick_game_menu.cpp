@@ -6,6 +6,7 @@
 #include "family/profiles/menu/profile_screen.h"
 #include "family/shell/core/product_settings.h"
 #include "family/shell/family_manager.h"
+#include "family/shell/layout/layout_aids.h"
 #include "family/shell/navigation/family_scenes.h"
 #include "family/shell/navigation/screen_controller.h"
 #include "platform/scene/scenes.h"
@@ -29,8 +30,8 @@ void ZevrinFamilyQuickGameMenuController::BuildScene() {
         "QuickGameMenu", {.sortingOrder = menuOrder + 1, .scaler = {.turnsWithScreen = true}});
     const auto menu = canvas->sceneObject()->Add<ZevrinFamilyQuickGameMenuController>();
     menu->gameProfileScreen_ = screen->Get<ScreenController>();
-    AddRoundButton(canvas, "BackToGame", Place::TopLeft(backSize, backMargin),
-                   {.icon = Sprite("ui/icons/back")})
+    BindButtonAnimation(AddRoundButton(canvas, "BackToGame", Place::TopLeft(backSize, backMargin),
+                                       {.icon = Sprite("ui/icons/back")}))
         ->onClick.Subscribe(menu, &ZevrinFamilyQuickGameMenuController::GoBackToGame);
 }
 

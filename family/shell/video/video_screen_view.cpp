@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "family/shell/family_manager.h"
+#include "family/shell/layout/layout_aids.h"
 #include "family/shell/video/subtitle_displayer.h"
 #include "platform/device/device.h"
 #include "platform/input/input.h"
@@ -68,9 +69,9 @@ Ref<VideoScreenView> VideoScreenView::Build(const Ref<SceneObject>& root) {
     view->canvasVideoPlayer->videoPlayer = view->videoPlayer;
     view->subtitleDisplayer = SubtitleDisplayer::AddTo(root);
 
-    view->skipButton_ =
+    view->skipButton_ = BindButtonAnimation(
         AddRoundButton(root, "Skip", Place::TopRight(Vec2(Theme::childTarget), skipMargin),
-                       {.icon = "ui/icons/forward"});
+                       {.icon = "ui/icons/forward"}));
     view->skipButton_->onClick.Subscribe(view, &VideoScreenView::Skip);
     const Ref<SceneObject> skip = view->skipButton_->sceneObject();
     skip->SetActive(Device::app().isEditor);

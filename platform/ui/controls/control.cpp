@@ -112,4 +112,5 @@ void Control::SetPressed(bool pressed) {
     pressed_ = pressed;
     changedAt_ = Time::realTime();
     OnStateChanged();
+    onPressedChanged.Raise(pressed);
 }

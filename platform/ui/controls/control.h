@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "platform/core/color.h"
+#include "platform/core/event.h"
 #include "platform/scene/behaviour.h"
 #include "platform/ui/pointer/pointer_listeners.h"
 #include "platform/ui/ui_rect.h"
@@ -24,6 +25,8 @@ struct ControlFeedback {
 class Control : public detail::WithUiRect<Behaviour>, public IPressListener, public IHoverListener {
 public:
     ControlFeedback feedback;
+    /// With whether it is now pressed, whenever that changes.
+    Event<bool> onPressedChanged;
 
     /// The control that was last pressed or selected. A press anywhere else leaves none.
     static Ref<Control> selected();

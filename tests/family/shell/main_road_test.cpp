@@ -5,6 +5,8 @@
 #include "platform/net/reachability.h"
 #include "platform/runtime/application.h"
 #include "platform/storage/preferences.h"
+#include "platform/ui/controls/button.h"
+#include "platform/ui/ui_rect.h"
 #include "tests/family/shell/shell_test.h"
 #include "tests/harness/child.h"
 
@@ -58,6 +60,27 @@ TEST_F(MainRoad, OnlyAnAdultPassesTheGateAndItAsksEachTime) {
         RunFor(0.15);
         EXPECT_EQ(openDialogs(), 0);
         AddChild(year);
+    }
+}
+
+TEST_F(MainRoad, TheGatesButtonsSinkUnderTheFingerAndRiseWhenItLifts) {
+    Play();
+    family().GoToProfileMenu();
+    WaitFor("Year");
+    for (const char* name : {"Panel/Entry/Erase", "Panel/Close"}) {
+        SCOPED_TRACE(name);
+        const auto button = Target::Find(name);
+        ASSERT_TRUE(button);
+        const auto face = UiRect::Of(button->FindChild("Face"));
+        const auto edges = [&] { return Vec2(-face->offsetMax().y, face->offsetMin().y); };
+        EXPECT_EQ(edges(), Vec2(0, 4)) << "At rest its face stands out of its rim";
+        FingerDown(name);
+        RunFrames();
+        EXPECT_EQ(edges(), Vec2(3, 1));
+        EXPECT_EQ(button->Get<Button>()->drawnScale(), 1) << "It sinks instead of shrinking";
+        FingerUp();
+        RunFrames();
+        EXPECT_EQ(edges(), Vec2(0, 4));
     }
 }
 
