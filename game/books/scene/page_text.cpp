@@ -7,6 +7,7 @@
 #include "game/books/reading/read_button.h"
 #include "game/books/scene/book_layout.h"
 #include "game/books/words/puzzle_button.h"
+#include "game/rewards/text/text_animations.h"
 #include "platform/core/color.h"
 #include "platform/text/font.h"
 #include "platform/text/text_style.h"
@@ -76,6 +77,9 @@ Ref<PuzzleButton> AddWord(const UiParent& paragraph, const PlacedWord& placed, f
     word->background = AddImage(root, "Highlight", tile, shape);
     word->background->SetEnabled(false);
     word->behindButtonTextMesh = AddLabel(root, "Text", line, text);
+    word->goldenAnimation =
+        word->behindButtonTextMesh->sceneObject()->Add<PuzzleWordGoldenAnimation>();
+    word->goldenAnimation->Init(word->behindButtonTextMesh);
     word->curl =
         AddImage(root, "Blank", Place::BottomStrip(14, {6, 0, 6, fontSize * 0.42f}),
                  {.sprite = "book/pages/blank", .color = Theme::softInk, .pickable = false});

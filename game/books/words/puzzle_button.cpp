@@ -16,6 +16,7 @@
 #include "game/foundation/verozero_helper.h"
 #include "game/level/verozero/sfx.h"
 #include "game/rewards/flights/coin_award_ui.h"
+#include "game/rewards/text/text_animations.h"
 #include "game/save/profile.h"
 #include "game/save/records/book_data.h"
 #include "game/save/records/book_progress.h"
@@ -160,6 +161,8 @@ void PuzzleButton::FinishReadRoutine() {
 }
 
 void PuzzleButton::InvertColor(bool invert) {
+    // Read out, the word is in plain white on black; it has had its moment of gold.
+    if (invert) goldenAnimation->Deactivate();
     behindButtonTextMesh->SetColor(invert ? Color::white : Theme::ink);
 }
 
@@ -202,6 +205,7 @@ Routine PuzzleButton::ExplodeAnimation() {
     co_await Tween::Scale(face, explodeScale, explodeSeconds).SetRealTime();
     face->SetLocalScale(1);
     ShowState();
+    goldenAnimation->Activate();
     AudioClipManager::Play(Sounds::Book_CollectedStar);
     CoinAwardUI::instance->SpawnStarToScreenPosition(Vec3(Get<UiRect>()->LocalToScreen({}), 0), 1,
                                                      OnStarArrived);

@@ -15,6 +15,7 @@
 class BookWord;
 class Image;
 class Label;
+class PuzzleWordGoldenAnimation;
 namespace Tumo::Book::v2 {
 class BookProgress;
 }
@@ -37,6 +38,8 @@ public:
     Ref<Label> buttonTextMesh;
     /// The plain text, and what is behind that while it is read.
     Ref<Label> behindButtonTextMesh;
+    /// Gilds the plain text of a word that has just been solved, until it is read.
+    Ref<PuzzleWordGoldenAnimation> goldenAnimation;
     Ref<Image> background;
     /// The blank.
     Ref<Image> curl;

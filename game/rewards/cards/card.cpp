@@ -6,6 +6,7 @@
 #include "game/foundation/camera/camera_manager.h"
 #include "game/foundation/words/word_text.h"
 #include "game/rewards/achievements/achievement.h"
+#include "game/rewards/text/text_animations.h"
 #include "platform/text/strings.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/graphics/ui_particles.h"
@@ -94,6 +95,7 @@ Ref<Card> Card::AddTo(const Ref<SceneObject>& parent) {
         AddImage(card->front, "Picture", Place::Center({352, 310}, {0, 101}), {.pickable = false});
     const Place title = Place::Center(titleSize, titlePosition);
     card->lineHolder_ = AddRect(card->front, "Lines", title)->sceneObject();
+    card->titleAnimation = card->lineHolder_->Add<RewardTextAnimation>();
     card->referenceText_ = AddLabel(card->front, "Reference", title,
                                     {.size = largestFontSize, .bold = true, .wrap = false});
     card->referenceText_->SetEnabled(false);

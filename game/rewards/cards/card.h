@@ -10,6 +10,7 @@
 
 class Image;
 class Label;
+class RewardTextAnimation;
 class UiParticles;
 namespace Audio {
 class AudioPlayer;
@@ -56,6 +57,8 @@ public:
 
     Ref<SceneObject> front, back;
     Ref<Image> picture;
+    /// Spins the title into place once the card has turned face up.
+    Ref<RewardTextAnimation> titleAnimation;
     /// In reading order.
     std::vector<Ref<CardWord>> words;
     /// Where its words' narration is looked for. The table's close view leaves out furniture,

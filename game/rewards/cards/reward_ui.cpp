@@ -9,6 +9,7 @@
 #include "game/foundation/ui/interface_order.h"
 #include "game/rewards/achievements/achievement.h"
 #include "game/rewards/cards/card.h"
+#include "game/rewards/text/text_animations.h"
 #include "platform/core/time.h"
 #include "platform/render/camera.h"
 #include "platform/tween/tween.h"
@@ -52,6 +53,7 @@ void RewardUIAnimation::Reset() {
     cardLookAtScript->target->SetLocalPosition(Vec3(0));
     cardRotation->SetEnabled(false);
     card->sceneObject()->SetLocalEulerAngles({0, 180, 0});
+    card->titleAnimation->Reset();
     cardFaceUp_ = false;
 }
 
@@ -81,6 +83,10 @@ void RewardUIAnimation::Land(float seconds) {
     cardFaceUp_ = true;
     Tween::LocalRotate(card->sceneObject(), Vec3(0), seconds).SetTarget(this);
     Tween::Fade(shadow, shadowAlpha, seconds / 2).SetDelay(seconds / 2).SetTarget(this);
+    Tween::Sequence(this)
+        .AppendInterval(seconds)
+        .AppendCallback([this] { card->titleAnimation->Play(); })
+        .SetTarget(this);
     reading_ = StartRoutine(ReadAll(seconds + readingDelay));
 
     cardLookAtScript->SetEnabled(true);

@@ -60,6 +60,8 @@ void PuzzleWordGoldenAnimation::Shine(Color Gradient::* corner, float delay) {
 }
 
 void RewardTextAnimation::Reset() {
+    // A Play that is under way would carry it on into place.
+    Tween::KillAll(sceneObject());
     sceneObject()->SetLocalScale(0);
     sceneObject()->SetLocalAngle(180);
 }

@@ -134,11 +134,22 @@ TEST_F(Reader, OnlyASolvedPuzzleEarnsItsStarForGood) {
     RunFor(4);
     EXPECT_TRUE(StarCounterUI::instance->holder->activeSelf());
     EXPECT_EQ(StarCounterUI::instance->text->text(), "1");
+    // The word that has just been made is golden, and shines now and then, until it is read.
+    const auto text = word->behindButtonTextMesh;
+    ASSERT_TRUE(text->style().gradient);
+    EXPECT_EQ(text->style().gradient->topLeft, Color(207 / 255.f, 181 / 255.f, 59 / 255.f));
+    EXPECT_TRUE(RunUntil([&] { return text->style().gradient->topLeft.b > 0.9f; }, 5));
+    RunFor(0.5);
+    Tap(word);
+    EXPECT_FALSE(text->style().gradient);
+    EXPECT_EQ(text->color(), Color::white);
 
     Restart();
     OpenBook(firstText);
     EXPECT_EQ(Child().game.starsEarned, 1);
     EXPECT_TRUE(WordOnFirstPage(0)->behindButtonTextMesh->isActiveAndEnabled());
+    EXPECT_FALSE(WordOnFirstPage(0)->behindButtonTextMesh->style().gradient)
+        << "Only the word that has just been solved is golden";
 }
 
 TEST_F(Reader, ABookSentForAWordOpensItsPuzzleAndOneSentForAChapterOpensThere) {

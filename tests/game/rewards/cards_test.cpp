@@ -6,6 +6,7 @@
 #include "game/rewards/cards/reward_ui.h"
 #include "game/rewards/table/card_flip.h"
 #include "game/rewards/table/dummy_card.h"
+#include "game/rewards/text/text_animations.h"
 #include "platform/render/camera.h"
 #include "platform/render/screen.h"
 #include "platform/render/sprite.h"
@@ -56,13 +57,19 @@ TEST_F(CardsTest, CardsFreezeALevelUntilTheLastIsTappedAway) {
     ASSERT_TRUE(RunUntil([&] { return dora->isSuspended(); }, 2));
 
     const auto card = RewardUI::instance->animation->card;
+    const auto title = card->titleAnimation->sceneObject();
     RunFor(0.5);
     EXPECT_TRUE(card->back->activeSelf());
+    EXPECT_EQ(title->localScale(), Vec3(0)) << "The title waits for the card to turn";
     RunFor(0.6);
     Tap({0.1f, 0.1f});
     EXPECT_TRUE(ConfettiFlies());
+    ASSERT_TRUE(RunUntil([&] { return title->localScale().x > 0; }, 2));
+    EXPECT_GT(std::abs(title->localAngle()), 90) << "It comes in turning";
     ASSERT_TRUE(RunUntil([&] { return card->words.at(0)->isLit(); }, 4));
     EXPECT_TRUE(card->front->activeSelf());
+    EXPECT_NEAR(title->localScale().x, 1, 1e-4f);
+    EXPECT_NEAR(title->localAngle(), 0, 1e-3f);
     ASSERT_TRUE(RunUntil([&] { return card->words.at(1)->isLit(); }, 3));
     EXPECT_EQ(Heard("first") + Heard("star"), 2);
 
