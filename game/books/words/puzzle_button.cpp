@@ -28,6 +28,7 @@
 #include "platform/core/error.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
+#include "platform/text/text_style.h"
 #include "platform/text/unicode.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/graphics/image.h"
@@ -162,8 +163,23 @@ void PuzzleButton::FinishReadRoutine() {
 
 void PuzzleButton::InvertColor(bool invert) {
     // Read out, the word is in plain white on black; it has had its moment of gold.
-    if (invert) goldenAnimation->Deactivate();
+    if (invert) Gild(false);
     behindButtonTextMesh->SetColor(invert ? Color::white : Theme::ink);
+}
+
+// The rim keeps the letters apart from the paper while the shine whitens them.
+void PuzzleButton::Gild(bool gilded) {
+    constexpr float rimWidth = 0.06f;
+    TextStyle style = behindButtonTextMesh->style();
+    style.outline =
+        gilded ? std::optional(TextStyle::Outline{.color = Theme::softInk, .width = rimWidth})
+               : std::nullopt;
+    behindButtonTextMesh->SetStyle(style);
+    if (gilded) {
+        goldenAnimation->Activate();
+    } else {
+        goldenAnimation->Deactivate();
+    }
 }
 
 void PuzzleButton::Complete() {
@@ -205,7 +221,7 @@ Routine PuzzleButton::ExplodeAnimation() {
     co_await Tween::Scale(face, explodeScale, explodeSeconds).SetRealTime();
     face->SetLocalScale(1);
     ShowState();
-    goldenAnimation->Activate();
+    Gild(true);
     AudioClipManager::Play(Sounds::Book_CollectedStar);
     CoinAwardUI::instance->SpawnStarToScreenPosition(Vec3(Get<UiRect>()->LocalToScreen({}), 0), 1,
                                                      OnStarArrived);

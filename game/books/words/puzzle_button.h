@@ -67,6 +67,8 @@ private:
     std::shared_ptr<Tumo::Book::v2::BookProgress> progress() const;
     void UpdateState();
     void ShowState();
+    /// Turns the plain text golden and lets it shine, or back to ink.
+    void Gild(bool gilded);
     void StartShaking();
     void StopShaking();
     void CountStar() const;

@@ -138,10 +138,12 @@ TEST_F(Reader, OnlyASolvedPuzzleEarnsItsStarForGood) {
     const auto text = word->behindButtonTextMesh;
     ASSERT_TRUE(text->style().gradient);
     EXPECT_EQ(text->style().gradient->topLeft, Color(207 / 255.f, 181 / 255.f, 59 / 255.f));
+    EXPECT_TRUE(text->style().outline) << "A rim keeps it on the paper while it shines white";
     EXPECT_TRUE(RunUntil([&] { return text->style().gradient->topLeft.b > 0.9f; }, 5));
     RunFor(0.5);
     Tap(word);
     EXPECT_FALSE(text->style().gradient);
+    EXPECT_FALSE(text->style().outline);
     EXPECT_EQ(text->color(), Color::white);
 
     Restart();
