@@ -23,21 +23,22 @@ constexpr float backdropAlpha = 0.6f;
 constexpr float fadeSeconds = 0.5f;
 constexpr float longestTap = 0.15f;
 
-/// Embers that rise round the lock, which stay, and twinkles about its keyhole, which the opening
-/// clears. Each takes the colour of the keyhole that is shown.
+/// Embers that rise from the top of the lock round its shackle, which stay, and twinkles about it,
+/// which the opening clears. Both keep clear of the letter, whose dots they would look like, and
+/// take the colour of the keyhole that is shown.
 void BuildEffects(const Ref<UIEffectCamera>& effects) {
-    constexpr Vec2 embersUnderLock{0, -260};
-    effects->startPos = embersUnderLock;
+    constexpr Vec2 topOfLock{0, 215};
+    effects->startPos = topOfLock;
     const auto fire = effects->fireEffect =
         AddLockPoint(effects, "Fire")
             ->Add<UiParticles>(ParticleSettings{.sprite = "basic/shapes/glow",
-                                                .rate = 9,
+                                                .rate = 10,
                                                 .shape = ParticleSettings::Shape::Box,
-                                                .shapeSize = {420, 40},
-                                                .lifetime = {1.6f, 2.4f},
-                                                .speed = {50, 90},
+                                                .shapeSize = {420, 10},
+                                                .lifetime = {1, 1.6f},
+                                                .speed = {40, 80},
                                                 .direction = {80, 100},
-                                                .size = {26, 44},
+                                                .size = {16, 28},
                                                 .flutter = 1.5f,
                                                 .sizeOverLife = Curve::Linear(1, 0.3f)});
     const auto magic = effects->magicEffect =
@@ -45,7 +46,7 @@ void BuildEffects(const Ref<UIEffectCamera>& effects) {
             ->Add<UiParticles>(ParticleSettings{.sprite = "basic/shapes/sparkle",
                                                 .rate = 6,
                                                 .shape = ParticleSettings::Shape::Ring,
-                                                .shapeSize = {560, 600},
+                                                .shapeSize = {760, 820},
                                                 .lifetime = {0.8f, 1.4f},
                                                 .speed = {0, 10},
                                                 .size = {22, 36},
