@@ -41,7 +41,8 @@ protected:
     /// A line of its own after it has popped out, unlike the sounds of the game, which are named.
     static bool SaidWhatItWants() {
         const auto& heard = AudioOutput::history();
-        const auto popped = std::ranges::find(heard, "Game_VerozeroPopsOutOfStraw", &PlayedSound::clip);
+        const auto popped =
+            std::ranges::find(heard, "Game_VerozeroPopsOutOfStraw", &PlayedSound::clip);
         return std::any_of(popped, heard.end(), [](const PlayedSound& sound) {
             return !sound.clip.starts_with("Game_");
         });
@@ -54,11 +55,11 @@ protected:
         const Vec2 start = At(StartLocation::instance);
         bool sentBack = false;
         Vec2 from{};
-        VerozeroPool::On_VerozeroTeleportedToStart.Subscribe(
-            &watcher_, [&](const Ref<Verozero>& who) {
-                sentBack |= who == dora;
-                from = At(who);
-            });
+        VerozeroPool::On_VerozeroTeleportedToStart.Subscribe(&watcher_,
+                                                             [&](const Ref<Verozero>& who) {
+                                                                 sentBack |= who == dora;
+                                                                 from = At(who);
+                                                             });
         AudioOutput::ClearHistory();
 
         way.send(dora);
@@ -93,8 +94,8 @@ TEST_F(ReturnsTest, EachWayBackToTheStartShowsWhy) {
          [this](const Ref<Verozero>& dora) {
              const Vec2 mouth = Goal::instance->mouth->position2D();
              Carry(dora, mouth + Vec2(-4, 0.5f));
-             EXPECT_TRUE(Lead(
-                 dora, [&] { return mouth; }, [&] { return dora->dragablePawn->frozen; }));
+             EXPECT_TRUE(
+                 Lead(dora, [&] { return mouth; }, [&] { return dora->dragablePawn->frozen; }));
          },
          "GoesIntoStraw"},
         {"under water for three seconds", "Duck Pond",
