@@ -54,6 +54,10 @@ void CameraController::RemoveAllTargets() {
     if (!refuseRemovingTargets) targets_.clear();
 }
 
+void CameraController::LetGo(const Ref<SceneObject>& object) {
+    if (held_ == object) held_ = {};
+}
+
 void CameraController::MoveInstantlyTo(Vec2 position) {
     position_ = aim_ = WithinLimits(position);
     velocity_ = {};
@@ -96,8 +100,13 @@ void CameraController::OnLateUpdate() {
     // Aiming within the limits makes it ease up to them instead of bumping into them.
     const Vec2 goal = WithinLimits(aim_);
     for (const int axis : {0, 1}) {
-        position_[axis] = Math::SmoothDamp(position_[axis], goal[axis], velocity_[axis],
-                                           smoothTime[axis], deltaTime);
+        if (FollowsAsHeld(axis)) {
+            velocity_[axis] = PaceAsHeld(axis);
+            position_[axis] += velocity_[axis] * deltaTime;
+        } else {
+            position_[axis] = Math::SmoothDamp(position_[axis], goal[axis], velocity_[axis],
+                                               smoothTime[axis], deltaTime);
+        }
     }
     const Vec2 confined = WithinLimits(position_);
     velocity_ *= Vec2(glm::equal(confined, position_));
@@ -131,6 +140,29 @@ void CameraController::Aim() {
             aim_[axis] = sum[axis] / influence[axis];
         }
     }
+}
+
+bool CameraController::FollowsAsHeld(int axis) const {
+    if (!held_ || !(axis == 0 ? followHorizontal : followVertical)) return false;
+    bool holdsIt = false;
+    for (const Target& target : targets_) {
+        if (target.object == held_) {
+            holdsIt = target.influence[axis] > 0;
+        } else if (target.influence[axis] > 0) {
+            return false;  // A second target, such as a cage swung to, is framed with it as usual.
+        }
+    }
+    return holdsIt;
+}
+
+float CameraController::PaceAsHeld(int axis) const {
+    const float half = visibleSize()[axis] / 2;
+    const float middle = heldFollowing.middle[axis] * half;
+    const float along = held_->position2D()[axis] - position_[axis];
+    const float beyond = along - glm::clamp(along, -middle, middle);
+    if (beyond == 0) return 0;
+    const float depth = glm::min(std::abs(beyond) / glm::max(half - middle, 0.01f), 1.f);
+    return glm::sign(beyond) * depth * heldFollowing.edgeSpeed;
 }
 
 void CameraController::Zoom(float deltaTime) {

@@ -19,6 +19,12 @@ struct CameraLimits {
 /// On each axis it aims at the mean of its targets, weighted by their influence on that axis. With
 /// no influence on an axis it goes on to where it last aimed. A position or size written straight
 /// to the camera is taken over. Sizes are half the view's height.
+///
+/// A target that a finger holds is followed as touch games follow it, on each axis on which it is
+/// the only target: not at all while it stays in the middle of the view, so that the world under a
+/// finger held still stays under it, and onward at a pace that grows towards the view's edge while
+/// it stands between the middle and that edge. Followed as the others, the world point under a
+/// still finger would move with the view, and the target with it, until the level ended.
 class CameraController final : public Behaviour {
 public:
     struct Target {
@@ -49,6 +55,15 @@ public:
     CameraLimits limits;
     SpeedZoom speedZoom;
 
+    /// How a held target is followed.
+    struct HeldFollowing {
+        /// Half the middle's width and height, as shares of half the view's.
+        Vec2 middle{0.55f, 0.45f};
+        /// World units a second, with the held target at the view's edge or beyond it.
+        float edgeSpeed = 6;
+    };
+    HeldFollowing heldFollowing;
+
     /// While false, AddTarget is ignored.
     bool acceptNewTargets = true;
     /// While true, RemoveTarget and RemoveAllTargets are ignored.
@@ -62,6 +77,12 @@ public:
     void AddTarget(const Ref<SceneObject>& object, Vec2 influence = {1, 1}, Vec2 offset = {});
     void RemoveTarget(const Ref<SceneObject>& object);
     void RemoveAllTargets();
+
+    /// A finger holds the object, or none. It is followed as a held target while it is a target.
+    void Hold(const Ref<SceneObject>& object) { held_ = object; }
+    /// Does nothing when another object is held.
+    void LetGo(const Ref<SceneObject>& object);
+    const Ref<SceneObject>& held() const { return held_; }
 
     /// Both keep to the limits.
     void MoveInstantlyTo(Vec2 position);
@@ -89,12 +110,15 @@ private:
 
     void AdoptOutsideChanges();
     void Aim();
+    bool FollowsAsHeld(int axis) const;
+    float PaceAsHeld(int axis) const;
     void Zoom(float deltaTime);
     Vec2 WithinLimits(Vec2 position) const;
     void ApplySize();
     void ApplyPosition();
 
     std::vector<Target> targets_;
+    Ref<SceneObject> held_;
     Vec2 position_{};  // Without the shake.
     Vec2 aim_{};
     Vec2 velocity_{};

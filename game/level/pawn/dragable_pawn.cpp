@@ -50,7 +50,7 @@ void DragablePawn::OnDisable() {
     Touches::onTouchStart.Unsubscribe(this);
     Touches::onTouchDown.Unsubscribe(this);
     Touches::onTouchUp.Unsubscribe(this);
-    finger_.reset();
+    LoseFinger();
 }
 
 void DragablePawn::On_TouchStart(const Touch& touch) {
@@ -58,6 +58,8 @@ void DragablePawn::On_TouchStart(const Touch& touch) {
     if (frozen || !interactable || IsBeingDragged() || IsOutOfItsDepth() || isSuspended()) return;
     if (!WorldTouches::Enabled()) return;
     finger_ = touch.fingerIndex;
+    // The view then stays still while the finger does, and the world point under it with it.
+    if (const auto camera = CameraController::current()) camera->Hold(sceneObject());
     targetPosition_ = touch.worldPosition();
     deltaMovement_ = {sceneObject()->position2D()};
     if (VerozeroPool::instance) VerozeroPool::instance->PickVerozero(verozero_, false, false);
@@ -79,8 +81,13 @@ void DragablePawn::On_TouchUp(const Touch& touch) {
 
 void DragablePawn::ReleaseTouch() {
     SetHovering(canFly);
-    finger_.reset();
+    LoseFinger();
     body_->SetContinuous(false);
+}
+
+void DragablePawn::LoseFinger() {
+    finger_.reset();
+    if (const auto camera = CameraController::current()) camera->LetGo(sceneObject());
 }
 
 void DragablePawn::OnPhysicsStep() {
@@ -110,8 +117,12 @@ void DragablePawn::OnUpdate() {
 
     if (IsOutOfItsDepth() && !IsBeingDragged()) waterTime_ += Time::deltaTime();
     if (waterTime_ > secondsUntilRescue && StartLocation::instance) {
-        sceneObject()->SetPosition(StartLocation::instance->sceneObject()->position2D());
         waterTime_ = 0;
+        // It sinks with a splash, and comes back as from any other return, to be seen doing so.
+        SFX::Splash(SplashType::Normal);
+        if (!VerozeroPool::instance)
+            return sceneObject()->SetPosition(StartLocation::instance->sceneObject()->position2D());
+        return VerozeroPool::instance->TeleportVerozeroToStart(verozero_);
     }
     if (!frozen) ApplyCameraConstraints();
 }
@@ -177,7 +188,7 @@ void DragablePawn::SetKinematic(bool kinematic) {
     body_->SetKinematic(kinematic);
     if (!kinematic) return;
     SetVelocity({});
-    finger_.reset();
+    LoseFinger();
 }
 
 void DragablePawn::BecomeWeightLess() {

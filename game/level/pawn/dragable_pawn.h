@@ -88,6 +88,7 @@ private:
     bool IsOutOfItsDepth() const { return isUnderWater_ && !canSwim; }
     bool IsInWater(const Ref<SceneObject>& point) const;
     void SetHovering(bool hovering);
+    void LoseFinger();
     void UpdateIdleHint();
     void ApplyCameraConstraints();
 

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "game/content/audio/audio_clip_manager.h"
+#include "game/foundation/camera/camera_manager.h"
 #include "game/foundation/current_language.h"
 #include "game/foundation/event_helper.h"
 #include "game/foundation/verozero_helper.h"
@@ -20,6 +21,7 @@
 #include "platform/async/delayed_call.h"
 #include "platform/camera/camera_controller.h"
 #include "platform/core/log.h"
+#include "platform/core/time.h"
 #include "platform/scene/resources.h"
 #include "platform/text/unicode.h"
 
@@ -29,6 +31,9 @@ namespace {
 
 constexpr float labelSeconds = 2;
 constexpr float teleportSeconds = 0.5f;
+/// The longest that a return waits for the view that follows it to show the start.
+constexpr float longestWaitForTheView = 2.5f;
+constexpr float viewMargin = 0.05f;
 /// From popping out at the start to being told what to do.
 constexpr float goalPlayDelay = 1;
 constexpr float settleSeconds = 0.15f;
@@ -58,6 +63,17 @@ void AddOnce(std::vector<T>& items, const T& item) {
 Ref<Verozero> FirstOf(const std::vector<Ref<Verozero>>& verozeros, const auto& test) {
     const auto found = std::ranges::find_if(verozeros, test);
     return found == verozeros.end() ? nullptr : *found;
+}
+
+/// The view follows a Verozero that is its target, and so comes to show the start once it is back
+/// there; another is not waited for.
+bool SeesTheStartOrNeverWill(const Ref<Verozero>& verozero, Vec2 start) {
+    const auto camera = CameraController::current();
+    if (!camera || !CameraManager::instance || !verozero) return true;
+    const auto targets = camera->targets();
+    const auto followed = std::ranges::find(targets, verozero->sceneObject(),
+                                            &CameraController::Target::object) != targets.end();
+    return !followed || CameraManager::instance->IsWithinView(Vec3(start, 0), viewMargin);
 }
 
 void ShowLabel(const Ref<Verozero>& verozero) {
@@ -219,12 +235,21 @@ void VerozeroPool::TeleportVerozeroToStart(const Ref<Verozero>& verozero) {
 }
 
 Routine VerozeroPool::Teleport(Ref<Verozero> verozero, Vec2 target) {
+    // Where it went, a child sees it vanish, and where it comes back, pop out: the view has come
+    // back with it by then, so that the help line, which it says only in view, is heard.
     verozero->dragablePawn->frozen = true;
     verozero->SetVerozeroVisible(false);
+    Resources::LoadTemplate(smokePuffPath).Instantiate(verozero->sceneObject()->position());
     verozero->sceneObject()->SetPosition(target);
 
     co_await RealSeconds(teleportSeconds);
+    for (float waited = 0; waited < longestWaitForTheView; waited += Time::unscaledDeltaTime()) {
+        if (SeesTheStartOrNeverWill(verozero, target)) break;
+        co_await NextFrame();
+    }
     if (!verozero) co_return;
+    // A beam or a current may have carried it off meanwhile, frozen as it is.
+    verozero->sceneObject()->SetPosition(target);
     AudioClipManager::Play(Sounds::Game_VerozeroPopsOutOfStraw);
     PopOut(verozero);
     verozero->dragablePawn->frozen = false;

@@ -42,8 +42,8 @@ TEST_F(GoalTest, WhoeverComesTooEarlyPopsOutAtTheStartAndIsShownItsVowels) {
     RunFor(0.4);
     EXPECT_FALSE(Who("o")->IsVisible());
     EXPECT_EQ(At(Who("o")), At(StartLocation::instance));
-    RunFor(0.15);
-    EXPECT_TRUE(Who("o")->IsVisible());
+    // It pops out once the view has come back to the start with it.
+    ASSERT_TRUE(RunUntil([] { return Who("o")->IsVisible(); }, 2.5));
 
     RunFor(0.8);
     EXPECT_FALSE(WordReading("dog")->hasColorBoxes());

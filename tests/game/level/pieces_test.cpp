@@ -107,7 +107,7 @@ TEST_F(PiecesTest,
     EXPECT_TRUE(GoalDoors()->isOpen());
 
     ASSERT_TRUE(Lead(dora, [=] { return door; }, [&] { return dora->dragablePawn->frozen; }));
-    EXPECT_TRUE(RunUntil([&] { return dora->IsVisible() && IsAtStart(At(dora)); }, 2));
+    EXPECT_TRUE(RunUntil([&] { return dora->IsVisible() && IsAtStart(At(dora)); }, 3.5));
     RunFor(1);
     EXPECT_FALSE(GoalDoors()->isOpen());
     EXPECT_EQ(dora->sceneObject()->localScale().x, 1);

@@ -22,7 +22,7 @@ TEST_F(PropsTest, ACannonFeedsItsOwnVerozeroUntilItIsEmpty) {
     Carry(Who(cannon->vowel() == "o" ? "a" : "o"), {41, -14});
     EXPECT_EQ(cannon->ammo(), ammo);
 
-    Carry(eater, {24, -14});
+    Carry(eater, {27, -14});  // The cannon well within the view, which a held finger leaves be.
     ASSERT_TRUE(Lead(eater, [] { return Vec2(29, -14); }, [&] { return cannon->ammo() < ammo; }));
     EXPECT_NEAR(cannon->cannonBody->angle(), 185, 10);
     RunFor(5.2);
@@ -46,6 +46,10 @@ TEST_F(PropsTest, ASuperStrawPullsOnlyOnceEveryLetterIsEaten) {
     EXPECT_NEAR(At(dora).x, 77, 0.1f);
 
     Carry(dora, {55, -14});
+    // Without keywords Dora may leave at once, and the robot, eating by the straw, is not to.
+    const auto goal = Goal::instance->sceneObject();
+    const Vec2 straw = goal->position2D();
+    goal->SetPosition(straw + Vec2(0, 200));
     Robot robot(*this);
     robot.thorough = true;
     const auto picture = Goal::instance->Get<Straw>()->picture;
@@ -55,6 +59,7 @@ TEST_F(PropsTest, ASuperStrawPullsOnlyOnceEveryLetterIsEaten) {
             return score->GetCurrentNumberOfVowels() == score->GetTotalNumberOfVowels();
         },
         60));
+    goal->SetPosition(straw);
     EXPECT_TRUE(RunUntil([&] { return picture->localScale().y > 1.29f; }, 1));
     // The consonants would lie in the way.
     for (const auto& word : SceneObject::FindAll<Word>()) word->Consumed();

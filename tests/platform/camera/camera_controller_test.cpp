@@ -66,6 +66,42 @@ TEST_F(CameraControllerTest, TheViewStaysWithinTheLimitsAsItsSizeChanges) {
     EXPECT_EQ(controller->size(), 4);
 }
 
+TEST_F(CameraControllerTest, AHeldTargetMovesTheViewOnlyFromNearAnEdgeAndAtAPaceOfItsOwn) {
+    const auto hero = At({});
+    controller->AddTarget(hero);
+    controller->Hold(hero);
+    hero->SetPosition(6, -3);  // Within the middle, which reaches 8.8 and 4.05 from the centre.
+    RunFor(2);
+    EXPECT_THAT(PositionOf(camera), IsNear(0, 0, 0.001));
+
+    // At the edge it goes at 6 units a second, and slows as the hero nears the middle.
+    hero->SetPosition(16, 0);
+    float fastest = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        const float before = PositionOf(camera).x;
+        RunFrames();
+        fastest = std::max(fastest, (PositionOf(camera).x - before) / Time::deltaTime());
+    }
+    EXPECT_NEAR(fastest, 6, 0.1);
+    EXPECT_NEAR(PositionOf(camera).x, 4.06, 0.2);
+    RunFor(20);
+    EXPECT_THAT(PositionOf(camera), IsNear(7.2f, 0, 0.01));
+
+    // A second target is framed with it as usual, and the held one alone again leaves the view be
+    // once it is back within the middle. Let go, it is framed as usual.
+    const auto cage = At({40, 0});
+    controller->AddTarget(cage);
+    RunFor(3);
+    EXPECT_THAT(PositionOf(camera), IsNear(28, 0, 0.01));
+    controller->RemoveTarget(cage);
+    controller->LetGo(cage);
+    RunFor(20);
+    EXPECT_THAT(PositionOf(camera), IsNear(24.8f, 0, 0.01));
+    controller->LetGo(hero);
+    RunFor(3);
+    EXPECT_THAT(PositionOf(camera), IsNear(16, 0, 0.01));
+}
+
 TEST_F(CameraControllerTest, SpeedZoomAndShakePassWithoutATrace) {
     controller->speedZoom.enabled = true;
     const auto hero = At({})->Add<Body>(BodyType::Kinematic);

@@ -1,0 +1,150 @@
+#include <set>
+
+#include "game/foundation/camera/camera_point_to_target.h"
+#include "game/level/goal/goal.h"
+#include "game/level/pawn/dragable_pawn.h"
+#include "game/level/verozero/verozero.h"
+#include "game/level/verozero/verozero_pool.h"
+#include "game/level/words/word.h"
+#include "platform/render/screen.h"
+#include "tests/harness/level_start.h"
+#include "tests/harness/robot/robot.h"
+#include "tests/journeys/new_child.h"
+
+namespace {
+
+/// Plays as a hand on a mouse does: down, moves of a few pixels a frame, holding still, and up,
+/// aiming only at what the screen shows at that moment.
+class HandTest : public NewChildTest {
+protected:
+    static constexpr float pixelsPerFrame = 25;
+    static constexpr double longestDrag = 15;
+
+    /// Where the screen shows it, if it does, in pixels from the bottom left.
+    static std::optional<Vec2> OnScreen(Vec2 worldPoint) {
+        const Vec2 point = Target::AtWorldPoint(worldPoint).ScreenPoint();
+        const bool shown = Rect::FromCorner({}, Screen::size()).Contains(point);
+        return shown ? std::optional(point) : std::nullopt;
+    }
+
+    static Ref<Verozero> Current() { return VerozeroPool::instance->currentVerozero; }
+    static Vec2 Drawn(const Ref<Verozero>& verozero) {
+        return Target::AtWorldPoint(verozero->dragablePawn->GetCharacterTouchCenter())
+            .ScreenPoint();
+    }
+
+    /// The keyword the screen shows, or else the straw, or where the arrow says the straw is;
+    /// with none of them on the screen, onward to the right, where the levels go.
+    static Vec2 WhatTheScreenShows() {
+        if (!Goal::instance->allKeywordsFound) {
+            for (const auto& word : SceneObject::FindAll<Word>()) {
+                if (!word->IsKeyword()) continue;
+                if (const auto shown = OnScreen(word->sceneObject()->position2D())) return *shown;
+            }
+            return Screen::size() * Vec2(0.97f, 0.5f);
+        }
+        if (const auto shown = OnScreen(Goal::instance->mouth->position2D())) return *shown;
+        const auto arrow = CameraPointToTarget::instance->arrow();
+        return Target(arrow).ScreenPoint();
+    }
+
+    /// One drag of the current Verozero towards what the screen shows, carried high over what
+    /// lies between, until `done` or the finger has held it for long enough.
+    void DragOnce(const std::function<bool()>& done) {
+        const auto verozero = Current();
+        Vec2 finger = Drawn(verozero);
+        FingerDown(Target::AtScreenPoint(finger));
+        RunFrames();
+        std::ignore = RunUntil(
+            [&] {
+                if (done() || !verozero || !verozero->dragablePawn->IsBeingDragged()) return true;
+                Vec2 aim = WhatTheScreenShows();
+                if (std::abs(aim.x - Drawn(verozero).x) > 0.08f * Screen::size().x)
+                    aim.y = std::min(aim.y + 0.3f * Screen::size().y, 0.85f * Screen::size().y);
+                finger = Math::MoveTowards(finger, aim, pixelsPerFrame);
+                FingerMove(Target::AtScreenPoint(finger));
+                return false;
+            },
+            longestDrag);
+        FingerUp();
+        RunFor(1);
+    }
+
+    /// Finishes the level with a hand, and counts its drags.
+    struct Drags {
+        int all = 0;
+        int intoTheStraw = 0;
+        bool won = false;
+    };
+    [[nodiscard]] Drags FinishLevel() {
+        Drags drags;
+        const auto ended = [] { return !Goal::instance || Goal::instance->levelHasEnded; };
+        while (!ended() && drags.all < 12) {
+            if (!Current() || !Current()->dragablePawn->interactable) {
+                RunFor(0.5);
+                continue;
+            }
+            const bool free = Goal::instance->allKeywordsFound;
+            DragOnce([&] { return ended() || free != Goal::instance->allKeywordsFound; });
+            ++drags.all;
+            if (free) ++drags.intoTheStraw;
+        }
+        drags.won = ended();
+        return drags;
+    }
+};
+
+TEST_F(HandTest, AFingerHeldStillInTheMiddleOfTheScreenHoldsTheVerozeroAndOneAtAnEdgeLeadsIt) {
+    for (const char* level : {"Over the Hill", "Tumbledown", "Mossy Hollow"}) {
+        SCOPED_TRACE(level);
+        StartLevel(*this, level, MissionWith());
+        const auto verozero = Current();
+        FingerDown(Target::AtScreenPoint(Drawn(verozero)));
+        RunFrames();
+        FingerMove({0.65f, 0.5f});
+        RunFor(2);
+        const Vec2 held = Drawn(verozero);
+        EXPECT_LT(glm::distance(held, Screen::size() * Vec2(0.65f, 0.5f)), 60);
+        RunFor(3);
+        EXPECT_LT(glm::distance(Drawn(verozero), held), 3);
+
+        // Near the edge the view moves on, and the Verozero with it, at a pace to follow.
+        const float from = verozero->sceneObject()->position().x;
+        FingerMove({0.95f, 0.5f});
+        RunFor(3);
+        const float pace = (verozero->sceneObject()->position().x - from) / 3;
+        EXPECT_GT(pace, 1);
+        EXPECT_LT(pace, 9);
+        FingerUp();
+    }
+}
+
+TEST_F(HandTest, FromTheFirstStartTheFirstLevelsAreWonByAimingAtWhatTheScreenShows) {
+    Launch();
+    PickLanguage("US_English");
+    PressPlay();
+    Escape();
+    Robot robot(*this);
+    std::set<std::string> won;
+    for (int level = 0; level < 3; ++level) {
+        // The map and the book between levels are others' journeys.
+        ASSERT_TRUE(robot.PlayUntil(
+            [] {
+                return Goal::instance && !Goal::instance->levelHasEnded &&
+                       VerozeroPool::instance->currentVerozero;
+            },
+            300))
+            << robot.Describe();
+        RunFor(6);
+        const std::string name = Scenes::active()->name;
+        const Drags drags = FinishLevel();
+        EXPECT_TRUE(drags.won) << name;
+        EXPECT_LE(drags.all, 6) << name;
+        EXPECT_LE(drags.intoTheStraw, 2) << name;
+        ASSERT_TRUE(Reaches(Location::Map)) << name;
+        won.insert(name);
+    }
+    EXPECT_EQ(won.size(), 3u);
+}
+
+}  // namespace
