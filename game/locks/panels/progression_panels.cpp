@@ -25,10 +25,12 @@ CurriculumData& Curriculum() {
 std::string DescribeLock(TestType test, const LockProgression& record) {
     const TestType other =
         test == TestType::PlateLock ? TestType::SpinnerLock : TestType::PlateLock;
+    const int level = Progression::GetLevelIndexForScore(test, record.score());
     return fmt::format(
-        "<b>{}</b> score {}, level {}, streak {}\nSolved only here: {}\n", EnumName(test),
-        record.score(), Progression::GetLevelIndexForScore(test, record.score()), record.streak(),
-        ToSpacedCSV(Curriculum().letterCollection.GetPartiallyCollectedAlphabet(other)));
+        "<b>{}</b> score {}, level {}, streak {}\nSolved only here: {}\n{}\n", EnumName(test),
+        record.score(), level, record.streak(),
+        ToSpacedCSV(Curriculum().letterCollection.GetPartiallyCollectedAlphabet(other)),
+        Progression::instance().levels[level].GetOdds());
 }
 
 }  // namespace
