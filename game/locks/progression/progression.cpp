@@ -84,13 +84,14 @@ void Progression::CompletePuzzle(const std::string& answer, int numberOfAlternat
     LockProgression& record = test == TestType::SpinnerLock ? curriculum.spinnerLockProgression
                                                             : curriculum.plateLockProgression;
     const Level& level = ladder.levels[GetLevelIndexForScore(test, record.score())];
-    const bool scores = Unicode::Length(answer) >= level.minimumWordLengthForScoring;
+    const int length = Unicode::Length(answer);
+    const bool scores = length >= level.minimumWordLengthForScoring;
     if (attempts > 1) {
         record.SetStreak(0);
-        curriculum.letterCollection.UncollectLetter(answer);
+        if (length == 1) curriculum.letterCollection.UncollectLetter(answer);
     } else {
         if (scores) record.SetStreak(record.streak() + 1);
-        if (numberOfAlternatives >= ladder.minAlternativesForLetterCollection)
+        if (length == 1 && numberOfAlternatives >= ladder.minAlternativesForLetterCollection)
             curriculum.letterCollection.CollectLetter(answer, test);
     }
     if (!scores) return LogInDevelopment("Didn't reach the minimum puzzle length to progress.");
