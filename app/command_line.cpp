@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "platform/core/error.h"
+#include "platform/text/strings.h"
 
 const char* const CommandLine::optionsHelp =
     "  --data-dir DIR  keep progress and preferences in DIR\n"
@@ -32,7 +33,8 @@ glm::ivec2 ParseSize(std::string_view text) {
         if (size.x > 0 && size.y > 0) return size;
     }
     throw ArgumentError(fmt::format("--size takes WxH, each from {} to {}, not \"{}\"",
-                                    smallestSide, largestSide, text));
+                                    smallestSide, largestSide,
+                                    Strings::Printable(text, Strings::longestQuote)));
 }
 
 }  // namespace
@@ -60,7 +62,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
         } else if (argument == "--fullscreen") {
             line.runtime.fullscreen = true;
         } else if (argument.starts_with('-')) {
-            throw ArgumentError(fmt::format("unknown option \"{}\" (try --help)", argument));
+            throw ArgumentError(fmt::format("unknown option \"{}\" (try --help)",
+                                            Strings::Printable(argument, Strings::longestQuote)));
         } else if (argument.find(':') == std::string::npos || !line.runtime.launchUrl.empty()) {
             throw ArgumentError("expected options and at most one link (try --help)");
         } else {

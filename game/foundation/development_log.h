@@ -9,3 +9,8 @@
 inline void LogInDevelopment(std::string_view text) {
     if (Device::app().isDevelopment || Device::app().isEditor) Log::Info(text);
 }
+
+/// A warning that release builds leave out.
+inline void WarnInDevelopment(std::string_view text) {
+    if (Device::app().isDevelopment || Device::app().isEditor) Log::Warning(text);
+}

@@ -29,6 +29,11 @@
 
 namespace {
 
+// Whole, so that a search for the line finds it.
+// clang-format off
+constexpr const char* twoCagesForOne = "Looks like there are two cages force-trapping the same verozero. Only ONE will be used.";
+// clang-format on
+
 constexpr float crystalPercentageMinimum = 0.2f;
 constexpr float crystalPercentageMaximum = 0.8f;
 /// That a plant or a spider shows.
@@ -118,9 +123,7 @@ std::vector<std::string> ObstaclePopulation::NamedCaptives() {
         if (captive == records.end()) continue;
         const std::string& key = captive->verozeroKey;
         if (std::ranges::count(namedCages_, key, &KeyedCages::value_type::first) > 0) {
-            Log::Error(
-                "Looks like there are two cages force-trapping the same verozero. Only ONE will be "
-                "used.");
+            Log::Error(twoCagesForOne);
             continue;
         }
         namedCages_.emplace_back(key, cage);

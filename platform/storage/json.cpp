@@ -107,6 +107,10 @@ const JsonReader* JsonFields::Take(std::string_view name) {
     return member;
 }
 
+std::string JsonFields::QuotedChoice(std::string_view text) {
+    return '"' + Strings::Printable(text, Strings::longestQuote) + '"';
+}
+
 void JsonFields::Fail(std::string_view name, std::string_view problem) const {
     if (const JsonReader* member = Find(name)) member->Fail(problem);
     const std::string message = fmt::format("{}: {}", name, problem);

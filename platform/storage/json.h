@@ -64,7 +64,7 @@ public:
         (*this)(name, text);
         if (out_ || text == EnumName(member)) return;
         const auto value = ParseEnum<E>(text, LetterCase::Ignore);
-        if (!value) Fail(name, "\"" + text + "\" is not one of its choices");
+        if (!value) Fail(name, QuotedChoice(text) + " is not one of its choices");
         member = *value;
     }
 
@@ -78,6 +78,8 @@ public:
     void Finish() const;
 
 private:
+    /// A value from the file, quoted for a message, and cut when long.
+    static std::string QuotedChoice(std::string_view text);
     const JsonReader* Find(std::string_view name) const;
     const JsonReader* Take(std::string_view name);
 

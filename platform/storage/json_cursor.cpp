@@ -137,5 +137,6 @@ std::string JsonReader::Path() const {
     const std::string above = parent_->Path();
     if (index_ >= 0) return fmt::format("{}[{}]", above, index_);
     // A name comes from the file, and the path goes into one line of a message.
-    return fmt::format("{}{}{}", above, above.empty() ? "" : ".", Strings::Printable(name_));
+    return fmt::format("{}{}{}", above, above.empty() ? "" : ".",
+                       Strings::Printable(name_, Strings::longestQuote));
 }

@@ -121,22 +121,25 @@ bool Contains(std::string_view text, std::string_view part) {
     return text.find(part) != text.npos;
 }
 
-std::string Printable(std::string_view text) {
+std::string Printable(std::string_view text, std::size_t longest) {
     std::string printable;
-    for (const char32_t character : Unicode::Decode(text)) {
+    const std::u32string characters = Unicode::Decode(text);
+    for (const char32_t character : std::u32string_view(characters).substr(0, longest)) {
         if (character == U'\n') {
             printable += "\\n";
         } else if (character == U'\r') {
             printable += "\\r";
         } else if (character == U'\t') {
             printable += "\\t";
-        } else if (Unicode::IsControl(character) || character == U'\u2028' ||
-                   character == U'\u2029') {
+        } else if (Unicode::IsControl(character) || Unicode::IsFormat(character) ||
+                   character == U'\u2028' || character == U'\u2029') {
             printable += fmt::format("\\u{:04x}", static_cast<std::uint32_t>(character));
         } else {
             printable += Unicode::Encode(character);
         }
     }
+    if (characters.size() > longest)
+        printable += fmt::format("… ({} characters in all)", characters.size());
     return printable;
 }
 

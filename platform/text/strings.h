@@ -37,10 +37,15 @@ std::string Join(const std::vector<std::string>& parts, std::string_view separat
 /// Replaces every occurrence, from the left.
 std::string Replace(std::string_view text, std::string_view from, std::string_view to);
 bool Contains(std::string_view text, std::string_view part);
-/// For a text from outside that goes to a terminal or into one line of a message: control
-/// characters and line separators are written as escapes, "\n" or "\u001b", as JSON writes them,
-/// and malformed UTF-8 as U+FFFD.
-std::string Printable(std::string_view text);
+/// For a text from outside that goes to a terminal or into one line of a message: control and
+/// format characters (such as a right-to-left override, which would turn the rest of the line
+/// about) and line separators are written as escapes, "\n" or "\u202e", as JSON writes them, and
+/// malformed UTF-8 as U+FFFD. A text of more than `longest` characters is cut there, and the cut
+/// says how long it was.
+std::string Printable(std::string_view text, std::size_t longest = SIZE_MAX);
+
+/// As much of a name or a value from a file as a message quotes.
+constexpr std::size_t longestQuote = 80;
 
 /// Fills "{0}", "{1}"... in a text that comes from data; "{{" and "}}" stand for braces. Anything
 /// else stays as it is, so a translator's slip shows instead of throwing.

@@ -220,6 +220,10 @@ bool IsControl(char32_t character) {
     return IsIn(character, UTF8PROC_CATEGORY_CC);
 }
 
+bool IsFormat(char32_t character) {
+    return IsIn(character, UTF8PROC_CATEGORY_CF);
+}
+
 bool IsMark(char32_t character) {
     return IsIn(character, UTF8PROC_CATEGORY_MN, UTF8PROC_CATEGORY_ME);
 }

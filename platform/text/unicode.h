@@ -54,6 +54,7 @@ bool IsPunctuation(char32_t character);     ///< P.
 bool IsSpaceSeparator(char32_t character);  ///< Zs.
 bool IsWhiteSpace(char32_t character);      ///< Z, tabs and line breaks.
 bool IsControl(char32_t character);         ///< Cc.
+bool IsFormat(char32_t character);          ///< Cf: invisible marks that steer the text about them.
 bool IsMark(char32_t character);            ///< M: accents that combine with the letter before.
 
 /// Joins letters with their combining accents (form C), or parts them (form D).

@@ -1,6 +1,7 @@
 #include "game/content/ambience/load_ambience.h"
 
 #include "game/content/audio/audio_manager.h"
+#include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/core/time.h"
 #include "platform/storage/json.h"
@@ -37,8 +38,9 @@ void LoadAmbience::Load() {
 
     for (const Bed& bed : setup_.isHome ? std::vector{Random::Pick(setup_.beds)} : setup_.beds) {
         const Ref<AudioPlayer> player = TakePlayer();
+        if (!bed.volume) Log::Error("Not all clips have a set Volume");
         player->SetClip(AudioClip::Load(bed.resourcePath))->SetLoop(true)->SetVolume(0)->Play();
-        Fade(player, bed.volume);
+        Fade(player, bed.volume.value_or(1));
         voices_.push_back({player, player->playId()});
     }
     fadingInUntil_ = Time::realTime() + fadeSeconds;

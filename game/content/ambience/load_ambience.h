@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,8 @@ public:
 
     struct Bed {
         std::string resourcePath;
-        float volume = 1;
+        /// A bed without one plays at full volume, and is told of.
+        std::optional<float> volume;
 
         void Describe(JsonFields& f);
     };

@@ -50,7 +50,8 @@ private:
 
 struct Step {
     HttpRequest request;
-    const char* name;
+    /// How the error's text ends when it fails.
+    const char* failure;
     float lastProgressShown = 1;
 };
 
@@ -78,8 +79,7 @@ Routine Fetch(Step step, Language language, std::function<void(bool, std::string
 
     const HttpResponse& response = transfer.response();
     if (response.succeeded()) co_return answer(true, response.body);
-    std::string error =
-        fmt::format("#{}: {}- {} download failed.", response.status, response.error, step.name);
+    std::string error = fmt::format("#{}: {}{}", response.status, response.error, step.failure);
     if (transfer.isDone()) {
         error +=
             response.outcome == HttpOutcome::ProtocolError ? " -Http Error" : " -Network Error";
@@ -168,7 +168,7 @@ Routine AssetBundleLoader::Download(Language language) {
     const HttpRequest metaRequest{
         .url = LanguagePackService::GetAssetBundleMetaURL(language),
         .headers = {{"gameVersion", Device::app().version}, {"language", EnumName(language)}}};
-    co_await Fetch({metaRequest, "Meta", lastMetaProgressShown}, language, keep);
+    co_await Fetch({metaRequest, "- Meta download failed.", lastMetaProgressShown}, language, keep);
     const auto meta = succeeded ? ParseMeta(text) : std::nullopt;
     if (!meta) {
         co_return ShowTranslatedDialog("Generic.Alert.ServerNotReached",
@@ -182,7 +182,8 @@ Routine AssetBundleLoader::Download(Language language) {
     const auto fetched = AssetBundleManager::GetDownloadedAssetBundlePath(language) += ".part";
     try {
         Files::CreateFolder(fetched.parent_path());
-        co_await Fetch({{.url = packUrl, .saveTo = fetched}, "Bundle"}, language, keep);
+        co_await Fetch({{.url = packUrl, .saveTo = fetched}, "- Bundle download failed."}, language,
+                       keep);
         if (!succeeded) co_return ShowDownloadFailed(text);
         On_DownloadLanguageProgressUpdate.Raise(1, 0, language);
         Install(fetched, *meta, language);

@@ -60,6 +60,7 @@ std::shared_ptr<Mission> MissionCreator::CreateMission(Profile& profile, World w
     mission->world = world;
     mission->postBookMission = keywords.postBook;
     mission->keywordsGUID = std::move(keywords.guids);
+    if (mission->keywordsGUID.empty()) Log::Error("Mission was Created without keywords!");
     mission->vowels = std::move(keywords.uniqueVowels);
     mission->crystalConsonant = Random::Pick(
         LocalizationManager::RequireAlphabet(profile.language).consonantsUsedInTheGame);
@@ -151,6 +152,7 @@ std::shared_ptr<Level> MissionCreator::GetNewLevel(World world,
         return nullptr;
     }
     const auto level = Random::Pick(lots);
+    if (!level) Log::Error("Something went wrong. level == null");
     pool.erase(std::ranges::find(pool, level));
     return level;
 }

@@ -4,11 +4,13 @@
 #include <optional>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "game/flow/levels/level_manager.h"
 #include "game/flow/map/map_manager.h"
 #include "game/flow/missions/mission_creator.h"
 #include "game/foundation/config/globals.h"
+#include "game/foundation/development_log.h"
 #include "game/foundation/event_helper.h"
 #include "game/foundation/scenes/scene_manager.h"
 #include "game/level/progress/score_manager.h"
@@ -28,6 +30,19 @@ using Tumo::SceneManagement::SceneManager;
 namespace {
 
 constexpr int framesBetweenMissions = 100;
+
+/// Every field of a mission, a line each, for the developer's log.
+std::string Describe(const Mission& mission) {
+    const auto yesNo = [](bool value) { return value ? "True" : "False"; };
+    return fmt::format(
+        "MISSION DATA:\nWorld (int): {}\nLevel: {}\nTutorial Mission?: {}\nCrystal Consonant: {}\n"
+        "Available Vowels: {}\nCompleted?: {}\nHidden on Map?: {}\nKeyword GUID's: {}\n"
+        "Post Book Mission?: {}",
+        static_cast<int>(mission.world), mission.level ? mission.level->sceneName : "none",
+        yesNo(mission.isTutorial), mission.crystalConsonant, fmt::join(mission.vowels, ", "),
+        yesNo(mission.complete), yesNo(mission.hiddenOnMap), fmt::join(mission.keywordsGUID, ", "),
+        yesNo(mission.postBookMission));
+}
 
 Static<int> currentNodeIndex;
 Static<std::optional<std::int64_t>> frameOfLastChoice;
@@ -76,6 +91,7 @@ bool MissionManager::SetCurrentMission(std::shared_ptr<Mission> mission) {
     if (*frameOfLastChoice && Time::frameCount() - **frameOfLastChoice <= framesBetweenMissions)
         return false;
     *currentNodeIndex = mission->nodeIndex;
+    LogInDevelopment(Describe(*mission));
     CurrentMission::Set(std::move(mission));
     *frameOfLastChoice = Time::frameCount();
     return true;
@@ -247,6 +263,13 @@ std::shared_ptr<Mission> MissionManager::ReplaceMission(Profile& profile,
 
     const bool drawsBonus = DrawBonus(profile);
     const auto mission = MissionCreator::CreateMission(profile, world);
+    // The creator always finds a word, from the book or else the word list; without one the
+    // mission's button could not be shown.
+    if (mission->keywordsGUID.empty()) {
+        Log::Exception(
+            std::make_exception_ptr(InvalidOperationError("newMission has no keywords!")));
+        return nullptr;
+    }
     const auto bonusLevel =
         drawsBonus ? MissionCreator::GetNewLevel(World::space, mission->vowels) : nullptr;
     const bool isBonus = bonusLevel != nullptr;

@@ -121,6 +121,7 @@ void PlateLock::AnsweredWrong(const std::string& keyholeWord) {
 void PlateLock::Unlock(const std::string& correctWord) {
     if (std::exchange(isUnlocked_, true)) return;
     padlockScreen->GetTaskCreator().NotifyTaskCompleted(correctWord, !failed_);
+    Log::Info("Tring to update platelock with id: " + result_->id);
     result_->Solve();
     result_->IncrementNumberOfAttempts();
     Tumo::Progression::Progression::CompletePuzzle(correctAnswer, result_->numberOfAlternatives,

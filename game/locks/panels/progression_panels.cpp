@@ -51,16 +51,23 @@ void DebugUI::OnStart() {
 
 void DebugUI::UpdateMe() {
     const LetterCollection& letters = Curriculum().letterCollection;
-    const bool forced =
-        !letters.GetPartiallyCollectedAlphabet(Progression::GetNextTestTypeRaw()).empty();
+    const TestType next = Progression::GetNextTestTypeRaw();
+    const bool forced = !letters.GetPartiallyCollectedAlphabet(next).empty();
+    const LockProgression& nextRecord = next == TestType::PlateLock
+                                            ? Curriculum().plateLockProgression
+                                            : Curriculum().spinnerLockProgression;
+    const auto& nextLevel =
+        Progression::instance()
+            .levels[Progression::GetLevelIndexForScore(next, nextRecord.score())];
     content_->SetText(fmt::format(
-        "<b>{} alphabet</b> {}\n<b>Collected</b> {}\n{}{}<b>Force next</b> {}\n<b>Previous</b> {}",
+        "<b>{} alphabet</b> {}\n<b>Collected</b> {}\n{}{}<b>Force next</b> {}\n{}\n<b>Previous</b> "
+        "{}",
         EnumName(letters.GetFirstIncompleteAlphabetType()),
         ToSpacedCSV(letters.GetFullUncollectedAlphabet()),
         ToSpacedCSV(letters.GetCollectedAlphabet()),
         DescribeLock(TestType::PlateLock, Curriculum().plateLockProgression),
         DescribeLock(TestType::SpinnerLock, Curriculum().spinnerLockProgression),
-        forced ? "True" : "False", previousTask_));
+        forced ? "True" : "False", nextLevel.GetOdds(), previousTask_));
 }
 
 LockProgression& DebugProgressGraph::progression() const {

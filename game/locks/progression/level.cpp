@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <fmt/format.h>
+
 #include "game/save/curriculum/curriculum_data.h"
 #include "game/save/save_manager.h"
 #include "platform/core/random.h"
@@ -86,6 +88,20 @@ Puzzle Level::GetWords(PuzzleInfo info, const Rule& forcedProgressionRule) const
         info.Take(*word);
     }
     return info.puzzle;
+}
+
+std::string Level::RuleSet::displayName() const {
+    return fmt::format("{} chance for: {}", chance, rule.displayName());
+}
+
+std::string Level::GetOdds() const {
+    float total = 0;
+    for (const RuleSet& set : ruleset) total += set.chance;
+    if (total == 0) return "Invalid Range!";
+    std::string odds = fmt::format("Chance Total: {}", total);
+    for (const RuleSet& set : ruleset)
+        odds += fmt::format("\n{:.2f}%:\t{}", set.chance / total, set.rule.displayName());
+    return odds;
 }
 
 void PlateLockSet::Describe(JsonFields& f) {

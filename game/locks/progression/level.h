@@ -32,6 +32,8 @@ struct Level {
         Rule rule;
         /// Its weight among the level's rules.
         float chance = 1;
+        /// Its weight and its rule, as the developer's panels show it.
+        std::string displayName() const;
 
         void Describe(JsonFields& f);
     };
@@ -48,6 +50,8 @@ struct Level {
     /// Never empty, but short of the count if the rules run out of words. The forced rule gives
     /// the answer while a letter has been solved in the other lock only.
     Puzzle GetWords(PuzzleInfo info, const Rule& forcedProgressionRule) const;
+    /// The sum of the chances, and each rule's share of it, a line each.
+    std::string GetOdds() const;
 
     void Describe(JsonFields& f);
 };

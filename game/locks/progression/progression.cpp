@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/content/localization/localization_manager.h"
+#include "game/foundation/development_log.h"
 #include "game/foundation/language.h"
 #include "game/save/curriculum/curriculum_data.h"
 #include "game/save/save_manager.h"
@@ -83,22 +84,32 @@ void Progression::CompletePuzzle(const std::string& answer, int numberOfAlternat
     LockProgression& record = test == TestType::SpinnerLock ? curriculum.spinnerLockProgression
                                                             : curriculum.plateLockProgression;
     const Level& level = ladder.levels[GetLevelIndexForScore(test, record.score())];
-    const bool scores = Unicode::Length(answer) >= level.minimumWordLengthForScoring;
+    const int length = Unicode::Length(answer);
+    const bool scores = length >= level.minimumWordLengthForScoring;
     if (attempts > 1) {
         record.SetStreak(0);
-        curriculum.letterCollection.UncollectLetter(answer);
+        if (length == 1) curriculum.letterCollection.UncollectLetter(answer);
     } else {
         if (scores) record.SetStreak(record.streak() + 1);
-        if (numberOfAlternatives >= ladder.minAlternativesForLetterCollection)
+        if (length == 1 && numberOfAlternatives >= ladder.minAlternativesForLetterCollection)
             curriculum.letterCollection.CollectLetter(answer, test);
     }
-    if (scores) record.AddScore(ladder.GetPointsValue(attempts, record.streak()));
+    if (!scores) return LogInDevelopment("Didn't reach the minimum puzzle length to progress.");
+    record.AddScore(ladder.GetPointsValue(attempts, record.streak()));
+    LogInDevelopment(EnumName(test) +
+                     " progression score is now: " + std::to_string(record.score()));
 }
 
 int Progression::GetPointsValue(int numberOfAttempts, int streak) const {
     const int value = Reached(scoring, &SuccessScoring::attempts, numberOfAttempts).value;
+    LogInDevelopment(fmt::format("Point value of {} from {} attempts.", value, numberOfAttempts));
     if (value <= 0) return value;
-    return value * Reached(streaks, &StreakMultiplier::streak, streak).multiplier;
+    const int multiplier = Reached(streaks, &StreakMultiplier::streak, streak).multiplier;
+    LogInDevelopment(fmt::format("Multiplier of {} from a streak of {}.", multiplier, streak));
+    const int points = value * multiplier;
+    LogInDevelopment(fmt::format("Earned {} points in {} attempts with a {} streak.", points,
+                                 numberOfAttempts, streak));
+    return points;
 }
 
 TestType Progression::GetNextTestTypeRaw() {

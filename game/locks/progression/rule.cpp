@@ -2,11 +2,15 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "game/content/localization/localization_manager.h"
+#include "game/foundation/development_log.h"
 #include "game/foundation/words/alphabet.h"
 #include "game/locks/progression/progression.h"
 #include "game/save/curriculum/curriculum_data.h"
 #include "game/save/save_manager.h"
+#include "platform/core/enum_names.h"
 #include "platform/storage/json.h"
 
 using Tamrion::Helpers::WordHelper;
@@ -23,7 +27,9 @@ const Alphabet& CurrentAlphabet() {
     return LocalizationManager::RequireAlphabet(SaveManager::currentProfile()->language);
 }
 
-Letters GetAlphabet(AlphabetType type, const PuzzleInfo& info) {
+/// The letters of a rule's alphabet. One drawn from the child's collection falls through to a
+/// wider one when it has nothing left, and the trace, which begins with the rule's name, says so.
+Letters GetAlphabet(AlphabetType type, const PuzzleInfo& info, const std::string& ruleName) {
     using enum AlphabetType;
     const Alphabet& alphabet = CurrentAlphabet();
     const LetterCollection& collection = SaveManager::currentProfile()->curriculum.letterCollection;
@@ -31,7 +37,12 @@ Letters GetAlphabet(AlphabetType type, const PuzzleInfo& info) {
         std::erase_if(letters, [&](const auto& letter) {
             return std::ranges::count(info.puzzle, letter) > 0;
         });
-        return letters.empty() ? GetAlphabet(otherwise, info) : letters;
+        if (!letters.empty()) return letters;
+        LogInDevelopment(ruleName + (otherwise == Full ? ": Falling through to the full alphabet"
+                                     : otherwise == CollectedLetters
+                                         ? ": Falling through to Collected Letters"
+                                         : ": Falling through to Uncollected Letters"));
+        return GetAlphabet(otherwise, info, ruleName);
     };
     switch (type) {
         case Beginner: return alphabet.beginnerAlphabet;
@@ -72,17 +83,31 @@ void PuzzleInfo::Take(const std::string& word) {
 }
 
 std::optional<std::string> Rule::GetWord(const PuzzleInfo& info) const {
+    const std::string name = displayName();
     const auto spelledFrom = [&](AlphabetType type) {
         WordHelper words = info.wordHelper;
-        words.GetAllWordsOfLength(letterCount).RemoveWordsWithoutLetters(GetAlphabet(type, info));
+        words.GetAllWordsOfLength(letterCount)
+            .RemoveWordsWithoutLetters(GetAlphabet(type, info, name));
         return words;
     };
     const bool isAnswer = info.puzzle.empty();
     WordHelper candidates =
         spelledFrom(isAnswer || letterCount < 2 ? alphabet : AlphabetType::Full);
     if (!isAnswer) KeepClosest(candidates, info.puzzle.front());
-    if (candidates.GetWordCount() > 0 || letterCount != 1) return candidates.TryGet();
-    return spelledFrom(AlphabetType::Full).Get("?");
+    if (candidates.GetWordCount() == 0 && letterCount != 1) {
+        LogInDevelopment(name + ": No words available!");
+        return std::nullopt;
+    }
+    const std::string word =
+        candidates.GetWordCount() > 0 ? candidates.Get() : spelledFrom(AlphabetType::Full).Get("?");
+    LogInDevelopment(fmt::format("Generated {} with rule {}.", word, name));
+    return word;
+}
+
+std::string Rule::displayName() const {
+    if (letterCount <= 0) return "Error!";
+    if (letterCount == 1) return fmt::format("Letter using the {} alphabet.", EnumName(alphabet));
+    return fmt::format("{} letter word using the {} alphabet", letterCount, EnumName(alphabet));
 }
 
 void Rule::Describe(JsonFields& f) {

@@ -38,6 +38,8 @@ struct Rule {
 
     /// After the answer, one of those most like it. A rule for a letter always finds one.
     std::optional<std::string> GetWord(const PuzzleInfo& info) const;
+    /// What the traces of the puzzles call it.
+    std::string displayName() const;
 
     void Describe(JsonFields& f);
 };

@@ -80,8 +80,11 @@ void ConsonantCrystal::OnMissionStarted(const std::shared_ptr<Mission>& mission)
 void ConsonantCrystal::SetCrystalConsonant(const std::string& consonant) {
     const auto& known = LocalizationManager::RequireAlphabet(CurrentLanguage()).consonants;
     crystalConsonant_ = std::ranges::count(known, consonant) > 0 ? consonant : "";
-    if (crystalConsonant_.empty())
+    // No large crystal can show it, so the small one only crumbles away.
+    if (crystalConsonant_.empty()) {
         Log::Error("No crystals matching given crystal consonant: " + consonant);
+        Log::Error("largeCrystal is null");
+    }
     letter->SetText(crystalConsonant_);
     indicationHelper->sceneObject()->SetActive(SaveManager::currentProfile()->help.crystalsTouched <
                                                tapsWithHint);

@@ -3,6 +3,7 @@
 #include "game/content/audio/audio_clip_manager.h"
 #include "game/content/audio/audio_manager.h"
 #include "game/foundation/config/globals.h"
+#include "game/foundation/development_log.h"
 #include "game/foundation/ui/world_touches.h"
 #include "game/level/effects/puffs.h"
 #include "game/level/progress/score_manager.h"
@@ -15,6 +16,7 @@
 #include "game/save/records/house_progress.h"
 #include "game/save/save_manager.h"
 #include "platform/core/enum_names.h"
+#include "platform/core/log.h"
 #include "platform/core/time.h"
 #include "platform/render/sorting_group.h"
 #include "platform/render/sprite_renderer.h"
@@ -49,9 +51,10 @@ Sounds OpeningSoundOf(Season season) {
         case Season::Summer: return Sounds::Houses_Gifts_Open_Summer;
         case Season::Halloween: return Sounds::Houses_Gifts_Open_Halloween;
         case Season::Winter: return Sounds::Houses_Gifts_Open_Winter;
-        case Season::Default: break;
+        case Season::Default: return Sounds::Houses_Gifts_Open;
     }
-    return Sounds::Houses_Gifts_Open;
+    Log::Warning("Unknown Season! " + std::to_string(static_cast<int>(season)));
+    return Sounds::Houses_Gifts_Open_Winter;
 }
 
 }  // namespace
@@ -99,6 +102,8 @@ bool Present::CanAfford() const {
 
 void Present::OnUpdate() {
     const bool isAffordable = price <= SaveManager::currentProfile()->game.goldCoins;
+    // The house may have taken its furniture away already.
+    if (!itemRef_ || !itemRef_->nameTag) return Log::Error("Null Something");
     const bool isPeekedAt = dragableObj->GetIsBeingMoved() || dragableObj->GetIsBeingHovered();
     dragableObj->isDragable = !isAffordable;
     isPeekedAt ? itemRef_->nameTag->Show(false) : itemRef_->nameTag->Hide(false);
@@ -110,6 +115,7 @@ void Present::OnUpdate() {
 void Present::OnTouchStart(const Touch& touch) {
     if (touch.pickedObject != dragableObj->child || animationStarted_ || !WorldTouches::Enabled())
         return;
+    if (!itemRef_) return Log::Error("Present has no content.");
     Tween::CompleteAll(wrapping_);
     Tween::PunchScale(wrapping_, Vec3(-0.1f), 0.3f, {.vibrato = 1});
     if (CanAfford()) {
@@ -144,6 +150,7 @@ void Present::Unbox() {
     house->progress().boughtFurnitureCount++;
     if (item.season != Season::Default) {
         house->progress().specialPresents.Set(item.uniqueID, PresentState{.opened = true});
+        LogInDevelopment(item.uniqueID + " added to save!");
         AudioClipManager::Play(Sounds::Book_Open);
     }
     ScoreManager::RemoveCoin(price);

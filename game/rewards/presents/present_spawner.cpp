@@ -4,6 +4,7 @@
 
 #include "game/content/audio/audio_clip_manager.h"
 #include "game/foundation/config/globals.h"
+#include "game/foundation/development_log.h"
 #include "game/foundation/time/seasons.h"
 #include "game/foundation/verozero_helper.h"
 #include "game/level/verozero/verozero.h"
@@ -48,6 +49,7 @@ void PresentSpawner::OnUpdate() {
 bool PresentSpawner::SpawnPresent(const Ref<SceneObject>& spot) {
     const FurnitureInfo* next = House::instance->GetNextPresent();
     if (!next) {
+        LogInDevelopment("No more presents can be gotten in this house!");
         SetEnabled(false);
         return false;
     }
@@ -80,6 +82,7 @@ Routine PresentDispenser::Dispense() {
     for (const auto& [id, present] : House::instance->progress().specialPresents) {
         if (id == item.uniqueID && present.opened) co_return;
     }
+    LogInDevelopment("seasonalPresentsInScene[i].id: " + item.uniqueID + " already opened: False");
     co_await Seconds(seasonalDelay);
     Present::AddTo(sceneObject(), {}, item, Theme::paper);
     AudioClipManager::Play(Sounds::Houses_Gifts_Spawn);

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "game/foundation/development_log.h"
 #include "game/foundation/event_helper.h"
 #include "game/foundation/words/alphabet.h"
 #include "game/save/save_manager.h"
+#include "platform/core/enum_names.h"
 #include "platform/storage/json.h"
 #include "platform/text/unicode.h"
 
@@ -46,21 +48,30 @@ void CollectedLetter::Describe(JsonFields& f) {
 }
 
 void LetterCollection::CollectLetter(const std::string& letter, TestType testType) {
-    if (Unicode::Length(letter) != 1 || IsCollected(letter)) return;
+    if (!IsLetter(letter) || IsCollected(letter)) return;
+    LogInDevelopment("Collected '" + letter + "' in the " + EnumName(testType));
     CollectedLetter& entry = collection.GetOrAdd(letter);
     entry.plateLock |= testType == TestType::PlateLock;
     entry.spinnerLock |= testType == TestType::SpinnerLock;
     entry.writingLock |= testType == TestType::WritingLock;
     if (entry.isCollected()) {
+        LogInDevelopment(letter + " is now collected!");
         Tamrion::Helpers::EventHelper::onLetterCollected.Raise(Unicode::First(letter));
     }
     onCollectionChanged.Raise();
 }
 
 void LetterCollection::UncollectLetter(const std::string& letter) {
-    if (Unicode::Length(letter) != 1) return;
+    if (!IsLetter(letter)) return;
+    LogInDevelopment("Removed '" + letter + "' from the collected letters.");
     if (!IsCollected(letter)) collection.Set(letter, {});
     onCollectionChanged.Raise();
+}
+
+bool LetterCollection::IsLetter(const std::string& letter) {
+    if (Unicode::Length(letter) == 1) return true;
+    WarnInDevelopment("Tried to pass a full word to the letter collection.");
+    return false;
 }
 
 void LetterCollection::PopulateWithAllLetters() {

@@ -33,7 +33,7 @@ public:
 
     OrderedMap<std::string, CollectedLetter> collection;
 
-    /// After a right answer. Both ignore anything but a single letter.
+    /// After a right answer. Both ignore anything but a single letter, with a warning.
     void CollectLetter(const std::string& letter, TestType testType);
     /// After a wrong one. A letter that has been collected stays so.
     void UncollectLetter(const std::string& letter);
@@ -55,4 +55,6 @@ public:
 
 private:
     bool IsCollected(const std::string& letter) const;
+    /// A word is a caller's slip, and is told of.
+    static bool IsLetter(const std::string& letter);
 };

@@ -29,13 +29,15 @@ TEST_F(ToolkitTest, SignsInRefreshesAndRevokes) {
     manager->Authenticate();
     manager->Authenticate();
     EXPECT_THAT(Device::openedUrls(), SizeIs(1));
+    // An answer to another request is passed over, and the sign-in waits on for its own.
     Device::onDeepLink.Raise(Redirect() + '0');
     RunFrames(2);
-    EXPECT_THAT(failures, ElementsAre("failed authentication status check"));
-
-    manager->Authenticate();
+    EXPECT_THAT(failures, IsEmpty());
+    EXPECT_TRUE(Logged("its state did not match"));
     Device::onDeepLink.Raise(Redirect());
     ASSERT_TRUE(RunUntil([&] { return tokens == 1; }));
+    EXPECT_THAT(failures, IsEmpty());
+    EXPECT_THAT(Device::openedUrls(), SizeIs(1));
     manager->RefreshToken();
     ASSERT_TRUE(RunUntil([&] { return tokens == 2; }));
     EXPECT_FALSE(manager->currentToken->Expired());
@@ -43,7 +45,7 @@ TEST_F(ToolkitTest, SignsInRefreshesAndRevokes) {
     ExpectError("Error revoking access_token 500");
     backend.Inject({.path = "/oauth/revoke", .times = 1});
     manager->RevokeToken();
-    ASSERT_TRUE(RunUntil([&] { return failures.size() == 2; }));
+    ASSERT_TRUE(RunUntil([&] { return failures.size() == 1; }));
     EXPECT_THAT(backend.requests("/oauth/revoke"), SizeIs(1));
     manager->RevokeToken();
     EXPECT_TRUE(RunUntil([&] { return Logged("RevokeToken complete"); }));

@@ -1,4 +1,5 @@
 #include "game/content/ambience/ambience_manager.h"
+#include "game/content/ambience/load_ambience.h"
 #include "game/content/ambience/local_ambience.h"
 #include "game/content/audio/audio_clip_manager.h"
 #include "game/content/audio/sound_object.h"
@@ -15,6 +16,7 @@
 #include "platform/audio/audio_output.h"
 #include "platform/core/enum_names.h"
 #include "platform/core/time.h"
+#include "platform/storage/json.h"
 #include "platform/ui/widgets/widgets.h"
 #include "tests/harness/app_test.h"
 #include "tests/harness/child.h"
@@ -176,6 +178,16 @@ TEST_F(SoundTest, AmbiencesCrossFadeInRealTimeAlsoFromSceneToScene) {
     AmbienceManager::instance->SetAmbience(Ambience::Map);
     RunFor(1.1);
     EXPECT_THAT(Heard(), ElementsAre(Bed("WinterHollyday_Map", 0.9f)));
+}
+
+TEST_F(SoundTest, ABedWithoutAVolumeIsToldOfAndPlaysAtFullVolume) {
+    const auto setup = ReadJson<LoadAmbience::Setup>(
+        R"({"beds": [{"resourcePath": "Sounds/Ambience/Menu"}]})", {.rejectUnknown = true});
+    const auto ambience = SceneObject::Create("Bare Ambience")->Add<LoadAmbience>(setup);
+    ExpectError("Not all clips have a set Volume");
+    ambience->Load();
+    RunFor(1.1);
+    EXPECT_THAT(Heard(), testing::Contains(Bed("Menu", 1)));
 }
 
 TEST_F(SoundTest, QuickChangesLeaveOnlyTheLastAmbience) {

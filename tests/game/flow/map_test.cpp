@@ -2,6 +2,7 @@
 #include <set>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "game/books/jigsaw/jigsaw_v2.h"
 #include "game/flow/game_master.h"
@@ -134,6 +135,12 @@ TEST_F(MapTest, NewChildHasOnePipeUnderAHandAndAnEarlyTapWaits) {
     Tap(Pipes().at(0));
     ASSERT_TRUE(RunUntil([] { return !!CurrentMission::Get(); }));
     EXPECT_NEAR(Time::timeSinceSceneLoad(), 2, 0.1);
+    const Mission& mission = *CurrentMission::Get();
+    EXPECT_TRUE(Logged(fmt::format(
+        "MISSION DATA:\nWorld (int): 0\nLevel: {}\nTutorial Mission?: "
+        "True\nCrystal Consonant: {}\nAvailable Vowels: {}\n",
+        mission.level->sceneName, mission.crystalConsonant, fmt::join(mission.vowels, ", "))));
+    EXPECT_TRUE(Logged("Keyword GUID's: " + mission.keywordsGUID.at(0)));
     EXPECT_TRUE(ReachesLevel());
 }
 

@@ -58,6 +58,7 @@ TEST_F(PadlockTest, TheFirstOneWakesSpeaksAndOpens) {
     Drag("PADLOCK_KEY", Target::AtScreenPoint(Keyhole(true)->sceneObject()->position2D()));
     RunFor(0.6);
     EXPECT_FLOAT_EQ(padlock->bolt->localPosition().y, 210);
+    EXPECT_TRUE(Logged("Tring to update platelock with id: " + result().id));
     Tap("Back Button");
     EXPECT_NEAR(0.6 + TimeUntil([&] { return gate->isOpen; }), 3, 0.15);
     EXPECT_FALSE(padlock);

@@ -140,6 +140,40 @@ TEST_F(ProgressionTest, AFaultyLadderStillGivesFairPuzzles) {
     EXPECT_EQ(Progression::GetPuzzle(TestType::SpinnerLock, 0).size(), 3u);
 }
 
+TEST_F(ProgressionTest, TheTraceSaysWhatEachPuzzleWasDrawnFromAndWhetherItScored) {
+    StartLocks();
+    auto& levels = Progression::instance().levels;
+    levels = {{.minimumWordLengthForScoring = 2,
+               .ruleset = {{.rule = {.alphabet = AlphabetType::Vowels, .letterCount = 9}}}}};
+    const std::string letter = Solve(TestType::PlateLock)[0];
+    EXPECT_TRUE(Logged("9 letter word using the Vowels alphabet: No words available!"));
+    EXPECT_TRUE(Logged("Generated " + letter + " with rule Letter using the Full alphabet."));
+    EXPECT_TRUE(Logged("Didn't reach the minimum puzzle length to progress."));
+    EXPECT_EQ(Record(TestType::PlateLock).score(), -1);
+
+    // Nothing is collected yet, so each alphabet of the collection falls through to a wider one.
+    levels[0].minimumWordLengthForScoring = 1;
+    levels[0].ruleset = {{.rule = {.alphabet = AlphabetType::PartiallyCollectedLetters}}};
+    Solve(TestType::PlateLock);
+    EXPECT_TRUE(
+        Logged("Letter using the PartiallyCollectedLetters alphabet.: Falling through to "
+               "Uncollected Letters"));
+    EXPECT_TRUE(Logged("PlateLock progression score is now: " +
+                       std::to_string(Record(TestType::PlateLock).score())));
+    levels[0].ruleset = {{.rule = {.alphabet = AlphabetType::CollectedLetters}}};
+    Solve(TestType::SpinnerLock);
+    EXPECT_TRUE(
+        Logged("Letter using the CollectedLetters alphabet.: Falling through to the full "
+               "alphabet"));
+
+    levels[0].ruleset = {{.rule = {.letterCount = 2}, .chance = 1}, {.chance = 3}};
+    EXPECT_EQ(levels[0].GetOdds(),
+              "Chance Total: 4\n0.25%:\t2 letter word using the Full alphabet\n"
+              "0.75%:\tLetter using the Full alphabet.");
+    levels[0].ruleset = {{.chance = 0}};
+    EXPECT_EQ(levels[0].GetOdds(), "Invalid Range!");
+}
+
 TEST_F(ProgressionTest, KeyholesAndPoints) {
     const Tumo::Progression::PlateLockSet formula;
     for (const auto [level, points, count] : {std::array{0, -1, 1},

@@ -153,6 +153,15 @@ TEST_F(TrapsTest, ATutorialCageHoldsWhomItNamesAndOpensOnATouch) {
     EXPECT_FALSE(cage->isActiveAndEnabled());
 }
 
+TEST_F(TrapsTest, ASecondCageThatNamesTheSameVerozeroIsToldOf) {
+    ExpectError(
+        "Looks like there are two cages force-trapping the same verozero. Only ONE will "
+        "be used.");
+    const std::string holdsZivu = R"(name="holds" value="Zivu")";
+    PlayWith(Piece("Cage", 17, -10, {holdsZivu}) + Piece("Cage", 40, -10, {holdsZivu}), {"sun"});
+    EXPECT_EQ(SceneObject::FindAll<Cage>().size(), 1u);
+}
+
 TEST_F(TrapsTest, AMissionAlwaysHasTheSameCagesAndAlternatives) {
     const std::string pieces =
         Piece("Cage", 30, -10) + Piece("Cage", 36, -10) + Piece("Trap", 48, -15) +

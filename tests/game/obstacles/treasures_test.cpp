@@ -41,6 +41,17 @@ TEST_F(TreasuresTest, ThreeTapsSmashACrystalAndItsHintEndsAfterTen) {
     EXPECT_FALSE(SceneObject::FindAny<ConsonantCrystal>()->indicationHelper->isActiveAndEnabled());
 }
 
+TEST_F(TreasuresTest, ACrystalOfAConsonantThatTheLanguageLacksCrumblesAtTheFirstTap) {
+    PlayWith(Piece("Crystal", 17, -15, {R"(name="alwaysOn" type="bool" value="true")"}));
+    const auto crystal = SceneObject::FindAny<ConsonantCrystal>();
+    ExpectError("No crystals matching given crystal consonant: ø");
+    ExpectError("largeCrystal is null");
+    crystal->SetCrystalConsonant("ø");
+    Tap(crystal->touchTarget());
+    EXPECT_FALSE(crystal->sceneObject()->activeSelf());
+    EXPECT_EQ(coins(), 0);
+}
+
 TEST_F(TreasuresTest, TheBuilderKeepsSomeOfTheCrystals) {
     std::string pieces;
     for (float x = 20; x < 50; x += 3) pieces += Piece("Crystal", x, -15);

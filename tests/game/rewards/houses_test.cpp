@@ -157,6 +157,11 @@ TEST_F(HousesTest, AHouseIsFullOnlyWithItsLastPresent) {
     }
     EXPECT_TRUE(Child().achievements.actions.AllFurniture.dora.Get());
     EXPECT_FALSE(Child().achievements.actions.AllFurniture.any.Get());
+    EXPECT_FALSE(Logged("No more presents can be gotten in this house!"));
+
+    EnterDorasHouse(500, {.boughtFurnitureCount = 8});
+    EXPECT_FALSE(Target::Find("Bed Present"));
+    EXPECT_TRUE(Logged("No more presents can be gotten in this house!"));
 }
 
 TEST_F(HousesTest, FurnitureSpeaksHangsAndKeepsItsPlace) {
@@ -212,8 +217,10 @@ TEST_F(HousesTest, TheSeasonsPresentIsFreeAndComesOnce) {
     RunFor(2.8);
     EXPECT_FALSE(Target::Find("Snowman Present"));
     RunFor(1);
+    EXPECT_TRUE(Logged("seasonalPresentsInScene[i].id: Snowman already opened: False"));
     Tap("Snowman Present/Touch");
     RunFor(1);
+    EXPECT_TRUE(Logged("Snowman added to save!"));
     EXPECT_EQ(House::instance->furniture.size(), 1u);
     EXPECT_EQ(Child().game.goldCoins, 0);
     EXPECT_EQ(Child().houses.dora.GetBoughtFromListCount(), 3);

@@ -37,6 +37,11 @@ TEST_F(CurriculumTest, ALetterIsCollectedInBothReadingLocksAndThenStays) {
     EXPECT_EQ(announced, U"å");
     EXPECT_THAT(letters.GetCollectedAlphabet(), ElementsAre("å"));
     EXPECT_THAT(letters.GetPartiallyCollectedAlphabet(), IsEmpty());
+    for (const char* line :
+         {"Tried to pass a full word to the letter collection.", "Collected 'c' in the PlateLock",
+          "å is now collected!", "Removed 'å' from the collected letters."})
+        EXPECT_TRUE(Logged(line)) << line;
+    EXPECT_FALSE(Logged("Collected 'cat'"));
 }
 
 TEST_F(CurriculumTest, TheAlphabetsAreWorkedThroughInTurn) {

@@ -41,10 +41,17 @@ TEST(CommandLine, TakesItsOptionsAndALinkAndSaysWhatIsWrongWithAnythingElse) {
     EXPECT_EQ(line.runtime.dataDir, "here");
 
     const std::pair<std::vector<std::string>, const char*> wrong[]{
-        {{"--colour"}, "unknown option"},      {{"--config"}, "needs a value"},
-        {{"--size", "800"}, "takes WxH"},      {{"--size", "800x0"}, "takes WxH"},
-        {{"--size", "800x600x"}, "takes WxH"}, {{"word"}, "one link"},
-        {{"a://b", "c://d"}, "one link"}};
+        {{"--colour"}, "unknown option"},
+        {{"--config"}, "needs a value"},
+        {{"--size", "800"}, "takes WxH"},
+        {{"--size", "800x0"}, "takes WxH"},
+        {{"--size", "800x600x"}, "takes WxH"},
+        {{"word"}, "one link"},
+        {{"a://b", "c://d"}, "one link"},
+        // What the line quotes is escaped, and cut when long.
+        {{"--a\u202Eb"}, "\"--a\\u202eb\""},
+        {{"--" + std::string(100'000, 'x')}, "xxx… (100002 characters in all)\" (try --help)"},
+        {{"--size", "8\u202Ex" + std::string(100'000, '0')}, "not \"8\\u202ex000"}};
     for (const auto& [arguments, reason] : wrong) {
         EXPECT_THAT([&] { CommandLine::Parse(arguments); },
                     ThrowsMessage<ArgumentError>(HasSubstr(reason)));

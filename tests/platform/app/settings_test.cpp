@@ -17,10 +17,12 @@ namespace {
 using testing::AllOf;
 using testing::HasSubstr;
 
-/// One line, with nothing in it that a terminal would act on.
+/// One line that a person can read, with nothing in it that a terminal would act on.
 MATCHER(IsOnePrintableLine, "") {
-    return std::ranges::none_of(std::string_view(arg),
-                                [](unsigned char c) { return c < 0x20 || c == 0x7f; });
+    constexpr std::size_t longestLine = 500;
+    const std::string_view line(arg);
+    return line.size() < longestLine && line.find("\u202E") == line.npos &&
+           std::ranges::none_of(line, [](unsigned char c) { return c < 0x20 || c == 0x7f; });
 }
 
 /// What the game says when started with these settings, and how soon it has said it.
@@ -74,6 +76,12 @@ protected:
             {"escape in a key", R"({"game": {"a\u001b[2J": 1}})", "game.a\\u001b[2J: unknown key"},
             {"newline in a key", R"({"a\nb": 1})", "a\\nb: unknown key"},
             {"zero in a key", R"({"a\u0000b": 1})", "a\\u0000b: unknown key"},
+            {"right-to-left override in a key", R"({"a\u202eb": 1})", "a\\u202eb: unknown key"},
+            {"long key", "{\"" + std::string(1'000'000, 'k') + "\": 1}",
+             "kkk… (1000000 characters in all): unknown key"},
+            {"long choice",
+             R"({"backend": {"backendEnvironment": ")" + std::string(1'000'000, 'x') + "\"}}",
+             "xxx… (1000000 characters in all)\" is not one of its choices"},
             {"zero byte", "{\"a\": 1}\0{"s, "zero byte"},
             {"choice quoted", R"({"backend": {"backendEnvironment": "x\u001b"}})", "\"x\\u001b\""},
             {"too few fingers", R"({"diagnostics": {"minFingers": 0}})",

@@ -55,6 +55,27 @@ TEST(Strings, TrimsSplitsAndReplaces) {
     EXPECT_EQ(Strings::Fill("{1} {0} {{0}} {2} {x} {", {"{1}", "b"}), "b {1} {0} {2} {x} {");
 }
 
+TEST(Strings, PrintableEscapesWhatATerminalWouldActOnAndCutsWhatIsLong) {
+    const std::string longName(1 << 20, 'k');
+    for (const auto& [text, longest, printable] : {
+             std::tuple<std::string, std::size_t, std::string>{"på tur 😀", SIZE_MAX, "på tur 😀"},
+             {"a\nb\tc\r", SIZE_MAX, "a\\nb\\tc\\r"},
+             {"\x1b[2J\x7f", SIZE_MAX, "\\u001b[2J\\u007f"},
+             {"a\u2028b\u2029", SIZE_MAX, "a\\u2028b\\u2029"},
+             // Format characters: a right-to-left override, an isolate, a zero width space, a
+             // byte order mark and a soft hyphen.
+             {"key\u202Egnp.exe", SIZE_MAX, "key\\u202egnp.exe"},
+             {"\u2067x\u200By\uFEFF\u00AD", SIZE_MAX, "\\u2067x\\u200by\\ufeff\\u00ad"},
+             {"a\xC3", SIZE_MAX, "a\uFFFD"},
+             {longName, 5, "kkkkk… (1048576 characters in all)"},
+             {"blåbær", 6, "blåbær"},
+             {"blåbær\u202E", 3, "blå… (7 characters in all)"},
+             {"\u202Eabc", 2, "\\u202ea… (4 characters in all)"},
+         }) {
+        EXPECT_EQ(Strings::Printable(text, longest), printable) << text.substr(0, 20);
+    }
+}
+
 TEST(Strings, Compares) {
     EXPECT_TRUE(Strings::EqualsIgnoringCase("Åse", "åSE"));
     EXPECT_FALSE(Strings::EqualsIgnoringCase("Åse", "åsen"));

@@ -70,8 +70,9 @@ std::string OAuthAuthentication::UrlWithoutPKCE() const {
 }
 
 bool OAuthAuthentication::VerifyAndResetState(const std::string& received) {
-    const std::string sent = std::exchange(state_, {});
-    return sent.empty() || sent == received;
+    const bool answers = IsAnswerTo(received);
+    state_.clear();
+    return answers;
 }
 
 Routine OAuthAuthentication::DoTokenRequest(std::string code) {

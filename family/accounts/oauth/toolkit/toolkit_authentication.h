@@ -23,7 +23,11 @@ public:
 
     /// Opens the authorization page.
     void SendAuthorizationRequest();
-    /// True if it is the state that was sent, or none was. It can be asked once.
+    /// True if it is the state that was sent, or none was.
+    bool IsAnswerTo(const std::string& received) const {
+        return state_.empty() || state_ == received;
+    }
+    /// The same, but it can be asked once.
     bool VerifyAndResetState(const std::string& received);
 
     Routine DoTokenRequest(std::string code);

@@ -33,8 +33,14 @@ Routine OAuthManager::SignIn() {
     const auto operation = NewOperation();
     std::string code, state;
     Object waiting;  // The subscription ends with this routine.
+    // Any program can send a link: an answer to another request is told of and passed over, and
+    // the wait goes on for the answer to this one.
     deepLinkListener->AuthorizationCodeReceived.Subscribe(
         &waiting, [&](const std::string& newCode, const std::string& newState) {
+            if (!operation->IsAnswerTo(newState)) {
+                Log::Warning("A sign-in answer was passed over: its state did not match.");
+                return;
+            }
             code = newCode;
             state = newState;
         });
