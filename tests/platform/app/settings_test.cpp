@@ -144,7 +144,11 @@ TEST_F(SettingsFile, TheGameEndsWithOneLineAndExitCodeTwo) {
         SCOPED_TRACE(name);
         const Outcome outcome = StartGame(settings, folder.path() / "data");
         EXPECT_EQ(outcome.exitCode, 2);
-        EXPECT_LT(outcome.took, std::chrono::seconds(1));
+        // It ends at once rather than reading a device or waiting on a pipe. Only reading a
+        // megabyte of settings takes longer, most of a second in a debug build.
+        const bool large = std::filesystem::is_regular_file(settings) &&
+                           std::filesystem::file_size(settings) > (64 << 10);
+        EXPECT_LT(outcome.took, std::chrono::seconds(large ? 10 : 1));
         EXPECT_TRUE(outcome.errors.ends_with('\n')) << outcome.errors;
         const std::string line = outcome.errors.substr(0, outcome.errors.size() - 1);
         EXPECT_THAT(line, AllOf(testing::StartsWith("tumo: "), IsOnePrintableLine()));
