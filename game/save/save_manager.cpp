@@ -156,18 +156,19 @@ void AtLeast(int& value, int least, std::string_view fileId, std::string_view na
 
 void MendOutOfRange(Profile& profile) {
     GameData& game = profile.game;
-    for (auto [value, name] : {std::pair{&game.starsEarned, "stars"},
-                               {&game.projectedStarsEarned, "projected stars"},
-                               {&game.goldCoins, "coins"},
-                               {&game.lifetimeRevenue, "coins earned in all"},
-                               {&profile.map.missionsOnMap.tutorialProgressIndex,
-                                "as the step of the tutorial"}}) {
+    for (auto [value, name] :
+         {std::pair{&game.starsEarned, "stars"},
+          {&game.projectedStarsEarned, "projected stars"},
+          {&game.goldCoins, "coins"},
+          {&game.lifetimeRevenue, "coins earned in all"},
+          {&profile.map.missionsOnMap.tutorialProgressIndex, "as the step of the tutorial"}}) {
         AtLeast(*value, 0, profile.fileId, name);
     }
     // A vowel that no Verozero eats has nobody to play it. A mission left with none is replaced
     // by the map.
     MissionsOnMap& missions = profile.map.missionsOnMap;
-    for (auto* records : {&missions.tutorial, &missions.world_1, &missions.world_2, &missions.world_3}) {
+    for (auto* records :
+         {&missions.tutorial, &missions.world_1, &missions.world_2, &missions.world_3}) {
         for (MissionIdentifierObject& record : *records) {
             const auto eaten = std::erase_if(record.vowels, [&](const std::string& vowel) {
                 return VerozeroHelper::GetVerozeroKeyByVowel(vowel, profile.language).empty();
@@ -213,9 +214,10 @@ std::shared_ptr<Profile> ParseFile(std::string_view fileId) {
         // A link, a pipe or a folder in a save's place is no save, and is not followed or opened.
         // A save is deleted after its last good copy, so a copy alone is what is left of a save.
         if (const auto entry = Files::EntryAt(file); entry != Files::Entry::File) {
-            throw FormatError(entry == Files::Entry::None
-                                  ? "Error: Profile Could Not Load! Only its last good copy is left."
-                                  : "Error: Profile Could Not Load! No file is in its place.");
+            throw FormatError(
+                entry == Files::Entry::None
+                    ? "Error: Profile Could Not Load! Only its last good copy is left."
+                    : "Error: Profile Could Not Load! No file is in its place.");
         }
         profile = ParseSave(file).profile;
     } catch (const FormatError& error) {
@@ -232,7 +234,8 @@ std::shared_ptr<Profile> ParseFile(std::string_view fileId) {
     return profile;
 }
 
-/// Whatever lies in a save's place counts, so that a save that is no file is never taken for absent.
+/// Whatever lies in a save's place counts, so that a save that is no file is never taken for
+/// absent.
 std::vector<std::string> FileIdsOnDisk() {
     std::vector<std::string> ids;
     for (const auto& file : Files::ListEntries(SaveManager::GetSavePath())) {

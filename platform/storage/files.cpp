@@ -127,7 +127,8 @@ bool Exists(const Path& file) {
 
 Entry EntryAt(const Path& path) {
     struct stat status;
-    if (::lstat(path.c_str(), &status) == 0) return S_ISREG(status.st_mode) ? Entry::File : Entry::Other;
+    if (::lstat(path.c_str(), &status) == 0)
+        return S_ISREG(status.st_mode) ? Entry::File : Entry::Other;
     if (errno == ENOENT || errno == ENOTDIR) return Entry::None;
     throw FileError("look at", path, std::error_code(errno, std::generic_category()));
 }

@@ -1,9 +1,9 @@
-#include <sys/stat.h>
-
 #include <cctype>
 #include <filesystem>
 #include <limits>
 #include <map>
+
+#include <sys/stat.h>
 
 #include "game/save/save_manager.h"
 #include "platform/core/enum_names.h"
@@ -330,31 +330,27 @@ TEST_P(HarmedSave, LetsTheChildPlayOnWithTheirProgressAndTellsTheParentAtMostOnc
 
 INSTANTIATE_TEST_SUITE_P(
     Harms, HarmedSave,
-    testing::Values(
-        Harm{"UnknownLanguage", &Spoiled<&Changed<&UnknownLanguage>>, 0},
-        Harm{"FlippedBit", &Spoiled<&WithAFlippedBit>, 1},
-        Harm{"CutInHalf", &Spoiled<&CutInHalf>, 1},
-        Harm{"PaddedTo100MB", &Spoiled<&PaddedTo100MB>, 1},
-        Harm{"NullGame", &Spoiled<&Changed<&NullRecord<game>>>, 1},
-        Harm{"NullMap", &Spoiled<&Changed<&NullRecord<map>>>, 1},
-        Harm{"NullBook", &Spoiled<&Changed<&NullRecord<book>>>, 1},
-        Harm{"NullCurriculum", &Spoiled<&Changed<&NullRecord<curriculum>>>, 1},
-        Harm{"LinkToZeros", &LinkToZeros, 1},
-        Harm{"DanglingLink", &DanglingLink, 1},
-        Harm{"LinkLoop", &LinkLoop, 1},
-        Harm{"Pipe", &Pipe, 1},
-        Harm{"Folder", &Folder, 1},
-        Harm{"GoneButItsLastGoodCopy", &Gone, 1},
-        Harm{"LaterLanguageOfANorwegian", &Spoiled<&Changed<&LaterLanguage>>, 0,
-             Language::Norwegian, 12, &KeepsLaterLanguage},
-        Harm{"LaterMembers", &Spoiled<&Changed<&LaterMembers>>, 0, Language::US_English, 12,
-             &KeepsLaterMembers},
-        Harm{"VowelsThatNoVerozeroHas", &Spoiled<&Changed<&VowelsThatNoVerozeroHas>>, 0,
-             Language::US_English, 12},
-        Harm{"NegativeTutorialStep", &Spoiled<&Changed<&NegativeTutorialStep>>, 0,
-             Language::US_English, 12},
-        Harm{"NegativeStars", &Spoiled<&Changed<&NegativeStars>>, 0, Language::US_English, 12,
-             nullptr, true}),
+    testing::Values(Harm{"UnknownLanguage", &Spoiled<&Changed<&UnknownLanguage>>, 0},
+                    Harm{"FlippedBit", &Spoiled<&WithAFlippedBit>, 1},
+                    Harm{"CutInHalf", &Spoiled<&CutInHalf>, 1},
+                    Harm{"PaddedTo100MB", &Spoiled<&PaddedTo100MB>, 1},
+                    Harm{"NullGame", &Spoiled<&Changed<&NullRecord<game>>>, 1},
+                    Harm{"NullMap", &Spoiled<&Changed<&NullRecord<map>>>, 1},
+                    Harm{"NullBook", &Spoiled<&Changed<&NullRecord<book>>>, 1},
+                    Harm{"NullCurriculum", &Spoiled<&Changed<&NullRecord<curriculum>>>, 1},
+                    Harm{"LinkToZeros", &LinkToZeros, 1}, Harm{"DanglingLink", &DanglingLink, 1},
+                    Harm{"LinkLoop", &LinkLoop, 1}, Harm{"Pipe", &Pipe, 1},
+                    Harm{"Folder", &Folder, 1}, Harm{"GoneButItsLastGoodCopy", &Gone, 1},
+                    Harm{"LaterLanguageOfANorwegian", &Spoiled<&Changed<&LaterLanguage>>, 0,
+                         Language::Norwegian, 12, &KeepsLaterLanguage},
+                    Harm{"LaterMembers", &Spoiled<&Changed<&LaterMembers>>, 0, Language::US_English,
+                         12, &KeepsLaterMembers},
+                    Harm{"VowelsThatNoVerozeroHas", &Spoiled<&Changed<&VowelsThatNoVerozeroHas>>, 0,
+                         Language::US_English, 12},
+                    Harm{"NegativeTutorialStep", &Spoiled<&Changed<&NegativeTutorialStep>>, 0,
+                         Language::US_English, 12},
+                    Harm{"NegativeStars", &Spoiled<&Changed<&NegativeStars>>, 0,
+                         Language::US_English, 12, nullptr, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 using SaveBehindPlay = HouseholdTest;

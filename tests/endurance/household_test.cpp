@@ -27,7 +27,8 @@ void HouseholdTest::RaiseChildren(Language lastsLanguage, int lastsStars) {
         LeaveGame();
         AddChild(nickname);
         const std::string id = family().ProfileManager->current()->id();
-        const Language language = nickname == std::string("Cy") ? lastsLanguage : Language::US_English;
+        const Language language =
+            nickname == std::string("Cy") ? lastsLanguage : Language::US_English;
         const auto save = StartChild(language, {.fileId = id, .stars = stars});
         children.push_back({nickname, id, Earnings::Of(*save)});
     }

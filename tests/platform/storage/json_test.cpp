@@ -174,9 +174,9 @@ TEST(Json, ANullRecordIsRefusedWhereAsked) {
               "favourite: null where a record belongs");
     EXPECT_EQ(Complaint<Plot>(R"({"flower":null})", {.refuseNullRecords = true}),
               "flower: null where a record belongs");
-    EXPECT_EQ(Complaint(R"({"flowers":[null],"visits":null,"name":null})",
-                        {.refuseNullRecords = true}),
-              "none");
+    EXPECT_EQ(
+        Complaint(R"({"flowers":[null],"visits":null,"name":null})", {.refuseNullRecords = true}),
+        "none");
 }
 
 TEST(Json, ARecordThatAsksKeepsWhatItDoesNotKnowForItsNextWriting) {
