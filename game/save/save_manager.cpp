@@ -156,17 +156,23 @@ void AtLeast(int& value, int least, std::string_view fileId, std::string_view na
 
 void MendOutOfRange(Profile& profile) {
     GameData& game = profile.game;
-    for (auto [value, name] :
-         {std::pair{&game.starsEarned, "stars"},
-          {&game.projectedStarsEarned, "projected stars"},
-          {&game.goldCoins, "coins"},
-          {&game.lifetimeRevenue, "coins earned in all"},
-          {&profile.map.missionsOnMap.tutorialProgressIndex, "as the step of the tutorial"}}) {
+    for (auto [value, name] : {std::pair{&game.starsEarned, "stars"},
+                               {&game.projectedStarsEarned, "projected stars"},
+                               {&game.goldCoins, "coins"},
+                               {&game.lifetimeRevenue, "coins earned in all"}}) {
         AtLeast(*value, 0, profile.fileId, name);
+    }
+    // Below the first, the step of the tutorial is nearest to the steps that it has done, the
+    // complete ones at its head; with none, the first.
+    MissionsOnMap& missions = profile.map.missionsOnMap;
+    if (missions.tutorialProgressIndex < 0) {
+        const auto done = std::ranges::find_if_not(
+            missions.tutorial, [](const auto& record) { return record.complete; });
+        AtLeast(missions.tutorialProgressIndex, static_cast<int>(done - missions.tutorial.begin()),
+                profile.fileId, "as the step of the tutorial");
     }
     // A vowel that no Verozero eats has nobody to play it. A mission left with none is replaced
     // by the map.
-    MissionsOnMap& missions = profile.map.missionsOnMap;
     for (auto* records :
          {&missions.tutorial, &missions.world_1, &missions.world_2, &missions.world_3}) {
         for (MissionIdentifierObject& record : *records) {

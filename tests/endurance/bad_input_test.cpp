@@ -225,6 +225,10 @@ void LaterMembers(Json& save) {
     save["game"]["laterCount"] = 7;
 }
 
+void StaysPastTheTutorial(const Json& save) {
+    EXPECT_GE(save.at("map").at("missionsOnMap").at("tutorialProgressIndex"), 7);
+}
+
 void KeepsLaterLanguage(const Json& save) {
     EXPECT_EQ(save.at("language"), 999);
 }
@@ -348,7 +352,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Harm{"VowelsThatNoVerozeroHas", &Spoiled<&Changed<&VowelsThatNoVerozeroHas>>, 0,
                          Language::US_English, 12},
                     Harm{"NegativeTutorialStep", &Spoiled<&Changed<&NegativeTutorialStep>>, 0,
-                         Language::US_English, 12},
+                         Language::US_English, 12, &StaysPastTheTutorial},
                     Harm{"NegativeStars", &Spoiled<&Changed<&NegativeStars>>, 0,
                          Language::US_English, 12, nullptr, true}),
     [](const auto& info) { return std::string(info.param.name); });
