@@ -156,12 +156,15 @@ void AtLeast(int& value, int least, std::string_view fileId, std::string_view na
 
 void MendOutOfRange(Profile& profile) {
     GameData& game = profile.game;
-    for (auto [value, name] : {std::pair{&game.starsEarned, "stars"},
-                               {&game.projectedStarsEarned, "projected stars"},
-                               {&game.goldCoins, "coins"},
-                               {&game.lifetimeRevenue, "coins earned in all"}}) {
-        AtLeast(*value, 0, profile.fileId, name);
+    if (game.starsEarned < 0) {
+        // Each word that was put together in the book earned a star.
+        const auto solved = std::ranges::count_if(
+            profile.book.bookProgress, [](const auto& word) { return word && word->isSolved(); });
+        AtLeast(game.starsEarned, static_cast<int>(solved), profile.fileId, "stars");
     }
+    AtLeast(game.projectedStarsEarned, 0, profile.fileId, "projected stars");
+    AtLeast(game.goldCoins, 0, profile.fileId, "coins");
+    AtLeast(game.lifetimeRevenue, 0, profile.fileId, "coins earned in all");
     // Below the first, the step of the tutorial is nearest to the steps that it has done, the
     // complete ones at its head; with none, the first.
     MissionsOnMap& missions = profile.map.missionsOnMap;

@@ -149,8 +149,6 @@ struct Harm {
     int stars = 3;
     /// What the save must still hold after play, beside the child's progress.
     void (*expect)(const Json& save) = nullptr;
-    /// Stars out of range are mended to none, and the rest of the progress is kept.
-    bool mendsStars = false;
 };
 
 void PrintTo(const Harm& harm, std::ostream* out) {
@@ -313,7 +311,6 @@ TEST_P(HarmedSave, LetsTheChildPlayOnWithTheirProgressAndTellsTheParentAtMostOnc
     const auto file = Profile::GetSaveFilePath(child.id);
     const auto others = OthersFiles();
     GetParam().harm(file);
-    if (GetParam().mendsStars) children.back().earned.stars = 0;
 
     StartApp();
     Launch();
@@ -354,7 +351,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Harm{"NegativeTutorialStep", &Spoiled<&Changed<&NegativeTutorialStep>>, 0,
                          Language::US_English, 12, &StaysPastTheTutorial},
                     Harm{"NegativeStars", &Spoiled<&Changed<&NegativeStars>>, 0,
-                         Language::US_English, 12, nullptr, true}),
+                         Language::US_English, 12}),
     [](const auto& info) { return std::string(info.param.name); });
 
 using SaveBehindPlay = HouseholdTest;
