@@ -1,6 +1,8 @@
 #include "game/save/profile.h"
 
+#include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "game/foundation/config/globals.h"
 #include "game/foundation/development_log.h"
@@ -30,6 +32,9 @@ struct Profile::Records {
     HouseData houses;
     AchievementProgression achievements;
     std::optional<int> readPlayTime;
+    /// The language that the file named, which this version lacks, and the one played instead.
+    std::optional<std::pair<Language, Language>> laterLanguage;
+    LaterMembers later;
 };
 
 Profile::Profile()
@@ -120,7 +125,9 @@ std::filesystem::path Profile::GetLastGoodCopyPath(std::string_view fileId) {
 }
 
 bool Profile::ProfileExsists(std::string_view fileId) {
-    return IsValidFileId(fileId) && Files::Exists(GetSaveFilePath(fileId));
+    if (!IsValidFileId(fileId)) return false;
+    return Files::EntryAt(GetSaveFilePath(fileId)) != Files::Entry::None ||
+           Files::EntryAt(GetLastGoodCopyPath(fileId)) != Files::Entry::None;
 }
 
 bool Profile::IsValidFileId(std::string_view fileId) {
@@ -133,11 +140,25 @@ std::string Profile::PlayTimeKey(std::string_view fileId) {
     return fmt::format("playTime_{}", fileId);
 }
 
+void Profile::PlayIn(Language known) {
+    if (!records_->laterLanguage) records_->laterLanguage.emplace(language, known);
+    records_->laterLanguage->second = known;
+    language = known;
+}
+
 void Profile::Describe(JsonFields& f) {
     f("fileId", fileId);
     f("name", name);
     f("birthYear", birthYear);
-    f("language", language);
+    if (f.isReading()) {
+        records_->laterLanguage.reset();
+        f("language", language);
+    } else {
+        // Until another is chosen, the file keeps the one that a later version knows.
+        const auto& later = records_->laterLanguage;
+        Language stored = later && later->second == language ? later->first : language;
+        f("language", stored);
+    }
     f("dataGeneration", dataGeneration);
     f("dataFormatInt", dataFormatInt);
     f("profileFirstCreatedVersion", profileFirstCreatedVersion);
@@ -146,9 +167,14 @@ void Profile::Describe(JsonFields& f) {
     f("book", book);
     f("curriculum", curriculum);
     f("houses", houses);
-    if (f.isReading()) achievements.isMissing = true;  // Until the record is read.
-    if (f.isReading() || !achievements.isMissing) f("achievements", achievements);
-    f("help", help);
+    // Older versions left these two null until they first kept anything in them.
+    if (f.isReading()) {
+        achievements.isMissing = true;  // Until the record is read.
+        if (!f.TakeIfNull("achievements")) f("achievements", achievements);
+    } else if (!achievements.isMissing) {
+        f("achievements", achievements);
+    }
+    if (!f.isReading() || !f.TakeIfNull("help")) f("help", help);
     f("creationDate", creationDate);
     if (f.isReading()) {
         f("playTime", records_->readPlayTime);
@@ -156,10 +182,13 @@ void Profile::Describe(JsonFields& f) {
         f.WrittenOnly("playTime", [this] { return playTime(); });
     }
     f.WrittenOnly("gameVersion", [] { return Device::app().version; });
+    f.Later(records_->later);
 }
 
 void Profile::AdoptReadPlayTime() {
-    if (records_->readPlayTime) SetPlayTime(*records_->readPlayTime);
+    // The preference counts every second, and a save only now and then: play since the last save
+    // is in the preference alone.
+    if (records_->readPlayTime) SetPlayTime(std::max(*records_->readPlayTime, playTime()));
 }
 
 }  // namespace Tumo::SaveManagment::v3

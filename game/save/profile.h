@@ -74,7 +74,8 @@ public:
     /// which stand in for the file if it is found damaged. It is the device's own, and never
     /// synchronized.
     static std::filesystem::path GetLastGoodCopyPath(std::string_view fileId);
-    /// Whether there is a file, whatever it holds.
+    /// Whether anything lies in the file's place, whatever it is or holds, or else in that of its
+    /// last good copy, which outlives no deliberate deletion of the file.
     static bool ProfileExsists(std::string_view fileId);
     /// Ids come from servers and from inside files. One that cannot name a file is logged.
     static bool IsValidFileId(std::string_view fileId);
@@ -83,8 +84,13 @@ public:
     static constexpr std::string_view fileExtension = ".profile";
     static constexpr std::string_view lastGoodCopyExtension = ".lastgood";
 
+    /// For a language that this version lacks, as a later one may write: the child plays in a
+    /// known one, and the file keeps the other until another is chosen.
+    void PlayIn(Language known);
+
     void Describe(JsonFields& f);
-    /// Stores the play time that was read, if any. Call it once the whole text has been read.
+    /// Stores the play time that was read, if any, unless the preference has counted more. Call it
+    /// once the whole text has been read.
     void AdoptReadPlayTime();
 
 private:

@@ -10,6 +10,7 @@
 #include "game/foundation/mission.h"
 #include "game/foundation/playing_child.h"
 #include "game/foundation/time/time_manager_singleton.h"
+#include "game/foundation/verozero_helper.h"
 #include "game/save/account.h"
 #include "game/save/analytics_helper.h"
 #include "game/save/curriculum/curriculum_data.h"
@@ -20,6 +21,10 @@
 #include "game/save/local_settings.h"
 #include "game/save/profile_history.h"
 #include "game/save/records/book_data.h"
+#include "game/save/records/book_progress.h"
+#include "game/save/records/book_word_manager.h"
+#include "game/save/records/map_data.h"
+#include "game/save/records/missions_on_map.h"
 #include "game/save/save_notices.h"
 #include "platform/core/enum_names.h"
 #include "platform/core/log.h"
@@ -60,7 +65,9 @@ std::shared_ptr<Profile> Parse(std::string_view bytes) {
         // Every save names its file. An object without that, such as {}, would pass for a
         // new child with nothing done, and replace the save that it was meant to be.
         if (!json.is_object() || !json.contains("fileId")) throw FormatError("It names no file.");
-        return FromJson<std::shared_ptr<Profile>>(json);
+        // A save always holds every record, so null in one's place is damage, as any other
+        // value is that is no record.
+        return FromJson<std::shared_ptr<Profile>>(json, {.refuseNullRecords = true});
     } catch (const FormatError& error) {
         throw FormatError(fmt::format("Error: Profile Could Not Load! {}", error.what()));
     }
@@ -72,7 +79,7 @@ void SetAside(const Files::Path& file) {
     int number = 0;
     do {
         aside = fmt::format("{}.{}{}", file.string(), ++number, damagedExtension);
-    } while (Files::Exists(aside));
+    } while (Files::EntryAt(aside) != Files::Entry::None);
     FileOperations::Move(file, aside);
     scanned->clear();
     Log::Error("The damaged profile is kept as {}", aside.filename().string());
@@ -105,9 +112,19 @@ SaveAsRead ParseSave(const Files::Path& file) {
     return read;
 }
 
-/// The device's language if the build has it, or else the first that it has.
-Language PlayableLanguage() {
+/// The language whose book holds the child's words, if the build has it; or else the device's
+/// language if the build has that, or else the first that it has.
+Language PlayableLanguage(const Profile& profile) {
     const BuildVariation& build = *Globals::currentBuildVariation();
+    const auto first = std::ranges::find_if(profile.book.bookProgress, [](const auto& progress) {
+        return progress && !progress->guid().empty();
+    });
+    for (const Language language : EnumValues<Language>()) {
+        if (first != profile.book.bookProgress.end() && build.LanguageEnabled(language) &&
+            BookWordManager::ContainsBookWordGUID((*first)->guid(), language)) {
+            return language;
+        }
+    }
     if (const Language device = ExtensionMethods::ToLanguage(Device::language());
         build.LanguageEnabled(device)) {
         return device;
@@ -119,22 +136,68 @@ Language PlayableLanguage() {
 }
 
 /// A version that knows more languages may have written one that this one does not. The child then
-/// plays on in one that there is, and the file keeps the other until the next save.
+/// plays on in one that there is, and the file keeps the other for that version.
 void MakePlayable(Profile& profile) {
     if (IsEnumerator(profile.language)) return;
-    const Language known = PlayableLanguage();
+    const int later = static_cast<int>(profile.language);
+    const Language known = PlayableLanguage(profile);
     Log::Warning("The save of {} is in language {}, which this version lacks; it is played in {}",
-                 profile.fileId, static_cast<int>(profile.language), EnumName(known));
-    profile.language = known;
+                 profile.fileId, later, EnumName(known));
+    profile.PlayIn(known);
+}
+
+/// A number that no play can give, such as a later version or damage may leave, becomes the
+/// nearest that play can give, so that the child plays on.
+void AtLeast(int& value, int least, std::string_view fileId, std::string_view name) {
+    if (value >= least) return;
+    Log::Warning("The save of {} holds {} {}, which becomes {}", fileId, value, name, least);
+    value = least;
+}
+
+void MendOutOfRange(Profile& profile) {
+    GameData& game = profile.game;
+    if (game.starsEarned < 0) {
+        // Each word that was put together in the book earned a star.
+        const auto solved = std::ranges::count_if(
+            profile.book.bookProgress, [](const auto& word) { return word && word->isSolved(); });
+        AtLeast(game.starsEarned, static_cast<int>(solved), profile.fileId, "stars");
+    }
+    AtLeast(game.projectedStarsEarned, 0, profile.fileId, "projected stars");
+    AtLeast(game.goldCoins, 0, profile.fileId, "coins");
+    AtLeast(game.lifetimeRevenue, 0, profile.fileId, "coins earned in all");
+    // Below the first, the step of the tutorial is nearest to the steps that it has done, the
+    // complete ones at its head; with none, the first.
+    MissionsOnMap& missions = profile.map.missionsOnMap;
+    if (missions.tutorialProgressIndex < 0) {
+        const auto done = std::ranges::find_if_not(
+            missions.tutorial, [](const auto& record) { return record.complete; });
+        AtLeast(missions.tutorialProgressIndex, static_cast<int>(done - missions.tutorial.begin()),
+                profile.fileId, "as the step of the tutorial");
+    }
+    // A vowel that no Verozero eats has nobody to play it. A mission left with none is replaced
+    // by the map.
+    for (auto* records :
+         {&missions.tutorial, &missions.world_1, &missions.world_2, &missions.world_3}) {
+        for (MissionIdentifierObject& record : *records) {
+            const auto eaten = std::erase_if(record.vowels, [&](const std::string& vowel) {
+                return VerozeroHelper::GetVerozeroKeyByVowel(vowel, profile.language).empty();
+            });
+            if (eaten > 0) {
+                Log::Warning("The save of {} holds {} vowels on a mission that no Verozero eats",
+                             profile.fileId, eaten);
+            }
+        }
+    }
 }
 
 /// Puts the last good copy in the damaged file's place. Null if there is none that is sound, and
 /// then the copy is set aside too. Throws FileError.
 std::shared_ptr<Profile> RestoreLastGoodCopy(std::string_view fileId) {
     const auto copy = Profile::GetLastGoodCopyPath(fileId);
-    if (!Files::Exists(copy)) return nullptr;
+    if (Files::EntryAt(copy) == Files::Entry::None) return nullptr;
     SaveAsRead read;
     try {
+        if (Files::EntryAt(copy) != Files::Entry::File) throw FormatError("It is no file.");
         read = ParseSave(copy);
     } catch (const FormatError& error) {
         Log::Error("The last good copy is damaged too: {}", error.what());
@@ -157,10 +220,18 @@ std::shared_ptr<Profile> ParseFile(std::string_view fileId) {
     const auto file = Profile::GetSaveFilePath(fileId);
     std::shared_ptr<Profile> profile;
     try {
+        // A link, a pipe or a folder in a save's place is no save, and is not followed or opened.
+        // A save is deleted after its last good copy, so a copy alone is what is left of a save.
+        if (const auto entry = Files::EntryAt(file); entry != Files::Entry::File) {
+            throw FormatError(
+                entry == Files::Entry::None
+                    ? "Error: Profile Could Not Load! Only its last good copy is left."
+                    : "Error: Profile Could Not Load! No file is in its place.");
+        }
         profile = ParseSave(file).profile;
     } catch (const FormatError& error) {
         Log::Error(error.what());
-        SetAside(file);
+        if (Files::EntryAt(file) != Files::Entry::None) SetAside(file);
         profile = RestoreLastGoodCopy(fileId);
         SaveNotices::Raise(profile ? SaveNotice::Restored : SaveNotice::Lost);
         if (!profile) return nullptr;
@@ -168,12 +239,15 @@ std::shared_ptr<Profile> ParseFile(std::string_view fileId) {
     // Under any other id it would be saved over a different child's file.
     profile->fileId = fileId;
     MakePlayable(*profile);
+    MendOutOfRange(*profile);
     return profile;
 }
 
+/// Whatever lies in a save's place counts, so that a save that is no file is never taken for
+/// absent.
 std::vector<std::string> FileIdsOnDisk() {
     std::vector<std::string> ids;
-    for (const auto& file : Files::List(SaveManager::GetSavePath())) {
+    for (const auto& file : Files::ListEntries(SaveManager::GetSavePath())) {
         if (file.extension() == Profile::fileExtension) ids.push_back(file.stem().string());
     }
     return ids;
@@ -211,15 +285,21 @@ void ForgetMissions() {
     CurrentMission::Forget();
 }
 
+/// A file, or a link, a pipe or a folder that was found in a save's place.
+void DeleteEntry(const Files::Path& path) {
+    if (Files::EntryAt(path) == Files::Entry::Other) return Files::DeleteFolder(path);
+    Files::Delete(path);
+}
+
 void DeleteProfileFiles(std::string_view reason) {
     const auto ids = FileIdsOnDisk();
     for (const std::string& id : ids | std::views::reverse) SaveManager::DeleteProfile(id, reason);
     if (!ids.empty()) Log::Info("<color=red>profiles deleted!</color>");
 
-    for (const auto& file : Files::List(SaveManager::GetSavePath())) {
+    for (const auto& file : Files::ListEntries(SaveManager::GetSavePath())) {
         if (file.extension() == damagedExtension ||
             file.extension() == Profile::lastGoodCopyExtension) {
-            Files::Delete(file);
+            DeleteEntry(file);
         }
     }
     FileOperations::DeleteTemporaryFiles();
@@ -353,8 +433,8 @@ void SaveManager::DeleteProfile(std::string fileId, std::string_view reason) {
     Log::Info("Deleting: " + fileId);
     // The file goes last, so that a deletion that fails leaves no trace of having happened: at
     // most the file's last good copy is gone, and its next save writes one.
-    Files::Delete(Profile::GetLastGoodCopyPath(fileId));
-    Files::Delete(Profile::GetSaveFilePath(fileId));
+    DeleteEntry(Profile::GetLastGoodCopyPath(fileId));
+    DeleteEntry(Profile::GetSaveFilePath(fileId));
     ReloadProfilesOnDisk();
     ProfileHistory::Log("DELETED_PROFILE " + fileId, reason);
     Preferences::SetInt(Profile::PlayTimeKey(fileId), 0);

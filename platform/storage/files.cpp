@@ -125,6 +125,14 @@ bool Exists(const Path& file) {
     return fs::is_regular_file(file, ignored);
 }
 
+Entry EntryAt(const Path& path) {
+    struct stat status;
+    if (::lstat(path.c_str(), &status) == 0)
+        return S_ISREG(status.st_mode) ? Entry::File : Entry::Other;
+    if (errno == ENOENT || errno == ENOTDIR) return Entry::None;
+    throw FileError("look at", path, std::error_code(errno, std::generic_category()));
+}
+
 bool FolderExists(const Path& folder) {
     std::error_code ignored;
     return fs::is_directory(folder, ignored);
@@ -254,6 +262,10 @@ std::vector<Path> List(const Path& folder) {
     auto paths = Walk<fs::directory_iterator>(folder);
     std::erase_if(paths, [](const Path& path) { return !Exists(path); });
     return paths;
+}
+
+std::vector<Path> ListEntries(const Path& folder) {
+    return Walk<fs::directory_iterator>(folder);
 }
 
 std::vector<Path> ListAll(const Path& folder) {

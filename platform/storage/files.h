@@ -34,6 +34,10 @@ using Path = std::filesystem::path;
 
 /// Whether there is a file, as opposed to a folder or nothing.
 bool Exists(const Path& file);
+/// What lies at a path, a link not followed: a regular file, something else (a link, a folder, a
+/// pipe or a device), or nothing. Throws FileError if it cannot be told.
+enum class Entry { None, File, Other };
+Entry EntryAt(const Path& path);
 bool FolderExists(const Path& folder);
 /// Whether a Move from one of these folders to the other is a mere rename.
 bool OnSameFileSystem(const Path& a, const Path& b);
@@ -73,6 +77,8 @@ void FlushFolder(const Path& folder);
 
 /// The files directly within a folder, sorted.
 std::vector<Path> List(const Path& folder);
+/// Everything directly within a folder, whatever it is, sorted.
+std::vector<Path> ListEntries(const Path& folder);
 /// The files and folders at any depth, sorted. Links to folders are not followed.
 std::vector<Path> ListAll(const Path& folder);
 

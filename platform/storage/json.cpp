@@ -111,6 +111,34 @@ std::string JsonFields::QuotedChoice(std::string_view text) {
     return '"' + Strings::Printable(text, Strings::longestQuote) + '"';
 }
 
+bool JsonFields::TakeIfNull(std::string_view name) {
+    const JsonReader* member = Find(name);
+    if (!member || !member->isNull()) return false;
+    Take(name);
+    return true;
+}
+
+bool LaterMembers::operator==(const LaterMembers& other) const {
+    if (!members_ || !other.members_) return members_ == other.members_;
+    return *members_ == *other.members_;
+}
+
+void JsonFields::Later(LaterMembers& later) {
+    if (out_) {
+        if (later.empty()) return;
+        for (const auto& [name, value] : later.members_->items()) {
+            if (!out_->HasMember(name)) out_->NextMember(name).Tree(value);
+        }
+        return;
+    }
+    Json unknown;
+    for (std::size_t i = 0; i < members_.size(); i++) {
+        if (!taken_[i]) unknown[std::string(members_[i].name())] = members_[i].Tree();
+    }
+    taken_.assign(taken_.size(), true);
+    later.members_ = unknown.is_null() ? nullptr : std::make_shared<const Json>(std::move(unknown));
+}
+
 void JsonFields::Fail(std::string_view name, std::string_view problem) const {
     if (const JsonReader* member = Find(name)) member->Fail(problem);
     const std::string message = fmt::format("{}: {}", name, problem);

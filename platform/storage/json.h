@@ -25,8 +25,10 @@
 //
 // A member is a record or any type of json_forms.h. An empty std::optional or std::shared_ptr is
 // null. Reading makes each record anew and then replaces the members that are found; the others
-// keep the values they were made with, and so does one that is null but cannot be absent. Unknown
-// members are ignored. Every failure is a FormatError that says where.
+// keep the values they were made with, and so does one that is null but cannot be absent, unless
+// JsonOptions::refuseNullRecords says that a null record is damage. Unknown members are ignored,
+// or kept by a record that ends with `f.Later(later);` (a LaterMembers of its own), so that what
+// a later version wrote is written again. Every failure is a FormatError that says where.
 
 /// Takes a record's members one by one, to write them or to read them.
 class JsonFields {
@@ -70,6 +72,13 @@ public:
 
     /// Whether the object being read has this member, be it null or not.
     bool Has(std::string_view name) const { return Find(name) != nullptr; }
+    /// Takes the member if the object being read has it as null, and tells whether it did.
+    bool TakeIfNull(std::string_view name);
+
+    /// After the last member: what the object being read holds besides the members taken, in
+    /// their order, as a later version may have written it; and in writing, those same members
+    /// again, after the others, but for one that has been written.
+    void Later(LaterMembers& later);
 
     /// Refuses the value that was read for a member.
     [[noreturn]] void Fail(std::string_view name, std::string_view problem) const;

@@ -53,6 +53,10 @@ JsonWriter JsonWriter::NextMember(std::string_view name) {
     return Below(target_[std::string(name)]);
 }
 
+bool JsonWriter::HasMember(std::string_view name) const {
+    return target_.is_object() && target_.contains(name);
+}
+
 JsonWriter JsonWriter::Below(Json& target) const {
     if (depth_ >= JsonOptions::maximumDepth) throw FormatError("The record nests too deeply");
     JsonWriter writer(target, options_);

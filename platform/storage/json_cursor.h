@@ -22,6 +22,9 @@ struct JsonOptions {
     bool ignoreCase = false;
     /// Reading: a member that the record does not list is an error. For files that people write.
     bool rejectUnknown = false;
+    /// Reading: null where a record is held by value is an error, as any other value that is no
+    /// record is. For files that only this program writes, which never hold one there.
+    bool refuseNullRecords = false;
 };
 
 /// The place in a document where one value is to be written. Only a JsonForm needs it.
@@ -43,6 +46,8 @@ public:
     JsonWriter NextElement();
     void BeginRecord();
     JsonWriter NextMember(std::string_view name);
+    /// Whether the record has been given that member.
+    bool HasMember(std::string_view name) const;
 
 private:
     JsonWriter Below(Json& target) const;

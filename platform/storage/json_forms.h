@@ -13,6 +13,7 @@
 #include "platform/core/math.h"
 #include "platform/core/ordered_map.h"
 #include "platform/storage/json_cursor.h"
+#include "platform/storage/json_fwd.h"
 
 class DateTime;
 
@@ -31,9 +32,16 @@ inline constexpr bool canBeAbsent<std::optional<T>> = true;
 template <class T>
 inline constexpr bool canBeAbsent<std::shared_ptr<T>> = true;
 
+/// Whether it lists its members to JsonFields: see json.h.
+template <class T>
+concept Record = requires(T& record, JsonFields& fields) { record.Describe(fields); };
+
 template <class T>
 void ReadUnlessNull(const JsonReader& in, T& value) {
-    if (canBeAbsent<T> || !in.isNull()) JsonForm<T>::Read(in, value);
+    if (canBeAbsent<T> || !in.isNull()) return JsonForm<T>::Read(in, value);
+    if constexpr (Record<T>) {
+        if (in.options().refuseNullRecords) in.Fail("null where a record belongs");
+    }
 }
 
 template <class T>

@@ -1,6 +1,9 @@
 #include <cctype>
+#include <filesystem>
 #include <limits>
 #include <map>
+
+#include <sys/stat.h>
 
 #include "game/save/save_manager.h"
 #include "platform/core/enum_names.h"
@@ -13,6 +16,7 @@
 #include "tests/harness/child.h"
 #include "tests/harness/effort.h"
 #include "tests/harness/readers.h"
+#include "tests/harness/robot/robot.h"
 
 namespace {
 
@@ -137,10 +141,19 @@ namespace {
 /// A family's device on which one child's save has come to harm, started as the family starts it.
 struct Harm {
     const char* name;
-    std::string (*spoil)(std::string bytes);
-    /// A damaged save is told of; one of a later version is not damaged.
+    /// Done to the save of the child who plays.
+    void (*harm)(const Files::Path& save);
+    /// A damaged save is told of; one of a later version, or one that is mended, is not damaged.
     int messages;
+    Language language = Language::US_English;
+    int stars = 3;
+    /// What the save must still hold after play, beside the child's progress.
+    void (*expect)(const Json& save) = nullptr;
 };
+
+void PrintTo(const Harm& harm, std::ostream* out) {
+    *out << harm.name;
+}
 
 class HarmedSave : public HouseholdTest, public testing::WithParamInterface<Harm> {
 protected:
@@ -163,12 +176,80 @@ protected:
         if (!reached) throw Error("The map was not reached in " + Scenes::active()->name);
         return messages;
     }
+
+    /// Both the save and its last good copy are sound, and hold at least what the child had.
+    void ExpectProgressKept(const Child& child) {
+        ExpectNothingLost();
+        const auto copy = Profile::GetLastGoodCopyPath(child.id);
+        ASSERT_TRUE(Files::Exists(copy));
+        const Json kept = ParseJson(Files::ReadBytes(copy));
+        const Earnings earned{kept.at("game").at("starsEarned").get<int>(),
+                              kept.at("game").at("lifetimeRevenue").get<int>()};
+        EXPECT_FALSE(earned.IsBehind(child.earned))
+            << "The last good copy had " << child.earned << ", and has " << earned;
+    }
 };
 
-std::string WithUnknownLanguage(std::string bytes) {
+/// Each gives the new bytes of the save.
+template <std::string (*spoil)(std::string bytes)>
+void Spoiled(const Files::Path& save) {
+    Files::Write(save, spoil(Files::ReadBytes(save)));
+}
+
+/// Each changes the save as it is read.
+template <void (*change)(Json& save)>
+std::string Changed(std::string bytes) {
     Json save = ParseJson(bytes);
-    save["language"] = 99;
+    change(save);
     return WriteJson(save, {.indented = true});
+}
+
+template <const char* record>
+void NullRecord(Json& save) {
+    save[record] = nullptr;
+}
+constexpr char game[] = "game", map[] = "map", book[] = "book", curriculum[] = "curriculum";
+
+void UnknownLanguage(Json& save) {
+    save["language"] = 99;
+}
+
+void LaterLanguage(Json& save) {
+    save["language"] = 999;
+}
+
+void LaterMembers(Json& save) {
+    save["laterRecord"] = {{"kept", true}};
+    save["game"]["laterCount"] = 7;
+}
+
+void StaysPastTheTutorial(const Json& save) {
+    EXPECT_GE(save.at("map").at("missionsOnMap").at("tutorialProgressIndex"), 7);
+}
+
+void KeepsLaterLanguage(const Json& save) {
+    EXPECT_EQ(save.at("language"), 999);
+}
+
+void KeepsLaterMembers(const Json& save) {
+    EXPECT_EQ(save.value("laterRecord", Json()), Json({{"kept", true}}));
+    EXPECT_EQ(save.at("game").value("laterCount", 0), 7);
+}
+
+void VowelsThatNoVerozeroHas(Json& save) {
+    for (const char* world : {"tutorial", "world_1", "world_2", "world_3"}) {
+        for (Json& mission : save["map"]["missionsOnMap"][world]) {
+            mission["vowels"] = {"q", "ø", ""};
+        }
+    }
+}
+
+void NegativeTutorialStep(Json& save) {
+    save["map"]["missionsOnMap"]["tutorialProgressIndex"] = -3;
+}
+
+void NegativeStars(Json& save) {
+    save["game"]["starsEarned"] = std::numeric_limits<int>::min();
 }
 
 std::string WithAFlippedBit(std::string bytes) {
@@ -185,14 +266,51 @@ std::string PaddedTo100MB(std::string bytes) {
     return bytes;
 }
 
+/// Each puts something that is no file in the save's place.
+void LinkToZeros(const Files::Path& save) {
+    std::filesystem::remove(save);
+    std::filesystem::create_symlink("/dev/zero", save);
+}
+
+void DanglingLink(const Files::Path& save) {
+    std::filesystem::remove(save);
+    std::filesystem::create_symlink(save.parent_path() / "gone", save);
+}
+
+void LinkLoop(const Files::Path& save) {
+    std::filesystem::remove(save);
+    std::filesystem::create_symlink(save.filename(), save);
+}
+
+void Pipe(const Files::Path& save) {
+    std::filesystem::remove(save);
+    ASSERT_EQ(::mkfifo(save.c_str(), 0600), 0);
+}
+
+void Gone(const Files::Path& save) {
+    std::filesystem::remove(save);
+}
+
+void Folder(const Files::Path& save) {
+    std::filesystem::remove(save);
+    std::filesystem::create_directory(save);
+    Files::Write(save / "inside", "{}");
+}
+
 TEST_P(HarmedSave, LetsTheChildPlayOnWithTheirProgressAndTellsTheParentAtMostOnce) {
-    RaiseChildren();
+    RaiseChildren(GetParam().language, GetParam().stars);
     TolerateErrors();
+    // The map places missions, which the save then holds.
+    StartApp();
+    Launch();
+    ReachMapTappingMessages();
+    RunFor(3);
+    QuitApp();
     StartApp();
     const Child& child = children.back();
     const auto file = Profile::GetSaveFilePath(child.id);
     const auto others = OthersFiles();
-    Files::Write(file, GetParam().spoil(Files::ReadBytes(file)));
+    GetParam().harm(file);
 
     StartApp();
     Launch();
@@ -200,17 +318,59 @@ TEST_P(HarmedSave, LetsTheChildPlayOnWithTheirProgressAndTellsTheParentAtMostOnc
     EXPECT_EQ(ReachMapTappingMessages(), GetParam().messages);
     RecordProperty("seconds", std::to_string(Time::time() - began));
     EXPECT_EQ(SaveManager::currentProfile()->fileId, child.id);
-    EXPECT_EQ(Earnings::Of(*SaveManager::currentProfile()), child.earned);
+    EXPECT_FALSE(Earnings::Of(*SaveManager::currentProfile()).IsBehind(child.earned));
     EXPECT_TRUE(IsEnumerator(SaveManager::currentProfile()->language));
     EXPECT_EQ(OthersFiles(), others);
-    ExpectNothingLost();
+    ExpectProgressKept(child);
+
+    Robot robot(*this);
+    EXPECT_TRUE(robot.PlayMissions(2)) << robot.Describe();
+    ExpectProgressKept(child);
+    if (GetParam().expect) GetParam().expect(ParseJson(Files::ReadBytes(file)));
 }
 
-INSTANTIATE_TEST_SUITE_P(Harms, HarmedSave,
-                         testing::Values(Harm{"UnknownLanguage", &WithUnknownLanguage, 0},
-                                         Harm{"FlippedBit", &WithAFlippedBit, 1},
-                                         Harm{"CutInHalf", &CutInHalf, 1},
-                                         Harm{"PaddedTo100MB", &PaddedTo100MB, 1}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Harms, HarmedSave,
+    testing::Values(Harm{"UnknownLanguage", &Spoiled<&Changed<&UnknownLanguage>>, 0},
+                    Harm{"FlippedBit", &Spoiled<&WithAFlippedBit>, 1},
+                    Harm{"CutInHalf", &Spoiled<&CutInHalf>, 1},
+                    Harm{"PaddedTo100MB", &Spoiled<&PaddedTo100MB>, 1},
+                    Harm{"NullGame", &Spoiled<&Changed<&NullRecord<game>>>, 1},
+                    Harm{"NullMap", &Spoiled<&Changed<&NullRecord<map>>>, 1},
+                    Harm{"NullBook", &Spoiled<&Changed<&NullRecord<book>>>, 1},
+                    Harm{"NullCurriculum", &Spoiled<&Changed<&NullRecord<curriculum>>>, 1},
+                    Harm{"LinkToZeros", &LinkToZeros, 1}, Harm{"DanglingLink", &DanglingLink, 1},
+                    Harm{"LinkLoop", &LinkLoop, 1}, Harm{"Pipe", &Pipe, 1},
+                    Harm{"Folder", &Folder, 1}, Harm{"GoneButItsLastGoodCopy", &Gone, 1},
+                    Harm{"LaterLanguageOfANorwegian", &Spoiled<&Changed<&LaterLanguage>>, 0,
+                         Language::Norwegian, 12, &KeepsLaterLanguage},
+                    Harm{"LaterMembers", &Spoiled<&Changed<&LaterMembers>>, 0, Language::US_English,
+                         12, &KeepsLaterMembers},
+                    Harm{"VowelsThatNoVerozeroHas", &Spoiled<&Changed<&VowelsThatNoVerozeroHas>>, 0,
+                         Language::US_English, 12},
+                    Harm{"NegativeTutorialStep", &Spoiled<&Changed<&NegativeTutorialStep>>, 0,
+                         Language::US_English, 12, &StaysPastTheTutorial},
+                    Harm{"NegativeStars", &Spoiled<&Changed<&NegativeStars>>, 0,
+                         Language::US_English, 12}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+using SaveBehindPlay = HouseholdTest;
+
+TEST_F(SaveBehindPlay, KeepsThePlayTimeCountedSinceIt) {
+    RaiseChildren();
+    StartApp();
+    Play();
+    const Child& child = children.back();
+    const auto file = Profile::GetSaveFilePath(child.id);
+    RunFor(15);
+    const int played = SaveManager::currentProfile()->playTime();
+    QuitApp();
+    ASSERT_LT(ParseJson(Files::ReadBytes(file)).at("playTime").get<int>(), played)
+        << "Nothing saved since";
+
+    StartApp();
+    Play();
+    EXPECT_GE(SaveManager::currentProfile()->playTime(), played);
+}
 
 }  // namespace

@@ -21,13 +21,15 @@ std::ostream& operator<<(std::ostream& out, Earnings earnings) {
     return out << earnings.stars << " stars and " << earnings.gold << " gold";
 }
 
-void HouseholdTest::RaiseChildren() {
+void HouseholdTest::RaiseChildren(Language lastsLanguage, int lastsStars) {
     Play();
-    for (const auto& [nickname, stars] : {std::pair{"Ada", 0}, {"Bo", 12}, {"Cy", 3}}) {
+    for (const auto& [nickname, stars] : {std::pair{"Ada", 0}, {"Bo", 12}, {"Cy", lastsStars}}) {
         LeaveGame();
         AddChild(nickname);
         const std::string id = family().ProfileManager->current()->id();
-        const auto save = StartChild(Language::US_English, {.fileId = id, .stars = stars});
+        const Language language =
+            nickname == std::string("Cy") ? lastsLanguage : Language::US_English;
+        const auto save = StartChild(language, {.fileId = id, .stars = stars});
         children.push_back({nickname, id, Earnings::Of(*save)});
     }
     QuitApp();

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "game/foundation/language.h"
 #include "game/save/profile_fwd.h"
 #include "tests/family/shell/shell_test.h"
 
@@ -33,8 +34,8 @@ protected:
     };
 
     /// Makes three children through the profile menu, gives them saves, and quits. The last one
-    /// plays at the next start.
-    void RaiseChildren();
+    /// plays at the next start, in that language and with those stars.
+    void RaiseChildren(Language lastsLanguage = Language::US_English, int lastsStars = 3);
     void SwitchTo(const Child& child);
     /// Every child is in the list, with a sound save that is not behind what they have `earned`.
     void ExpectNothingLost();

@@ -158,7 +158,8 @@ Routine MapManager::LoadTutorial(Ref<MapNode> excludedNode) {
 }
 
 bool MapManager::CanPlace(const MissionIdentifierObject& record, World world) const {
-    return record.missionWorld == static_cast<int>(world) &&
+    // Without a vowel, the level would have no Verozero to play it with.
+    return record.missionWorld == static_cast<int>(world) && !record.vowels.empty() &&
            GetMapNodeAtIndex(world, record.nodeIndex) &&
            HasKeywords(record, *SaveManager::currentProfile());
 }

@@ -72,4 +72,5 @@ void CurriculumData::Describe(JsonFields& f) {
     DescribeReportLists(f);
     f("numberOfVerozerosReleased", numberOfVerozerosReleased);
     f.WrittenOnly("tumoIndicatorString", tumoIndicatorString);
+    f.Later(later);
 }

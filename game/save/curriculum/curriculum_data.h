@@ -43,5 +43,8 @@ struct CurriculumData : ReportLists {
     /// The language's bubble words, the shortest first. Throws if it has none.
     static std::vector<BubblePair> PopulateBubbleData(Language language);
 
+    /// What a later version added, kept for it.
+    LaterMembers later;
+
     void Describe(JsonFields& f);
 };

@@ -55,6 +55,7 @@ void AchievementProgression::Describe(JsonFields& f) {
     f("actions", actions);
     f("trackables", trackables);
     f("flippedCardIDs", flippedCardIDs);
+    f.Later(later);
 }
 
 }  // namespace Tumo::SaveManagment::v3

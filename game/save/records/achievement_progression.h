@@ -49,6 +49,9 @@ struct AchievementProgression {
     /// The save is older than achievements. Nothing is stored until the record has been rebuilt.
     bool isMissing = false;
 
+    /// What a later version added, kept for it.
+    LaterMembers later;
+
     void Describe(JsonFields& f);
 };
 

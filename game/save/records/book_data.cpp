@@ -51,4 +51,5 @@ void BookData::Describe(JsonFields& f) {
     f("stickerSlotContent", stickerSlotContent);
     f("lastPuzzledWords", lastPuzzledWords);
     f.WrittenOnly("totalNumberOfStars", [this] { return totalNumberOfStars(); });
+    f.Later(later);
 }

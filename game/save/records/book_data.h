@@ -46,5 +46,8 @@ struct BookData {
         return opened[2] ? 3 : opened[1] ? 2 : 1;
     }
 
+    /// What a later version added, kept for it.
+    LaterMembers later;
+
     void Describe(JsonFields& f);
 };

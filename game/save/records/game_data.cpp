@@ -10,6 +10,7 @@ void GameData::Describe(JsonFields& f) {
     f("goldCoins", goldCoins);
     f("lifetimeRevenue", lifetimeRevenue);
     f.WrittenOnly("goldPrMoneybag", [] { return Globals::gameConstants().goldPrGoldsack; });
+    f.Later(later);
 }
 
 void HelperData::Describe(JsonFields& f) {
@@ -19,4 +20,5 @@ void HelperData::Describe(JsonFields& f) {
     f("achievementTableBackButtonTimesUsed", achievementTableBackButtonTimesUsed);
     f("houseBackButtonTimesUsed", houseBackButtonTimesUsed);
     f("simpleControls", simpleControls);
+    f.Later(later);
 }

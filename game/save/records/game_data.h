@@ -12,6 +12,9 @@ struct GameData {
     /// All coins ever earned.
     int lifetimeRevenue = 0;
 
+    /// What a later version added, kept for it.
+    LaterMembers later;
+
     void Describe(JsonFields& f);
 };
 
@@ -23,6 +26,9 @@ struct HelperData {
     int achievementTableBackButtonTimesUsed = 0;
     int houseBackButtonTimesUsed = 0;
     bool simpleControls = false;
+
+    /// What a later version added, kept for it.
+    LaterMembers later;
 
     void Describe(JsonFields& f);
 };

@@ -40,4 +40,5 @@ void HouseData::Describe(JsonFields& f) {
     f("zedor", zedor);
     f("zevo", zevo);
     f("zuruDizoZavo", zuruDizoZavo);
+    f.Later(later);
 }

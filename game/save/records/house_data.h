@@ -20,6 +20,9 @@ struct HouseData {
     int GetNumberOfHousesUnlocked() const;
     int GetNumberOfFurnitureBought() const;
 
+    /// What a later version added, kept for it.
+    LaterMembers later;
+
     void Describe(JsonFields& f);
 
 private:

@@ -41,4 +41,5 @@ void HouseProgress::Describe(JsonFields& f) {
     f("furnitureData", furnitureData);
     f("specialPresents", specialPresents);
     f("boughtFurnitureCount", boughtFurnitureCount);
+    f.Later(later);
 }

@@ -63,5 +63,8 @@ struct HouseProgress {
     /// Without the seasonal ones, which take no place on the shopping list.
     int GetBoughtFromListCount() const;
 
+    /// What a later version added, kept for it.
+    LaterMembers later;
+
     void Describe(JsonFields& f);
 };

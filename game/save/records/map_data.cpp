@@ -8,4 +8,5 @@ void MapData::Describe(JsonFields& f) {
     f("missionsCompletedInEachWorld", missionsCompletedInEachWorld);
     f("trophyGivenToTroll", trophyGivenToTroll);
     f("levelsGeneratedSinceBonusLevel", levelsGeneratedSinceBonusLevel);
+    f.Later(later);
 }

@@ -17,5 +17,8 @@ struct MapData {
     bool trophyGivenToTroll = false;
     int levelsGeneratedSinceBonusLevel = 0;
 
+    /// What a later version added, kept for it.
+    LaterMembers later;
+
     void Describe(JsonFields& f);
 };

@@ -50,5 +50,8 @@ struct MissionsOnMap {
     /// Empties the worlds' slots. The tutorial stays.
     void ClearAllMissionIdentifierObjects();
 
+    /// What a later version added, kept for it.
+    LaterMembers later;
+
     void Describe(JsonFields& f);
 };

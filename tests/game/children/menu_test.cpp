@@ -164,7 +164,11 @@ TEST_F(ProfileMenu, OnlyTheFirstChildTakesOverWhatWasPlayedBefore) {
 TEST_F(ProfileMenu, WhatWasPlayedBeforeStaysIfItCannotBeHandedOver) {
     StartOffline();
     WriteSave("auto", 7);
-    std::filesystem::create_directories(Profile::GetSaveFilePath("0") / "in the way");
+    const auto save = Profile::GetSaveFilePath("0");
+    FileFaults::Set([save](const FileOperation& operation) {
+        const bool moves = operation.kind == FileOperation::Kind::Move && operation.path == save;
+        return moves ? FileFault::Fail : FileFault::None;
+    });
     ExpectError("0.profile");
     const auto creation = family().ProfileManager->SynchronizedCreate("Ada");
     EXPECT_THROW(Await(creation), Error);

@@ -143,8 +143,11 @@ TEST_F(ProfileTest, PlayTimeIsTakenOnlyFromAFileThatIsReadWhole) {
     EXPECT_FALSE(SaveManager::ReadProfileFromBytes(R"({"fileId":"auto","playTime":7,"help":3})"));
     EXPECT_TRUE(SaveManager::ProfilesExist());
     EXPECT_EQ(child->playTime(), 50);
+    EXPECT_TRUE(SaveManager::ReadProfileFromBytes(R"({"fileId":"auto","playTime":70})"));
+    EXPECT_EQ(child->playTime(), 70);
+    // The preference counts what was played since the file was last saved.
     EXPECT_TRUE(SaveManager::ReadProfileFromBytes(R"({"fileId":"auto","playTime":7})"));
-    EXPECT_EQ(child->playTime(), 7);
+    EXPECT_EQ(child->playTime(), 70);
 }
 
 TEST_F(ProfileTest, APageIsCompleteWhenAllItsWordsAreSolved) {

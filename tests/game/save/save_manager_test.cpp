@@ -103,18 +103,29 @@ TEST_F(SaveManagerTest, AFileFarLargerThanASaveIsSetAsideUnread) {
 
 TEST_F(SaveManagerTest, ALanguageThatThisVersionLacksGivesWayToOneThatItHas) {
     const auto child = StartChild(Language::German, {.stars = 3});
+    const Json sound = Stored("auto");
     for (const int unknown : {10, 99, 999, -1}) {
         SCOPED_TRACE(unknown);
-        Json odd = Stored("auto");
-        odd["language"] = unknown;
-        Files::Write(PathOf("auto"), WriteJson(odd));
-        StartApp();
-        ASSERT_TRUE(SaveManager::ChangeProfile("auto"));
-        // The device's, which is US English in a test.
-        EXPECT_EQ(SaveManager::currentProfile()->language, Language::US_English);
-        EXPECT_EQ(SaveManager::currentProfile()->game.starsEarned, 3);
-        EXPECT_EQ(Stored("auto")["language"], unknown) << "Reading alone changes no file";
+        for (const bool bookIsKnown : {true, false}) {
+            Json odd = sound;
+            odd["language"] = unknown;
+            if (!bookIsKnown) odd["book"]["bookProgress"] = Json::array();
+            Files::Write(PathOf("auto"), WriteJson(odd));
+            StartApp();
+            ASSERT_TRUE(SaveManager::ChangeProfile("auto"));
+            // That of the child's book, or else the device's, which is US English in a test.
+            EXPECT_EQ(SaveManager::currentProfile()->language,
+                      bookIsKnown ? Language::German : Language::US_English);
+            EXPECT_EQ(SaveManager::currentProfile()->game.starsEarned, 3);
+            EXPECT_EQ(Stored("auto")["language"], unknown) << "Reading alone changes no file";
+            ASSERT_TRUE(SaveManager::currentProfile()->Save());
+            EXPECT_EQ(Stored("auto")["language"], unknown) << "Nor does play";
+        }
     }
+    SaveManager::currentProfile()->language = Language::Swedish;
+    ASSERT_TRUE(SaveManager::currentProfile()->Save());
+    EXPECT_EQ(Stored("auto")["language"], static_cast<int>(Language::Swedish))
+        << "Unless another is chosen";
 }
 
 TEST_F(SaveManagerTest, TroubleWithTheDiskNeverMakesAProfileAbsent) {

@@ -61,6 +61,18 @@ struct Chain {
     void Describe(JsonFields& f) { f("next", next); }
 };
 
+struct Plot {
+    int size = 0;
+    Flower flower;
+    LaterMembers later;
+    void Describe(JsonFields& f) {
+        f("size", size);
+        f("flower", flower);
+        f.WrittenOnly("area", [&] { return size * size; });
+        f.Later(later);
+    }
+};
+
 struct Choice {
     Season season = Season::Spring;
     void Describe(JsonFields& f) { f.ByName("season", season); }
@@ -153,6 +165,28 @@ TEST(Json, ErrorsSayWhere) {
     EXPECT_EQ(Complaint(R"({"favourite":{"nod":1}})", {.rejectUnknown = true}),
               "favourite.nod: unknown key");
     EXPECT_THROW(WriteJson(Chain(), {.absentAsEmpty = true}), FormatError);
+}
+
+TEST(Json, ANullRecordIsRefusedWhereAsked) {
+    const std::string text = R"({"flowers":[null],"favourite":null,"visits":null})";
+    EXPECT_EQ(ReadJson<Garden>(text).favourite.node, 4);
+    EXPECT_EQ(Complaint(text, {.refuseNullRecords = true}),
+              "favourite: null where a record belongs");
+    EXPECT_EQ(Complaint<Plot>(R"({"flower":null})", {.refuseNullRecords = true}),
+              "flower: null where a record belongs");
+    EXPECT_EQ(
+        Complaint(R"({"flowers":[null],"visits":null,"name":null})", {.refuseNullRecords = true}),
+        "none");
+}
+
+TEST(Json, ARecordThatAsksKeepsWhatItDoesNotKnowForItsNextWriting) {
+    const auto plot = ReadJson<Plot>(
+        R"({"later":{"a":[1]},"size":2,"area":9,"flower":{"node":1,"petals":5},"size2":null})");
+    EXPECT_EQ(WriteJson(plot), R"({"size":2,"flower":{"finder":null,"node":1},"area":4,)"
+                               R"("later":{"a":[1]},"size2":null})");
+    EXPECT_TRUE(ReadJson<Plot>(R"({"size":2})").later.empty());
+    EXPECT_EQ(ReadJson<Plot>(WriteJson(plot)).later, plot.later);
+    EXPECT_FALSE(ReadJson<Plot>("{}").later == plot.later);
 }
 
 TEST(Json, NamesEnumeratorsWhereAsked) {
