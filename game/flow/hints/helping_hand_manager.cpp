@@ -88,9 +88,7 @@ void HelpingHandManager::BookHint(const IBookHints& book, float deltaTime) {
 
 void HelpingHandManager::MapHint(float deltaTime) {
     const auto words = MapWordManager::instance->GetAllMapWordButtonObjects();
-    const bool onlyWordsAreLeft = MissionManager::instance->KeywordCapacityReached() &&
-                                  MissionManager::GetNumberOfWordsInMissions() == 0;
-    if (tapMapWord_.Tick(onlyWordsAreLeft && !words.empty(), deltaTime))
+    if (tapMapWord_.Tick(MapWordManager::instance->IsAWordNext(), deltaTime))
         hh->ScratchAt(Random::Pick(words), Direction::up);
 
     const auto buttons = MapManager::instance->GetAllMissionButtons();
