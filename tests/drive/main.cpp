@@ -44,7 +44,7 @@ constexpr const char* usage =
     "screen from its top left.\n"
     "  wait SECONDS    tap TARGET    drag TARGET TARGET SECONDS    key NAME    type TEXT\n"
     "  down TARGET     move TARGET   up\n"
-    "  scene           tree          shot FILE.png\n"
+    "  scene           tree          shot FILE.png    size WIDTH HEIGHT\n"
     "  play MISSIONS   lets the robot player finish so many levels\n"
     "  heard           the clips that have started since the last time, and when\n";
 
@@ -117,6 +117,10 @@ void Execute(Harness& harness, const std::string& line) {
         harness.Type(words.Rest());
     } else if (command == "scene") {
         std::cout << Scenes::active()->name << std::endl;
+    } else if (command == "size") {
+        const double width = words.NextNumber();
+        Screen::Resize(Math::RoundToInt(width), Math::RoundToInt(words.NextNumber()));
+        harness.RunFrames();
     } else if (command == "shot") {
         Graphics::Screenshot(words.Next());
     } else if (command == "play") {
