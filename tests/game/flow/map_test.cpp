@@ -34,6 +34,7 @@
 #include "platform/scene/scenes.h"
 #include "platform/storage/file_faults.h"
 #include "platform/ui/graphics/label.h"
+#include "platform/ui/graphics/ui_particles.h"
 #include "platform/ui/widgets/widgets.h"
 #include "tests/backend/backend.h"
 #include "tests/harness/app_test.h"
@@ -511,3 +512,20 @@ TEST_F(MapTest, LevelsDoNotRepeatAndWaterNeedsASwimmer) {
 }
 
 }  // namespace
+
+TEST_F(MapTest, InWinterSnowFallsOnlyOverTheSnowyIsland) {
+    StartChild();
+    Globals::currentBuildVariation()->seasonOverride = Season::Winter;
+    OpenMap();
+    const auto snow = SceneObject::Find("Weather")->FindChild("Snow");
+    ASSERT_TRUE(snow && snow->activeInHierarchy());
+    const Rect sky = Target("Weather").ScreenRect();
+    const float scale = sky.width() / UiRect::Of(SceneObject::Find("Weather"))->width();
+    const ParticleSettings& fall = snow->Get<UiParticles>()->settings;
+    const Rect area = Rect::FromCenter(Target(snow).ScreenRect().center(), fall.shapeSize * scale);
+    for (const auto& node : SceneObject::FindAll<MapNode>()) {
+        const float x = Target(node->sceneObject()).ScreenRect().center().x;
+        const bool inSnow = node->sceneObject()->parent()->name == "world3";
+        EXPECT_EQ(x > area.min.x && x < area.max.x, inSnow) << node->sceneObject()->name;
+    }
+}
