@@ -42,6 +42,10 @@ struct CurriculumData : ReportLists {
     static std::string tumoIndicatorString();
     /// The language's bubble words, the shortest first. Throws if it has none.
     static std::vector<BubblePair> PopulateBubbleData(Language language);
+    /// The language's bubble words as they are now, each with the times that the saved list says
+    /// it was solved. A saved word that the language no longer has is left out.
+    static std::vector<BubblePair> UpdatedBubbleData(const std::vector<BubblePair>& saved,
+                                                     Language language);
 
     void Describe(JsonFields& f);
 };
