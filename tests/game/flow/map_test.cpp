@@ -529,3 +529,19 @@ TEST_F(MapTest, InWinterSnowFallsOnlyOverTheSnowyIsland) {
         EXPECT_EQ(x > area.min.x && x < area.max.x, inSnow) << node->sceneObject()->name;
     }
 }
+
+TEST(GateQuestions, AskForTheWordAsEachLanguageSaysIt) {
+    const struct {
+        Language language;
+        int position;
+        const char* question;
+    } cases[]{{Language::US_English, 2, "Tap the third word"},
+              {Language::German, 1, "Tippen Sie auf das zweite Wort"},
+              {Language::Brazilian_Portuguese, 5, "Toque na sexta palavra"},
+              {Language::LatAm_Spanish, 5, "Toca la sexta palabra"}};
+    for (const auto& [language, position, question] : cases) {
+        const GateQuestions asked = GateQuestions::Of(language);
+        EXPECT_EQ(fmt::format(fmt::runtime(asked.instruction), asked.ordinals.at(position)),
+                  question);
+    }
+}
