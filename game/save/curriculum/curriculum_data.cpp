@@ -36,6 +36,10 @@ std::string CurriculumData::tumoIndicatorString() {
 
 std::vector<BubblePair> CurriculumData::UpdatedBubbleData(const std::vector<BubblePair>& saved,
                                                           Language language) {
+    // A pack that is not on the device yet has nothing to say of it.
+    if (!saved.empty() &&
+        !Resources::LoadText(LanguageFiles::TextAssetPath(language, "bubblewords")))
+        return saved;
     std::vector<BubblePair> pairs = PopulateBubbleData(language);
     for (BubblePair& pair : pairs) {
         const auto known = std::ranges::find(saved, pair.word, &BubblePair::word);
