@@ -274,9 +274,9 @@ void MakeCurrent(std::shared_ptr<Profile> profile) {
     if (profile->book.bookProgress.empty()) {
         profile->book.bookProgress = BookData::NewBookProgress(profile->language);
     }
-    if (profile->curriculum.bubbleProgress.empty()) {
-        profile->curriculum.bubbleProgress = CurriculumData::PopulateBubbleData(profile->language);
-    }
+    // A pack of a later version may have other bubble words.
+    auto& bubbles = profile->curriculum.bubbleProgress;
+    bubbles = CurriculumData::UpdatedBubbleData(bubbles, profile->language);
     *current = std::move(profile);
 }
 

@@ -38,6 +38,7 @@ constexpr const char* usage =
     "  --from-map      begin on the map instead, with its first mission sent to that level\n"
     "  --seed N        seed the random source (1 unless given)\n"
     "  --locale CODE   the device's language, such as de-DE (en-US unless given)\n"
+    "  --date Y-M-D    the day on which the game starts, such as 2025-12-24 for winter\n"
     "  --window        play it by hand in a window, and read no commands\n"
     "  --verbose       print the whole log, not only what went wrong\n\n"
     "Commands. A TARGET is an object's name (quoted if it has spaces), or X,Y in fractions of the\n"
@@ -192,6 +193,7 @@ int Drive(std::vector<std::string> arguments) {
     const auto scene = level ? level : TakeOption(arguments, "--scene");
     const auto seed = TakeOption(arguments, "--seed");
     const auto locale = TakeOption(arguments, "--locale");
+    const auto date = TakeOption(arguments, "--date");
     const bool fromMap = std::erase(arguments, "--from-map") > 0;
     if (fromMap && !level) throw ArgumentError("--from-map needs a --level");
     const auto prepare = [&, startChild = TakeChild(arguments, level.has_value())] {
@@ -228,6 +230,14 @@ int Drive(std::vector<std::string> arguments) {
         return threw ? 1 : 0;
     }
     harness.commandLine = commandLine;
+    if (date) {
+        const auto parts = Strings::Split(*date, "-", Strings::EmptyParts::Drop);
+        std::vector<int> numbers;
+        for (const std::string& part : parts)
+            numbers.push_back(Strings::ParseInt(part).value_or(0));
+        if (numbers.size() != 3) throw ArgumentError("--date needs a day, such as 2025-12-24");
+        harness.startTime = {numbers[0], numbers[1], numbers[2], 9, 0, 0, DateTimeKind::Utc};
+    }
     harness.StartApp();
     if (locale) Device::EditFacts().locale = *locale;
     prepare();

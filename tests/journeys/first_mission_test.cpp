@@ -37,6 +37,12 @@ protected:
         return happened;
     }
 
+    /// Whether the tutorial's pointing hand is shown on this button.
+    static bool Points(const Ref<SceneObject>& button) {
+        const auto hand = button->FindChild("Touch Indicator");
+        return hand && hand->activeInHierarchy();
+    }
+
     static void ExpectMapAfterOneWin() {
         EXPECT_EQ(SceneObject::FindAll<MissionButton>().size(), 1u);
         EXPECT_EQ(MapWordManager::instance->GetAllMapWordButtonObjects().size(), 1u);
@@ -70,6 +76,11 @@ TEST_F(FirstMission, ANewChildEscapesWinsALevelAndFindsItAllThereAfterARestart) 
     ASSERT_TRUE(Reaches(Location::Map));
     RunFor(8);
     ExpectMapAfterOneWin();
+    // The word that floats in the sea is the next step, and the hand points at it alone.
+    const auto words = MapWordManager::instance->GetAllMapWordButtonObjects();
+    ASSERT_EQ(words.size(), 1u);
+    EXPECT_TRUE(Points(words[0]));
+    EXPECT_FALSE(Points(SceneObject::FindAll<MissionButton>()[0]->sceneObject()));
     const int gold = SaveManager::currentProfile()->game.goldCoins;
     EXPECT_GT(gold, 0);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 
 #include "game/foundation/language.h"
 #include "platform/core/enum_names.h"
@@ -95,6 +96,20 @@ public:
             }
         }
         return items;
+    }
+
+    /// A bubble of the base in this language's words: where sled is sledge, "sl-ed" is
+    /// "sl-edge". One whose new word no longer begins with its left half is left out.
+    std::optional<Text> Bubble(const Text& code) const {
+        if (code.file.parent_path() == folders_.back()) return code;
+        const std::vector<std::string> halves =
+            Strings::Split(Strings::TrimStart(code.value, U"*"), "-");
+        if (halves.size() != 2) return code;
+        const auto swap = swaps_.find(halves[0] + halves[1]);
+        if (swap == swaps_.end()) return code;
+        const std::string& word = swap->second;
+        if (!word.starts_with(halves[0]) || word.size() == halves[0].size()) return std::nullopt;
+        return code.With(halves[0] + "-" + word.substr(halves[0].size()));
     }
 
 private:
@@ -201,8 +216,9 @@ Content Content::Read(const fs::path& assets, const std::string& name) {
     content.story =
         Story::Read(name, layers.Whole("story.txt"), ReadLines(assets / "languages/pictures.txt"));
     content.words = layers.Items("words.txt");
-    for (const Text& code : layers.Items("bubbles.txt"))
-        content.bubbles.push_back(ReadBubble(code));
+    for (const Text& code : layers.Items("bubbles.txt")) {
+        if (const auto own = layers.Bubble(code)) content.bubbles.push_back(ReadBubble(*own));
+    }
     for (const Text& lesson : content.settings["tutorial"].Split())
         content.tutorial.push_back(ReadLesson(lesson));
     content.verozeros = ReadVerozeros(assets, name);

@@ -8,9 +8,16 @@
 #include "family/shell/navigation/screen_controller.h"
 #include "family/shell/navigation/screen_orientation_utility.h"
 #include "platform/core/log.h"
+#include "platform/input/input.h"
+#include "platform/ui/widgets/widgets.h"
 #include "services/analytics/analytics.h"
 
 namespace {
+
+/// Over the children, and under the spinners and dialogs.
+constexpr int backOrder = 1;
+constexpr Vec2 backSize{Theme::childTarget, Theme::childTarget};
+constexpr Vec2 backMargin{24, 24};
 
 // These two run in the login menu, when the controller and its scene are gone.
 
@@ -29,8 +36,15 @@ void OnLoginSkipped() {
 void ZevrinFamilyProfileMenuController::BuildScene() {
     const auto screen = SceneObject::Create("ProfileScreen");
     ZevrinFamily::Profiles::BuildProfileScreen(screen);
-    SceneObject::Create("GameMenu")->Add<ZevrinFamilyProfileMenuController>()->gameProfileScreen_ =
-        screen->Get<ScreenController>();
+    const auto canvas =
+        CreateCanvas("GameMenu", {.sortingOrder = backOrder, .scaler = {.turnsWithScreen = true}});
+    const auto menu = canvas->sceneObject()->Add<ZevrinFamilyProfileMenuController>();
+    menu->gameProfileScreen_ = screen->Get<ScreenController>();
+    const auto back = AddRoundButton(canvas, "BackToGame", Place::TopLeft(backSize, backMargin),
+                                     {.icon = Sprite("ui/icons/back")});
+    back->onClick.Subscribe(menu, &ZevrinFamilyProfileMenuController::GoBackToGame);
+    menu->backButton_ = back->sceneObject();
+    menu->backButton_->SetActive(false);
 }
 
 void ZevrinFamilyProfileMenuController::OnStart() {
@@ -41,6 +55,16 @@ void ZevrinFamilyProfileMenuController::OnStart() {
             if (self) self->AfterParentGate();
         },
         [manager] { manager->GoToGame().Forget(); });
+}
+
+void ZevrinFamilyProfileMenuController::OnUpdate() {
+    if (backButton_->activeSelf() && Input::WasPressed(KeyCode::Escape)) GoBackToGame();
+}
+
+void ZevrinFamilyProfileMenuController::GoBackToGame() {
+    Log::Info("GoBackToGame");
+    backButton_->SetActive(false);
+    ZevrinFamilyManager::Instance->GoToGame().Forget();
 }
 
 void ZevrinFamilyProfileMenuController::AfterParentGate() {
@@ -61,6 +85,7 @@ Task<> ZevrinFamilyProfileMenuController::LaunchProfileMenu() {
     manager->Analytics->LogEvent("Reach Profile Screen");
     Log::Info("LaunchProfileMenu");
     co_await ScreenOrientationUtility::AllowAny();
+    backButton_->SetActive(true);
     const auto answer = co_await gameProfileScreen_->Launch(manager).First(destroyToken());
     if (ScreenController::As<ProfileScreenCompletion>(answer).didLogOut) {
         manager->GoToZevrinFamilyIntro();

@@ -14,8 +14,13 @@ public:
 
 private:
     void OnStart() override;
+    void OnUpdate() override;
     void AfterParentGate();
     Task<> LaunchProfileMenu();
+    /// For a parent who changes their mind: the game goes on as it was left.
+    void GoBackToGame();
 
     Ref<ScreenController> gameProfileScreen_;
+    /// Shown with the children, once the gate is passed.
+    Ref<SceneObject> backButton_;
 };

@@ -52,6 +52,9 @@ void AppInfo::OnEnable() {
 void AppInfo::ShowChild() const {
     const auto child = SaveManager::currentProfile();
     Show("Save version", std::to_string(child->dataFormatInt));
+    // The save carries the nickname and the id of the profile that it belongs to.
+    Show("Profile",
+         child->name.empty() ? child->fileId : fmt::format("{} ({})", child->name, child->fileId));
     Show("Language", EnumName(child->language));
     Show("File", child->fileId);
     Show("Levels since bonus", std::to_string(child->map.levelsGeneratedSinceBonusLevel));

@@ -8,9 +8,9 @@
 namespace Tumo::Obsolete::HelpingHand {
 namespace {
 
-/// How far above its target it stops, and how far to the side and beyond the screen it begins.
-constexpr Vec2 hover{0, 36};
-constexpr float sideways = 700, beyondScreen = 160;
+/// How far short of its target it stops, and how far beyond the screen it begins.
+constexpr float hover = 36;
+constexpr float beyondScreen = 160;
 constexpr float tiltDegrees = 25;
 constexpr float reachSeconds = 0.75f, slowReachSeconds = 2.2f, leaveSeconds = 1.5f;
 constexpr int scratchLegs = 10;
@@ -18,9 +18,8 @@ constexpr int scratchLegs = 10;
 }  // namespace
 
 void HelpingHand::PointAt(const Ref<SceneObject>& target, Direction direction) {
-    const Vec2 point = PointOf(target) + hover;
-    PlaceHandOutsideScreen(point, direction);
-    MoveTo(point, reachSeconds, Ease::OutSine);
+    PlaceHandOutsideScreen(PointOf(target), direction);
+    MoveTo(ShortOf(PointOf(target)), reachSeconds, Ease::OutSine);
     gesture_.AppendCallback(TrollGrunt).AppendInterval(1);
     GoHome(leaveSeconds, Ease::InSine);
     Tilt(reachSeconds, 1.75f, leaveSeconds);
@@ -29,7 +28,7 @@ void HelpingHand::PointAt(const Ref<SceneObject>& target, Direction direction) {
 void HelpingHand::ScratchAt(const Ref<SceneObject>& target, Direction direction) {
     const Vec2 point = PointOf(target);
     PlaceHandOutsideScreen(point, direction);
-    MoveTo(point + hover, reachSeconds, Ease::OutSine);
+    MoveTo(ShortOf(point), reachSeconds, Ease::OutSine);
     gesture_.Append(
         Tween::LocalMove(sceneObject(), point, 0.1f).SetLoops(scratchLegs, Tween::Loop::Yoyo));
     GoHome(leaveSeconds);
@@ -99,6 +98,11 @@ void HelpingHand::Park() {
     picture->sceneObject()->SetActive(false);
 }
 
+Direction HelpingHand::SideNearestTo(const Ref<SceneObject>& target) const {
+    const Rect screen = sceneObject()->parent()->Get<UiRect>()->rect();
+    return PointOf(target).x < screen.center().x ? Direction::left : Direction::right;
+}
+
 Vec2 HelpingHand::PointOf(const Ref<SceneObject>& target) const {
     std::optional<Vec2> onScreen = Ui::ScreenPointOf(target);
     if (!onScreen) onScreen = (cam_ ? cam_ : Camera::main())->WorldToScreen(target->position());
@@ -106,10 +110,15 @@ Vec2 HelpingHand::PointOf(const Ref<SceneObject>& target) const {
 }
 
 void HelpingHand::PlaceHandOutsideScreen(Vec2 target, Direction direction) {
+    // It comes straight in from its side, so that its arm lies only between that edge and the
+    // target, and not across what is on the way there.
     const Rect screen = sceneObject()->parent()->Get<UiRect>()->rect().Grown(beyondScreen);
-    const float side = direction == Direction::left ? -1 : direction == Direction::right ? 1 : 0;
-    home_ = {target.x + side * sideways,
-             direction == Direction::down ? screen.min.y : screen.max.y};
+    switch (direction) {
+        case Direction::left: home_ = {screen.min.x, target.y}; break;
+        case Direction::right: home_ = {screen.max.x, target.y}; break;
+        case Direction::up: home_ = {target.x, screen.max.y}; break;
+        case Direction::down: home_ = {target.x, screen.min.y}; break;
+    }
 
     // The picture points down, and its arm trails the way that it came.
     picture->sceneObject()->SetLocalAngle(Math::AngleOf(home_ - target) - 90);
@@ -119,6 +128,10 @@ void HelpingHand::PlaceHandOutsideScreen(Vec2 target, Direction direction) {
     gesture_.Kill();
     gesture_ = Tween::Sequence(this);
     gesture_.OnComplete([this] { Park(); });
+}
+
+Vec2 HelpingHand::ShortOf(Vec2 point) const {
+    return point + Math::Normalized(home_ - point) * hover;
 }
 
 void HelpingHand::ReachSlowly(const Ref<SceneObject>& target, Direction direction) {

@@ -41,6 +41,9 @@ public:
     void FollowPathVowelLock(Ref<SceneObject> previewOverlay, std::vector<Checkpoint> path,
                              float timeBetweenPoints, Direction direction);
 
+    /// The side of the screen, left or right, that is nearer the object.
+    Direction SideNearestTo(const Ref<SceneObject>& target) const;
+
     /// Ends the gesture, and hides the hand.
     void Park();
     bool isShowing() const { return gesture_.isPlaying(); }
@@ -49,6 +52,8 @@ private:
     /// Where an object is seen, in the space that the hand moves in.
     Vec2 PointOf(const Ref<SceneObject>& target) const;
     void PlaceHandOutsideScreen(Vec2 target, Direction direction);
+    /// A little way back from the point, towards where the hand came from.
+    Vec2 ShortOf(Vec2 point) const;
     void ReachSlowly(const Ref<SceneObject>& target, Direction direction);
     void MoveTo(Vec2 point, float seconds, Ease ease = Ease::OutQuad);
     void GoHome(float seconds, Ease ease = Ease::OutQuad);

@@ -79,7 +79,8 @@ void HelpingHandManager::TitleScreenHint(float deltaTime) {
 
 void HelpingHandManager::BookHint(const IBookHints& book, float deltaTime) {
     const auto button = book.FirstPageButton();
-    if (tapPageFlip_.Tick(!!button, deltaTime)) hh->ScratchAt(button, Direction::left);
+    // The button lies at the cover's right foot, and the hand comes from beside the book.
+    if (tapPageFlip_.Tick(!!button, deltaTime)) hh->ScratchAt(button, Direction::right);
 
     const bool isNew = !SaveManager::currentProfile()->map.missionsOnMap.hasCompletedTutorial();
     const auto crystal = book.NextCrystal();
@@ -88,10 +89,11 @@ void HelpingHandManager::BookHint(const IBookHints& book, float deltaTime) {
 
 void HelpingHandManager::MapHint(float deltaTime) {
     const auto words = MapWordManager::instance->GetAllMapWordButtonObjects();
-    const bool onlyWordsAreLeft = MissionManager::instance->KeywordCapacityReached() &&
-                                  MissionManager::GetNumberOfWordsInMissions() == 0;
-    if (tapMapWord_.Tick(onlyWordsAreLeft && !words.empty(), deltaTime))
-        hh->ScratchAt(Random::Pick(words), Direction::up);
+    // The words float along the foot of the screen, where the hand comes in from the side.
+    if (tapMapWord_.Tick(MapWordManager::instance->IsAWordNext(), deltaTime)) {
+        const auto word = Random::Pick(words);
+        hh->ScratchAt(word, hh->SideNearestTo(word));
+    }
 
     const auto buttons = MapManager::instance->GetAllMissionButtons();
     const bool onlyOneMission =

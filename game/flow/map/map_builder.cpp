@@ -1,5 +1,7 @@
 #include "game/flow/map/map_builder.h"
 
+#include <optional>
+
 #include <fmt/format.h>
 
 #include "game/books/jigsaw/jigsaw_canvas.h"
@@ -22,6 +24,7 @@
 #include "game/flow/missions/mission_manager.h"
 #include "game/flow/missions/mission_templates.h"
 #include "game/save/missing_word_detector.h"
+#include "platform/core/error.h"
 #include "platform/render/camera.h"
 #include "platform/scene/resources.h"
 #include "platform/scene/tiled_map.h"
@@ -108,7 +111,13 @@ Ref<SceneObject> AddMap() {
     map->nodeChild = AddNodes(canvas, layout);
     AddWordPlaces(*words, canvas, layout);
     AddSpot(canvas, "Pawns")->Add<MapPawnManager>();
-    AddWeather(canvas, clouds);
+    std::optional<Rect> snow;
+    for (const TiledObject& object : layout.objects) {
+        if (object.type == "Snow")
+            snow = Rect::FromCenter(PositionOnMap(object), object.size * TiledMap::pixelsPerUnit);
+    }
+    if (!snow) throw Error("The map has no area of snow");
+    AddWeather(canvas, clouds, *snow);
     map->starProgressCounter = AddRect(canvas, "Star Progress", Place::Top({}, 12))->sceneObject();
     map->starProgressCounter->Add<StarProgressBarUI>();
     AddSettingsButton(canvas, view);

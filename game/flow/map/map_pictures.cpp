@@ -1,5 +1,7 @@
 #include "game/flow/map/map_pictures.h"
 
+#include "game/foundation/effects/indication_helper.h"
+#include "platform/tween/tween.h"
 #include "platform/ui/graphics/ui_particles.h"
 #include "platform/ui/widgets/widgets.h"
 
@@ -13,6 +15,18 @@ Ref<Image> AddPicture(const Ref<SceneObject>& parent, std::string name, const Sp
         parent, std::move(name),
         {.pivot = sprite.pivot(), .anchoredPosition = position, .sizeDelta = sprite.size()},
         {.sprite = sprite, .pickable = false});
+}
+
+Ref<SceneObject> AddPointingHand(const Ref<SceneObject>& parent, float height) {
+    constexpr float bobHeight = 22, bobSeconds = 0.45f;
+    const auto indicator = AddSpot(parent, "Touch Indicator");
+    AddUiTapHint(indicator)->touchObject = parent;
+    const auto hand = AddPicture(indicator, "Pointing Hand", "map/things/hand", {0, height});
+    Tween::LocalMoveY(hand->sceneObject(), height + bobHeight, bobSeconds)
+        .SetEase(Ease::InOutSine)
+        .SetLoops(Tween::forever, Tween::Loop::Yoyo);
+    indicator->SetActive(false);
+    return indicator;
 }
 
 Ref<UiParticles> AddParticles(const Ref<SceneObject>& parent, std::string name,

@@ -24,5 +24,8 @@ Ref<UiParticles> AddParticles(const Ref<SceneObject>& parent, std::string name,
 /// Makes the object a button of this size, which brings its own sound and movement.
 Ref<Button> MakeMapButton(const Ref<SceneObject>& object, Vec2 size);
 
+/// The tutorial's hand, bobbing above what the child is to tap next: the object, hidden, that
+/// holds it. A tap on the parent puts it away.
+Ref<SceneObject> AddPointingHand(const Ref<SceneObject>& parent, float height);
 /// Golden sparkles within an area.
 ParticleSettings MapSparkles(Vec2 area);

@@ -132,7 +132,9 @@ void MissionButton::UpdateTouchIndicator() {
         });
     const bool inTutorial =
         !SaveManager::currentProfile()->map.missionsOnMap.hasCompletedTutorial();
-    touchIndicator->SetActive(isFirst && inTutorial);
+    // A word that waits in the sea comes first: the hand is on it.
+    const bool wordIsNext = MapWordManager::instance && MapWordManager::instance->IsAWordNext();
+    touchIndicator->SetActive(isFirst && inTutorial && !wordIsNext);
 }
 
 void MissionButton::OnClick() {

@@ -35,6 +35,9 @@ public:
     void Remove() { sceneObject()->SetActive(false); }
 
     void OnClick();
+    /// Shows the tutorial's hand on the first pipe that waits, unless a word in the sea comes
+    /// first.
+    void UpdateTouchIndicator();
     /// Sends the found words into the sea, records the win, and leaves the map.
     void Complete();
 
@@ -61,7 +64,6 @@ private:
     void ReplaceCorruptMissionLevel();
     void PopIn();
     void PulseAnimation();
-    void UpdateTouchIndicator();
     void SetLineColor(Color color);
     Routine LerpBetweenAllColors();
     Routine CompleteAnimation();

@@ -2,8 +2,6 @@
 
 #include "game/flow/map/map_pictures.h"
 #include "game/flow/missions/bonus_mission_button.h"
-#include "game/foundation/effects/indication_helper.h"
-#include "platform/tween/tween.h"
 #include "platform/ui/graphics/ui_particles.h"
 #include "platform/ui/widgets/widgets.h"
 
@@ -19,14 +17,7 @@ void BuildButton(const Ref<MissionButton>& mission, const Sprite& picture) {
     mission->shadow = AddPicture(mission->look, "Shadow", "map/pipes/shadow");
     mission->pipe = AddPicture(mission->look, "Picture", picture);
 
-    mission->touchIndicator = AddSpot(root, "Touch Indicator");
-    AddUiTapHint(mission->touchIndicator)->touchObject = root;
-    const auto hand =
-        AddPicture(mission->touchIndicator, "Pointing Hand", "map/things/hand", {0, 58});
-    Tween::LocalMoveY(hand->sceneObject(), 80, 0.45f)
-        .SetEase(Ease::InOutSine)
-        .SetLoops(Tween::forever, Tween::Loop::Yoyo);
-    mission->touchIndicator->SetActive(false);
+    mission->touchIndicator = AddPointingHand(root, 58);
 }
 
 ParticleSettings Smoke(Between direction) {

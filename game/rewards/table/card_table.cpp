@@ -18,7 +18,10 @@
 #include "platform/core/time.h"
 #include "platform/render/camera.h"
 #include "platform/render/screen.h"
+#include "platform/tween/tween.h"
 #include "platform/ui/canvas_group.h"
+#include "platform/ui/controls/button.h"
+#include "platform/ui/graphics/graphic.h"
 #include "platform/ui/graphics/ui_particles.h"
 #include "platform/ui/widgets/widgets.h"
 
@@ -39,6 +42,7 @@ constexpr float arrowSize = 80, arrowBob = 10, arrowBobSeconds = 1.2f;
 constexpr Color woodDark = Color::Rgb(0x8A5434);
 /// Over how much of the table still out of view below the arrow fades as the end comes in.
 constexpr float arrowFadeDistance = 120;
+constexpr float pageSeconds = 0.6f;
 
 /// Fits its canvas to the camera's view, and then leaves it lying there, so that a shake shows.
 class LyingCanvas final : public Behaviour {
@@ -64,20 +68,91 @@ private:
     Sprite wood_ = "Acards/paper/wood";
 };
 
+/// Spaces the shelves for the height of the screen, so that the first view ends in a gap and
+/// cuts no shelf in two: the gaps widen until the next shelf begins just below the screen's foot.
+class Shelves final : public Behaviour {
+public:
+    struct Shelf {
+        Ref<UiRect> row, mat;
+    };
+    std::vector<Shelf> shelves;
+
+    /// From the top of the first shelf to that of the first one below the first view.
+    float page() const { return page_; }
+
+private:
+    void OnUpdate() override {
+        const auto content = UiRect::Of(sceneObject());
+        const float view = content->parent()->height();
+        if (std::exchange(spacedFor_, view) == view) return;
+        const float gap = Gap(view);
+        float top = tableMargin;
+        for (const Shelf& shelf : shelves) {
+            shelf.row->SetAnchoredPosition({0, -top});
+            shelf.mat->SetAnchoredPosition({0, -(top - matMargin)});
+            top += shelf.row->height() + gap;
+        }
+        content->SetHeight(shelves.empty() ? top : top - gap + rowGap);
+        page_ = 0;
+        for (float pageTop = tableMargin, height = 0; const Shelf& shelf : shelves) {
+            if (pageTop + shelf.row->height() + matMargin > view) break;
+            height = shelf.row->height() + gap;
+            pageTop += height;
+            page_ += height;
+        }
+    }
+
+    /// The widest gap that still shows as many whole shelves as the narrowest does.
+    float Gap(float view) const {
+        float top = tableMargin, rows = 0;
+        int whole = 0;
+        for (const Shelf& shelf : shelves) {
+            if (top + shelf.row->height() + matMargin > view) break;
+            rows += shelf.row->height();
+            top += shelf.row->height() + rowGap;
+            whole++;
+        }
+        if (whole == 0 || whole == std::ssize(shelves)) return rowGap;
+        return std::max(rowGap, (view + matMargin - tableMargin - rows) / whole);
+    }
+
+    float spacedFor_ = -1;
+    float page_ = 0;
+};
+
 /// Says that the table goes on below the screen: an arrow that bobs at the foot of the groove,
-/// and fades as the last shelf comes into view. It takes no touches, so that a knock there still
-/// reaches the table.
+/// and fades as the last shelf comes into view. A tap on it brings the next shelves into view.
 class ScrollHint final : public Behaviour {
 public:
     Ref<ScrollView> view;
     Ref<UiRect> arrow;
+    Ref<Shelves> shelves;
+
+    void ShowNextShelves() {
+        const float travel = hidden();
+        if (travel <= 0) return;
+        const float fromTop = travel * (1 - Math::Clamp01(view->normalizedPosition().y));
+        const float end = 1 - std::min(travel, fromTop + shelves->page()) / travel;
+        view->StopMovement();
+        Tween::KillAll(this);
+        Tween::To(
+            this, [this] { return view->normalizedPosition().y; },
+            [this](float y) { view->SetVerticalPosition(y); }, end, pageSeconds)
+            .SetEase(Ease::OutCubic);
+    }
 
 private:
-    void OnUpdate() override {
+    float hidden() const {
         const Ref<UiRect>& content = view->content;
-        const float hidden = std::max(content->height() - content->parent()->height(), 0.f);
-        const float below = hidden * Math::Clamp01(view->normalizedPosition().y);
-        Get<CanvasGroup>()->SetAlpha(below / arrowFadeDistance);
+        return std::max(content->height() - content->parent()->height(), 0.f);
+    }
+
+    void OnUpdate() override {
+        const float below = hidden() * Math::Clamp01(view->normalizedPosition().y);
+        const float alpha = Math::Clamp01(below / arrowFadeDistance);
+        Get<CanvasGroup>()->SetAlpha(alpha);
+        // Once it has faded, a knock there reaches the table.
+        Get<CanvasGroup>()->blocksTouches = alpha > 0;
         const float beat = static_cast<float>(Time::time()) * Math::pi / arrowBobSeconds;
         arrow->SetAnchoredPosition({0, -arrowBob * std::abs(std::sin(beat))});
     }
@@ -85,7 +160,8 @@ private:
 
 /// A thumb that shows which part of the table is in view, for a parent with a mouse as much as
 /// for a child, and the arrow beneath it.
-void AddScrollSigns(const Ref<SceneObject>& table, const Ref<ScrollView>& view) {
+void AddScrollSigns(const Ref<SceneObject>& table, const Ref<ScrollView>& view,
+                    const Ref<Shelves>& shelves) {
     const float edge = grooveMiddleFromEdge - grooveWidth / 2;
     const float arrowTop = arrowSize + arrowBob + 2 * grooveTop;
     const auto groove = AddImage(
@@ -101,7 +177,6 @@ void AddScrollSigns(const Ref<SceneObject>& table, const Ref<ScrollView>& view) 
     const auto hint =
         AddGroup(table, "More Below",
                  Place::BottomRight(Vec2(arrowSize), {arrowEdge, grooveTop + arrowBob}));
-    hint->blocksTouches = false;
     const auto disc =
         AddImage(hint, "Arrow", Place::Fill(),
                  {.sprite = "ui/widgets/disc", .color = Theme::paper, .pickable = false});
@@ -110,6 +185,9 @@ void AddScrollSigns(const Ref<SceneObject>& table, const Ref<ScrollView>& view) 
     const auto signs = hint->sceneObject()->Add<ScrollHint>();
     signs->view = view;
     signs->arrow = disc->uiRect();
+    signs->shelves = shelves;
+    hint->sceneObject()->Add<HitArea>();
+    hint->sceneObject()->Add<Button>()->onClick.Subscribe(signs, &ScrollHint::ShowNextShelves);
 }
 
 Ref<Canvas> CreateTableCanvas(std::string name, const Ref<Camera>& camera, int order) {
@@ -118,10 +196,11 @@ Ref<Canvas> CreateTableCanvas(std::string name, const Ref<Camera>& camera, int o
     return canvas;
 }
 
-/// The cards are placed once and for all, since they change their order as they are drawn.
-void LayOutRows(const Ref<UiRect>& content) {
+/// The cards are placed once and for all, since they change their order as they are drawn; the
+/// shelves are spaced for the screen.
+Ref<Shelves> LayOutRows(const Ref<UiRect>& content) {
     const Vec2 cell = Card::size * UIDummyCard::scale + cardGap;
-    float top = tableMargin;
+    const auto shelves = content->sceneObject()->Add<Shelves>();
     for (const auto& set : AchievementManager::data().achievementSets) {
         const auto row = AddRect(content, "Row")->sceneObject();
         const auto cards = UIDummyCard::AddRow(row, set);
@@ -130,18 +209,17 @@ void LayOutRows(const Ref<UiRect>& content) {
         if (lines == 0) continue;
         const int across = (count + lines - 1) / lines;
         const Vec2 size = cell * Vec2(across, lines);
-        SetPlace(row, Place::Top(size, top));
+        SetPlace(row, Place::Top(size));
         for (int i = 0; i < count; i++) {
             const Vec2 offset = cell * (Vec2(i % across, i / across) + 0.5f) - size / 2.f;
             UiRect::Of(cards[i]->sceneObject())->SetAnchoredPosition({offset.x, -offset.y});
         }
-        AddImage(content, "Mat", Place::Top(size + 2 * matMargin, top - matMargin),
-                 {.sprite = "Acards/paper/mat"})
-            ->sceneObject()
-            ->SetAsFirstSibling();
-        top += size.y + rowGap;
+        const auto mat = AddImage(content, "Mat", Place::Top(size + 2 * matMargin),
+                                  {.sprite = "Acards/paper/mat"});
+        mat->sceneObject()->SetAsFirstSibling();
+        shelves->shelves.push_back({UiRect::Of(row), mat->uiRect()});
     }
-    content->SetHeight(top);
+    return shelves;
 }
 
 }  // namespace
@@ -161,12 +239,12 @@ void UICardTable::BuildScene() {
     const auto view = AddHitArea(canvas, "Table")->sceneObject();
     const auto content = view->Add<ScrollView>()->content =
         AddRect(view, "Content", Place::TopStrip(0));
-    LayOutRows(content);
+    const auto shelves = LayOutRows(content);
     const auto wood =
         AddRect(content, "Wood", Place::Fill(Margins::Sides(-100, -800)))->sceneObject();
     wood->Add<Planks>();
     wood->SetAsFirstSibling();
-    AddScrollSigns(view, view->Get<ScrollView>());
+    AddScrollSigns(view, view->Get<ScrollView>(), shelves);
     const auto table = view->Add<UICardTable>();
 
     BuildDimmer({.sortingOrder = 1, .camera = camera});

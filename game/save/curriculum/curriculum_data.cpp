@@ -34,6 +34,20 @@ std::string CurriculumData::tumoIndicatorString() {
     return SaveManager::ProfileLoaded() ? TumoIndicator::CalculateScore() : "0";
 }
 
+std::vector<BubblePair> CurriculumData::UpdatedBubbleData(const std::vector<BubblePair>& saved,
+                                                          Language language) {
+    // A pack that is not on the device yet has nothing to say of it.
+    if (!saved.empty() &&
+        !Resources::LoadText(LanguageFiles::TextAssetPath(language, "bubblewords")))
+        return saved;
+    std::vector<BubblePair> pairs = PopulateBubbleData(language);
+    for (BubblePair& pair : pairs) {
+        const auto known = std::ranges::find(saved, pair.word, &BubblePair::word);
+        if (known != saved.end()) pair.numberOfTimesSolved = known->numberOfTimesSolved;
+    }
+    return pairs;
+}
+
 std::vector<BubblePair> CurriculumData::PopulateBubbleData(Language language) {
     const std::string path = LanguageFiles::TextAssetPath(language, "bubblewords");
     const auto text = Resources::LoadText(path);

@@ -42,6 +42,11 @@ struct CurriculumData : ReportLists {
     static std::string tumoIndicatorString();
     /// The language's bubble words, the shortest first. Throws if it has none.
     static std::vector<BubblePair> PopulateBubbleData(Language language);
+    /// The language's bubble words as they are now, each with the times that the saved list says
+    /// it was solved. A saved word that the language no longer has is left out. Without the
+    /// language's pack on the device, the saved list.
+    static std::vector<BubblePair> UpdatedBubbleData(const std::vector<BubblePair>& saved,
+                                                     Language language);
 
     /// What a later version added, kept for it.
     LaterMembers later;

@@ -100,6 +100,29 @@ TEST_F(ProfileMenu, IsReachedThroughTheParentsGateInTheGameAsItShips) {
     EXPECT_EQ(Http::requestCount(), 0);
 }
 
+TEST_F(ProfileMenu, AParentWhoChangesTheirMindGoesBackToTheGameAsItWasLeft) {
+    const auto passGate = [&] {
+        RunFor(2);
+        family().GoToProfileMenu();
+        ASSERT_TRUE(RunUntil([] { return bool(Target::Find("Year")); }));
+        RunFor(1);
+        EXPECT_FALSE(Target::Find("BackToGame")) << "The gate has a way back of its own";
+        Tap("Year");
+        Type("1985");
+        ASSERT_TRUE(RunUntil([] { return bool(Target::Find("FirstUser")); }));
+        RunFor(1);
+    };
+    Launch();
+    ASSERT_TRUE(RunUntil([&] { return ActiveScene() == "Introduction_3"; }, 60));
+    for (const bool byKey : {false, true}) {
+        SCOPED_TRACE(byKey ? "Escape" : "the button");
+        passGate();
+        byKey ? PressKey(KeyCode::Escape) : Tap("BackToGame");
+        ASSERT_TRUE(RunUntil([&] { return ActiveScene() == "Introduction_3"; }, 60));
+        EXPECT_EQ(family().ProfileManager->count(), 0);
+    }
+}
+
 TEST_F(ProfileMenu, TheFirstVisitAsksForAValidNickname) {
     OpenScene("ProfileMenu");
     ASSERT_TRUE(RunUntil([] { return bool(Target::Find("FirstUser")); }));

@@ -258,6 +258,27 @@ TEST_P(LanguageCoverage, EveryNarratorLineThatTheGameAsksForIsThere) {
         EXPECT_TRUE(pool->Get()) << pool->GetPath();
 }
 
+using RegionalTexts = AppTest;
+
+// A regional language says in its own words what its base says otherwise.
+TEST_F(RegionalTexts, SayWhatTheRegionSays) {
+    const struct {
+        Language language;
+        const char* key;
+        const char* text;
+    } cases[]{
+        {Language::Canadian_French, "Generic.Alert.ServerNotReached", "Serveur inaccessible"},
+        {Language::Canadian_French, "Introduction.Ready.Title", "On y va\u00A0!"},
+        {Language::Canadian_French, "Download.Description.French",
+         "Téléchargement\u00A0: français de France"},
+        {Language::French, "Generic.Alert.ServerNotReached", "Serveur injoignable"},
+        // One creature is freed.
+        {Language::Brazilian_Portuguese, "Cards.Cages.1", "Livre\nenfim"},
+    };
+    for (const auto& [language, key, text] : cases)
+        EXPECT_EQ(LocalizationManager::GetTranslation(key, language), text) << key;
+}
+
 using FrameworkTexts = AppTest;
 
 // The parents' screens follow the device's language, in a table of their own: a text that a table

@@ -148,3 +148,13 @@ TEST_F(Reports, AWorkerOutlivesNeitherAStallNorItsSupervisorNorAThrow) {
 }
 
 }  // namespace
+
+TEST_F(Reports, TheInfoTabNamesTheProfileOfTheChildWhoPlays) {
+    OpenTab("Info");
+    EXPECT_EQ(TextOf("Facts/Profile/Value"), "-");
+    PressKey(KeyCode::F6);
+    RunFrames(3);
+    StartChild(Language::US_English, {.fileId = "kim", .name = "Kim"});
+    OpenTab("Info");
+    EXPECT_EQ(TextOf("Facts/Profile/Value"), "Kim (kim)");
+}

@@ -12,6 +12,8 @@
 #include "game/save/records/map_data.h"
 #include "game/save/save_manager.h"
 #include "platform/core/time.h"
+#include "platform/render/screen.h"
+#include "platform/ui/graphics/image.h"
 #include "tests/harness/child.h"
 #include "tests/journeys/new_child.h"
 
@@ -84,3 +86,25 @@ TEST_F(MapInterface, TheTrophyReachesTheTrollAndThatIsSaved) {
 }
 
 }  // namespace
+
+TEST_F(MapInterface, TheHandReachesTheBooksButtonInViewWithoutLyingAcrossTheBook) {
+    for (const Vec2 size : {Vec2(960, 720), Vec2(1680, 720)}) {
+        SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+        StartApp();
+        StartChild();
+        Screen::Resize(static_cast<int>(size.x), static_cast<int>(size.y));
+        OpenScene("US_EnglishBook");
+        const auto hand = Tumo::Obsolete::HelpingHand::HelpingHandManager::instance->hh;
+        ASSERT_TRUE(RunUntil([&] { return hand->isShowing(); }, 20));
+        RunFor(0.8);
+        // The arm runs from the fingertip the way that the picture's top points.
+        const Vec2 tip = hand->sceneObject()->position2D();
+        const float along = glm::radians(hand->picture->sceneObject()->angle() + 90);
+        const Vec2 arm{std::cos(along), std::sin(along)};
+        const Rect screen({}, size), book = Target("Page 0").ScreenRect();
+        constexpr float palm = 120, wrist = 220;
+        EXPECT_TRUE(screen.Contains(tip) && screen.Contains(tip + arm * palm)) << "It is not seen";
+        for (float along = wrist; screen.Contains(tip + arm * along); along += 10)
+            ASSERT_FALSE(book.Contains(tip + arm * along)) << "The arm lies across the book";
+    }
+}

@@ -35,6 +35,7 @@
 #include "platform/scene/scenes.h"
 #include "platform/storage/file_faults.h"
 #include "platform/ui/graphics/label.h"
+#include "platform/ui/graphics/ui_particles.h"
 #include "platform/ui/widgets/widgets.h"
 #include "tests/backend/backend.h"
 #include "tests/harness/app_test.h"
@@ -518,3 +519,36 @@ TEST_F(MapTest, LevelsDoNotRepeatAndWaterNeedsASwimmer) {
 }
 
 }  // namespace
+
+TEST_F(MapTest, InWinterSnowFallsOnlyOverTheSnowyIsland) {
+    StartChild();
+    Globals::currentBuildVariation()->seasonOverride = Season::Winter;
+    OpenMap();
+    const auto snow = SceneObject::Find("Weather")->FindChild("Snow");
+    ASSERT_TRUE(snow && snow->activeInHierarchy());
+    const Rect sky = Target("Weather").ScreenRect();
+    const float scale = sky.width() / UiRect::Of(SceneObject::Find("Weather"))->width();
+    const ParticleSettings& fall = snow->Get<UiParticles>()->settings;
+    const Rect area = Rect::FromCenter(Target(snow).ScreenRect().center(), fall.shapeSize * scale);
+    for (const auto& node : SceneObject::FindAll<MapNode>()) {
+        const float x = Target(node->sceneObject()).ScreenRect().center().x;
+        const bool inSnow = node->sceneObject()->parent()->name == "world3";
+        EXPECT_EQ(x > area.min.x && x < area.max.x, inSnow) << node->sceneObject()->name;
+    }
+}
+
+TEST(GateQuestions, AskForTheWordAsEachLanguageSaysIt) {
+    const struct {
+        Language language;
+        int position;
+        const char* question;
+    } cases[]{{Language::US_English, 2, "Tap the third word"},
+              {Language::German, 1, "Tippen Sie auf das zweite Wort"},
+              {Language::Brazilian_Portuguese, 5, "Toque na sexta palavra"},
+              {Language::LatAm_Spanish, 5, "Toca la sexta palabra"}};
+    for (const auto& [language, position, question] : cases) {
+        const GateQuestions asked = GateQuestions::Of(language);
+        EXPECT_EQ(fmt::format(fmt::runtime(asked.instruction), asked.ordinals.at(position)),
+                  question);
+    }
+}

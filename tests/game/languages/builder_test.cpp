@@ -113,7 +113,7 @@ TEST_F(LanguageBuilder, RefusesALanguageWhoseKeysDiffer) {
 TEST_F(LanguageBuilder, ARegionalLanguageChangesALittleOfItsBase) {
     const fs::path british = assets / "languages/UK_English";
     Pipeline::WriteFile(british / "language.txt",
-                        "base = US_English\nvoice = en\nreplace = mom:mum hill:mound");
+                        "base = US_English\nvoice = en\nreplace = mom:mum hill:mound sled:sledge");
     Pipeline::WriteFile(british / "words.txt", "-candy sweets");
     Pipeline::WriteFile(british / "texts/own.txt", "Generic.Alert.Confirm = Righto");
     ASSERT_EQ(Build(), "");
@@ -123,6 +123,9 @@ TEST_F(LanguageBuilder, ARegionalLanguageChangesALittleOfItsBase) {
                 AllOf(Contains("mum"), Contains("sweets"), Contains("cat"), Not(Contains("mom")),
                       Not(Contains("candy"))));
     EXPECT_EQ(Output(own + "bookLayout")["pages"][2]["title"], "The Mound");
+    // A bubble's word is replaced too, with its left half kept.
+    const std::string bubbles = Pipeline::ReadFile(output / (own + "bubblewords.txt"));
+    EXPECT_THAT(bubbles, AllOf(HasSubstr("sl-edge"), Not(HasSubstr("sl-ed\n"))));
     Json texts = Output("LanguagePacks/Us_english/TextAssets/localizedText");
     texts["Generic.Alert.Confirm"] = "Righto";
     EXPECT_EQ(Output(own + "localizedText"), texts);

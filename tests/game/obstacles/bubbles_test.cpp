@@ -1,7 +1,10 @@
 #include "game/level/progress/level_progress_tracker.h"
 #include "game/obstacles/bubbles/bubble_object.h"
 #include "game/obstacles/bubbles/bubble_spawner.h"
+#include "platform/physics/collider.h"
 #include "platform/physics/soft_body_renderer.h"
+#include "platform/render/camera.h"
+#include "platform/render/screen.h"
 #include "tests/game/obstacles/obstacle_test.h"
 
 namespace {
@@ -108,6 +111,38 @@ TEST_F(BubblesTest, ShortNewWordsWithTheLevelsVowelsComeFirst) {
     ASSERT_EQ(words.size(), 3);
     EXPECT_EQ(words[0].word + " " + words[1].word + " " + words[2].word, "dog spot go");
     EXPECT_TRUE(words[1].mergeBothWays);
+}
+
+}  // namespace
+namespace {
+
+TEST_F(BubblesTest, MossyHollowsBubblesFloatInViewAndNeverUnderTheStarBar) {
+    Screen::Resize(960, 720);
+    StartLevel(*this, "Mossy Hollow", MissionWith());
+    const Rect screen({}, Screen::size());
+    const Rect bar = Target("Progress").ScreenRect();
+    bool under = false, seen = false;
+    const auto look = [&] {
+        for (const auto& bubble : SceneObject::FindAll<BubbleObject>()) {
+            const Rect area = bubble->sceneObject()->FindChild("touch")->Get<Collider>()->bounds();
+            const Rect shown{Camera::main()->WorldToScreen({area.min, 0}),
+                             Camera::main()->WorldToScreen({area.max, 0})};
+            under |= shown.Overlaps(bar);
+            seen |= screen.Contains(shown.min) && screen.Contains(shown.max);
+        }
+    };
+    // Along the ground below the first pair, and up onto the ledge beside it.
+    const auto verozero = VerozeroPool::instance->currentVerozero;
+    for (const Vec2 goal : {Vec2(9, -20.5f), Vec2(17, -21.5f), Vec2(21, -14), Vec2(28, -14)}) {
+        EXPECT_TRUE(Robot(*this).Lead(
+            verozero, [&] { return goal; },
+            [&] {
+                look();
+                return glm::distance(At(verozero), goal) < 1;
+            }));
+        if (goal.x == 9) EXPECT_TRUE(seen) << "From the start the bubbles are out of view";
+    }
+    EXPECT_FALSE(under) << "A bubble slid under the star bar";
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "platform/render/screen.h"
 #include "platform/render/sprite.h"
 #include "platform/ui/canvas_group.h"
+#include "platform/ui/graphics/image.h"
 #include "platform/ui/graphics/label.h"
 #include "platform/ui/graphics/ui_particles.h"
 #include "tests/game/rewards/rewards_test.h"
@@ -144,7 +145,7 @@ TEST_F(CardsTest, AnEarnedCardIsTurnedOnceAndBringsInTheNext) {
     EXPECT_EQ(Child().achievements.flippedCardIDs.size(), 2u);
 }
 
-TEST_F(CardsTest, TheTableShowsThatItGoesOnBelowUntilTheLastShelfIsInView) {
+TEST_F(CardsTest, TheTableShowsWholeShelvesAndItsArrowBringsInTheNextUntilTheLast) {
     const auto lastShelf = [] {
         std::optional<Rect> shelf;
         for (const auto& achievement :
@@ -166,6 +167,11 @@ TEST_F(CardsTest, TheTableShowsThatItGoesOnBelowUntilTheLastShelfIsInView) {
         RunFor(2);
         const Rect screen({}, size);
         ASSERT_LT(lastShelf().min.y, 0) << "The table fits the screen; no sign is needed";
+        for (const auto& mat : SceneObject::FindAll<Image>()) {
+            if (mat->sceneObject()->name != "Mat") continue;
+            const Rect shelf = Target(mat->sceneObject()).ScreenRect();
+            EXPECT_FALSE(shelf.min.y < 0 && shelf.max.y > 0) << "A shelf is cut by the foot";
+        }
 
         const Rect arrow = Target("More Below/Arrow").ScreenRect();
         EXPECT_TRUE(screen.Contains(arrow.min) && screen.Contains(arrow.max));
@@ -176,19 +182,24 @@ TEST_F(CardsTest, TheTableShowsThatItGoesOnBelowUntilTheLastShelfIsInView) {
         EXPECT_TRUE(screen.Contains(groove.min) && screen.Contains(groove.max));
         EXPECT_NEAR(thumb.max.y, groove.max.y, 1);
         EXPECT_LT(thumb.height(), groove.height() / 2);
-        // The signs take no touches: a knock or a drag there lands on the table's planks.
-        EXPECT_EQ(Target::AtScreenPoint(arrow.center()).Touched()->name, "Wood");
+        // The thumb takes no touches: a knock or a drag there lands on the table's planks.
         EXPECT_EQ(Target::AtScreenPoint(thumb.center()).Touched()->name, "Wood");
 
-        for (int drags = 0; drags < 8 && lastShelf().min.y < 0; drags++) {
-            Drag({0.96f, 0.85f}, {0.96f, 0.1f}, 0.3);
-            RunFor(1.5);
+        // Each tap on the arrow brings in shelves that were out of view.
+        const int shelves = std::ssize(AchievementManager::data().achievementSets);
+        for (int taps = 0; taps < shelves && lastShelf().min.y < 0; taps++) {
+            const float before = lastShelf().min.y;
+            Tap("More Below/Arrow");
+            RunFor(1);
+            EXPECT_GT(lastShelf().min.y, before + size.y / 4);
         }
         const Rect shelf = lastShelf();
         EXPECT_TRUE(screen.Contains(shelf.min) && screen.Contains(shelf.max));
         EXPECT_EQ(arrowAlpha(), 0);
         thumb = Target("Groove/Thumb").ScreenRect();
         EXPECT_NEAR(thumb.min.y, groove.min.y, 1);
+        // Faded, it takes no touches either.
+        EXPECT_EQ(Target::AtScreenPoint(arrow.center()).Touched()->name, "Wood");
     }
 }
 

@@ -113,3 +113,24 @@ TEST_F(CurriculumTest, EveryLanguageHasWordsToTrace) {
 }
 
 }  // namespace
+
+TEST_F(CurriculumTest, ASavedChildGetsTheBubbleWordsOfItsPackAndKeepsWhatItSolved) {
+    auto& saved = StartChild(Language::UK_English)->curriculum.bubbleProgress;
+    saved = {BubblePair("c-at", 3, Language::UK_English),
+             BubblePair("sl-ed", 4, Language::UK_English)};
+    saved[0].numberOfTimesSolved = 2;
+    saved[1].numberOfTimesSolved = 1;
+    ASSERT_TRUE(SaveManager::currentProfile()->Save());
+
+    StartApp();
+    ASSERT_TRUE(SaveManager::ChangeProfile("auto"));
+    const auto& bubbles = SaveManager::currentProfile()->curriculum.bubbleProgress;
+    const auto solved = [&](const std::string& word) {
+        const auto found = std::ranges::find(bubbles, word, &BubblePair::word);
+        return found == bubbles.end() ? -1 : found->numberOfTimesSolved;
+    };
+    EXPECT_EQ(solved("c-at"), 2);
+    EXPECT_EQ(solved("sl-edge"), 0);
+    EXPECT_EQ(solved("sl-ed"), -1) << "A British child forms no sled";
+    EXPECT_EQ(bubbles.size(), CurriculumData::PopulateBubbleData(Language::UK_English).size());
+}

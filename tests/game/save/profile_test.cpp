@@ -126,8 +126,9 @@ TEST_F(ProfileTest, AnOldFileWithGapsCanBePlayed) {
     EXPECT_EQ(child->book.GetNumberOfChaptersOpened(), 1);
     EXPECT_EQ(child->book.bookProgress.size(),
               BookWordManager::GetAllBookWords(Language::US_English).size());
+    // The bubble words of its own language, not those that the reader fills a gap with.
     EXPECT_EQ(child->curriculum.bubbleProgress.size(),
-              CurriculumData::PopulateBubbleData(Language::Norwegian).size());
+              CurriculumData::PopulateBubbleData(Language::US_English).size());
     EXPECT_THAT(child->curriculum.plateLockResults, IsEmpty());
     child->curriculum.writingLockProgress.AddCompletionInfo(1);
     EXPECT_THAT(child->curriculum.writingLockProgress.mistakeHistory,

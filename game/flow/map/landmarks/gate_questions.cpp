@@ -11,7 +11,7 @@ GateQuestions GateQuestions::Of(Language language) {
                     {"första", "andra", "tredje", "fjärde", "femte", "", "sjunde", "åttonde",
                      "nionde", "tionde", "elfte", "tolfte"}};
         case Language::LatAm_Spanish:
-            return {"Toca la palabra: {}",
+            return {"Toca la {} palabra",
                     {"primera", "segunda", "tercera", "cuarta", "quinta", "sexta", "séptima",
                      "octava", "novena"}};
         case Language::Canadian_French:
@@ -26,7 +26,7 @@ GateQuestions GateQuestions::Of(Language language) {
             return {"Tocca il {} vocabolo",
                     {"primo", "secondo", "terzo", "quarto", "quinto", "sesto", "settimo"}};
         case Language::Brazilian_Portuguese:
-            return {"Toque na palavra: {}",
+            return {"Toque na {} palavra",
                     {"primeira", "segunda", "terceira", "quarta", "quinta", "sexta"}};
         case Language::French:
             return {"Touchez le {} mot",

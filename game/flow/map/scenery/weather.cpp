@@ -21,6 +21,8 @@ constexpr float flashSeconds = 0.1f;
 constexpr const char* punchId = "MCDPS";
 constexpr Color stormCloudColor = Color::Rgb(0x646464), darkColor = Color::black.WithAlpha(0.4f);
 constexpr int starsWithoutStorms = 24;
+/// Short enough for a flake to melt before it leaves the snowy island that it is born over.
+constexpr float snowSeconds = 4;
 constexpr float stormChance = 0.04f, halloweenStormChance = 0.1f;
 
 void BuildCloud(const Ref<SceneObject>& root) {
@@ -33,12 +35,13 @@ void BuildCloud(const Ref<SceneObject>& root) {
     cloud->image = AddPicture(root, "Picture", sprite);
 }
 
-Ref<SceneObject> AddFall(const Ref<SceneObject>& parent, std::string name, ParticleSettings fall) {
-    // They are born all over the widest and the tallest screen, and fade in and out on their way.
+/// They are born all over the area and fade in and out on their way.
+Ref<SceneObject> AddFall(const Ref<SceneObject>& parent, std::string name, ParticleSettings fall,
+                         Rect area) {
     fall.prewarm = true;
-    fall.shapeSize = {1900, 1200};
+    fall.shapeSize = area.size();
     fall.alphaOverLife = {{0, 0}, {0.2f, 0.85f}, {0.8f, 0.85f}, {1, 0}};
-    const auto object = AddParticles(parent, std::move(name), fall)->sceneObject();
+    const auto object = AddParticles(parent, std::move(name), fall, area.center())->sceneObject();
     object->SetActive(false);
     return object;
 }
@@ -136,7 +139,9 @@ Ref<MapCloudAnimation> AddClouds(const Ref<SceneObject>& canvas) {
         ->Add<MapCloudAnimation>();
 }
 
-void AddWeather(const Ref<SceneObject>& canvas, Ref<MapCloudAnimation> clouds) {
+void AddWeather(const Ref<SceneObject>& canvas, Ref<MapCloudAnimation> clouds, Rect snowArea) {
+    // Rain falls all over the widest and the tallest screen.
+    const Rect everywhere = Rect::FromCenter({}, {1900, 1200});
     const auto overlay =
         AddImage(canvas, "Weather", Place::Fill(), {.color = Color::clear, .pickable = false});
     const Ref<SceneObject>& root = overlay->sceneObject();
@@ -150,13 +155,15 @@ void AddWeather(const Ref<SceneObject>& canvas, Ref<MapCloudAnimation> clouds) {
                                     .speed = {600, 800},
                                     .direction = 258,
                                     .size = {20, 34},
-                                    .faceVelocity = true});
+                                    .faceVelocity = true},
+                                   everywhere);
     weather->snowEmitter = AddFall(root, "Snow",
                                    {.sprite = "basic/shapes/circle",
                                     .rate = 50,
-                                    .lifetime = 5,
+                                    .lifetime = snowSeconds,
                                     .speed = {30, 60},
-                                    .direction = {255, 285},
+                                    .direction = {262, 278},
                                     .size = {4, 10},
-                                    .flutter = 20});
+                                    .flutter = 20},
+                                   snowArea);
 }

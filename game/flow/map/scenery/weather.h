@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/core/math.h"
 #include "platform/scene/behaviour.h"
 
 class Image;
@@ -61,4 +62,5 @@ private:
 
 /// The clouds go under what can be tapped on the map, and the rest of the weather over it.
 Ref<MapCloudAnimation> AddClouds(const Ref<SceneObject>& canvas);
-void AddWeather(const Ref<SceneObject>& canvas, Ref<MapCloudAnimation> clouds);
+/// Snow falls only over its area, the map's snowy island; rain over all of it.
+void AddWeather(const Ref<SceneObject>& canvas, Ref<MapCloudAnimation> clouds, Rect snowArea);

@@ -194,4 +194,5 @@ void BuildMapWordButton(const Ref<SceneObject>& root) {
     style.outline = {.color = Theme::paper, .width = 0.1f};
     word->buttonTextMesh->SetStyle(style);
     word->sparkles = AddParticles(root, "Sparkles", MapSparkles({140, 70}));
+    word->touchIndicator = AddPointingHand(root, touchHeight / 2);
 }

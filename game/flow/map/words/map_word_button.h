@@ -18,6 +18,8 @@ public:
     Ref<Label> buttonTextMesh;
     Ref<Image> buttonImage, buttonBackground;
     Ref<UiParticles> sparkles;
+    /// The pointing hand of the tutorial.
+    Ref<SceneObject> touchIndicator;
 
     void Init(const MapWord& mapWord, const std::string& word, Color color,
               Ref<WordButtonNode> place);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/flow/map/words/map_word_button.h"
+#include "game/flow/missions/mission_button.h"
 #include "game/flow/missions/mission_manager.h"
 #include "game/foundation/verozero_helper.h"
 #include "game/foundation/words/vowels.h"
@@ -129,14 +130,24 @@ std::vector<Ref<SceneObject>> MapWordManager::GetAllMapWordButtonObjects() const
     return objects;
 }
 
+bool MapWordManager::IsAWordNext() const {
+    if (GetAllMapWordButtonObjects().empty()) return false;
+    const bool onlyWordsAreLeft = MissionManager::instance->KeywordCapacityReached() &&
+                                  MissionManager::GetNumberOfWordsInMissions() == 0;
+    return onlyWordsAreLeft ||
+           !SaveManager::currentProfile()->map.missionsOnMap.hasCompletedTutorial();
+}
+
 void MapWordManager::UpdateHint() const {
-    bool isNeeded = !SaveManager::currentProfile()->map.missionsOnMap.hasCompletedTutorial() &&
-                    MissionManager::instance->KeywordCapacityReached() &&
-                    MissionManager::GetNumberOfWordsInMissions() == 0;
+    bool isNeeded =
+        IsAWordNext() && !SaveManager::currentProfile()->map.missionsOnMap.hasCompletedTutorial();
     auto objects = GetAllMapWordButtonObjects();
     std::ranges::sort(objects, {}, [](const auto& object) { return object->id(); });
     for (const auto& object : objects) {
-        UiParticles& sparkles = *object->Get<MapWordButton>()->sparkles;
-        std::exchange(isNeeded, false) ? sparkles.Play() : sparkles.Stop();
+        const auto word = object->Get<MapWordButton>();
+        const bool points = std::exchange(isNeeded, false);
+        points ? word->sparkles->Play() : word->sparkles->Stop();
+        word->touchIndicator->SetActive(points);
     }
+    for (const auto& pipe : SceneObject::FindAll<MissionButton>()) pipe->UpdateTouchIndicator();
 }

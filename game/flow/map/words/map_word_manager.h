@@ -35,7 +35,11 @@ public:
     /// A random place that no saved word has; -1 if there is none.
     int GetAvailableNodeIndex() const;
     std::vector<Ref<SceneObject>> GetAllMapWordButtonObjects() const;
-    /// Lets the oldest word sparkle while the tutorial cannot go on without one being solved.
+    /// Whether a word waits in the sea and is the child's next step: always in the tutorial, and
+    /// later once the map has no room for the words of another mission.
+    bool IsAWordNext() const;
+    /// Lets the oldest word sparkle and point while the tutorial waits for it, and tells the pipes,
+    /// whose pointing hand gives way to it.
     void UpdateHint() const;
 
 private:
