@@ -71,7 +71,8 @@ void DragablePawn::On_TouchDown(const Touch& touch) {
     if (frozen || finger_ != touch.fingerIndex || IsOutOfItsDepth()) return;
     if (!interactable) return ReleaseTouch();
     idleTime_ = 0;
-    targetPosition_ = touch.worldPosition();
+    const auto camera = CameraController::current();
+    targetPosition_ = camera ? camera->WithinReach(touch.worldPosition()) : touch.worldPosition();
     SFX::SetIsUnderwater(isUnderWater_);
 }
 
