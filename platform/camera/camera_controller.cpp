@@ -75,6 +75,14 @@ Vec2 CameraController::WithinReach(Vec2 point) const {
     return point;
 }
 
+Vec2 CameraController::HeldPace() const {
+    Vec2 pace{};
+    for (const int axis : {0, 1}) {
+        if (FollowsAsHeld(axis)) pace[axis] = velocity_[axis];
+    }
+    return pace;
+}
+
 void CameraController::MoveInstantlyTo(Vec2 position) {
     position_ = aim_ = WithinLimits(position);
     velocity_ = {};

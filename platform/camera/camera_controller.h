@@ -93,6 +93,9 @@ public:
     /// view can move on. Carried up to the edge, it would meet what lies beyond unseen, under the
     /// finger.
     Vec2 WithinReach(Vec2 point) const;
+    /// How fast the view carries the held target on, on each axis on which it is followed as held:
+    /// a pace that a finger held still did not give it.
+    Vec2 HeldPace() const;
 
     /// Both keep to the limits.
     void MoveInstantlyTo(Vec2 position);

@@ -150,6 +150,32 @@ TEST_F(HandTest, AVerozeroCarriedOnAtTheEdgeIsSeenGoingIntoTheStrawThatSendsItBa
     EXPECT_LT(drawn->x, 0.9f * Screen::size().x);
 }
 
+// Held still near the edge, it goes on with the view; let go, it drops there, and is not thrown by
+// the view's pace into what lies ahead, such as a straw that would send it back.
+TEST_F(HandTest, AVerozeroLetGoWhereTheViewCarriedItDropsThere) {
+    for (const char* level : {"Over the Hill", "Tumbledown"}) {
+        SCOPED_TRACE(level);
+        StartLevel(*this, level, MissionWith());
+        RunFor(3);  // It comes out of the pipe.
+        const auto verozero = Current();
+        Vec2 finger = Drawn(verozero);
+        FingerDown(Target::AtScreenPoint(finger));
+        RunFrames();
+        std::ignore = RunUntil(
+            [&] {
+                finger =
+                    Math::MoveTowards(finger, Screen::size() * Vec2(0.97f, 0.8f), pixelsPerFrame);
+                FingerMove(Target::AtScreenPoint(finger));
+                return false;
+            },
+            3);
+        const float from = verozero->sceneObject()->position().x;
+        FingerUp();
+        RunFor(1.5);
+        EXPECT_LT(std::abs(verozero->sceneObject()->position().x - from), 1.5f);
+    }
+}
+
 TEST_F(HandTest, FromTheFirstStartTheFirstLevelsAreWonByAimingAtWhatTheScreenShows) {
     Launch();
     PickLanguage("US_English");

@@ -81,6 +81,10 @@ void DragablePawn::On_TouchUp(const Touch& touch) {
 }
 
 void DragablePawn::ReleaseTouch() {
+    // What the finger threw it with is kept, and not the pace at which the view carried it on.
+    const auto camera = CameraController::current();
+    if (camera && camera->held() == sceneObject())
+        SetVelocity(body_->velocity() - camera->HeldPace());
     SetHovering(canFly);
     LoseFinger();
     body_->SetContinuous(false);

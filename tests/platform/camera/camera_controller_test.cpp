@@ -117,8 +117,15 @@ TEST_F(CameraControllerTest, AHeldTargetIsCarriedShortOfTheEdgesWhereTheViewCanM
     EXPECT_THAT(controller->WithinReach({-15.5f, -8.5f}), IsNear(-15.5f, -8.5f, 0.001));
     EXPECT_THAT(controller->WithinReach({3, 1}), IsNear(3, 1, 0.001));
 
+    // The pace at which it carries the hero on is the view's own, on the axes that it holds.
+    hero->SetPosition(16, 0);
+    RunFor(0.5);
+    EXPECT_NEAR(controller->HeldPace().x, 6, 0.1);
+    EXPECT_EQ(controller->HeldPace().y, 0);
+
     controller->followHorizontal = false;
     EXPECT_THAT(controller->WithinReach({30, 8}), IsNear(30, 8, 0.001));
+    EXPECT_EQ(controller->HeldPace(), Vec2());
     controller->LetGo(hero);
 }
 
