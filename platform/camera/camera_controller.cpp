@@ -58,6 +58,31 @@ void CameraController::LetGo(const Ref<SceneObject>& object) {
     if (held_ == object) held_ = {};
 }
 
+Vec2 CameraController::WithinReach(Vec2 point) const {
+    constexpr float nudge = 0.01f;
+    const Vec2 half = visibleSize() / 2.f;
+    for (const int axis : {0, 1}) {
+        if (!FollowsAsHeld(axis)) continue;
+        const float reach = heldFollowing.reach[axis] * half[axis];
+        for (const float side : {-1.f, 1.f}) {
+            Vec2 onward = position_;
+            onward[axis] += side * nudge;
+            const bool movesOn = WithinLimits(onward)[axis] != position_[axis];
+            const float along = (point[axis] - position_[axis]) * side;
+            if (movesOn && along > reach) point[axis] = position_[axis] + side * reach;
+        }
+    }
+    return point;
+}
+
+Vec2 CameraController::HeldPace() const {
+    Vec2 pace{};
+    for (const int axis : {0, 1}) {
+        if (FollowsAsHeld(axis)) pace[axis] = velocity_[axis];
+    }
+    return pace;
+}
+
 void CameraController::MoveInstantlyTo(Vec2 position) {
     position_ = aim_ = WithinLimits(position);
     velocity_ = {};
@@ -158,10 +183,11 @@ bool CameraController::FollowsAsHeld(int axis) const {
 float CameraController::PaceAsHeld(int axis) const {
     const float half = visibleSize()[axis] / 2;
     const float middle = heldFollowing.middle[axis] * half;
+    const float reach = heldFollowing.reach[axis] * half;
     const float along = held_->position2D()[axis] - position_[axis];
     const float beyond = along - glm::clamp(along, -middle, middle);
     if (beyond == 0) return 0;
-    const float depth = glm::min(std::abs(beyond) / glm::max(half - middle, 0.01f), 1.f);
+    const float depth = glm::min(std::abs(beyond) / glm::max(reach - middle, 0.01f), 1.f);
     return glm::sign(beyond) * depth * heldFollowing.edgeSpeed;
 }
 

@@ -23,8 +23,9 @@ struct CameraLimits {
 /// A target that a finger holds is followed as touch games follow it, on each axis on which it is
 /// the only target: not at all while it stays in the middle of the view, so that the world under a
 /// finger held still stays under it, and onward at a pace that grows towards the view's edge while
-/// it stands between the middle and that edge. Followed as the others, the world point under a
-/// still finger would move with the view, and the target with it, until the level ended.
+/// it stands between the middle and its reach, short of that edge. Followed as the others, the
+/// world point under a still finger would move with the view, and the target with it, until the
+/// level ended.
 class CameraController final : public Behaviour {
 public:
     struct Target {
@@ -59,7 +60,11 @@ public:
     struct HeldFollowing {
         /// Half the middle's width and height, as shares of half the view's.
         Vec2 middle{0.55f, 0.45f};
-        /// World units a second, with the held target at the view's edge or beyond it.
+        /// How near to the view's edges it is carried, as shares of half the view's width and
+        /// height, wherever the view can move on. Up and down it goes to the edges: the view would
+        /// rise faster with it, and the words below would leave the view.
+        Vec2 reach{0.8f, 1};
+        /// World units a second, with the held target as far out as it is carried, or beyond.
         float edgeSpeed = 6;
     };
     HeldFollowing heldFollowing;
@@ -83,6 +88,14 @@ public:
     /// Does nothing when another object is held.
     void LetGo(const Ref<SceneObject>& object);
     const Ref<SceneObject>& held() const { return held_; }
+    /// Where a finger at the world point carries the held target: no nearer to an edge of the view
+    /// than its reach, on each axis on which it is followed as held, towards each side where the
+    /// view can move on. Carried up to the edge, it would meet what lies beyond unseen, under the
+    /// finger.
+    Vec2 WithinReach(Vec2 point) const;
+    /// How fast the view carries the held target on, on each axis on which it is followed as held:
+    /// a pace that a finger held still did not give it.
+    Vec2 HeldPace() const;
 
     /// Both keep to the limits.
     void MoveInstantlyTo(Vec2 position);

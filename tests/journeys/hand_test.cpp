@@ -119,6 +119,63 @@ TEST_F(HandTest, AFingerHeldStillInTheMiddleOfTheScreenHoldsTheVerozeroAndOneAtA
     }
 }
 
+// A finger held at the edge of the screen, halfway up, carries the Verozero over the hill and the
+// word, which lies below, into the straw, whose mouth stands as high: before the word is eaten the
+// straw sends it back, and the child must have seen the straw take it.
+TEST_F(HandTest, AVerozeroCarriedOnAtTheEdgeIsSeenGoingIntoTheStrawThatSendsItBack) {
+    StartLevel(*this, "Over the Hill", MissionWith({"on"}));
+    RunFor(3);  // It comes out of the pipe.
+    const auto dora = Current();
+    std::optional<Vec2> mouth;
+    std::optional<Vec2> drawn;
+    Object watcher;
+    VerozeroPool::On_VerozeroTeleportedToStart.Subscribe(&watcher, [&](const Ref<Verozero>&) {
+        mouth = Target::AtWorldPoint(Goal::instance->mouth->position2D()).ScreenPoint();
+        drawn = Drawn(dora);
+    });
+    Vec2 finger = Drawn(dora);
+    FingerDown(Target::AtScreenPoint(finger));
+    RunFrames();
+    const bool sentBack = RunUntil(
+        [&] {
+            finger = Math::MoveTowards(finger, Screen::size() * Vec2(0.97f, 0.5f), pixelsPerFrame);
+            FingerMove(Target::AtScreenPoint(finger));
+            return mouth.has_value();
+        },
+        longestDrag);
+    FingerUp();
+    VerozeroPool::On_VerozeroTeleportedToStart.Unsubscribe(&watcher);
+    ASSERT_TRUE(sentBack);
+    EXPECT_LT(mouth->x, 0.9f * Screen::size().x) << "the straw was at the edge, under the finger";
+    EXPECT_LT(drawn->x, 0.9f * Screen::size().x);
+}
+
+// Held still near the edge, it goes on with the view; let go, it drops there, and is not thrown by
+// the view's pace into what lies ahead, such as a straw that would send it back.
+TEST_F(HandTest, AVerozeroLetGoWhereTheViewCarriedItDropsThere) {
+    for (const char* level : {"Over the Hill", "Tumbledown"}) {
+        SCOPED_TRACE(level);
+        StartLevel(*this, level, MissionWith());
+        RunFor(3);  // It comes out of the pipe.
+        const auto verozero = Current();
+        Vec2 finger = Drawn(verozero);
+        FingerDown(Target::AtScreenPoint(finger));
+        RunFrames();
+        std::ignore = RunUntil(
+            [&] {
+                finger =
+                    Math::MoveTowards(finger, Screen::size() * Vec2(0.97f, 0.8f), pixelsPerFrame);
+                FingerMove(Target::AtScreenPoint(finger));
+                return false;
+            },
+            3);
+        const float from = verozero->sceneObject()->position().x;
+        FingerUp();
+        RunFor(1.5);
+        EXPECT_LT(std::abs(verozero->sceneObject()->position().x - from), 1.5f);
+    }
+}
+
 TEST_F(HandTest, FromTheFirstStartTheFirstLevelsAreWonByAimingAtWhatTheScreenShows) {
     Launch();
     PickLanguage("US_English");

@@ -71,7 +71,8 @@ void DragablePawn::On_TouchDown(const Touch& touch) {
     if (frozen || finger_ != touch.fingerIndex || IsOutOfItsDepth()) return;
     if (!interactable) return ReleaseTouch();
     idleTime_ = 0;
-    targetPosition_ = touch.worldPosition();
+    const auto camera = CameraController::current();
+    targetPosition_ = camera ? camera->WithinReach(touch.worldPosition()) : touch.worldPosition();
     SFX::SetIsUnderwater(isUnderWater_);
 }
 
@@ -80,6 +81,10 @@ void DragablePawn::On_TouchUp(const Touch& touch) {
 }
 
 void DragablePawn::ReleaseTouch() {
+    // What the finger threw it with is kept, and not the pace at which the view carried it on.
+    const auto camera = CameraController::current();
+    if (camera && camera->held() == sceneObject())
+        SetVelocity(body_->velocity() - camera->HeldPace());
     SetHovering(canFly);
     LoseFinger();
     body_->SetContinuous(false);

@@ -74,7 +74,8 @@ TEST_F(CameraControllerTest, AHeldTargetMovesTheViewOnlyFromNearAnEdgeAndAtAPace
     RunFor(2);
     EXPECT_THAT(PositionOf(camera), IsNear(0, 0, 0.001));
 
-    // At the edge it goes at 6 units a second, and slows as the hero nears the middle.
+    // As far out as it is carried, 12.8 from the centre, or beyond, it goes at 6 units a second,
+    // and slows as the hero nears the middle.
     hero->SetPosition(16, 0);
     float fastest = 0;
     for (int frame = 0; frame < 60; ++frame) {
@@ -83,7 +84,7 @@ TEST_F(CameraControllerTest, AHeldTargetMovesTheViewOnlyFromNearAnEdgeAndAtAPace
         fastest = std::max(fastest, (PositionOf(camera).x - before) / Time::deltaTime());
     }
     EXPECT_NEAR(fastest, 6, 0.1);
-    EXPECT_NEAR(PositionOf(camera).x, 4.06, 0.2);
+    EXPECT_NEAR(PositionOf(camera).x, 5.23, 0.2);
     RunFor(20);
     EXPECT_THAT(PositionOf(camera), IsNear(7.2f, 0, 0.01));
 
@@ -100,6 +101,32 @@ TEST_F(CameraControllerTest, AHeldTargetMovesTheViewOnlyFromNearAnEdgeAndAtAPace
     controller->LetGo(hero);
     RunFor(3);
     EXPECT_THAT(PositionOf(camera), IsNear(16, 0, 0.01));
+}
+
+TEST_F(CameraControllerTest, AHeldTargetIsCarriedShortOfTheEdgesWhereTheViewCanMoveOn) {
+    const auto hero = At({});
+    controller->AddTarget(hero);
+    controller->limits = {.left = -16, .right = 100};
+    controller->MoveInstantlyToTargets();
+    EXPECT_THAT(controller->WithinReach({30, 8}), IsNear(30, 8, 0.001)) << "held by none";
+
+    controller->Hold(hero);
+    // Short of the right edge, where the view can move on; up to the left one, at the limit; and
+    // up and down as far as the view reaches, which it follows to the edge.
+    EXPECT_THAT(controller->WithinReach({30, 8}), IsNear(12.8f, 8, 0.001));
+    EXPECT_THAT(controller->WithinReach({-15.5f, -8.5f}), IsNear(-15.5f, -8.5f, 0.001));
+    EXPECT_THAT(controller->WithinReach({3, 1}), IsNear(3, 1, 0.001));
+
+    // The pace at which it carries the hero on is the view's own, on the axes that it holds.
+    hero->SetPosition(16, 0);
+    RunFor(0.5);
+    EXPECT_NEAR(controller->HeldPace().x, 6, 0.1);
+    EXPECT_EQ(controller->HeldPace().y, 0);
+
+    controller->followHorizontal = false;
+    EXPECT_THAT(controller->WithinReach({30, 8}), IsNear(30, 8, 0.001));
+    EXPECT_EQ(controller->HeldPace(), Vec2());
+    controller->LetGo(hero);
 }
 
 TEST_F(CameraControllerTest, SpeedZoomAndShakePassWithoutATrace) {
