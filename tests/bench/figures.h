@@ -36,7 +36,9 @@ void MeasureGrowth();
 
 void ShowFirstPicture();
 void ShowFirstTouch();
-/// The longest frame of entering that level from the map.
+/// The longest frame of entering that level by its pipe after a start, and the main thread's.
 void PrintEntryTo(const std::string& level);
 void PrintMemoryIn(const std::string& level);
+/// The kernel's peak of a start through the splash to the map, into that level, and on to the book.
+void PrintPeakIn(const std::string& level);
 void PrintGrowth();

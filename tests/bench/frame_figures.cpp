@@ -20,6 +20,7 @@
 #include "tests/bench/figures.h"
 #include "tests/bench/references.h"
 #include "tests/bench/sitting.h"
+#include "tests/bench/walk.h"
 
 namespace {
 
@@ -152,8 +153,10 @@ Busiest SurveyLevels() {
 }
 
 void PrintEntryTo(const std::string& level) {
-    Sitting sitting;
-    std::cout << sitting.EnterFromMap(level) << std::endl;
+    Walk walk;
+    walk.ReachMap();
+    const Walk::Entry entry = walk.EnterByPipe(level);
+    std::cout << entry.milliseconds << " " << entry.threadMilliseconds << std::endl;
 }
 
 void MeasureEntries(const std::string& level) {
@@ -163,7 +166,8 @@ void MeasureEntries(const std::string& level) {
     const auto step = [&] { steps.Add(MillisecondsFor(threadClock, [&] { boxes.Step(); })); };
     std::pair<double, std::string> slowest{0, level};
     if (level.empty()) {
-        Sitting sitting;
+        // In the window, by the wall clock, as the child waits.
+        Sitting sitting(40, true);
         for (const auto& each : LevelCatalogue::levels()) {
             const double longest = sitting.EnterFromMap(each->sceneName);
             fmt::print(stderr, "    {}: {:.1f} ms\n", each->sceneName, longest);
@@ -171,17 +175,21 @@ void MeasureEntries(const std::string& level) {
             step();
         }
     }
-    // A level is entered the first time in a process of its own, as after a start.
-    Series entries;
+    // A level is entered the first time in a process of its own, from the real start.
+    std::vector<std::pair<double, double>> entries;
     for (int round = 0; round < rounds; ++round) {
-        entries.Add(Ask("tumo-bench", {"--entry-to", slowest.second}).value);
+        const Answer entry = Ask("tumo-bench", {"--entry-to", slowest.second});
+        entries.emplace_back(entry.value, entry.next);
         for (int i = 0; i < 20; ++i) step();
     }
-    Report("entry_ratio", entries.Median() / steps.Median(),
+    std::ranges::sort(entries);
+    const auto [wall, thread] = entries[rounds / 2];
+    Report("entry_ratio", wall / steps.Median(),
            fmt::format(
-               "{:.1f} ms over {:.3f} ms, entering {} from the map after a start; the "
+               "{:.1f} ms by the wall clock (the main thread's longest {:.1f} ms) over {:.3f} ms, "
+               "entering {} by its pipe after a start through the splash, in the window; the "
                "middle of {} runs{}",
-               entries.Median(), steps.Median(), slowest.second, rounds,
+               wall, thread, steps.Median(), slowest.second, rounds,
                level.empty() ? "; the slowest of all levels to enter, one after another" : ""));
 }
 

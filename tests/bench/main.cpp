@@ -9,6 +9,7 @@
 
 #include "platform/core/error.h"
 #include "tests/bench/figures.h"
+#include "tests/bench/walk.h"
 
 namespace {
 
@@ -61,6 +62,10 @@ int main(int argc, char** argv) {
             PrintEntryTo(arguments.at(1));
         } else if (first == "--memory-in") {
             PrintMemoryIn(arguments.at(1));
+        } else if (first == "--peak-in") {
+            PrintPeakIn(arguments.at(1));
+        } else if (first == "--make-child") {
+            Walk::MakeChild(arguments.at(1));
         } else if (first == "--growth") {
             PrintGrowth();
         } else {

@@ -20,6 +20,8 @@ public:
     double Percentile(double share) const;
     double Median() const { return Percentile(0.5); }
     double Mean() const;
+    /// In the order added.
+    const std::vector<double>& values() const { return values_; }
 
 private:
     std::vector<double> values_;

@@ -9,14 +9,17 @@
 #include <fmt/format.h>
 
 #include "app/app.h"
+#include "game/books/reader/book_manager.h"
 #include "game/foundation/scenes/transition_manager.h"
 #include "platform/audio/audio_output.h"
+#include "platform/core/time.h"
 #include "platform/render/graphics.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/controls/button.h"
 #include "tests/bench/bare/bare_window.h"
 #include "tests/bench/figures.h"
 #include "tests/bench/sitting.h"
+#include "tests/bench/walk.h"
 #include "tests/harness/robot/robot.h"
 #include "tests/harness/target.h"
 
@@ -64,41 +67,35 @@ void ShowFirstPicture() {
 }
 
 void ShowFirstTouch() {
-    constexpr int mostFrames = 60 * 60;
-    FirstStart start;
-    App& app = start.Launch();
-    // Frames keep the pace of a screen's, so that what moves takes the time that it takes there.
-    using Clock = std::chrono::steady_clock;
-    const auto frame = std::chrono::duration_cast<Clock::duration>(
-        std::chrono::duration<double>(Harness::frameSeconds));
-    auto next = Clock::now();
-    int frames = 0;
-    for (; !TakesATouch(); ++frames) {
-        if (frames == mostFrames) throw Error("Nothing takes a touch after a minute");
-        app.runtime().RunFrame(Harness::frameSeconds);
-        std::this_thread::sleep_until(next += frame);
-    }
+    // In its window, on the real clock: what a busy machine stretches takes its time, and the
+    // splash and the curtain do not wait for it.
+    Harness start;
+    start.inWindow = true;
+    start.StartApp();
+    start.Launch();
+    if (!start.RunUntil(TakesATouch, 60)) throw Error("Nothing takes a touch after a minute");
     // The picture that shows it has to be on the screen.
-    Graphics::DrawToWindow();
     glFinish();
-    std::cout << frames << std::endl;
+    std::cout << Time::realTime() << std::endl;
 }
 
 void MeasureStart() {
     constexpr int rounds = 15;
-    Series bare, game, touch, touchFrames;
+    Series bare, game, touch, running;
     for (int round = 0; round < rounds; ++round) {
         bare.Add(Ask("tumo-bare-window").milliseconds);
         game.Add(Ask("tumo-bench", {"--first-picture"}).milliseconds);
         const Answer touched = Ask("tumo-bench", {"--first-touch"});
         touch.Add(touched.milliseconds);
-        touchFrames.Add(touched.value);
+        running.Add(touched.value);
     }
     Report("first_picture_ratio", game.Median() / bare.Median(),
            fmt::format("{:.0f} ms over {:.0f} ms", game.Median(), bare.Median()));
-    Report("first_touch_ratio", touch.Median() / bare.Median(),
-           fmt::format("{:.0f} ms over {:.0f} ms, {:.0f} frames at 60 a second", touch.Median(),
-                       bare.Median(), touchFrames.Median()));
+    // In seconds, not a ratio: most of it is the splash and the curtain, which take their time.
+    Report("first_touch_ratio", (touch.Median() - bare.Median()) / 1000,
+           fmt::format("{:.0f} ms less {:.0f} ms, of which the app ran {:.2f} s from its first "
+                       "frame, in its window on the real clock",
+                       touch.Median(), bare.Median(), running.Median()));
 }
 
 void PrintMemoryIn(const std::string& level) {
@@ -124,6 +121,25 @@ void PrintMemoryIn(const std::string& level) {
     std::cout << most << " " << PeakResidentMegabytes() << std::endl;
 }
 
+void PrintPeakIn(const std::string& level) {
+    Walk walk;
+    walk.ReachMap();
+    walk.EnterByPipe(level);
+    // The level is won, its word put together in the book, and the book left for the map.
+    Robot robot(walk);
+    if (!robot.PlayMissions(1)) throw Error("The robot is stuck. " + robot.Describe());
+    bool sawBook = false;
+    const auto backFromBook = [&] {
+        sawBook |= static_cast<bool>(BookManager_2::instance());
+        return sawBook && Scenes::active()->name == "MapScene" && TransitionManager::instance &&
+               !TransitionManager::instance->IsActive();
+    };
+    if (!robot.PlayUntil(backFromBook, 600))
+        throw Error("The robot never came back to the map from the book. " + robot.Describe());
+    walk.RunFor(5);
+    std::cout << PeakResidentMegabytes() << std::endl;
+}
+
 void MeasureMemory(const std::string& level) {
     constexpr int rounds = 3;
     Series bare, bareMost, most, peak;
@@ -131,16 +147,16 @@ void MeasureMemory(const std::string& level) {
         const Answer window = Ask("tumo-bare-window");
         bare.Add(window.value);
         bareMost.Add(window.next);
-        const Answer game = Ask("tumo-bench", {"--memory-in", level});
-        most.Add(game.value);
-        peak.Add(game.next);
+        most.Add(Ask("tumo-bench", {"--memory-in", level}).value);
+        peak.Add(Ask("tumo-bench", {"--peak-in", level}).value);
     }
     Report("memory_over_bare_mb", most.Median() - bare.Median(),
            fmt::format("{:.0f} MB less {:.0f} MB in {}; medians of {} runs", most.Median(),
                        bare.Median(), level, rounds));
     Report("memory_peak_over_bare_mb", peak.Median() - bareMost.Median(),
-           fmt::format("{:.0f} MB less {:.0f} MB, the kernel's peaks of a run that enters {} from "
-                       "the map, wins it and comes back; medians of {} runs",
+           fmt::format("{:.0f} MB less {:.0f} MB, the kernel's peaks of a start in the window "
+                       "through the splash to the map, into {} by its pipe, won, and on to the "
+                       "book and back to the map; medians of {} runs",
                        peak.Median(), bareMost.Median(), level, rounds));
 }
 

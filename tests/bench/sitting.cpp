@@ -15,11 +15,13 @@
 #include "tests/harness/level_start.h"
 #include "tests/harness/robot/robot.h"
 
-Sitting::Sitting(int stars) {
+Sitting::Sitting(int stars, bool inWindow) {
+    this->inWindow = inWindow;
     StartApp();
     StartChild(Language::US_English, {.stars = stars});
-    beforeFrame.Subscribe(this, [this] { frameStart_ = MillisecondsOn(threadClock); });
-    afterFrame.Subscribe(this, [this] { frames.Add(MillisecondsOn(threadClock) - frameStart_); });
+    const clockid_t clock = inWindow ? CLOCK_MONOTONIC : threadClock;
+    beforeFrame.Subscribe(this, [this, clock] { frameStart_ = MillisecondsOn(clock); });
+    afterFrame.Subscribe(this, [this, clock] { frames.Add(MillisecondsOn(clock) - frameStart_); });
 }
 
 void Sitting::Every(int frameCount, std::function<void()> action) {

@@ -9,9 +9,11 @@
 /// The app, freshly started for a child who is well into the game, with every frame timed.
 class Sitting final : public Harness, public Object {
 public:
-    explicit Sitting(int stars = 40);
+    /// In a window, its frames run on the real clock and are timed by it.
+    explicit Sitting(int stars = 40, bool inWindow = false);
 
-    /// The thread's milliseconds for each frame. The robot's thinking lies between frames.
+    /// The thread's milliseconds for each frame, or in a window the wall clock's. The robot's
+    /// thinking lies between frames.
     Series frames;
 
     /// Does something after every so many frames from now on, outside their timing.

@@ -1,6 +1,8 @@
 #include "tests/harness/harness.h"
 
 #include <cmath>
+#include <fstream>
+#include <thread>
 
 #include "app/app.h"
 #include "platform/scene/scenes.h"
@@ -39,11 +41,17 @@ Harness::~Harness() = default;
 
 void Harness::StartApp() {
     QuitApp();
-    commandLine.runtime.headless = true;
+    commandLine.runtime.headless = !inWindow;
+    if (inWindow && commandLine.configFile.empty()) {
+        // The settings of the user who runs it must not reach the app.
+        commandLine.configFile = folder_.path() / "settings.json";
+        std::ofstream(commandLine.configFile) << "{}";
+    }
     commandLine.runtime.now = startTime;
     Calendar::SetUtcOffset(TimeSpan::FromHours(1));
     app_ = std::make_unique<App>(commandLine);
     TestScene::AddAll();
+    lastFrame_ = frameDue_ = std::chrono::steady_clock::now();
     RunFrames();
 }
 
@@ -71,7 +79,16 @@ void Harness::OpenScene(std::function<void()> build) {
 
 void Harness::RunFrames(int count, double seconds) {
     if (!app_) throw InvalidOperationError("The app is not running");
+    using Clock = std::chrono::steady_clock;
     for (int i = 0; i < count; ++i) {
+        if (inWindow) {
+            // As the program's own loop: a late frame earns the next ones no credit.
+            frameDue_ =
+                std::max(frameDue_ + Clock::duration(std::chrono::seconds(1)) / 60, Clock::now());
+            std::this_thread::sleep_until(frameDue_);
+            const auto now = Clock::now();
+            seconds = std::chrono::duration<double>(now - std::exchange(lastFrame_, now)).count();
+        }
         beforeFrame.Raise();
         app_->runtime().RunFrame(seconds);
         afterFrame.Raise();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -16,7 +17,7 @@
 class App;
 
 /// Runs the real app without a window, on a simulated clock of 60 frames a second, and touches its
-/// screen as a finger does. What cannot be done throws.
+/// screen as a finger does. What cannot be done throws. In a window, it runs on the real clock.
 class Harness {
 public:
     static constexpr double frameSeconds = 1.0 / 60;
@@ -29,6 +30,10 @@ public:
     /// What the calendar reads at the next StartApp. Quitting sets it, so time never runs back.
     /// Local time is an hour ahead of UTC.
     DateTime startTime{2025, 9, 10, 9, 0, 0, DateTimeKind::Utc};
+    /// The next StartApp shows the app in a window, with no settings unless the command line names
+    /// them, and its frames then take the time that they take, at most 60 a second, as the
+    /// program's own do: what a frame is given to run is left out.
+    bool inWindow = false;
 
     /// Starts the app in an empty scene, quitting it first if it runs. Files stay as they are.
     void StartApp();
@@ -86,6 +91,8 @@ private:
     std::map<int, Vec2> fingers_;
     int madeScenes_ = 0;
     std::unique_ptr<App> app_;
+    /// In a window: when the last frame began, and when the next one is due.
+    std::chrono::steady_clock::time_point lastFrame_, frameDue_;
 };
 
 /// Errors, failed assertions and exceptions.

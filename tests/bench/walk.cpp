@@ -1,0 +1,67 @@
+#include "tests/bench/walk.h"
+
+#include <iostream>
+
+#include "game/flow/map/map_supervisor.h"
+#include "game/flow/missions/mission_button.h"
+#include "game/foundation/scenes/transition_manager.h"
+#include "platform/scene/scenes.h"
+#include "platform/ui/controls/button.h"
+#include "tests/harness/child.h"
+#include "tests/harness/level_start.h"
+
+namespace {
+
+constexpr int stars = 40;
+
+bool IsCurtainOpen() {
+    return TransitionManager::instance && !TransitionManager::instance->IsActive();
+}
+
+}  // namespace
+
+Walk::Walk() {
+    // The child's folder is made by a process of its own.
+    const std::filesystem::path dataDir = commandLine.runtime.dataDir;
+    if (Ask("tumo-bench", {"--make-child", dataDir.string()}).value != stars)
+        throw Error("The child was not made");
+    inWindow = true;
+    beforeFrame.Subscribe(this, [this] {
+        frameStart_ = MillisecondsOn(CLOCK_MONOTONIC);
+        threadStart_ = MillisecondsOn(threadClock);
+    });
+    afterFrame.Subscribe(this, [this] {
+        frames.Add(MillisecondsOn(CLOCK_MONOTONIC) - frameStart_);
+        threadFrames.Add(MillisecondsOn(threadClock) - threadStart_);
+    });
+    StartApp();
+    Launch();
+}
+
+void Walk::MakeChild(const std::filesystem::path& dataDir) {
+    Harness harness;
+    harness.commandLine.runtime.dataDir = dataDir;
+    harness.StartApp();
+    StartChild(Language::US_English, {.stars = stars});
+    harness.RunFor(1);
+    harness.QuitApp();
+    std::cout << stars << std::endl;
+}
+
+void Walk::ReachMap() {
+    const auto onMap = [] {
+        return Scenes::active()->name == "MapScene" && MapSupervisor::isMapReady() &&
+               IsCurtainOpen();
+    };
+    if (!RunUntil(onMap, 120)) throw Error("The map never came, in " + Scenes::active()->name);
+}
+
+Walk::Entry Walk::EnterByPipe(const std::string& level) {
+    const auto button = SendMapMissionTo(level);
+    frames = threadFrames = {};
+    Tap(button->button);
+    if (!RunUntil([&] { return Scenes::active()->name == level && IsCurtainOpen(); }))
+        throw Error("The curtain never opened on " + level);
+    return {frames.Percentile(1), threadFrames.Percentile(1),
+            static_cast<int>(frames.values().size())};
+}
