@@ -31,6 +31,8 @@ Static<std::unique_ptr<gl::Batcher>> device;
 Static<Ref<LoadedScene>> drawnScene;
 /// Whether the art is replaced within the scene.
 Static<bool> artReplaced;
+/// The overlay order of what hides the next frame drawn to the window.
+Static<std::optional<int>> hiddenBehind;
 
 gl::Batcher& Device() {
     if (!*device) {
@@ -51,7 +53,9 @@ struct Orders {
 /// What one camera sees, or what lies on the overlay, in the order in which it is drawn.
 class Pass {
 public:
-    Pass(const Camera* camera, Orders orders) {
+    /// What lies below an overlay of the order `hiddenBehind` is not seen.
+    Pass(const Camera* camera, Orders orders, std::optional<int> hiddenBehind)
+        : camera_(camera), hiddenBehind_(hiddenBehind) {
         const Mat4 view = camera ? camera->view() : Mat4(1);
         const Vec4 ahead(view[0].z, view[1].z, view[2].z, view[3].z);
         // A snapshot: working out bounds may lay things out, and so switch renderers on or off.
@@ -79,6 +83,7 @@ public:
         for (const Item& item : members_[nullptr]) {
             if (!item.renderer->hasCover() || !item.renderer->isActiveAndEnabled()) continue;
             if (!std::exchange(anyCover, true)) batcher.BeginCovers();
+            batcher.SetHidden(IsHidden(item));
             batcher.SetPlace(item.place);
             Guarded([&] { item.renderer->DrawCover(batcher); });
         }
@@ -117,6 +122,7 @@ private:
     void Draw(gl::Batcher& batcher, const Renderer* group) {
         for (const Item& item : members_[group]) {
             if (!item.renderer->isActiveAndEnabled()) continue;
+            batcher.SetHidden(IsHidden(item));
             batcher.SetPlace(item.place);
             Guarded([&] { item.renderer->Draw(batcher); });
             if (auto* inner = dynamic_cast<SortingGroup*>(item.renderer)) {
@@ -126,15 +132,25 @@ private:
         }
     }
 
+    /// A camera's view lies below the overlay that it is drawn among, if any.
+    bool IsHidden(const Item& item) const {
+        if (!hiddenBehind_) return false;
+        if (!camera_) return item.order < *hiddenBehind_;
+        return !camera_->overlayOrder || *camera_->overlayOrder < *hiddenBehind_;
+    }
+
+    const Camera* camera_;
+    std::optional<int> hiddenBehind_;
     std::unordered_map<const Renderer*, std::vector<Item>> members_;
 };
 
-void DrawView(gl::Batcher& batcher, const Camera* camera, Orders orders = {}) {
+void DrawView(gl::Batcher& batcher, const Camera* camera, std::optional<int> hiddenBehind,
+              Orders orders = {}) {
     const Vec2 size = Screen::size();
     batcher.BeginView(
         camera, camera ? camera->projection()
                        : glm::orthoLH_NO(0.f, size.x, 0.f, size.y, -overlayDepth, overlayDepth));
-    Pass(camera, orders).Draw(batcher);
+    Pass(camera, orders, hiddenBehind).Draw(batcher);
     batcher.EndView();
 }
 
@@ -146,13 +162,17 @@ void DrawFrame(const std::shared_ptr<Texture>& screen) {
         batcher.ForgetWhatGoesUnused();
     }
     batcher.BeginFrame();
+    // A capture is looked at: it draws everything.
+    const std::optional<int> hidden = std::exchange(*hiddenBehind, std::nullopt);
+    const std::optional<int> hiddenBehind = screen ? std::nullopt : hidden;
     Parallax::PlaceAll();
     const std::vector<Ref<Camera>> cameras = Camera::all();
     for (const Ref<Camera>& camera : cameras) {
         if (!camera || !camera->targetTexture) continue;
         batcher.SetTarget(camera->targetTexture);
         if (camera->backgroundColor) batcher.Clear(*camera->backgroundColor);
-        DrawView(batcher, camera.Get());
+        // What a camera draws into a texture is seen where that is drawn.
+        DrawView(batcher, camera.Get(), hiddenBehind);
     }
 
     batcher.SetTarget(screen);
@@ -165,14 +185,14 @@ void DrawFrame(const std::shared_ptr<Texture>& screen) {
             continue;
         }
         if (camera->backgroundColor) batcher.Clear(camera->backgroundColor->WithAlpha(1));
-        DrawView(batcher, camera.Get());
+        DrawView(batcher, camera.Get(), hiddenBehind);
     }
     Orders rest;
     for (const auto& [order, camera] : amongOverlays) {
-        DrawView(batcher, nullptr, {std::exchange(rest.from, order), order});
-        if (camera) DrawView(batcher, camera.Get());
+        DrawView(batcher, nullptr, hiddenBehind, {std::exchange(rest.from, order), order});
+        if (camera) DrawView(batcher, camera.Get(), hiddenBehind);
     }
-    DrawView(batcher, nullptr, rest);
+    DrawView(batcher, nullptr, hiddenBehind, rest);
 }
 
 }  // namespace
@@ -182,6 +202,10 @@ void Graphics::DrawToWindow() {
 }
 void Graphics::ReplaceArt() {
     *artReplaced = true;
+}
+
+void Graphics::HideBehind(int overlayOrder) {
+    *hiddenBehind = overlayOrder;
 }
 
 void Graphics::Release() {

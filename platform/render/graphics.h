@@ -25,6 +25,12 @@ public:
     /// once they have settled.
     static void ReplaceArt();
 
+    /// The next frame drawn to the window is hidden by something that covers the whole screen, an
+    /// overlay of this sorting order, such as the curtain between scenes shut: what lies behind
+    /// it may be drawn without the art that is still being loaded, which then loads beside the
+    /// frames. Said again for every frame that it holds for.
+    static void HideBehind(int overlayOrder);
+
     /// For the window, whose context is current.
     static void DrawToWindow();
     /// Gives up all that lives in the context, before that goes.

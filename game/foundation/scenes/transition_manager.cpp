@@ -1,5 +1,7 @@
 #include "game/foundation/scenes/transition_manager.h"
 
+#include "game/foundation/layers.h"
+#include "platform/render/graphics.h"
 #include "platform/ui/graphics/graphic.h"
 
 namespace {
@@ -68,6 +70,8 @@ void TransitionManager::OnUpdate() {
 void TransitionManager::Show() {
     sheet_->SetEnabled(active_);
     SetAlpha(alpha_);
+    // Shut, it hides the scene, whose art can load meanwhile without holding a frame up.
+    if (active_ && alpha_ <= 0) Graphics::HideBehind(CanvasOrder::curtain);
 }
 
 void TransitionManager::SetAlpha(float cutoff) {

@@ -44,6 +44,11 @@ constexpr int framesUnusedKept = 3600;
 constexpr int framesBuildUnusedKept = 600;
 /// The frames that a new scene has to show what it draws, before what went unused is forgotten.
 constexpr int framesToSettle = 30;
+/// How much of the art loaded beside the frames a frame that nobody sees sends to the card. Sending
+/// a large page at once would hold it up for longer than the frames of the curtain that opens.
+constexpr std::size_t bytesSentUnseen = std::size_t{4} << 20;
+/// Art loaded beside the frames and then not asked for by so many frames is let go again.
+constexpr int framesAskedKept = 10;
 /// Places beyond this share it, and so never hide one another. Two bytes of a vertex hold them.
 constexpr int lastPlace = 65000;
 
@@ -134,7 +139,11 @@ Batcher::~Batcher() {
 void Batcher::BeginFrame() {
     drawCalls_ = 0;
     target_ = nullptr;
+    lastFrameHid_ = std::exchange(frameHides_, false);
+    hidden_ = false;
+    bytesUnseen_ = bytesSentUnseen;
     frame_ = Time::frameCount();
+    loader_.ForgetAskedBefore(frame_ - framesAskedKept);
     if (trimDue_) {
         // The driver has let go of the old scene's art or the unused builds by now, but the
         // allocator keeps what lies between what is still in use. It happens seldom, and is
@@ -163,11 +172,14 @@ void Batcher::BeginFrame() {
 }
 
 void Batcher::ForgetUndrawnSince(std::int64_t frame) {
-    // Nothing undrawn since then is in a batch of this frame, so it can go at once.
+    // Nothing undrawn since then is in a batch of this frame, so it can go at once. What covered
+    // the screen in the last frame, such as the shut curtain that the new scene is built behind,
+    // is still there, though this frame may not have drawn it yet.
     trimDue_ |= std::erase_if(residents_, [&](const Resident& resident) {
                     const std::shared_ptr<Texture> texture = resident.texture.lock();
                     if (!texture) return true;
-                    const bool forgotten = texture->data().load && resident.lastFrame < frame;
+                    const bool forgotten = texture->data().load && resident.lastFrame < frame &&
+                                           !(lastFrameHid_ && resident.lastSeen == frame_ - 1);
                     if (forgotten) MeasureAnew(texture->data(), frame_);
                     return forgotten;
                 }) > 0;
@@ -455,7 +467,62 @@ void Batcher::DrawMask(const Mask& mask, GLenum operation, int levelAfter) {
     glStencilFunc(GL_EQUAL, levelAfter, 0xff);
 }
 
+void Batcher::SetHidden(bool hidden) {
+    if (hidden == hidden_) return;
+    Flush();
+    hidden_ = hidden;
+    frameHides_ |= hidden;
+}
+
+bool Batcher::IsLoaded() {
+    const auto unsent = [](const std::shared_ptr<Texture>& texture) {
+        const std::shared_ptr<GpuTexture> copy = texture->data().gpu.lock();
+        return texture->data().load && (!copy || !copy->isComplete());
+    };
+    if (std::ranges::none_of(textures_, unsent)) return true;
+    // As when it is sent: what the new scene has not drawn makes way for it first.
+    if (sweepAt_) ForgetUndrawnSince(keptFrom_);
+    bool loaded = true;
+    for (const std::shared_ptr<Texture>& texture : textures_) {
+        if (!unsent(texture)) continue;
+        const Texture::Data& data = texture->data();
+        std::shared_ptr<GpuTexture> copy = data.gpu.lock();
+        if (!copy) {
+            const bool isRgba = data.format == Texture::Format::Rgba;
+            const int halvings = isRgba ? GpuTexture::HalvingsUnseen(data) : 0;
+            const int mipLevels = isRgba ? GpuTexture::MipLevelsSeen(data, halvings) : 0;
+            if (!loader_.IsReady(texture, halvings, mipLevels, frame_) || bytesUnseen_ == 0) {
+                loaded = false;
+                continue;
+            }
+            copy = MakeCopy(texture, false);
+        }
+        // Sending takes time too: a frame that nobody sees sends only so much.
+        if (bytesUnseen_ > 0) bytesUnseen_ -= std::min(bytesUnseen_, copy->SendSome(bytesUnseen_));
+        loaded &= copy->isComplete();
+    }
+    return loaded;
+}
+
+std::shared_ptr<GpuTexture> Batcher::MakeCopy(const std::shared_ptr<Texture>& texture,
+                                              bool sendAtOnce) {
+    Texture::Data& data = texture->data();
+    // A new scene's art goes to the card in place of the old scene's, not beside it: what the
+    // new scene has not drawn yet is let go before more is sent, so that the two scenes' pages
+    // are never held at once. What it draws later is loaded again.
+    if (sweepAt_ && data.load) ForgetUndrawnSince(keptFrom_);
+    auto copy = std::make_shared<GpuTexture>(
+        data, GpuTexture::HalvingsUnseen(data),
+        [&](int halved, int mipLevels) { return loader_.Take(data, halved, mipLevels); },
+        sendAtOnce);
+    data.gpu = copy;
+    residents_.push_back({texture, copy, frame_});
+    return copy;
+}
+
 void Batcher::Flush() {
+    // Nobody sees it: it is drawn once its art is there.
+    if (indexCount_ > 0 && hidden_ && !IsLoaded()) indexCount_ = 0;
     if (indexCount_ > 0) {
         const int units = UnitsSampled(textures_.size());
         const auto bind = [&] {
@@ -545,14 +612,13 @@ GpuTexture& Batcher::Bind(const std::shared_ptr<Texture>& texture, int unit) {
         copy = nullptr;
     }
     if (!copy) {
-        // A new scene's art goes to the card in place of the old scene's, not beside it: what the
-        // new scene has not drawn yet is let go before more is sent, so that the two scenes'
-        // pages are never held at once. What it draws later is loaded again.
-        if (sweepAt_ && data.load) ForgetUndrawnSince(keptFrom_);
-        data.gpu = copy = std::make_shared<GpuTexture>(data, halvings);
-        residents_.push_back({texture, copy});
+        copy = MakeCopy(texture, true);
+    } else if (!copy->isComplete()) {
+        copy->SendSome(std::numeric_limits<std::size_t>::max());
     }
-    std::ranges::find(residents_, copy, &Resident::copy)->lastFrame = frame_;
+    Resident& resident = *std::ranges::find(residents_, copy, &Resident::copy);
+    resident.lastFrame = frame_;
+    if (!hidden_) resident.lastSeen = frame_;
     copy->Bind(data);
     return *copy;
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/render/draw_list.h"
+#include "platform/render/gl/page_loader.h"
 #include "platform/render/gl/program.h"
 
 namespace gl {
@@ -40,6 +41,11 @@ public:
     /// an earlier place, and draws nothing. From then on the view is drawn by depth.
     void BeginCovers();
     void EndCovers();
+    /// Whether what is added from here on lies behind something that covers the screen, until the
+    /// frame ends. A batch of it that draws from art still to be loaded is left out of the frame,
+    /// and the art is loaded beside the frames, to be sent once it is there; what is not hidden
+    /// waits for its art.
+    void SetHidden(bool hidden);
     /// The target texture's pixels, in rows from the top.
     std::vector<std::uint8_t> ReadTarget() const;
 
@@ -74,6 +80,8 @@ private:
         std::weak_ptr<Texture> texture;
         std::shared_ptr<GpuTexture> copy;
         std::int64_t lastFrame = 0;
+        /// The last frame that drew it where it was not hidden.
+        std::int64_t lastSeen = -1;
     };
     struct Build {
         std::unique_ptr<Program> program;  ///< Null for a faulty one, which is never tried again.
@@ -91,6 +99,8 @@ private:
     /// Ends the batch if it must. Returns the texture's unit plus one, or 0 for no texture.
     int MakeRoom(const std::shared_ptr<Texture>& texture, float share);
     void Flush();
+    /// Whether the batch's art that can be loaded again is there to be sent. Asks for what is not.
+    bool IsLoaded();
     /// Puts the batch's textures on the units in the order of their kinds, for a software renderer
     /// builds its shader anew for each order of them. Tells whether any moved.
     bool SortUnits();
@@ -99,6 +109,8 @@ private:
     const Program& ProgramFor(Program::Variant variant);
     void SetUniforms(const Program& program, int firstFreeUnit);
     GpuTexture& Bind(const std::shared_ptr<Texture>& texture, int unit);
+    /// Gives it a copy on the card, loaded there and then or beside the frames.
+    std::shared_ptr<GpuTexture> MakeCopy(const std::shared_ptr<Texture>& texture, bool sendAtOnce);
     /// Lets go of the art that can be loaded again and has not been drawn since `frame`.
     void ForgetUndrawnSince(std::int64_t frame);
 
@@ -140,6 +152,13 @@ private:
     /// What the batch covers, as a share of the view; where meshes overlap, counted for each.
     float share_ = 0;
     bool drawingMask_ = false;
+    bool hidden_ = false;
+    /// What this frame may still send of the art loaded beside the frames, while nobody sees it.
+    std::size_t bytesUnseen_ = 0;
+    /// Whether something covered the screen in this frame, and in the last.
+    bool frameHides_ = false, lastFrameHid_ = false;
+    /// Last, so that it stops before what it loads for goes.
+    PageLoader loader_;
 };
 
 }  // namespace gl

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <limits>
 
 #include "platform/core/error.h"
 #include "platform/core/log.h"
@@ -54,34 +55,39 @@ int GpuTexture::MipLevelsSeen(const Texture::Data& data, int halvingsLeftOut) {
     return std::clamp(seen, std::min(levels, 1), levels);
 }
 
-GpuTexture::GpuTexture(Texture::Data& data, int halvingsLeftOut) {
+GpuTexture::GpuTexture(Texture::Data& data, int halvingsLeftOut, const Loader& load,
+                       bool sendAtOnce) {
     // Pixels that are loaded are halved before they are sent, for what the card's own halving
     // costs a renderer in software: a shader compiled at the first texture, which delays the
     // first picture.
-    const int halvings = data.format == Texture::Format::Rgba ? halvingsLeftOut : 0;
+    const bool isRgba = data.format == Texture::Format::Rgba;
+    const int halvings = isRgba ? halvingsLeftOut : 0;
     int width = data.width, height = data.height;
-    std::vector<std::uint8_t> loaded;
+    // The pixels sent, and then their halvings.
+    std::vector<std::vector<std::uint8_t>> levels;
     if (data.load) {
         Guarded([&] {
-            std::vector<std::uint8_t> pixels = data.load(halvings);
+            std::vector<std::vector<std::uint8_t>> loaded =
+                load(halvings, isRgba ? MipLevelsSeen(data, halvings) : 0);
             int halvedWidth = width, halvedHeight = height;
             for (int i = 0; i < halvings; ++i) {
                 halvedWidth = std::max(1, halvedWidth / 2);
                 halvedHeight = std::max(1, halvedHeight / 2);
             }
-            if (pixels.size() !=
-                std::size_t{1} * halvedWidth * halvedHeight * data.bytesPerPixel()) {
+            if (loaded.empty() || loaded.front().size() != std::size_t{1} * halvedWidth *
+                                                               halvedHeight *
+                                                               data.bytesPerPixel()) {
                 throw Error("The pixels loaded do not fit the texture");
             }
-            loaded = std::move(pixels);
+            levels = std::move(loaded);
             width = halvedWidth;
             height = halvedHeight;
             halvingsLeftOut_ = halvings;
         });
     }
-    const bool halvedHere = !loaded.empty() && data.format == Texture::Format::Rgba;
-    if (loaded.empty() && data.pixels.empty()) {
-        loaded.resize(static_cast<std::size_t>(width) * height * data.bytesPerPixel());
+    const bool halvedHere = !levels.empty() && isRgba;
+    if (levels.empty() && data.pixels.empty()) {
+        levels.emplace_back(static_cast<std::size_t>(width) * height * data.bytesPerPixel());
     }
     mipLevels_ = MipLevelsSeen(data, halvingsLeftOut_);
     const int mipLevels = mipLevels_;
@@ -92,16 +98,35 @@ GpuTexture::GpuTexture(Texture::Data& data, int halvingsLeftOut) {
     // of each size down to a pixel at the first, and keep it.
     glTexStorage2D(GL_TEXTURE_2D, mipLevels + 1, Layout(data) == GL_RGBA ? GL_RGBA8 : GL_R8, width,
                    height);
-    const auto send = [&](int level, const std::vector<std::uint8_t>& pixels) {
-        glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, width, height, Layout(data), GL_UNSIGNED_BYTE,
-                        pixels.data());
-    };
-    send(0, loaded.empty() ? data.pixels : loaded);
-    if (halvedHere) {
-        for (int level = 1; level <= mipLevels; ++level)
-            send(level, loaded = Halve(std::move(loaded), width, height));
-    } else if (mipLevels > 0) {
-        glGenerateMipmap(GL_TEXTURE_2D);
+    layout_ = Layout(data);
+    if (!halvedHere) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, layout_, GL_UNSIGNED_BYTE,
+                        levels.empty() ? data.pixels.data() : levels.front().data());
+        if (mipLevels > 0) glGenerateMipmap(GL_TEXTURE_2D);
+    } else {
+        // What was loaded with its halvings holds them already.
+        levels.resize(mipLevels + 1);
+        for (int level = 0; level <= mipLevels; ++level) {
+            std::vector<std::uint8_t>& pixels = levels[level];
+            if (level > 0 && pixels.empty()) {
+                // Sent at once, each level goes before the next is made from it, so that they
+                // are never all held.
+                std::vector<std::uint8_t>& above =
+                    sendAtOnce ? levels[level - 1] : unsent_.back().pixels;
+                pixels = sendAtOnce ? Halve(std::move(above), width, height)
+                                    : Halve(above, width, height);
+            } else if (level > 0) {
+                width = std::max(1, width / 2);
+                height = std::max(1, height / 2);
+            }
+            if (sendAtOnce) {
+                glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, width, height, layout_,
+                                GL_UNSIGNED_BYTE, pixels.data());
+                if (level > 0) std::vector<std::uint8_t>().swap(levels[level - 1]);
+            } else {
+                unsent_.push_back({std::move(pixels), width, height});
+            }
+        }
     }
     data.staleFrom = data.staleTo = 0;
 
@@ -111,6 +136,27 @@ GpuTexture::GpuTexture(Texture::Data& data, int halvingsLeftOut) {
     set(GL_TEXTURE_WRAP_S, data.repeatsX ? GL_REPEAT : GL_CLAMP_TO_EDGE);
     set(GL_TEXTURE_WRAP_T, data.repeatsY ? GL_REPEAT : GL_CLAMP_TO_EDGE);
     set(GL_TEXTURE_MIN_FILTER, mipLevels > 0 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+}
+
+std::size_t GpuTexture::SendSome(std::size_t bytes) {
+    glBindTexture(GL_TEXTURE_2D, name_);
+    std::size_t sent = 0;
+    while (!unsent_.empty() && bytes > 0) {
+        Level& level = unsent_[sentLevels_];
+        const std::size_t rowBytes = std::size_t{4} * level.width;
+        const int rows = static_cast<int>(std::clamp<std::size_t>(
+            bytes / rowBytes, 1, static_cast<std::size_t>(level.height - sentRows_)));
+        glTexSubImage2D(GL_TEXTURE_2D, sentLevels_, 0, sentRows_, level.width, rows, layout_,
+                        GL_UNSIGNED_BYTE, &level.pixels[rowBytes * sentRows_]);
+        sentRows_ += rows;
+        sent += rowBytes * rows;
+        bytes -= std::min(bytes, rowBytes * rows);
+        if (sentRows_ < level.height) continue;
+        std::vector<std::uint8_t>().swap(level.pixels);
+        sentRows_ = 0;
+        if (++sentLevels_ == std::ssize(unsent_)) unsent_.clear();
+    }
+    return sent;
 }
 
 GpuTexture::~GpuTexture() {

@@ -13,9 +13,11 @@ using namespace Ffmpeg;
 
 namespace {
 
-// Packets are small, and bridge a slow network; pictures are large.
+// Packets are small, and bridge a slow network; pictures are large. Two of them are a picture's
+// time ahead, which a decoder that keeps up needs: the splash clip's are 5.8 MB each, and the
+// splash is where the game's memory would have its peak.
 constexpr std::size_t mostPackets = 250;
-constexpr std::size_t mostPictures = 6;
+constexpr std::size_t mostPictures = 2;
 
 /// One video's decoding. One thread reads packets and decodes the sound, and a second decodes the
 /// pictures, so that they keep coming while the first waits for the network.

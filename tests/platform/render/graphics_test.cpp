@@ -1,8 +1,13 @@
+#include <chrono>
+#include <thread>
+
+#include "platform/render/gl/gpu_texture.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/parallax.h"
 #include "platform/render/sorting_group.h"
 #include "platform/render/texture_data.h"
 #include "platform/text/world_text.h"
+#include "platform/ui/widgets/elements.h"
 #include "tests/platform/render/picture_test.h"
 
 namespace {
@@ -214,11 +219,10 @@ TEST_F(GraphicsTest, WhatCoversMuchOfTheViewIsNotDrawnWithMoreTexturesThanItNeed
 }
 
 /// A picture of one-pixel black and white squares, which counts how often its pixels are loaded.
-std::shared_ptr<Texture> Checkers(int& loads) {
-    constexpr int side = 64;
+std::shared_ptr<Texture> Checkers(int& loads, int side = 64) {
     auto texture = Texture::Create(side, side);
     texture->data().mipLevels = 3;
-    texture->data().load = [&loads](int halvings) {
+    texture->data().load = [&loads, side](int halvings) {
         ++loads;
         std::vector<std::uint8_t> pixels(4 * side * side, 255);
         for (int i = 0; i < side * side; ++i) {
@@ -429,6 +433,113 @@ TEST_F(GraphicsTest, ArtBackOnTheCardGetsTheDetailThatItIsDrawnAtThen) {
     picture->SetSize(Vec2(3.2f));
     Graphics::Capture();
     EXPECT_EQ(loads, 3) << "It came back with the detail that an earlier scene drew it at";
+}
+
+/// Whether the texture's copy on the card has all its pixels.
+bool IsSent(const std::shared_ptr<Texture>& texture) {
+    const auto copy = texture->data().gpu.lock();
+    return copy && copy->isComplete();
+}
+
+/// Frames that nothing of the overlay below that order is seen in, as behind the shut curtain,
+/// until the texture is on the card, or for two seconds. Gives how many there were.
+int DrawHiddenUntilSent(const std::shared_ptr<Texture>& texture, int coverOrder = 1) {
+    int frames = 0;
+    for (; frames < 120 && !IsSent(texture); ++frames) {
+        Graphics::HideBehind(coverOrder);
+        Graphics::DrawToWindow();
+        std::this_thread::sleep_for(std::chrono::milliseconds(16));
+    }
+    return frames;
+}
+
+TEST_F(GraphicsTest, ArtBehindACoverIsLoadedBesideTheFramesAndShowsAsIfItHadNotWaited) {
+    int loads = 0, freshLoads = 0;
+    const auto checkers = Checkers(loads);
+    const auto picture =
+        SceneObject::Create("Checkers")->Add<SpriteRenderer>(Sprite::FromTexture(checkers));
+    picture->SetSize(Vec2(3.2f));  // One for one.
+    Graphics::HideBehind(1);
+    Graphics::DrawToWindow();
+    EXPECT_FALSE(IsSent(checkers)) << "The frame waited for art that nobody saw";
+
+    EXPECT_GT(DrawHiddenUntilSent(checkers), 0);
+    ASSERT_TRUE(IsSent(checkers));
+    const std::vector<std::uint8_t> waited = Graphics::Capture()->data().pixels;
+    EXPECT_EQ(loads, 1) << "What was loaded behind the cover had too little detail";
+
+    picture->SetSprite(Sprite::FromTexture(Checkers(freshLoads)));
+    picture->SetSize(Vec2(3.2f));
+    EXPECT_EQ(Graphics::Capture()->data().pixels, waited);
+    EXPECT_EQ(freshLoads, 1);
+}
+
+TEST_F(GraphicsTest, WhatIsSeenWaitsForItsArt) {
+    int loads = 0;
+    const auto checkers = Checkers(loads);
+    SceneObject::Create("Checkers")->Add<SpriteRenderer>(Sprite::FromTexture(checkers));
+    Graphics::HideBehind(1);
+    Graphics::DrawToWindow();
+    Graphics::DrawToWindow();
+    EXPECT_TRUE(IsSent(checkers));
+    EXPECT_EQ(loads, 1);
+}
+
+TEST_F(GraphicsTest, WhatCoversTheScreenIsDrawnWithItsArtAndTheRestWaitsBehindIt) {
+    int behindLoads = 0, coverLoads = 0;
+    const auto behind = Checkers(behindLoads), cover = Checkers(coverLoads);
+    SceneObject::Create("Behind")->Add<SpriteRenderer>(Sprite::FromTexture(behind));
+    AddImage(CreateCanvas("Cover", {.sortingOrder = 5}), "Paper", Place::Fill(),
+             {.sprite = Sprite::FromTexture(cover)});
+    Graphics::HideBehind(5);
+    Graphics::DrawToWindow();
+    EXPECT_TRUE(IsSent(cover));
+    EXPECT_FALSE(IsSent(behind));
+}
+
+TEST_F(GraphicsTest, TheCoverThatANewSceneIsBuiltBehindIsNotSentAgain) {
+    int coverLoads = 0, oldLoads = 0, newLoads = 0;
+    const auto cover = Checkers(coverLoads), oldArt = Checkers(oldLoads),
+               newArt = Checkers(newLoads);
+    const auto build = [&](const std::shared_ptr<Texture>& art) {
+        SceneObject::Create("Art")->Add<SpriteRenderer>(Sprite::FromTexture(art));
+        AddImage(CreateCanvas("Cover", {.sortingOrder = 5}), "Paper", Place::Fill(),
+                 {.sprite = Sprite::FromTexture(cover)});
+    };
+    build(oldArt);
+    Graphics::Capture();
+    RunFrames();
+    // It has shut.
+    Graphics::HideBehind(5);
+    Graphics::DrawToWindow();
+
+    OpenScene([&] {
+        camera = AddCamera();
+        build(newArt);
+    });
+    DrawHiddenUntilSent(newArt, 5);
+    EXPECT_TRUE(IsSent(newArt));
+    EXPECT_TRUE(oldArt->data().gpu.expired()) << "The old scene's art stayed beside the new";
+    EXPECT_EQ(coverLoads, 1);
+}
+
+TEST_F(GraphicsTest, ALargePageIsSentInPartsByFramesThatNobodySees) {
+    int loads = 0;
+    const auto page = Checkers(loads, 2048);
+    // Drawn one for one, so that it is sent whole.
+    SceneObject::Create("Page")
+        ->Add<SpriteRenderer>(Sprite::FromTexture(page))
+        ->SetSize(Vec2(102.4f));
+    int partly = 0;
+    for (int frame = 0; frame < 120 && !IsSent(page); ++frame) {
+        Graphics::HideBehind(1);
+        Graphics::DrawToWindow();
+        partly += !page->data().gpu.expired() && !IsSent(page);
+        std::this_thread::sleep_for(std::chrono::milliseconds(16));
+    }
+    EXPECT_TRUE(IsSent(page));
+    // Sixteen megabytes, some four a frame.
+    EXPECT_GE(partly, 3);
 }
 
 TEST_F(GraphicsTest, AShaderLongUnusedIsLetGoAndBuiltAgainWhenItIsNeeded) {
