@@ -38,6 +38,8 @@ constexpr Vec2 spinePosition{0, -38};
 constexpr float boardOverhang = 16;
 constexpr float pictureSize = 452;
 constexpr float cornerSize = Theme::childTarget;
+/// The HUD holds the centre of its corner buttons 72 units from the side and 68 from the edge.
+constexpr Vec2 cardsMargin = Vec2(72, 68) - Theme::childTarget / 2;
 
 /// Shows a cover's board under the pages on its side, which are drawn only near the open spread.
 class BookBoard final : public Behaviour {
@@ -219,8 +221,10 @@ void AddBoard(const Ref<SceneObject>& boards, const Ref<BookPage>& endpaper) {
 }
 
 void AddCardButton(const Ref<SceneObject>& canvas) {
+    // As far from its corner as the back button from its own, so that the sparkles asking for a
+    // tap stay on the screen.
     const auto cards =
-        AddHitArea(canvas, "Cards", Place::BottomRight(Vec2(Theme::childTarget), {5, 14}))
+        AddHitArea(canvas, "Cards", Place::BottomRight(Vec2(Theme::childTarget), cardsMargin))
             ->sceneObject();
     AddImage(cards, "Picture", Place::Fill(),
              {.sprite = "book/pages/cards", .preservesAspect = true});

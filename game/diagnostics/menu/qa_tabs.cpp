@@ -17,7 +17,10 @@ void BuildInfoTab(const Ref<SceneObject>& tab) {
         const auto cell = AddRect(table, fact);
         AddMenuLabel(cell, "Caption", Place::Between({0, 0}, {0.38f, 1}), fact)
             ->SetColor(Theme::softInk);
-        info->labels[fact] = AddMenuLabel(cell, "Value", Place::Between({0.39f, 0}, {1, 1}));
+        // A long value, such as the engine's with its time of building, is set smaller or on
+        // two lines rather than run into the caption of the next column.
+        info->labels[fact] =
+            AddMenuLabel(cell, "Value", Place::Between({0.39f, 0}, {1, 1}, {.right = 3 * gap}));
     }
 
     const auto bar = AddRow(tab, "Tools", Place::BottomStrip(barHeight), {.spacing = gap});

@@ -28,6 +28,7 @@
 #include "platform/core/enum_names.h"
 #include "platform/core/time.h"
 #include "platform/device/device.h"
+#include "platform/render/screen.h"
 #include "platform/scene/resources.h"
 #include "platform/text/unicode.h"
 #include "platform/ui/canvas.h"
@@ -293,6 +294,26 @@ TEST_F(Reader, EveryWordOfEveryStoryIsOnItsPageAndCanBeTouched) {
             }
         }
         EXPECT_EQ(found, Child().book.bookProgress.size());
+    }
+}
+
+TEST_F(Reader, TheCardButtonStandsAsFarFromItsCornerAsTheBackButtonOnEveryScreen) {
+    for (const Vec2 size : {Vec2(960, 720), Vec2(1280, 720), Vec2(1680, 720)}) {
+        SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+        StartApp();
+        StartChild();
+        Screen::Resize(static_cast<int>(size.x), static_cast<int>(size.y));
+        OpenBook(0);
+        // In pixels from the bottom left.
+        const Rect cards = Target("Cards").ScreenRect();
+        const Rect back = Target("Back").ScreenRect();
+        EXPECT_NEAR(size.x - cards.center().x, back.center().x, 1);
+        EXPECT_NEAR(cards.center().y, size.y - back.center().y, 1);
+        // With room for the sparkles that ask for a tap.
+        const Rect screen({}, size);
+        const Rect reach = cards.Grown(cards.width() / 6);
+        EXPECT_TRUE(screen.Contains(reach.min) && screen.Contains(reach.max));
+        EXPECT_TRUE(Target("Cards").IsReachable());
     }
 }
 

@@ -4,6 +4,7 @@
 #include "game/content/packs/asset_bundle_meta.h"
 #include "game/diagnostics/cheats/cage_ai.h"
 #include "game/diagnostics/console/mobile_console.h"
+#include "game/diagnostics/menu/menu_parts.h"
 #include "game/diagnostics/qa/app_info.h"
 #include "game/flow/missions/mission_manager.h"
 #include "game/foundation/mission.h"
@@ -93,6 +94,33 @@ TEST_F(DeveloperMenu, TheInfoTabTellsThePlayTimeAndLeavesTheSessionsBlank) {
     EXPECT_THAT(Target::Find("Tools/Play Time")->Get<Label>()->text(),
                 testing::StartsWith("Time played: "));
     EXPECT_EQ(Target::Find("Tools/Sessions")->Get<Label>()->text(), "");
+}
+
+TEST_F(DeveloperMenu, OnTheInfoTabEveryValueEndsWellBeforeTheNextColumnOnEveryScreen) {
+    for (const Vec2 size : {Vec2(960, 720), Vec2(1680, 720)}) {
+        SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+        Screen::Resize(static_cast<int>(size.x), static_cast<int>(size.y));
+        StartOnMap(0);
+        OpenMenu();
+        Tap("Tabs/Info");
+        RunFrames(2);
+        // Facts fill the grid row by row, two to a row.
+        for (std::size_t i = 0; i + 1 < AppInfo::facts.size(); i += 2) {
+            const std::string fact = AppInfo::facts[i];
+            const auto value = Target::Find(fact + "/Value")->Get<Label>();
+            const Rect rect = value->uiRect()->rect();
+            const Rect shown = Target(value->sceneObject()).ScreenRect();
+            const float scale = shown.width() / rect.width();
+            const float inkEnd =
+                shown.max.x - (rect.max.x - value->block().inkBounds().max.x) * scale;
+            const float next =
+                Target(std::string(AppInfo::facts[i + 1]) + "/Caption").ScreenRect().min.x;
+            EXPECT_GE(next - inkEnd, 2 * Tumo::Debugging::gap * scale)
+                << fact << ": " << value->text();
+        }
+        Tap("Tabs/Exit");
+        RunFrames(2);
+    }
 }
 
 TEST(NativeFacts, TheTimeZoneAndTheVersionAreTheSystemsOwn) {

@@ -3,9 +3,13 @@
 #include "game/level/progress/level_progress_tracker.h"
 #include "game/obstacles/crystals/consonant_crystal.h"
 #include "game/obstacles/props/treasure_chest.h"
+#include "platform/render/camera.h"
+#include "platform/render/screen.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/text/world_text.h"
 #include "platform/ui/canvas_group.h"
 #include "tests/game/obstacles/obstacle_test.h"
+#include "tests/harness/level_start.h"
 
 namespace {
 
@@ -92,6 +96,33 @@ TEST_F(TreasuresTest, AThoroughRobotLeavesNoObstacleInALevel) {
         },
         300))
         << robot.Describe();
+}
+
+TEST_F(TreasuresTest, MossyHollowsChestAndCrystalsStandClearOfTheStarBarOnEveryScreen) {
+    for (const Vec2 size : {Vec2(960, 720), Vec2(1280, 720), Vec2(1680, 720)}) {
+        SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+        Screen::Resize(static_cast<int>(size.x), static_cast<int>(size.y));
+        StartLevel(*this, "Mossy Hollow", MissionWith());
+        RunFor(3);
+        const Rect bar = Target("Progress").ScreenRect();
+        std::vector<Ref<SceneObject>> treasures;
+        for (const auto& chest : SceneObject::FindAll<TreasureChest>())
+            treasures.push_back(chest->sceneObject());
+        for (const auto& crystal : SceneObject::FindAll<ConsonantCrystal>())
+            treasures.push_back(crystal->sceneObject());
+        ASSERT_FALSE(treasures.empty());
+        for (const auto& treasure : treasures) {
+            // The chest's beams of light too, which rise above it.
+            for (const auto& picture : treasure->GetAllInChildren<SpriteRenderer>()) {
+                if (!picture->isActiveAndEnabled()) continue;
+                const Rect area = picture->bounds();
+                const Rect shown{Camera::main()->WorldToScreen({area.min, 0}),
+                                 Camera::main()->WorldToScreen({area.max, 0})};
+                EXPECT_FALSE(shown.Overlaps(bar))
+                    << treasure->name << "/" << picture->sceneObject()->name;
+            }
+        }
+    }
 }
 
 }  // namespace
