@@ -1,12 +1,9 @@
-#include <chrono>
 #include <condition_variable>
 #include <deque>
-#include <functional>
 #include <future>
 #include <mutex>
 #include <thread>
 #include <utility>
-#include <vector>
 
 #include "platform/video/module/tracks.h"
 #include "platform/video/module/video_input.h"
@@ -112,13 +109,10 @@ private:
         do {
             if (!ChangeWhen([&] { return !packets_.empty(); }, takePacket)) return;
             track.Send(packet.get());
-            // There is room before a picture is converted, so that no third one waits for it.
-            while (ChangeWhen([&] { return pictures.size() < mostPictures; }, [] {})) {
-                auto picture = track.Next();
-                if (!picture) break;
-                Change([&] { pictures.push_back(std::move(*picture)); });
+            while (auto picture = track.Next()) {
+                ChangeWhen([&] { return pictures.size() < mostPictures; },
+                           [&] { pictures.push_back(std::move(*picture)); });
             }
-            if (stopping) return;
         } while (packet);
         if (track.end() == 0) throw std::runtime_error("The video has no pictures");
     }
@@ -127,26 +121,17 @@ private:
     std::deque<Owned<AVPacket>> packets_;
 };
 
-/// The decodings' runs, which are waited for when the process ends or the module is unloaded.
-std::vector<std::future<void>>& Runs() {
-    static std::vector<std::future<void>> runs;
-    return runs;
-}
-
-void ForgetEndedRuns(std::chrono::milliseconds limit) {
-    const auto until = std::chrono::steady_clock::now() + limit;
-    std::erase_if(Runs(), [&](const std::future<void>& run) {
-        return run.wait_until(until) == std::future_status::ready;
-    });
-}
-
 /// The player's end of a Decoding. Dropping it does not wait for the threads, which may be stuck in
 /// the network for a moment more.
 class ThreadedDecoder final : public VideoDecoder {
 public:
     explicit ThreadedDecoder(const Settings& settings) {
-        ForgetEndedRuns(std::chrono::milliseconds(0));
-        Runs().push_back(std::async(std::launch::async, &Decoding::Run, decoding_, settings));
+        // These are waited for when the process ends.
+        static std::vector<std::future<void>> runs;
+        std::erase_if(runs, [](const std::future<void>& run) {
+            return run.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+        });
+        runs.push_back(std::async(std::launch::async, &Decoding::Run, decoding_, settings));
     }
 
     ~ThreadedDecoder() override {
@@ -159,26 +144,18 @@ public:
     Status status() override {
         const std::lock_guard lock(decoding_->mutex);
         Status status{.length = decoding_->length, .error = decoding_->error};
-        const auto& pictures = decoding_->pictures;
-        if (!pictures.empty()) status.nextPicture = pictures.front().start;
-        if (pictures.size() > 1) status.pictureAfter = pictures[1].start;
+        if (!decoding_->pictures.empty()) status.nextPicture = decoding_->pictures.front().start;
         status.isOver = decoding_->finished && !status.nextPicture;
         return status;
     }
 
-    void TakePicture(const std::function<void(const Picture&)>& use) override {
-        const std::lock_guard lock(decoding_->mutex);
-        const auto letGo = [&] {
+    Picture TakePicture() override {
+        Picture picture;
+        decoding_->Change([&] {
+            picture = std::move(decoding_->pictures.front());
             decoding_->pictures.pop_front();
-            decoding_->changed.notify_all();
-        };
-        try {
-            if (use) use(decoding_->pictures.front());
-        } catch (...) {
-            letGo();
-            throw;
-        }
-        letGo();
+        });
+        return picture;
     }
 
     std::vector<float> TakeSound() override {
@@ -201,9 +178,4 @@ private:
 VideoDecoder* TumoOpenVideo(const VideoDecoder::Settings& settings) {
     av_log_set_level(AV_LOG_QUIET);
     return new ThreadedDecoder(settings);
-}
-
-bool TumoAwaitVideoThreads(int milliseconds) {
-    ForgetEndedRuns(std::chrono::milliseconds(milliseconds));
-    return Runs().empty();
 }
