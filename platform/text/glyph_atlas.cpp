@@ -50,8 +50,7 @@ GlyphAtlas::Slot GlyphAtlas::Find(Font font, char32_t character, float rim) {
     return slots_[key] = slot;
 }
 
-std::optional<GlyphAtlas::Slot> GlyphAtlas::FindRendered(Font font, char32_t character,
-                                                         float rim) {
+std::optional<GlyphAtlas::Slot> GlyphAtlas::FindRendered(Font font, char32_t character, float rim) {
     const Key key = KeyOf(font, character, rim);
     if (!slots_.contains(key) && !fields_.contains(key) && !loader_.IsReady(key))
         return std::nullopt;

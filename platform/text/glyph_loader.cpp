@@ -20,9 +20,8 @@ bool GlyphLoader::IsReady(const Key& key) {
         requests_.push_back({.key = key});
         if (!thread_.joinable()) {
             // Opened here, where the game's files are known; only the thread reads them after.
-            thread_ = std::thread([this, fonts = std::make_shared<Typeface::Fonts>()] {
-                RenderAll(*fonts);
-            });
+            thread_ = std::thread(
+                [this, fonts = std::make_shared<Typeface::Fonts>()] { RenderAll(*fonts); });
         }
     }
     changed_.notify_all();

@@ -75,8 +75,7 @@ void ShadeLastQuad(Mesh& mesh, const TextStyle::Gradient& gradient) {
 }
 
 /// Shadows, then rims, then letters, so that no rim covers a neighbouring letter.
-Mesh Paint(const std::vector<PlacedCharacter>& characters, const TextStyle& style,
-           Glyphs& glyphs) {
+Mesh Paint(const std::vector<PlacedCharacter>& characters, const TextStyle& style, Glyphs& glyphs) {
     Mesh mesh;
     const auto forEachVisible = [&](const auto& paint) {
         for (const PlacedCharacter& character : characters) {

@@ -100,8 +100,7 @@ struct Fonts::Library {
     Face& FaceOf(Font font) {
         Face& face = faces[font.weight()];
         if (face.handle) return face;
-        const auto file =
-            folder / (font == Font::bold ? "Andika-Bold.ttf" : "Andika-Regular.ttf");
+        const auto file = folder / (font == Font::bold ? "Andika-Bold.ttf" : "Andika-Regular.ttf");
         if (FT_New_Face(handle, file.c_str(), 0, &face.handle) != 0) {
             throw Error("The font " + file.string() + " could not be read");
         }

@@ -116,8 +116,9 @@ TEST_F(WorldTextTest, GlyphsRenderedOnTheirOwnThreadAreTheSameToTheByte) {
                                                   {Font::Weight::Bold, U'\u00e9', 16}};
     GlyphLoader loader;
     const auto allReady = [&] {
-        return std::ranges::count_if(glyphs, [&](const auto& key) { return loader.IsReady(key); }) ==
-               std::ssize(glyphs);
+        return std::ranges::count_if(glyphs, [&](const auto& key) {
+                   return loader.IsReady(key);
+               }) == std::ssize(glyphs);
     };
     for (int i = 0; i < 200 && !allReady(); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
