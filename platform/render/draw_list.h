@@ -15,6 +15,10 @@ public:
     /// The camera being drawn for. Null on the overlay, where world units are screen pixels.
     virtual const Camera* camera() const = 0;
 
+    /// Whether what is added now lies behind something that covers the whole screen, so that
+    /// nobody sees it. What is still being made may then be left out.
+    virtual bool isHidden() const { return false; }
+
     /// How many world units a pixel spans at a point: the width over which to soften an edge.
     float UnitsPerPixel(Vec3 point) const;
 

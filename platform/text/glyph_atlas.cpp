@@ -27,16 +27,34 @@ GlyphAtlas::GlyphAtlas() {
     StartOver(firstSide);
 }
 
-GlyphAtlas::Slot GlyphAtlas::Find(Font font, char32_t character, float rim) {
+GlyphAtlas::Key GlyphAtlas::KeyOf(Font font, char32_t character, float rim) {
     const int rimPixels =
         std::clamp(Math::RoundToInt(rim * Typeface::pixelsPerEm), 0, Typeface::widestRim);
-    const Key key{font.weight(), character, rimPixels};
+    return {font.weight(), character, rimPixels};
+}
+
+GlyphAtlas::Slot GlyphAtlas::Find(Font font, char32_t character, float rim) {
+    const Key key = KeyOf(font, character, rim);
     if (const auto found = slots_.find(key); found != slots_.end()) return found->second;
 
-    const auto [field, isNew] = fields_.try_emplace(key);
-    if (isNew) field->second = Typeface::Render(font, character, rimPixels);
+    auto field = fields_.find(key);
+    if (field == fields_.end()) {
+        std::optional<Typeface::Field> rendered = loader_.Take(key);
+        if (!rendered) {
+            rendered = Typeface::Render(font, character, std::get<int>(key));
+            ++renderedInFrames_;
+        }
+        field = fields_.emplace(key, std::move(*rendered)).first;
+    }
     const Slot slot = Place(field->second);
     return slots_[key] = slot;
+}
+
+std::optional<GlyphAtlas::Slot> GlyphAtlas::FindRendered(Font font, char32_t character, float rim) {
+    const Key key = KeyOf(font, character, rim);
+    if (!slots_.contains(key) && !fields_.contains(key) && !loader_.IsReady(key))
+        return std::nullopt;
+    return Find(font, character, rim);
 }
 
 void GlyphAtlas::StartOver(int side) {

@@ -3,8 +3,9 @@
 #include <cstdint>
 #include <map>
 #include <memory>
-#include <tuple>
+#include <optional>
 
+#include "platform/text/glyph_loader.h"
 #include "platform/text/typeface.h"
 
 class Texture;
@@ -13,6 +14,9 @@ class Texture;
 /// When it is full another takes its place, and what was found before is stale. One that took long
 /// to fill holds mostly glyphs that are no longer shown, and the next is of its size; only one that
 /// fills soon after it was begun is too small for what is shown, and the next is larger.
+///
+/// A glyph is rendered once in a run, whatever atlas it goes to. One that is first asked for where
+/// nobody sees it is rendered beside the frames, and the frame does without it meanwhile.
 class GlyphAtlas final {
 public:
     struct Slot {
@@ -28,10 +32,17 @@ public:
 
     /// `rim` widens the glyph by so many ems on every side.
     Slot Find(Font font, char32_t character, float rim);
+    /// The same for a frame that nobody sees: a glyph that has yet to be rendered is asked for,
+    /// to be rendered beside the frames, and is not there until it has been.
+    std::optional<Slot> FindRendered(Font font, char32_t character, float rim);
+
+    /// How many glyphs the frames have rendered themselves, each holding its frame up.
+    int renderedInFrames() const { return renderedInFrames_; }
 
 private:
-    using Key = std::tuple<Font::Weight, char32_t, int>;
+    using Key = GlyphLoader::Key;
 
+    static Key KeyOf(Font font, char32_t character, float rim);
     void StartOver(int side);
     Slot Place(const Typeface::Field& field);
 
@@ -42,4 +53,7 @@ private:
     glm::ivec2 cursor_{};
     int shelfHeight_ = 0;
     std::int64_t begunInFrame_ = 0;
+    int renderedInFrames_ = 0;
+    /// Last, so that it stops before what it renders for goes.
+    GlyphLoader loader_;
 };

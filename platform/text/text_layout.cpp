@@ -40,13 +40,29 @@ Vec2 RoomFor(const std::vector<MarkedCharacter>& text, const TextStyle& style, f
     return Typesetting(text, style, size, width).bounds().size();
 }
 
-void AddGlyph(Mesh& mesh, const PlacedCharacter& character, Color color, float rim = 0,
-              Vec2 offset = {}) {
-    const GlyphAtlas::Slot slot =
-        GlyphAtlas::shared().Find(character.font, character.character, rim);
+/// Where to find the glyphs. For a text that nobody sees, those still to be rendered are left out.
+struct Glyphs {
+    bool mayLeaveOut = false;
+    bool leftOut = false;
+
+    std::optional<GlyphAtlas::Slot> Find(const PlacedCharacter& character, float rim) {
+        GlyphAtlas& atlas = GlyphAtlas::shared();
+        if (!mayLeaveOut) return atlas.Find(character.font, character.character, rim);
+        const auto slot = atlas.FindRendered(character.font, character.character, rim);
+        leftOut |= !slot;
+        return slot;
+    }
+};
+
+/// Whether the glyph was there to add.
+bool AddGlyph(Mesh& mesh, Glyphs& glyphs, const PlacedCharacter& character, Color color,
+              float rim = 0, Vec2 offset = {}) {
+    const std::optional<GlyphAtlas::Slot> slot = glyphs.Find(character, rim);
+    if (!slot) return false;
     const Vec2 pen = character.origin + offset * character.size;
-    mesh.AddQuad({pen + slot.area.min * character.size, pen + slot.area.max * character.size},
-                 slot.uv, color);
+    mesh.AddQuad({pen + slot->area.min * character.size, pen + slot->area.max * character.size},
+                 slot->uv, color);
+    return true;
 }
 
 void ShadeLastQuad(Mesh& mesh, const TextStyle::Gradient& gradient) {
@@ -59,7 +75,7 @@ void ShadeLastQuad(Mesh& mesh, const TextStyle::Gradient& gradient) {
 }
 
 /// Shadows, then rims, then letters, so that no rim covers a neighbouring letter.
-Mesh Paint(const std::vector<PlacedCharacter>& characters, const TextStyle& style) {
+Mesh Paint(const std::vector<PlacedCharacter>& characters, const TextStyle& style, Glyphs& glyphs) {
     Mesh mesh;
     const auto forEachVisible = [&](const auto& paint) {
         for (const PlacedCharacter& character : characters) {
@@ -74,17 +90,18 @@ Mesh Paint(const std::vector<PlacedCharacter>& characters, const TextStyle& styl
 
     if (style.shadow) {
         forEachVisible([&](const PlacedCharacter& character, Color color) {
-            AddGlyph(mesh, character, faded(style.shadow->color, color), rim, style.shadow->offset);
+            AddGlyph(mesh, glyphs, character, faded(style.shadow->color, color), rim,
+                     style.shadow->offset);
         });
     }
     if (style.outline) {
         forEachVisible([&](const PlacedCharacter& character, Color color) {
-            AddGlyph(mesh, character, faded(style.outline->color, color), rim);
+            AddGlyph(mesh, glyphs, character, faded(style.outline->color, color), rim);
         });
     }
     forEachVisible([&](const PlacedCharacter& character, Color color) {
-        AddGlyph(mesh, character, color);
-        if (style.gradient) ShadeLastQuad(mesh, *style.gradient);
+        if (AddGlyph(mesh, glyphs, character, color) && style.gradient)
+            ShadeLastQuad(mesh, *style.gradient);
     });
     return mesh;
 }
@@ -173,11 +190,11 @@ int TextBlock::CaretNear(Vec2 point) const {
     return static_cast<int>(index);
 }
 
-const TextBlock::Picture& TextBlock::picture() const {
+const TextBlock::Picture& TextBlock::picture(bool isHidden) const {
     const std::vector<PlacedCharacter>& placed = characters();
     const GlyphAtlas& atlas = GlyphAtlas::shared();
     if (painting_ && painting_->setting == setting_ && painting_->style == style &&
-        painting_->picture.texture == atlas.texture()) {
+        painting_->picture.texture == atlas.texture() && painting_->picture.isWhole) {
         return painting_->picture;
     }
 
@@ -185,8 +202,10 @@ const TextBlock::Picture& TextBlock::picture() const {
     constexpr int mostAttempts = 4;
     Picture picture;
     for (int i = 0; i < mostAttempts && picture.texture != atlas.texture(); ++i) {
+        Glyphs glyphs{.mayLeaveOut = isHidden};
         picture.texture = atlas.texture();
-        picture.mesh = Paint(placed, style);
+        picture.mesh = Paint(placed, style, glyphs);
+        picture.isWhole = !glyphs.leftOut;
     }
     painting_ = std::make_shared<Painting>(setting_, style, std::move(picture));
     return painting_->picture;
@@ -194,6 +213,6 @@ const TextBlock::Picture& TextBlock::picture() const {
 
 void TextBlock::Draw(DrawList& list, const Mat4& toWorld, Color tint) const {
     if (text.empty() || style.color.a * tint.a <= 0) return;
-    const Picture& drawn = picture();
+    const Picture& drawn = picture(list.isHidden());
     list.Add(drawn.mesh, toWorld, drawn.texture, tint);
 }

@@ -63,9 +63,12 @@ public:
     struct Picture {
         Mesh mesh;
         std::shared_ptr<Texture> texture;
+        /// Whether it holds every glyph: one for a text that nobody sees may lack some.
+        bool isWhole = true;
     };
-    /// Makes the glyphs that have not been drawn before, so ask only when drawing.
-    const Picture& picture() const;
+    /// Makes the glyphs that have not been drawn before, so ask only when drawing. For a text that
+    /// nobody sees, the glyphs yet to be rendered are left out, and rendered beside the frames.
+    const Picture& picture(bool isHidden = false) const;
     void Draw(DrawList& list, const Mat4& toWorld, Color tint = {}) const;
 
 private:

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <memory>
 #include <optional>
 #include <unordered_map>
 
@@ -27,30 +29,8 @@ struct Face {
     std::unordered_map<char32_t, Metrics> metrics;
 };
 
-struct Library {
-    Library() {
-        if (FT_Init_FreeType(&handle) != 0) throw Error("FreeType could not be started");
-    }
-    ~Library() { FT_Done_FreeType(handle); }
-    Library(const Library&) = delete;
-
-    FT_Library handle = nullptr;
-    std::unordered_map<Font::Weight, Face> faces;
-};
-
-Static<Library> library;
-
-Face& FaceOf(Font font) {
-    Face& face = library->faces[font.weight()];
-    if (face.handle) return face;
-    const auto file = Resources::assetFolder() / "fonts" /
-                      (font == Font::bold ? "Andika-Bold.ttf" : "Andika-Regular.ttf");
-    if (FT_New_Face(library->handle, file.c_str(), 0, &face.handle) != 0) {
-        throw Error("The font " + file.string() + " could not be read");
-    }
-    FT_Set_Pixel_Sizes(face.handle, 0, pixelsPerEm);
-    return face;
-}
+/// The game's own, for the thread that runs the frames.
+Static<Fonts> shared;
 
 float ShavedOff(Font font) {
     return font == Font::thin ? thinning : 0;
@@ -75,9 +55,10 @@ class Distances {
 public:
     enum class From { Bitmap, Outline };
 
-    Distances(FT_Face face, char32_t character, From from, FT_Int spread) : spread_(spread) {
+    Distances(FT_Library library, FT_Face face, char32_t character, From from, FT_Int spread)
+        : spread_(spread) {
         const bool fromBitmap = from == From::Bitmap;
-        FT_Property_Set(library->handle, fromBitmap ? "bsdf" : "sdf", "spread", &spread);
+        FT_Property_Set(library, fromBitmap ? "bsdf" : "sdf", "spread", &spread);
         const FT_Int32 flags = FT_LOAD_NO_HINTING | (fromBitmap ? FT_LOAD_RENDER : 0);
         if (FT_Load_Char(face, character, flags) != 0 ||
             FT_Render_Glyph(face->glyph, FT_RENDER_MODE_SDF) != 0) {
@@ -109,24 +90,53 @@ private:
 
 }  // namespace
 
-const Metrics& Measure(Font font, char32_t character) {
-    Face& face = FaceOf(font);
+struct Fonts::Library {
+    Library() : folder(Resources::assetFolder() / "fonts") {
+        if (FT_Init_FreeType(&handle) != 0) throw Error("FreeType could not be started");
+    }
+    ~Library() { FT_Done_FreeType(handle); }
+    Library(const Library&) = delete;
+
+    Face& FaceOf(Font font) {
+        Face& face = faces[font.weight()];
+        if (face.handle) return face;
+        const auto file = folder / (font == Font::bold ? "Andika-Bold.ttf" : "Andika-Regular.ttf");
+        if (FT_New_Face(handle, file.c_str(), 0, &face.handle) != 0) {
+            throw Error("The font " + file.string() + " could not be read");
+        }
+        FT_Set_Pixel_Sizes(face.handle, 0, pixelsPerEm);
+        return face;
+    }
+
+    std::filesystem::path folder;
+    FT_Library handle = nullptr;
+    std::unordered_map<Font::Weight, Face> faces;
+};
+
+Fonts::Fonts() : library_(std::make_unique<Library>()) {}
+
+Fonts::~Fonts() = default;
+
+const Metrics& Fonts::Measure(Font font, char32_t character) {
+    Face& face = library_->FaceOf(font);
     const auto [entry, isNew] = face.metrics.try_emplace(character);
     if (isNew) entry->second = Read(font, face.handle, character);
     return entry->second;
 }
 
-Field Render(Font font, char32_t character, int rim) {
-    const FT_Face face = FaceOf(font).handle;
+Field Fonts::Render(Font font, char32_t character, int rim) {
+    const FT_Face face = library_->FaceOf(font).handle;
+    const FT_Library library = library_->handle;
     const float growth = static_cast<float>(rim) - ShavedOff(font) * pixelsPerEm;
 
     // Distances from the bitmap are sound but a little rough, which shows in a huge letter. Those
     // from the outline are exact, but slow far from it and wrong where strokes overlap.
     constexpr int exactReach = 3;
     constexpr float roughness = 0.3f;
-    const Distances rough(face, character, Distances::From::Bitmap, reach + rim);
+    const Distances rough(library, face, character, Distances::From::Bitmap, reach + rim);
     std::optional<Distances> exact;
-    if (rim < exactReach) exact.emplace(face, character, Distances::From::Outline, exactReach);
+    if (rim < exactReach)
+        exact.emplace(library, face, character, Distances::From::Outline, exactReach);
 
     Field field{.width = rough.width, .height = rough.height};
     field.area = Rect::FromCorner(Vec2(rough.left, rough.top - rough.height) / float{pixelsPerEm},
@@ -141,6 +151,14 @@ Field Render(Font font, char32_t character, int rim) {
         }
     }
     return field;
+}
+
+const Metrics& Measure(Font font, char32_t character) {
+    return shared->Measure(font, character);
+}
+
+Field Render(Font font, char32_t character, int rim) {
+    return shared->Render(font, character, rim);
 }
 
 }  // namespace Typeface

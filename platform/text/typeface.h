@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "platform/core/math.h"
@@ -30,5 +31,24 @@ inline constexpr int widestRim = 16;
 
 /// The glyph, grown on every side by `rim` pixels.
 Field Render(Font font, char32_t character, int rim);
+
+/// The font files as one thread reads them: FreeType lets two threads use two of these at once,
+/// never one. The functions above use the game's own, on the thread that runs the frames; another
+/// thread renders from one of its own, made where the game's files are known and handed over.
+class Fonts final {
+public:
+    Fonts();
+    ~Fonts();
+    Fonts(const Fonts&) = delete;
+    Fonts& operator=(const Fonts&) = delete;
+
+    const Metrics& Measure(Font font, char32_t character);
+    Field Render(Font font, char32_t character, int rim);
+
+private:
+    struct Library;
+
+    std::unique_ptr<Library> library_;
+};
 
 }  // namespace Typeface

@@ -56,6 +56,7 @@ public:
     }
 
     const Camera* camera() const override { return camera_; }
+    bool isHidden() const override { return hidden_; }
     void Add(const Mesh& mesh, const Mat4& toWorld, const std::shared_ptr<Texture>& texture,
              Color tint, const Material* material) override;
     void PushMask(const Mesh& mesh, const Mat4& toWorld,

@@ -1,10 +1,14 @@
 #include "platform/text/world_text.h"
 
+#include <chrono>
+#include <thread>
+
 #include "platform/render/camera.h"
 #include "platform/render/graphics.h"
 #include "platform/render/texture.h"
 #include "platform/scene/template.h"
 #include "platform/text/glyph_atlas.h"
+#include "platform/text/glyph_loader.h"
 #include "tests/harness/app_test.h"
 
 namespace {
@@ -73,8 +77,59 @@ TEST_F(WorldTextTest, SurvivesTheAtlasGrowing) {
     for (char32_t letter = 'A'; GlyphAtlas::shared().texture() == first; ++letter) {
         GlyphAtlas::shared().Find(Font::bold, letter, 0.2f);
     }
+    const int rendered = GlyphAtlas::shared().renderedInFrames();
     ExpectDrawnIn(text->bounds());
     EXPECT_NE(text->block().picture().texture, first);
+    EXPECT_EQ(GlyphAtlas::shared().renderedInFrames(), rendered) << "A glyph was rendered again";
+}
+
+TEST_F(WorldTextTest, BehindACoverItsGlyphsAreRenderedBesideTheFrames) {
+    const Ref<WorldText> text = SceneObject::Create("Word")->Add<WorldText>("Ka", 15);
+    text->style().outline = TextStyle::Outline{};
+    const GlyphAtlas& atlas = GlyphAtlas::shared();
+    // As behind the shut curtain.
+    const auto drawHidden = [] {
+        Graphics::HideBehind(1);
+        Graphics::DrawToWindow();
+    };
+    drawHidden();
+    EXPECT_EQ(atlas.renderedInFrames(), 0) << "A frame that nobody saw rendered a glyph";
+    for (int frame = 0; frame < 120 && !text->block().picture(true).isWhole; ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(16));
+        drawHidden();
+    }
+    EXPECT_EQ(atlas.renderedInFrames(), 0);
+    EXPECT_TRUE(text->block().picture(true).isWhole);
+    ExpectDrawnIn(text->bounds());
+    EXPECT_EQ(atlas.renderedInFrames(), 0);
+
+    text->SetText("Kaj");
+    ExpectDrawnIn(text->bounds());
+    // The "j" and its rim.
+    EXPECT_EQ(atlas.renderedInFrames(), 2) << "What is seen waited for the glyphs' thread";
+}
+
+TEST_F(WorldTextTest, GlyphsRenderedOnTheirOwnThreadAreTheSameToTheByte) {
+    const std::vector<GlyphLoader::Key> glyphs = {{Font::Weight::Bold, U'a', 0},
+                                                  {Font::Weight::Normal, U'g', 5},
+                                                  {Font::Weight::Thin, U'W', 2},
+                                                  {Font::Weight::Bold, U'\u00e9', 16}};
+    GlyphLoader loader;
+    const auto allReady = [&] {
+        return std::ranges::count_if(glyphs, [&](const auto& key) {
+                   return loader.IsReady(key);
+               }) == std::ssize(glyphs);
+    };
+    for (int i = 0; i < 200 && !allReady(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    for (const auto& [weight, character, rim] : glyphs) {
+        const std::optional<Typeface::Field> field = loader.Take({weight, character, rim});
+        ASSERT_TRUE(field) << static_cast<int>(character);
+        const Typeface::Field own = Typeface::Render(Font(weight), character, rim);
+        EXPECT_EQ(field->pixels, own.pixels) << static_cast<int>(character);
+        EXPECT_EQ(field->area, own.area);
+        EXPECT_EQ(field->width, own.width);
+    }
 }
 
 TEST_F(WorldTextTest, TheAtlasGrowsOnlyWhenWhatIsShownAtOnceFillsIt) {
