@@ -57,5 +57,8 @@ public:
 
 }  // namespace detail
 
-/// The module's one export. The caller owns the result.
+/// The module's exports. The caller owns the decoder.
 extern "C" detail::VideoDecoder* TumoOpenVideo(const detail::VideoDecoder::Settings& settings);
+/// Waits up to so many milliseconds for the threads of the decoders that are gone to end, and
+/// tells whether none is left, so that the module may be unloaded.
+extern "C" bool TumoAwaitVideoThreads(int milliseconds);

@@ -22,21 +22,71 @@ namespace {
 constexpr std::chrono::milliseconds simulatedFileWait = 30s;
 constexpr std::chrono::milliseconds simulatedStreamWait = 5ms;
 
-std::unique_ptr<VideoDecoder> OpenDecoder(const VideoDecoder::Settings& settings) {
-    const auto program = std::filesystem::read_symlink("/proc/self/exe");
-    const auto file = program.parent_path().parent_path() / "lib/libtumo-video.so";
-    // It is never unloaded: its threads outlive their decoders for a moment.
-    void* module = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
-    void* open = module ? dlsym(module, "TumoOpenVideo") : nullptr;
-    if (!open) throw Error(std::string("The video module cannot be loaded: ") + dlerror());
-    return std::unique_ptr<VideoDecoder>(
-        reinterpret_cast<decltype(&TumoOpenVideo)>(open)(settings));
+/// How long dropping the last decoder waits for its threads, which stop at once unless the network
+/// holds them, before the module is unloaded. Otherwise it stays until a later one is dropped.
+constexpr int threadsAwaitedMilliseconds = 50;
+
+/// The video module, with its libraries, is loaded while there are decoders: the splash clip's
+/// would otherwise stay in memory for all the rest of the game.
+struct Module {
+    void* handle = nullptr;
+    decltype(&TumoOpenVideo) open = nullptr;
+    decltype(&TumoAwaitVideoThreads) awaitThreads = nullptr;
+    int decoders = 0;
+
+    static Module& instance() {
+        static Module module;
+        return module;
+    }
+
+    void Load() {
+        if (handle) return;
+        const auto program = std::filesystem::read_symlink("/proc/self/exe");
+        const auto file = program.parent_path().parent_path() / "lib/libtumo-video.so";
+        handle = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
+        if (handle) {
+            open = reinterpret_cast<decltype(open)>(dlsym(handle, "TumoOpenVideo"));
+            awaitThreads =
+                reinterpret_cast<decltype(awaitThreads)>(dlsym(handle, "TumoAwaitVideoThreads"));
+        }
+        if (!open || !awaitThreads) {
+            const char* why = dlerror();
+            UnloadIfIdle();
+            throw Error(std::string("The video module cannot be loaded: ") + (why ? why : "?"));
+        }
+    }
+
+    void UnloadIfIdle() {
+        if (!handle || decoders > 0) return;
+        if (awaitThreads && !awaitThreads(threadsAwaitedMilliseconds)) return;
+        dlclose(handle);
+        *this = {};
+    }
+};
+
+struct DropDecoder {
+    void operator()(VideoDecoder* decoder) const {
+        delete decoder;
+        Module& module = Module::instance();
+        --module.decoders;
+        module.UnloadIfIdle();
+    }
+};
+
+using DecoderHandle = std::unique_ptr<VideoDecoder, DropDecoder>;
+
+DecoderHandle OpenDecoder(const VideoDecoder::Settings& settings) {
+    Module& module = Module::instance();
+    module.Load();
+    VideoDecoder* decoder = module.open(settings);
+    ++module.decoders;
+    return DecoderHandle(decoder);
 }
 
 }  // namespace
 
 struct VideoPlayer::Playback {
-    std::unique_ptr<VideoDecoder> decoder;
+    DecoderHandle decoder;
     /// Why there is no decoder.
     std::string refusal;
     std::chrono::milliseconds simulatedWait{};

@@ -1,9 +1,11 @@
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <future>
 #include <mutex>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include "platform/video/module/tracks.h"
 #include "platform/video/module/video_input.h"
@@ -121,17 +123,26 @@ private:
     std::deque<Owned<AVPacket>> packets_;
 };
 
+/// The decodings' runs, which are waited for when the process ends or the module is unloaded.
+std::vector<std::future<void>>& Runs() {
+    static std::vector<std::future<void>> runs;
+    return runs;
+}
+
+void ForgetEndedRuns(std::chrono::milliseconds limit) {
+    const auto until = std::chrono::steady_clock::now() + limit;
+    std::erase_if(Runs(), [&](const std::future<void>& run) {
+        return run.wait_until(until) == std::future_status::ready;
+    });
+}
+
 /// The player's end of a Decoding. Dropping it does not wait for the threads, which may be stuck in
 /// the network for a moment more.
 class ThreadedDecoder final : public VideoDecoder {
 public:
     explicit ThreadedDecoder(const Settings& settings) {
-        // These are waited for when the process ends.
-        static std::vector<std::future<void>> runs;
-        std::erase_if(runs, [](const std::future<void>& run) {
-            return run.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-        });
-        runs.push_back(std::async(std::launch::async, &Decoding::Run, decoding_, settings));
+        ForgetEndedRuns(std::chrono::milliseconds(0));
+        Runs().push_back(std::async(std::launch::async, &Decoding::Run, decoding_, settings));
     }
 
     ~ThreadedDecoder() override {
@@ -178,4 +189,9 @@ private:
 VideoDecoder* TumoOpenVideo(const VideoDecoder::Settings& settings) {
     av_log_set_level(AV_LOG_QUIET);
     return new ThreadedDecoder(settings);
+}
+
+bool TumoAwaitVideoThreads(int milliseconds) {
+    ForgetEndedRuns(std::chrono::milliseconds(milliseconds));
+    return Runs().empty();
 }
