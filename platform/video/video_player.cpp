@@ -192,18 +192,21 @@ void VideoPlayer::Advance() {
 
 // Tells whether a later picture is ready.
 bool VideoPlayer::ShowPicturesUpTo(double time) {
-    std::optional<VideoDecoder::Picture> latest;
-    std::optional<double> next;
-    while ((next = playback_->status().nextPicture) && *next <= time) {
-        latest = playback_->decoder->TakePicture();
+    VideoDecoder::Status status;
+    while ((status = playback_->status()).nextPicture && *status.nextPicture <= time) {
+        // Only the last that is due is shown, and from where the decoder keeps it.
+        if (status.pictureAfter && *status.pictureAfter <= time) {
+            playback_->decoder->TakePicture({});
+            continue;
+        }
+        playback_->decoder->TakePicture([&](const VideoDecoder::Picture& picture) {
+            auto& texture = playback_->texture;
+            if (!texture) targetTexture = texture = Texture::Create(picture.width, picture.height);
+            texture->Write(0, 0, picture.width, picture.height, picture.rgba);
+            playback_->shownUntil = picture.end;
+        });
     }
-    if (latest) {
-        auto& texture = playback_->texture;
-        if (!texture) targetTexture = texture = Texture::Create(latest->width, latest->height);
-        texture->Write(0, 0, latest->width, latest->height, latest->rgba);
-        playback_->shownUntil = latest->end;
-    }
-    return next.has_value();
+    return status.nextPicture.has_value();
 }
 
 void VideoPlayer::Fail(std::string message) {

@@ -1,6 +1,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <future>
 #include <mutex>
 #include <thread>
@@ -111,10 +112,13 @@ private:
         do {
             if (!ChangeWhen([&] { return !packets_.empty(); }, takePacket)) return;
             track.Send(packet.get());
-            while (auto picture = track.Next()) {
-                ChangeWhen([&] { return pictures.size() < mostPictures; },
-                           [&] { pictures.push_back(std::move(*picture)); });
+            // There is room before a picture is converted, so that no third one waits for it.
+            while (ChangeWhen([&] { return pictures.size() < mostPictures; }, [] {})) {
+                auto picture = track.Next();
+                if (!picture) break;
+                Change([&] { pictures.push_back(std::move(*picture)); });
             }
+            if (stopping) return;
         } while (packet);
         if (track.end() == 0) throw std::runtime_error("The video has no pictures");
     }
@@ -155,18 +159,26 @@ public:
     Status status() override {
         const std::lock_guard lock(decoding_->mutex);
         Status status{.length = decoding_->length, .error = decoding_->error};
-        if (!decoding_->pictures.empty()) status.nextPicture = decoding_->pictures.front().start;
+        const auto& pictures = decoding_->pictures;
+        if (!pictures.empty()) status.nextPicture = pictures.front().start;
+        if (pictures.size() > 1) status.pictureAfter = pictures[1].start;
         status.isOver = decoding_->finished && !status.nextPicture;
         return status;
     }
 
-    Picture TakePicture() override {
-        Picture picture;
-        decoding_->Change([&] {
-            picture = std::move(decoding_->pictures.front());
+    void TakePicture(const std::function<void(const Picture&)>& use) override {
+        const std::lock_guard lock(decoding_->mutex);
+        const auto letGo = [&] {
             decoding_->pictures.pop_front();
-        });
-        return picture;
+            decoding_->changed.notify_all();
+        };
+        try {
+            if (use) use(decoding_->pictures.front());
+        } catch (...) {
+            letGo();
+            throw;
+        }
+        letGo();
     }
 
     std::vector<float> TakeSound() override {
