@@ -51,15 +51,19 @@ struct Module {
         }
         if (!open || !awaitThreads) {
             const char* why = dlerror();
-            UnloadIfIdle();
+            Unload();
             throw Error(std::string("The video module cannot be loaded: ") + (why ? why : "?"));
         }
     }
 
     void UnloadIfIdle() {
-        if (!handle || decoders > 0) return;
-        if (awaitThreads && !awaitThreads(threadsAwaitedMilliseconds)) return;
-        dlclose(handle);
+        if (!VideoPlayer::unloadsItsLibraries || !handle || decoders > 0) return;
+        if (!awaitThreads(threadsAwaitedMilliseconds)) return;
+        Unload();
+    }
+
+    void Unload() {
+        if (handle) dlclose(handle);
         *this = {};
     }
 };

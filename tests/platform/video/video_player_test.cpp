@@ -70,9 +70,7 @@ protected:
 
 TEST_F(VideoPlayerTest, PlaysAFileWithItsSoundAndCanBeHeld) {
     AudioOutput::UseLoopback();
-    EXPECT_FALSE(DecoderLibrariesLoaded());
     Start(MakeVideo("clip.mp4"));
-    EXPECT_TRUE(DecoderLibrariesLoaded());
     EXPECT_EQ(player->targetTexture->width(), 64);
     EXPECT_NEAR(player->length(), 4, 0.1);
     RunFrames(63);
@@ -91,6 +89,17 @@ TEST_F(VideoPlayerTest, PlaysAFileWithItsSoundAndCanBeHeld) {
     EXPECT_FALSE(ShowsRed());
     EXPECT_THAT(events, ElementsAre("started"));
     RunFor(0.2);
+    EXPECT_THAT(events, ElementsAre("started", "ended"));
+}
+
+TEST_F(VideoPlayerTest, LetsItsLibrariesGoOnceTheLastClipIsDoneWith) {
+    if (!VideoPlayer::unloadsItsLibraries)
+        GTEST_SKIP() << "Under the sanitizers the libraries stay, so that what they keep for good "
+                        "is not reported as leaked";
+    EXPECT_FALSE(DecoderLibrariesLoaded());
+    Start(MakeVideo("clip.mp4"));
+    EXPECT_TRUE(DecoderLibrariesLoaded());
+    RunToTheEnd();
     EXPECT_THAT(events, ElementsAre("started", "ended"));
     // The clip's decoding is over, and with it what its libraries hold.
     EXPECT_FALSE(DecoderLibrariesLoaded());
