@@ -16,11 +16,12 @@ using namespace Ffmpeg;
 
 namespace {
 
-// Packets are small, and bridge a slow network; pictures are large. Two of them are a picture's
-// time ahead, which a decoder that keeps up needs: the splash clip's are 5.8 MB each, and the
+// Packets are small, and bridge a slow network; pictures are large. One picture is decoded
+// ahead: the next is begun as soon as that one is taken to be shown, and so has a picture's time
+// to be ready, which a decoder that keeps up needs. The splash clip's are 5.8 MB each, and the
 // splash is where the game's memory would have its peak.
 constexpr std::size_t mostPackets = 250;
-constexpr std::size_t mostPictures = 2;
+constexpr std::size_t mostPictures = 1;
 
 /// One video's decoding. One thread reads packets and decodes the sound, and a second decodes the
 /// pictures, so that they keep coming while the first waits for the network.
