@@ -174,8 +174,8 @@ void DrawFrame(const std::shared_ptr<Texture>& screen) {
     // scene, what the scene draws for the first time would be loaded only to be let go: the book's
     // page of cards, which a reward had just begun to show, came to some 20 MB beside both
     // scenes' art. What is built behind it once the scene or its art has changed is loaded.
-    const bool shutOnWhatWasSeen = hiddenBehind && *seenScene == Scenes::active() &&
-                                   *seenReplacements == *artReplacements;
+    const bool shutOnWhatWasSeen =
+        hiddenBehind && *seenScene == Scenes::active() && *seenReplacements == *artReplacements;
     if (!screen && !hiddenBehind) {
         *seenScene = Scenes::active();
         *seenReplacements = *artReplacements;
