@@ -23,7 +23,9 @@ Track::Track(const AVStream& stream) : index_(stream.index) {
           "The video cannot be decoded");
     codec_->max_pixels = mostPixels;
     codec_->pkt_timebase = stream.time_base;
-    codec_->thread_count = 2;
+    // A thread of its own for each would hold pictures of its own, some 3 MB at the splash, where
+    // the game's memory has its peak; its clip decodes in under 2 ms a picture on one.
+    codec_->thread_count = 1;
     Check(avcodec_open2(codec_.get(), decoder, nullptr), "The video cannot be decoded");
 }
 
