@@ -33,6 +33,12 @@ Static<Ref<LoadedScene>> drawnScene;
 Static<bool> artReplaced;
 /// The overlay order of what hides the next frame drawn to the window.
 Static<std::optional<int>> hiddenBehind;
+/// How many times the art has been replaced within a scene.
+Static<int> artReplacements;
+/// What the latest frame drawn to the window and not hidden showed: the active scene then, and
+/// the art's replacements by then. A cover that shuts on it hides what is not seen again.
+Static<Ref<LoadedScene>> seenScene;
+Static<int> seenReplacements;
 
 gl::Batcher& Device() {
     if (!*device) {
@@ -161,10 +167,20 @@ void DrawFrame(const std::shared_ptr<Texture>& screen) {
         *drawnScene = Scenes::active();
         batcher.ForgetWhatGoesUnused();
     }
-    batcher.BeginFrame();
     // A capture is looked at: it draws everything.
     const std::optional<int> hidden = std::exchange(*hiddenBehind, std::nullopt);
     const std::optional<int> hiddenBehind = screen ? std::nullopt : hidden;
+    // Behind a cover that has shut on what was seen, such as the curtain on the way to another
+    // scene, what the scene draws for the first time would be loaded only to be let go: the book's
+    // page of cards, which a reward had just begun to show, came to some 20 MB beside both
+    // scenes' art. What is built behind it once the scene or its art has changed is loaded.
+    const bool shutOnWhatWasSeen =
+        hiddenBehind && *seenScene == Scenes::active() && *seenReplacements == *artReplacements;
+    if (!screen && !hiddenBehind) {
+        *seenScene = Scenes::active();
+        *seenReplacements = *artReplacements;
+    }
+    batcher.BeginFrame(!shutOnWhatWasSeen);
     Parallax::PlaceAll();
     const std::vector<Ref<Camera>> cameras = Camera::all();
     for (const Ref<Camera>& camera : cameras) {
@@ -202,6 +218,7 @@ void Graphics::DrawToWindow() {
 }
 void Graphics::ReplaceArt() {
     *artReplaced = true;
+    ++*artReplacements;
 }
 
 void Graphics::HideBehind(int overlayOrder) {

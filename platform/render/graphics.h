@@ -28,7 +28,8 @@ public:
     /// The next frame drawn to the window is hidden by something that covers the whole screen, an
     /// overlay of this sorting order, such as the curtain between scenes shut: what lies behind
     /// it may be drawn without the art that is still being loaded, which then loads beside the
-    /// frames. Said again for every frame that it holds for.
+    /// frames. Said again for every frame that it holds for. Art that what it shut on draws for
+    /// the first time is not loaded, until the scene or its art is replaced.
     static void HideBehind(int overlayOrder);
 
     /// For the window, whose context is current.

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -38,6 +39,8 @@ public:
         double length = 0;
         /// When the next picture is due, if it is ready.
         std::optional<double> nextPicture;
+        /// When the one after it is due, if that is ready too.
+        std::optional<double> pictureAfter;
         /// Every picture has been taken.
         bool isOver = false;
         /// Why it is over too early.
@@ -47,8 +50,9 @@ public:
     virtual ~VideoDecoder() = default;
 
     virtual Status status() = 0;
-    /// The one that the status has announced.
-    virtual Picture TakePicture() = 0;
+    /// Hands the one that the status has announced to `use`, if there is a `use`, and lets go of
+    /// it: until then it holds the place of a picture decoded ahead, so that no more are held.
+    virtual void TakePicture(const std::function<void(const Picture&)>& use) = 0;
     /// All that has been decoded since the last call.
     virtual std::vector<float> TakeSound() = 0;
     /// Until a picture is ready or it is over.
@@ -57,5 +61,8 @@ public:
 
 }  // namespace detail
 
-/// The module's one export. The caller owns the result.
+/// The module's exports. The caller owns the decoder.
 extern "C" detail::VideoDecoder* TumoOpenVideo(const detail::VideoDecoder::Settings& settings);
+/// Waits up to so many milliseconds for the threads of the decoders that are gone to end, and
+/// tells whether none is left, so that the module may be unloaded.
+extern "C" bool TumoAwaitVideoThreads(int milliseconds);

@@ -22,21 +22,75 @@ namespace {
 constexpr std::chrono::milliseconds simulatedFileWait = 30s;
 constexpr std::chrono::milliseconds simulatedStreamWait = 5ms;
 
-std::unique_ptr<VideoDecoder> OpenDecoder(const VideoDecoder::Settings& settings) {
-    const auto program = std::filesystem::read_symlink("/proc/self/exe");
-    const auto file = program.parent_path().parent_path() / "lib/libtumo-video.so";
-    // It is never unloaded: its threads outlive their decoders for a moment.
-    void* module = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
-    void* open = module ? dlsym(module, "TumoOpenVideo") : nullptr;
-    if (!open) throw Error(std::string("The video module cannot be loaded: ") + dlerror());
-    return std::unique_ptr<VideoDecoder>(
-        reinterpret_cast<decltype(&TumoOpenVideo)>(open)(settings));
+/// How long dropping the last decoder waits for its threads, which stop at once unless the network
+/// holds them, before the module is unloaded. Otherwise it stays until a later one is dropped.
+constexpr int threadsAwaitedMilliseconds = 50;
+
+/// The video module, with its libraries, is loaded while there are decoders: the splash clip's
+/// would otherwise stay in memory for all the rest of the game.
+struct Module {
+    void* handle = nullptr;
+    decltype(&TumoOpenVideo) open = nullptr;
+    decltype(&TumoAwaitVideoThreads) awaitThreads = nullptr;
+    int decoders = 0;
+
+    static Module& instance() {
+        static Module module;
+        return module;
+    }
+
+    void Load() {
+        if (handle) return;
+        const auto program = std::filesystem::read_symlink("/proc/self/exe");
+        const auto file = program.parent_path().parent_path() / "lib/libtumo-video.so";
+        handle = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
+        if (handle) {
+            open = reinterpret_cast<decltype(open)>(dlsym(handle, "TumoOpenVideo"));
+            awaitThreads =
+                reinterpret_cast<decltype(awaitThreads)>(dlsym(handle, "TumoAwaitVideoThreads"));
+        }
+        if (!open || !awaitThreads) {
+            const char* why = dlerror();
+            Unload();
+            throw Error(std::string("The video module cannot be loaded: ") + (why ? why : "?"));
+        }
+    }
+
+    void UnloadIfIdle() {
+        if (!VideoPlayer::unloadsItsLibraries || !handle || decoders > 0) return;
+        if (!awaitThreads(threadsAwaitedMilliseconds)) return;
+        Unload();
+    }
+
+    void Unload() {
+        if (handle) dlclose(handle);
+        *this = {};
+    }
+};
+
+struct DropDecoder {
+    void operator()(VideoDecoder* decoder) const {
+        delete decoder;
+        Module& module = Module::instance();
+        --module.decoders;
+        module.UnloadIfIdle();
+    }
+};
+
+using DecoderHandle = std::unique_ptr<VideoDecoder, DropDecoder>;
+
+DecoderHandle OpenDecoder(const VideoDecoder::Settings& settings) {
+    Module& module = Module::instance();
+    module.Load();
+    VideoDecoder* decoder = module.open(settings);
+    ++module.decoders;
+    return DecoderHandle(decoder);
 }
 
 }  // namespace
 
 struct VideoPlayer::Playback {
-    std::unique_ptr<VideoDecoder> decoder;
+    DecoderHandle decoder;
     /// Why there is no decoder.
     std::string refusal;
     std::chrono::milliseconds simulatedWait{};
@@ -142,18 +196,21 @@ void VideoPlayer::Advance() {
 
 // Tells whether a later picture is ready.
 bool VideoPlayer::ShowPicturesUpTo(double time) {
-    std::optional<VideoDecoder::Picture> latest;
-    std::optional<double> next;
-    while ((next = playback_->status().nextPicture) && *next <= time) {
-        latest = playback_->decoder->TakePicture();
+    VideoDecoder::Status status;
+    while ((status = playback_->status()).nextPicture && *status.nextPicture <= time) {
+        // Only the last that is due is shown, and from where the decoder keeps it.
+        if (status.pictureAfter && *status.pictureAfter <= time) {
+            playback_->decoder->TakePicture({});
+            continue;
+        }
+        playback_->decoder->TakePicture([&](const VideoDecoder::Picture& picture) {
+            auto& texture = playback_->texture;
+            if (!texture) targetTexture = texture = Texture::Create(picture.width, picture.height);
+            texture->Write(0, 0, picture.width, picture.height, picture.rgba);
+            playback_->shownUntil = picture.end;
+        });
     }
-    if (latest) {
-        auto& texture = playback_->texture;
-        if (!texture) targetTexture = texture = Texture::Create(latest->width, latest->height);
-        texture->Write(0, 0, latest->width, latest->height, latest->rgba);
-        playback_->shownUntil = latest->end;
-    }
-    return next.has_value();
+    return status.nextPicture.has_value();
 }
 
 void VideoPlayer::Fail(std::string message) {

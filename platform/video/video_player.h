@@ -42,6 +42,17 @@ public:
     double length() const { return length_; }
 
     float speed() const { return held_ ? 0 : 1; }
+
+    /// Whether the video module and its libraries are unloaded once the last clip's decoding is
+    /// over. Not under the address or leak sanitizer: what the libraries keep for good is reachable
+    /// only while they are mapped, and would be reported as leaked.
+    static constexpr bool unloadsItsLibraries =
+#if defined(__SANITIZE_ADDRESS__) || __has_feature(address_sanitizer) || \
+    __has_feature(leak_sanitizer)
+        false;
+#else
+        true;
+#endif
     /// 0 holds it, and anything else plays at the normal speed. The first picture comes even so.
     void SetSpeed(float speed);
 

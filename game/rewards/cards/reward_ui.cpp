@@ -5,6 +5,7 @@
 #include "game/foundation/camera/camera_manager.h"
 #include "game/foundation/layers.h"
 #include "game/foundation/objects/motion_behaviours.h"
+#include "game/foundation/scenes/transition_manager.h"
 #include "game/foundation/suspension/suspension_manager.h"
 #include "game/foundation/ui/interface_order.h"
 #include "game/rewards/achievements/achievement.h"
@@ -160,6 +161,12 @@ void RewardUI::OnAchievementUnlocked(const Achievement& achievement) {
 
 Routine RewardUI::DisplayReward(float delay) {
     co_await Seconds(delay);
+    // Not while the curtain closes or is shut: the scene may be on its way out, and the card's
+    // page, loaded for a moment behind the curtain, lay beside both scenes' art.
+    co_await Until([] {
+        const auto& curtain = TransitionManager::instance;
+        return !curtain || !curtain->IsActive() || curtain->IsOpen();
+    });
     animation->card->Show(*queue_.front());
     SuspensionManager::SuspendAll();
     animation->sceneObject()->SetActive(true);

@@ -136,7 +136,8 @@ Batcher::~Batcher() {
     glDeleteVertexArrays(1, &vertexArray_);
 }
 
-void Batcher::BeginFrame() {
+void Batcher::BeginFrame(bool loadsHiddenArt) {
+    loadsHiddenArt_ = loadsHiddenArt;
     drawCalls_ = 0;
     target_ = nullptr;
     lastFrameHid_ = std::exchange(frameHides_, false);
@@ -487,6 +488,10 @@ bool Batcher::IsLoaded() {
         if (!unsent(texture)) continue;
         const Texture::Data& data = texture->data();
         std::shared_ptr<GpuTexture> copy = data.gpu.lock();
+        if (!copy && !loadsHiddenArt_) {
+            loaded = false;
+            continue;
+        }
         if (!copy) {
             const bool isRgba = data.format == Texture::Format::Rgba;
             const int halvings = isRgba ? GpuTexture::HalvingsUnseen(data) : 0;

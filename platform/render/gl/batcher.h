@@ -24,7 +24,9 @@ public:
     Batcher(const Batcher&) = delete;
     Batcher& operator=(const Batcher&) = delete;
 
-    void BeginFrame();
+    /// Whether the frame's hidden batches may ask for the art that they have yet to load: not
+    /// behind a cover that shut on what they draw, which is not seen again.
+    void BeginFrame(bool loadsHiddenArt = true);
     /// What the frames of the moment after this do not draw leaves the graphics card, if it can
     /// be loaded again: a new scene has come, and what the old one drew may not be seen again.
     void ForgetWhatGoesUnused();
@@ -154,6 +156,7 @@ private:
     float share_ = 0;
     bool drawingMask_ = false;
     bool hidden_ = false;
+    bool loadsHiddenArt_ = true;
     /// What this frame may still send of the art loaded beside the frames, while nobody sees it.
     std::size_t bytesUnseen_ = 0;
     /// Whether something covered the screen in this frame, and in the last.

@@ -1,9 +1,12 @@
+#include <chrono>
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <future>
 #include <mutex>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include "platform/video/module/tracks.h"
 #include "platform/video/module/video_input.h"
@@ -13,11 +16,12 @@ using namespace Ffmpeg;
 
 namespace {
 
-// Packets are small, and bridge a slow network; pictures are large. Two of them are a picture's
-// time ahead, which a decoder that keeps up needs: the splash clip's are 5.8 MB each, and the
+// Packets are small, and bridge a slow network; pictures are large. One picture is decoded
+// ahead: the next is begun as soon as that one is taken to be shown, and so has a picture's time
+// to be ready, which a decoder that keeps up needs. The splash clip's are 5.8 MB each, and the
 // splash is where the game's memory would have its peak.
 constexpr std::size_t mostPackets = 250;
-constexpr std::size_t mostPictures = 2;
+constexpr std::size_t mostPictures = 1;
 
 /// One video's decoding. One thread reads packets and decodes the sound, and a second decodes the
 /// pictures, so that they keep coming while the first waits for the network.
@@ -109,10 +113,13 @@ private:
         do {
             if (!ChangeWhen([&] { return !packets_.empty(); }, takePacket)) return;
             track.Send(packet.get());
-            while (auto picture = track.Next()) {
-                ChangeWhen([&] { return pictures.size() < mostPictures; },
-                           [&] { pictures.push_back(std::move(*picture)); });
+            // There is room before a picture is converted, so that no third one waits for it.
+            while (ChangeWhen([&] { return pictures.size() < mostPictures; }, [] {})) {
+                auto picture = track.Next();
+                if (!picture) break;
+                Change([&] { pictures.push_back(std::move(*picture)); });
             }
+            if (stopping) return;
         } while (packet);
         if (track.end() == 0) throw std::runtime_error("The video has no pictures");
     }
@@ -121,17 +128,26 @@ private:
     std::deque<Owned<AVPacket>> packets_;
 };
 
+/// The decodings' runs, which are waited for when the process ends or the module is unloaded.
+std::vector<std::future<void>>& Runs() {
+    static std::vector<std::future<void>> runs;
+    return runs;
+}
+
+void ForgetEndedRuns(std::chrono::milliseconds limit) {
+    const auto until = std::chrono::steady_clock::now() + limit;
+    std::erase_if(Runs(), [&](const std::future<void>& run) {
+        return run.wait_until(until) == std::future_status::ready;
+    });
+}
+
 /// The player's end of a Decoding. Dropping it does not wait for the threads, which may be stuck in
 /// the network for a moment more.
 class ThreadedDecoder final : public VideoDecoder {
 public:
     explicit ThreadedDecoder(const Settings& settings) {
-        // These are waited for when the process ends.
-        static std::vector<std::future<void>> runs;
-        std::erase_if(runs, [](const std::future<void>& run) {
-            return run.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-        });
-        runs.push_back(std::async(std::launch::async, &Decoding::Run, decoding_, settings));
+        ForgetEndedRuns(std::chrono::milliseconds(0));
+        Runs().push_back(std::async(std::launch::async, &Decoding::Run, decoding_, settings));
     }
 
     ~ThreadedDecoder() override {
@@ -144,18 +160,26 @@ public:
     Status status() override {
         const std::lock_guard lock(decoding_->mutex);
         Status status{.length = decoding_->length, .error = decoding_->error};
-        if (!decoding_->pictures.empty()) status.nextPicture = decoding_->pictures.front().start;
+        const auto& pictures = decoding_->pictures;
+        if (!pictures.empty()) status.nextPicture = pictures.front().start;
+        if (pictures.size() > 1) status.pictureAfter = pictures[1].start;
         status.isOver = decoding_->finished && !status.nextPicture;
         return status;
     }
 
-    Picture TakePicture() override {
-        Picture picture;
-        decoding_->Change([&] {
-            picture = std::move(decoding_->pictures.front());
+    void TakePicture(const std::function<void(const Picture&)>& use) override {
+        const std::lock_guard lock(decoding_->mutex);
+        const auto letGo = [&] {
             decoding_->pictures.pop_front();
-        });
-        return picture;
+            decoding_->changed.notify_all();
+        };
+        try {
+            if (use) use(decoding_->pictures.front());
+        } catch (...) {
+            letGo();
+            throw;
+        }
+        letGo();
     }
 
     std::vector<float> TakeSound() override {
@@ -178,4 +202,9 @@ private:
 VideoDecoder* TumoOpenVideo(const VideoDecoder::Settings& settings) {
     av_log_set_level(AV_LOG_QUIET);
     return new ThreadedDecoder(settings);
+}
+
+bool TumoAwaitVideoThreads(int milliseconds) {
+    ForgetEndedRuns(std::chrono::milliseconds(milliseconds));
+    return Runs().empty();
 }

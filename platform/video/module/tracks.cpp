@@ -8,6 +8,8 @@ using namespace Ffmpeg;
 namespace {
 
 constexpr int mostPixels = 4096 * 4096;
+/// Bytes past the end of a picture that the scaler may write into.
+constexpr std::size_t scalerSlack = 256;
 constexpr double fallbackFrameRate = 25;
 /// A longer jump in the timestamps is a cut in the stream, not a pause to sit through.
 constexpr double longestGapSeconds = 5;
@@ -21,7 +23,9 @@ Track::Track(const AVStream& stream) : index_(stream.index) {
           "The video cannot be decoded");
     codec_->max_pixels = mostPixels;
     codec_->pkt_timebase = stream.time_base;
-    codec_->thread_count = 2;
+    // A thread of its own for each would hold pictures of its own, some 3 MB at the splash, where
+    // the game's memory has its peak; its clip decodes in under 2 ms a picture on one.
+    codec_->thread_count = 1;
     Check(avcodec_open2(codec_.get(), decoder, nullptr), "The video cannot be decoded");
 }
 
@@ -58,15 +62,16 @@ std::optional<VideoDecoder::Picture> PictureTrack::Next() {
                                        AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr));
     if (!scaler_) throw std::runtime_error("The video's pictures cannot be converted");
 
-    // The scaler wants aligned rows with room to spare, which a frame of its own has.
-    const Owned<AVFrame> scaled(av_frame_alloc());
-    Check(sws_scale_frame(scaler_.get(), scaled.get(), frame),
+    // Straight into the picture, with room to spare after the last row, which the scaler may
+    // write into: a frame of its own to copy from would be one more picture, 5.8 MB for the
+    // splash clip's, at the moment when the game's memory has its peak.
+    const int stride = 4 * width_;
+    picture.rgba.resize(std::size_t{4} * width_ * height_ + scalerSlack);
+    std::uint8_t* const rows[4]{picture.rgba.data()};
+    const int strides[4]{stride};
+    Check(sws_scale(scaler_.get(), frame->data, frame->linesize, 0, frame->height, rows, strides),
           "The video's pictures cannot be converted");
-    picture.rgba.reserve(std::size_t{4} * width_ * height_);
-    for (int y = 0; y < height_; ++y) {
-        const std::uint8_t* row = scaled->data[0] + std::ptrdiff_t{y} * scaled->linesize[0];
-        picture.rgba.insert(picture.rgba.end(), row, row + 4 * width_);
-    }
+    picture.rgba.resize(std::size_t{4} * width_ * height_);
     return picture;
 }
 

@@ -1,4 +1,5 @@
 #include "game/foundation/event_helper.h"
+#include "game/foundation/scenes/transition_manager.h"
 #include "game/level/verozero/verozero.h"
 #include "game/rewards/achievements/achievement.h"
 #include "game/rewards/achievements/achievement_manager.h"
@@ -82,6 +83,23 @@ TEST_F(CardsTest, CardsFreezeALevelUntilTheLastIsTappedAway) {
     RunFor(0.5);
     EXPECT_FALSE(dora->isSuspended());
     EXPECT_FALSE(RewardUI::isShowing());
+}
+
+TEST_F(CardsTest, ACardThatComesDueBehindTheCurtainWaitsForItToOpen) {
+    StartChild(Language::US_English, {.getsRewardCards = true});
+    StartLevel(*this, "Mossy Hollow", MissionWith({"dog"}));
+    const auto& curtain = TransitionManager::instance;
+    ASSERT_TRUE(curtain);
+    ASSERT_TRUE(RunUntil([&] { return !curtain->IsActive(); }, 5));
+    curtain->Close(0.5f);
+    EventHelper::onStarCollected.Raise();
+    RunFor(3);
+    // The scene may be on its way out, and the card's page is large.
+    const auto card = RewardUI::instance->animation->sceneObject();
+    EXPECT_FALSE(card->activeSelf()) << "A card came in behind the curtain";
+
+    curtain->Open(0.5f);
+    EXPECT_TRUE(RunUntil([&] { return card->activeSelf(); }, 2));
 }
 
 TEST_F(CardsTest, ARewardCardFindsAWordAmongTheFurnitureAndTheTableLeavesItOut) {

@@ -523,6 +523,35 @@ TEST_F(GraphicsTest, TheCoverThatANewSceneIsBuiltBehindIsNotSentAgain) {
     EXPECT_EQ(coverLoads, 1);
 }
 
+TEST_F(GraphicsTest, ArtFirstDrawnBehindACoverThatShutOnItsSceneWaitsForTheNextScene) {
+    int seenLoads = 0, lateLoads = 0;
+    const auto seen = Checkers(seenLoads), late = Checkers(lateLoads);
+    SceneObject::Create("Seen")->Add<SpriteRenderer>(Sprite::FromTexture(seen));
+    Graphics::DrawToWindow();
+    ASSERT_TRUE(IsSent(seen));
+
+    // Shown as the curtain shuts on the way out, it is never seen: loading it would hold its
+    // pixels beside both scenes' art.
+    SceneObject::Create("Late")->Add<SpriteRenderer>(Sprite::FromTexture(late));
+    EXPECT_EQ(DrawHiddenUntilSent(late), 120);
+    EXPECT_EQ(lateLoads, 0) << "Art that nobody will see was loaded behind the cover";
+
+    // What the cover hides once the art has been replaced, or the scene, is to be seen.
+    Graphics::ReplaceArt();
+    EXPECT_LT(DrawHiddenUntilSent(late), 120);
+    EXPECT_EQ(lateLoads, 1);
+
+    int nextLoads = 0;
+    const auto next = Checkers(nextLoads);
+    Graphics::DrawToWindow();
+    OpenScene([&] {
+        camera = AddCamera();
+        SceneObject::Create("Next")->Add<SpriteRenderer>(Sprite::FromTexture(next));
+    });
+    EXPECT_LT(DrawHiddenUntilSent(next), 120);
+    EXPECT_EQ(nextLoads, 1);
+}
+
 TEST_F(GraphicsTest, ALargePageIsSentInPartsByFramesThatNobodySees) {
     int loads = 0;
     const auto page = Checkers(loads, 2048);

@@ -1,5 +1,7 @@
 #include "platform/video/video_player.h"
 
+#include <fstream>
+
 #include "platform/audio/audio_output.h"
 #include "platform/render/texture.h"
 #include "platform/storage/files.h"
@@ -48,6 +50,17 @@ protected:
         return color.r > 0.8f && color.b < 0.2f;
     }
 
+    /// Whether the video module's libraries are mapped into the process.
+    static bool DecoderLibrariesLoaded() {
+        std::ifstream maps("/proc/self/maps");
+        for (std::string line; std::getline(maps, line);) {
+            if (line.find("libtumo-video") != std::string::npos ||
+                line.find("libavcodec") != std::string::npos)
+                return true;
+        }
+        return false;
+    }
+
     static constexpr double patience = 200;
 
     Backend backend;
@@ -77,6 +90,24 @@ TEST_F(VideoPlayerTest, PlaysAFileWithItsSoundAndCanBeHeld) {
     EXPECT_THAT(events, ElementsAre("started"));
     RunFor(0.2);
     EXPECT_THAT(events, ElementsAre("started", "ended"));
+}
+
+TEST_F(VideoPlayerTest, LetsItsLibrariesGoOnceTheLastClipIsDoneWith) {
+    if (!VideoPlayer::unloadsItsLibraries)
+        GTEST_SKIP() << "Under the sanitizers the libraries stay, so that what they keep for good "
+                        "is not reported as leaked";
+    EXPECT_FALSE(DecoderLibrariesLoaded());
+    Start(MakeVideo("clip.mp4"));
+    EXPECT_TRUE(DecoderLibrariesLoaded());
+    RunToTheEnd();
+    EXPECT_THAT(events, ElementsAre("started", "ended"));
+    // The clip's decoding is over, and with it what its libraries hold.
+    EXPECT_FALSE(DecoderLibrariesLoaded());
+
+    Start(MakeVideo("again.mp4"));
+    EXPECT_THAT(events, ElementsAre("started"));
+    player->Stop();
+    EXPECT_FALSE(DecoderLibrariesLoaded());
 }
 
 TEST_F(VideoPlayerTest, ALiveStreamHoldsWhileItsServerStallsAndThenGoesOn) {
