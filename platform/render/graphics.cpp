@@ -225,6 +225,10 @@ void Graphics::HideBehind(int overlayOrder) {
     *hiddenBehind = overlayOrder;
 }
 
+bool Graphics::leftArtOut() {
+    return *device && (*device)->leftArtOut();
+}
+
 void Graphics::Release() {
     if (device.exists()) device->reset();
 }

@@ -31,6 +31,9 @@ public:
     /// frames. Said again for every frame that it holds for. Art that what it shut on draws for
     /// the first time is not loaded, until the scene or its art is replaced.
     static void HideBehind(int overlayOrder);
+    /// Whether the latest frame drawn to the window left out, behind its cover, art that is still
+    /// being loaded: a frame that showed it now would wait for it.
+    static bool leftArtOut();
 
     /// For the window, whose context is current.
     static void DrawToWindow();

@@ -52,9 +52,15 @@ GlyphAtlas::Slot GlyphAtlas::Find(Font font, char32_t character, float rim) {
 
 std::optional<GlyphAtlas::Slot> GlyphAtlas::FindRendered(Font font, char32_t character, float rim) {
     const Key key = KeyOf(font, character, rim);
-    if (!slots_.contains(key) && !fields_.contains(key) && !loader_.IsReady(key))
+    if (!slots_.contains(key) && !fields_.contains(key) && !loader_.IsReady(key)) {
+        leftOutInFrame_ = Time::frameCount();
         return std::nullopt;
+    }
     return Find(font, character, rim);
+}
+
+bool GlyphAtlas::leftGlyphsOut() {
+    return atlas.exists() && atlas->leftOutInFrame_ >= Time::frameCount() - 1;
 }
 
 void GlyphAtlas::StartOver(int side) {

@@ -38,6 +38,8 @@ public:
 
     /// How many glyphs the frames have rendered themselves, each holding its frame up.
     int renderedInFrames() const { return renderedInFrames_; }
+    /// Whether a text of the latest frame did without a glyph that is still being rendered.
+    static bool leftGlyphsOut();
 
 private:
     using Key = GlyphLoader::Key;
@@ -54,6 +56,7 @@ private:
     int shelfHeight_ = 0;
     std::int64_t begunInFrame_ = 0;
     int renderedInFrames_ = 0;
+    std::int64_t leftOutInFrame_ = -2;
     /// Last, so that it stops before what it renders for goes.
     GlyphLoader loader_;
 };

@@ -2,6 +2,7 @@
 
 #include "game/foundation/layers.h"
 #include "platform/render/graphics.h"
+#include "platform/text/glyph_atlas.h"
 #include "platform/ui/graphics/graphic.h"
 
 namespace {
@@ -10,6 +11,13 @@ constexpr float sharpness = 200;
 /// Lets a new scene settle before it is seen.
 constexpr float coveredSeconds = 0.5f;
 constexpr float openingDuration = 1.5f;
+/// The longest that an opening curtain waits, shut, for what it hides to load.
+constexpr double longestWaitForArt = 3;
+
+/// A frame that showed the scene now would load what is still being loaded, and hold it up.
+bool IsLoadingBehind() {
+    return Graphics::leftArtOut() || GlyphAtlas::leftGlyphsOut();
+}
 
 }  // namespace
 
@@ -52,6 +60,7 @@ void TransitionManager::Move(bool open, float duration, std::function<void()> ca
     duration_ = duration;
     if (callback) callback_ = std::move(callback);
     if (duration <= 0) alpha_ = open ? clear : covered;
+    waitingSince_.reset();
 }
 
 void TransitionManager::OnUpdate() {
@@ -61,7 +70,15 @@ void TransitionManager::OnUpdate() {
         alpha_ = isOpen_ ? clear : covered;
         active_ = !isOpen_;
     } else {
-        alpha_ += (isOpen_ ? clear : -clear) * Time::deltaTime() / duration_;
+        const float next = alpha_ + (isOpen_ ? clear : -clear) * Time::deltaTime() / duration_;
+        // It stays shut while the art and glyphs that it hides are loaded beside the frames.
+        if (isOpen_ && alpha_ <= 0 && next > 0 && IsLoadingBehind() &&
+            Time::realTime() - waitingSince_.value_or(Time::realTime()) < longestWaitForArt) {
+            if (!waitingSince_) waitingSince_ = Time::realTime();
+            alpha_ = 0;
+        } else {
+            alpha_ = next;
+        }
     }
     Show();
     if (arrived && callback_) std::exchange(callback_, nullptr)();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "platform/core/event.h"
 #include "platform/scene/behaviour.h"
@@ -51,4 +52,6 @@ private:
     float alpha_ = clear;
     float duration_ = 1;
     std::function<void()> callback_;
+    /// Since when it has waited, shut, for what it hides to load.
+    std::optional<double> waitingSince_;
 };

@@ -141,6 +141,7 @@ void Batcher::BeginFrame(bool loadsHiddenArt) {
     drawCalls_ = 0;
     target_ = nullptr;
     lastFrameHid_ = std::exchange(frameHides_, false);
+    frameLeavesOut_ = false;
     hidden_ = false;
     bytesUnseen_ = bytesSentUnseen;
     frame_ = Time::frameCount();
@@ -498,6 +499,7 @@ bool Batcher::IsLoaded() {
             const int mipLevels = isRgba ? GpuTexture::MipLevelsSeen(data, halvings) : 0;
             if (!loader_.IsReady(texture, halvings, mipLevels, frame_) || bytesUnseen_ == 0) {
                 loaded = false;
+                frameLeavesOut_ = true;
                 continue;
             }
             copy = MakeCopy(texture, false);
@@ -505,6 +507,7 @@ bool Batcher::IsLoaded() {
         // Sending takes time too: a frame that nobody sees sends only so much.
         if (bytesUnseen_ > 0) bytesUnseen_ -= std::min(bytesUnseen_, copy->SendSome(bytesUnseen_));
         loaded &= copy->isComplete();
+        frameLeavesOut_ |= !copy->isComplete();
     }
     return loaded;
 }

@@ -52,6 +52,8 @@ public:
     std::vector<std::uint8_t> ReadTarget() const;
 
     int drawCalls() const { return drawCalls_; }
+    /// Whether the latest frame left out, behind its cover, art that is still being loaded.
+    bool leftArtOut() const { return frameLeavesOut_; }
     int shaderBuilds() const {
         return static_cast<int>(std::ranges::count_if(
             programs_, [](const auto& entry) { return entry.second.program != nullptr; }));
@@ -161,6 +163,7 @@ private:
     std::size_t bytesUnseen_ = 0;
     /// Whether something covered the screen in this frame, and in the last.
     bool frameHides_ = false, lastFrameHid_ = false;
+    bool frameLeavesOut_ = false;
     /// Last, so that it stops before what it loads for goes.
     PageLoader loader_;
 };

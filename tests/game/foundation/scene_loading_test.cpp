@@ -1,3 +1,7 @@
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 #include "game/diagnostics/debug_missions/mission_helper.h"
 #include "game/flow/missions/mission_manager.h"
 #include "game/flow/scene_identifier.h"
@@ -6,11 +10,17 @@
 #include "game/foundation/scenes/scene_manager.h"
 #include "game/foundation/scenes/transition_manager.h"
 #include "game/foundation/time/time_manager_singleton.h"
+#include "platform/render/camera.h"
+#include "platform/render/graphics.h"
+#include "platform/render/screen.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/render/texture_data.h"
 #include "tests/game/foundation/foundation_test.h"
 
 using namespace Tamrion::Helpers;
 using namespace Tumo::SceneManagement;
 using testing::ElementsAre;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -50,6 +60,42 @@ TEST_F(SceneLoading, TheCurtainHidesTheChangeAndOpensOnItsOwn) {
     const auto isOpen = [] { return !TransitionManager::instance->Get<Graphic>()->isEnabled(); };
     EXPECT_NEAR(SecondsUntil([] { return Cutoff() > -1; }), 0.5, 0.05);
     EXPECT_NEAR(SecondsUntil(isOpen), 2.25, 0.05);
+}
+
+TEST_F(SceneLoading, TheCurtainStaysShutWhileWhatItHidesIsStillLoading) {
+    // A slow device: the art takes longer to load than the curtain takes to begin to open.
+    std::atomic<bool> loaded = false;
+    const auto slowArt = Texture::Create(64, 64);
+    slowArt->data().load = [&loaded](int halvings) {
+        std::this_thread::sleep_for(2500ms);
+        int width = 64, height = 64;
+        auto pixels = Halve(std::vector<std::uint8_t>(4 * 64 * 64, 255), width, height, halvings);
+        loaded = true;
+        return pixels;
+    };
+    Screen::Resize(200, 200);
+    OpenScene([&] {
+        BuildSceneBasics();
+        const auto eye = SceneObject::Create("Camera");
+        eye->SetPosition({0, 0, -10});
+        eye->Add<Camera>()->backgroundColor = Color::black;
+        SceneObject::Create("Slow")->Add<SpriteRenderer>(Sprite::FromTexture(slowArt));
+    });
+    // Drawn in the window, a frame at a time as the display shows them.
+    std::chrono::steady_clock::duration longest{};
+    bool seenBeforeLoaded = false;
+    afterFrame.Subscribe(AppLifetime(), [&] {
+        seenBeforeLoaded |= Cutoff() > 0 && !loaded;
+        const auto start = std::chrono::steady_clock::now();
+        Graphics::DrawToWindow();
+        longest = std::max(longest, std::chrono::steady_clock::now() - start);
+        std::this_thread::sleep_for(16ms);
+    });
+
+    EXPECT_TRUE(RunUntil([] { return !TransitionManager::instance->IsActive(); }, 10));
+    EXPECT_TRUE(loaded);
+    EXPECT_FALSE(seenBeforeLoaded) << "The curtain opened on art that was still loading";
+    EXPECT_LT(longest, 200ms) << "A frame that showed the scene waited for its art";
 }
 
 TEST_F(SceneLoading, WithoutACurtainTheChangeIsMadeAtOnce) {
