@@ -272,8 +272,9 @@ TEST_F(RegionalTexts, SayWhatTheRegionSays) {
         {Language::Canadian_French, "Download.Description.French",
          "Téléchargement\u00A0: français de France"},
         {Language::French, "Generic.Alert.ServerNotReached", "Serveur injoignable"},
-        // One creature is freed.
-        {Language::Brazilian_Portuguese, "Cards.Cages.1", "Livre\nenfim"},
+        // The card of the first cages, like the sentences read with it, speaks of friends set free.
+        {Language::Brazilian_Portuguese, "Cards.Cages.1", "Livres\nenfim"},
+        {Language::French, "Cards.Cages.1", "Enfin\nlibres"},
     };
     for (const auto& [language, key, text] : cases)
         EXPECT_EQ(LocalizationManager::GetTranslation(key, language), text) << key;
