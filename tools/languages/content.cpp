@@ -9,6 +9,7 @@
 #include "platform/storage/json.h"
 #include "platform/text/strings.h"
 #include "platform/text/unicode.h"
+#include "tools/languages/mark_spacing.h"
 #include "tools/pipeline/build_files.h"
 
 namespace fs = std::filesystem;
@@ -21,12 +22,16 @@ class Layers {
 public:
     explicit Layers(const fs::path& folder) : folders_{folder} {
         const Table own = Table::Read(folder / "language.txt");
+        Table inherited;
         if (const Text* base = own.Find("base")) {
             folders_.insert(folders_.begin(), folder.parent_path() / base->value);
-            const Table inherited = Table::Read(folders_.front() / "language.txt");
+            inherited = Table::Read(folders_.front() / "language.txt");
             if (inherited.entries.empty() || inherited.Find("base"))
                 base->Refuse("the base must be a language that has no base itself");
         }
+        const Text* spaced = own.Find("spaced marks");
+        if (!spaced) spaced = inherited.Find("spaced marks");
+        if (spaced) spacing_ = MarkSpacing(*spaced);
         const Text* voice = own.Find("voice");
         isFrench_ = voice && voice->value.starts_with("fr");
         const Text* swaps = own.Find("replace");
@@ -53,7 +58,7 @@ public:
             if (name != "sounds" && name != "pronounce") {
                 for (auto& [key, text] : table.entries) {
                     Adapt(text, folder);
-                    Typeset(text);
+                    if (name != "language") Typeset(text, folder);
                 }
             }
             merged.Override(table);
@@ -70,7 +75,7 @@ public:
             const std::size_t start = line.value.starts_with('[') ? line.value.find(']') + 1 : 0;
             Text rest = line.With(line.value.substr(start));
             Adapt(rest, folder);
-            Typeset(rest);
+            Typeset(rest, folder);
             line.value = line.value.substr(0, start) + rest.value;
         }
         return lines;
@@ -141,11 +146,11 @@ private:
         }
     }
 
-    /// French sets ! ? : and ; apart by a space that never lets the mark begin a line.
-    void Typeset(Text& text) const {
-        if (!isFrench_) return;
-        for (const char* mark : {" !", " ?", " :", " ;"})
-            text.value = Strings::Replace(text.value, mark, "\u00A0" + std::string(mark + 1));
+    /// A text that is shown or said: its marks set apart as the language does, which a base's
+    /// text is made to follow, and the language's own must follow already.
+    void Typeset(Text& text, const fs::path& folder) const {
+        if (folder != folders_.back()) text.value = spacing_.Respaced(text.value);
+        spacing_.Check(text);
     }
 
     void Adapt(Text& text, const fs::path& folder) const {
@@ -169,6 +174,7 @@ private:
 
     std::vector<fs::path> folders_;
     std::map<std::string, std::string> swaps_;
+    MarkSpacing spacing_;
     bool isFrench_ = false;
 };
 

@@ -91,7 +91,7 @@ private:
         bool isNewSentence = true;
         for (const Text& written : line.Split()) {
             Story::Word word{.text = written, .word = BareWord(written.value)};
-            // French sets "!" and "?" apart, but they belong to the word before.
+            // Marks that stand apart, such as a dash, belong to the word before.
             if (word.word.empty() && !paragraph.sentences.empty()) {
                 paragraph.sentences.back().back().text.value += "\u00A0" + written.value;
             } else {

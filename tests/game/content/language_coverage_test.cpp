@@ -54,6 +54,25 @@ std::map<std::string, std::string> FamilyTexts(const std::string& locale) {
         .get<std::map<std::string, std::string>>();
 }
 
+/// Of "!", "?", ":" and ";", those that a language sets apart from the word before by a space that
+/// does not break. There is no space before the others.
+std::u32string_view SpacedMarks(Language language) {
+    if (language == Language::French) return U"!?:;";
+    return language == Language::Canadian_French ? U":" : U"";
+}
+
+/// Whether a space lets a mark begin a line, or stands where the language puts none.
+bool HasMisplacedSpace(const std::string& text, std::u32string_view spaced) {
+    static constexpr std::u32string_view marks = U"!?:;";
+    const std::u32string characters = Unicode::Decode(text);
+    for (std::size_t at = 1; at < characters.size(); ++at) {
+        const char32_t mark = characters[at], before = characters[at - 1];
+        if (marks.find(mark) == marks.npos || !Unicode::IsWhiteSpace(before)) continue;
+        if (spaced.find(mark) == spaced.npos || before != U'\u00A0') return true;
+    }
+    return false;
+}
+
 void CollectStrings(const Json& json, std::vector<std::string>& into) {
     if (json.is_string()) into.push_back(json.get<std::string>());
     if (json.is_array() || json.is_object()) {
@@ -118,6 +137,16 @@ protected:
     std::map<std::string, std::string> Furniture() const {
         return TextAsset("localizedFurniture").get<std::map<std::string, std::string>>();
     }
+    /// All that the game shows of the language: texts, furniture and the book.
+    std::vector<std::string> GameTexts() const {
+        std::vector<std::string> texts;
+        for (const auto& [key, text] : LocalizationManager::GetTextDictionary(language()))
+            texts.push_back(text);
+        for (const auto& [key, text] : Furniture()) texts.push_back(text);
+        CollectStrings(TextAsset("bookLayout"), texts);
+        CollectStrings(TextAsset("bookDictionary"), texts);
+        return texts;
+    }
     /// The words of the reward cards' titles, as a card looks them up.
     std::set<std::string> CardWords() const {
         std::set<std::string> words;
@@ -135,11 +164,8 @@ protected:
 };
 
 TEST_P(LanguageCoverage, EveryCharacterThatItShowsHasAGlyph) {
-    std::vector<std::string> texts;
-    for (const auto& [key, text] : LocalizationManager::GetTextDictionary(language()))
-        texts.push_back(text);
+    std::vector<std::string> texts = GameTexts();
     for (const auto& [key, text] : FamilyTexts(FamilyLocale(language()))) texts.push_back(text);
-    for (const auto& [key, text] : Furniture()) texts.push_back(text);
     std::ranges::copy(WordManager::GetAllWordsList(), std::back_inserter(texts));
     for (const BubblePair& pair : CurriculumData::PopulateBubbleData(language()))
         texts.push_back(pair.word);
@@ -147,8 +173,6 @@ TEST_P(LanguageCoverage, EveryCharacterThatItShowsHasAGlyph) {
         texts.push_back(letter);
         texts.push_back(Unicode::ToUpper(letter));
     }
-    CollectStrings(TextAsset("bookLayout"), texts);
-    CollectStrings(TextAsset("bookDictionary"), texts);
     ASSERT_GT(texts.size(), 500u);
 
     std::map<char32_t, std::string> missing;
@@ -162,6 +186,15 @@ TEST_P(LanguageCoverage, EveryCharacterThatItShowsHasAGlyph) {
     for (const auto& [character, text] : missing)
         ADD_FAILURE() << "U+" << std::hex << static_cast<std::uint32_t>(character) << " in \""
                       << text << '"';
+}
+
+// French sets ! ? : and ; apart by a space that does not break, or a mark could begin a line of
+// its own; Quebec sets only ":" apart, and the other languages none.
+TEST_P(LanguageCoverage, EveryTextSpacesItsMarksAsTheLanguageDoes) {
+    const std::vector<std::string> texts = GameTexts();
+    ASSERT_GT(texts.size(), 100u);
+    for (const std::string& text : texts)
+        EXPECT_FALSE(HasMisplacedSpace(text, SpacedMarks(language()))) << text;
 }
 
 TEST_P(LanguageCoverage, EveryTextKeyThatTheCodeNamesResolves) {
@@ -268,7 +301,7 @@ TEST_F(RegionalTexts, SayWhatTheRegionSays) {
         const char* text;
     } cases[]{
         {Language::Canadian_French, "Generic.Alert.ServerNotReached", "Serveur inaccessible"},
-        {Language::Canadian_French, "Introduction.Ready.Title", "On y va\u00A0!"},
+        {Language::Canadian_French, "Introduction.Ready.Title", "On y va!"},
         {Language::Canadian_French, "Download.Description.French",
          "Téléchargement\u00A0: français de France"},
         {Language::French, "Generic.Alert.ServerNotReached", "Serveur injoignable"},
@@ -300,11 +333,14 @@ TEST_F(FrameworkTexts, EveryTableHasEveryTextThatTheCodeNamesOrEnglishHas) {
     }
 }
 
-// French sets a space before ! ? : and ; that must not break, or the mark can begin a line alone.
-TEST_F(FrameworkTexts, FrenchMarksAreHeldToTheirWordsByASpaceThatDoesNotBreak) {
-    const std::regex plainSpaceBeforeMark(" [!?:;]");
-    for (const auto& [key, text] : FamilyTexts("fr"))
-        EXPECT_FALSE(std::regex_search(text, plainSpaceBeforeMark)) << key << ": " << text;
+// The same for the parents' screens. A device in Quebec reads France's table, as there is none
+// for Canada.
+TEST_F(FrameworkTexts, EveryTextSpacesItsMarksAsTheLanguageDoes) {
+    for (const std::string& locale : StringTables::availableLocales()) {
+        const Language language = locale == "fr" ? Language::French : Language::US_English;
+        for (const auto& [key, text] : FamilyTexts(locale))
+            EXPECT_FALSE(HasMisplacedSpace(text, SpacedMarks(language))) << key << ": " << text;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, LanguageCoverage, testing::ValuesIn(EnumValues<Language>()),

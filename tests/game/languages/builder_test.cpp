@@ -34,13 +34,21 @@ protected:
         }
     }
 
-    /// Gives the number of the line that was changed.
+    /// In US English. Gives the number of the line that was changed.
     int Edit(const std::string& file, const std::string& from, const std::string& to) {
-        std::string text = Pipeline::ReadFile(english / file);
+        return Replace(english / file, from, to);
+    }
+    int Replace(const fs::path& file, const std::string& from, const std::string& to) {
+        std::string text = Pipeline::ReadFile(file);
         const std::size_t at = text.find(from);
         EXPECT_NE(at, std::string::npos) << from;
-        Pipeline::WriteFile(english / file, text.replace(at, from.size(), to));
+        Pipeline::WriteFile(file, text.replace(at, from.size(), to));
         return 1 + std::count(text.begin(), text.begin() + at, '\n');
+    }
+
+    void CopyLanguage(const std::string& name) {
+        fs::copy(fs::path(TUMO_SOURCES) / "languages" / name, assets / "languages" / name,
+                 fs::copy_options::recursive);
     }
 
     /// Gives its complaint, or nothing.
@@ -132,8 +140,7 @@ TEST_F(LanguageBuilder, ARegionalLanguageChangesALittleOfItsBase) {
 }
 
 TEST_F(LanguageBuilder, AFrenchReplacementKeepsTheElisionAndMarksNeverBeginALine) {
-    fs::copy(fs::path(TUMO_SOURCES) / "languages/French", assets / "languages/French",
-             fs::copy_options::recursive);
+    CopyLanguage("French");
     const fs::path story = assets / "languages/French/story.txt";
     std::string text = Pipeline::ReadFile(story);
     const std::size_t at = text.find("plein de copains.");
@@ -159,6 +166,59 @@ TEST_F(LanguageBuilder, AFrenchReplacementKeepsTheElisionAndMarksNeverBeginALine
     const Json texts = Output("LanguagePacks/Canadian_french/TextAssets/localizedText");
     EXPECT_EQ(texts["Introduction.Ready.Title"], "C'est parti\u00A0!");
     EXPECT_EQ(texts["Gate.Instruction"], "Touchez ce mot dans la phrase\u00A0:");
+}
+
+// French sets ! ? : and ; apart by a space that does not break, or the mark could begin a line of
+// its own. Quebec puts that space only before ":", and other languages put none before any.
+TEST_F(LanguageBuilder, RefusesASpaceBeforeAMarkThatTheLanguageDoesNotPutThere) {
+    CopyLanguage("French");
+    CopyLanguage("Canadian_French");
+    const std::string nonBreaking = "must be a non-breaking one (U+00A0)";
+    const struct {
+        std::string file, from, to, complaint;
+    } cases[] = {
+        {"French/texts/introduction.txt", "C'est parti\u00A0!", "C'est parti !",
+         "before \"!\" " + nonBreaking},
+        {"French/texts/introduction.txt",
+         "phrase\u00A0:", "phrase\t:", "before \":\" " + nonBreaking},
+        {"French/texts/introduction.txt", "C'est parti\u00A0!", "Allez ; c'est parti\u00A0!",
+         "before \";\" " + nonBreaking},
+        {"French/speech.txt", "Youpi\u00A0!", "Youpi !", "before \"!\" " + nonBreaking},
+        {"French/story.txt", "Une colline\u00A0?", "Une colline ?", "before \"?\" " + nonBreaking},
+        {"French/language.txt", "spaced marks = ! ? : ;", "spaced marks = ! ? : ; .",
+         "\".\" is not one of ! ? : ;"},
+        {"Canadian_French/texts/introduction.txt", "On y va!", "On y va\u00A0!",
+         "this language puts no space before \"!\""},
+        {"Canadian_French/texts/introduction.txt", "On y va!", "On y va ?",
+         "this language puts no space before \"?\""},
+        {"Canadian_French/texts/introduction.txt", "Téléchargement\u00A0: français canadien",
+         "Téléchargement : français canadien", "before \":\" " + nonBreaking},
+        {"US_English/texts/introduction.txt", "Ready to play!", "Ready to play !",
+         "this language puts no space before \"!\""},
+        {"US_English/texts/introduction.txt",
+         "in the row:", "in the row\u00A0:", "this language puts no space before \":\""},
+    };
+    for (const auto& [file, from, to, complaint] : cases) {
+        const fs::path path = assets / "languages" / file;
+        const std::string original = Pipeline::ReadFile(path);
+        const std::string place = file + ':' + std::to_string(Replace(path, from, to)) + ": error";
+        EXPECT_THAT(Build(), AllOf(HasSubstr(place), HasSubstr(complaint)));
+        Pipeline::WriteFile(path, original);
+    }
+    ASSERT_EQ(Build(), "");
+
+    // What Quebec takes from France is spaced its way.
+    const std::string french = "LanguagePacks/French/TextAssets/";
+    const std::string canadian = "LanguagePacks/Canadian_french/TextAssets/";
+    const std::string question = "Generic.Alert.CellularNetwork.Message";
+    EXPECT_THAT(Output(french + "localizedText")[question], HasSubstr("continuer\u00A0?"));
+    EXPECT_THAT(Output(canadian + "localizedText")[question], HasSubstr("continuer?"));
+    EXPECT_EQ(Output(canadian + "localizedText")["Download.Description.German"],
+              "Téléchargement\u00A0: allemand");
+    EXPECT_THAT(Output(french + "bookLayout").dump(), HasSubstr("colline\u00A0?"));
+    const std::string book = Output(canadian + "bookLayout").dump();
+    EXPECT_THAT(book,
+                AllOf(HasSubstr("colline?"), Not(HasSubstr("\u00A0?")), Not(HasSubstr("\u00A0!"))));
 }
 
 TEST_F(LanguageBuilder, AnEditOfTheStoryKeepsTheOtherWordsGuids) {

@@ -62,6 +62,8 @@ TEST_F(TextLayoutTest, WrapsBetweenWordsOrElseWithinOne) {
         block.text = text;
         EXPECT_EQ(Lines(), lines);
     }
+    // A space that does not break is as wide as one that does.
+    EXPECT_NEAR(Font::normal.Advance("oo\u00A0!"), Font::normal.Advance("oo !"), tolerance);
     block.rect = {};
     block.text = "oo";
     EXPECT_EQ(block.lineCount(), 2);
