@@ -113,7 +113,10 @@ private:
 
     Utterance Said(const Text& text, const std::string& speaker = narrator) const {
         // Punctuation that touches phonemes would be read out by its name.
-        const std::string words = Strings::Replace(content_.Pronounced(text.value), "]]", "]] ");
+        std::string words = Strings::Replace(content_.Pronounced(text.value), "]]", "]] ");
+        // Before a space that does not break, the synthesizer takes a word for one within its
+        // phrase and leaves it unstressed: "c'est ça !" would be stressed on "est", not "ça".
+        words = Strings::Replace(words, "\u00A0", " ");
         return Voiced(text.With(words), speaker, content_.settings["voice"].value);
     }
 

@@ -219,6 +219,12 @@ TEST_F(LanguageBuilder, RefusesASpaceBeforeAMarkThatTheLanguageDoesNotPutThere) 
     const std::string book = Output(canadian + "bookLayout").dump();
     EXPECT_THAT(book,
                 AllOf(HasSubstr("colline?"), Not(HasSubstr("\u00A0?")), Not(HasSubstr("\u00A0!"))));
+
+    // The synthesizer hears a plain space there: before one that does not break, it would leave
+    // the word unstressed.
+    const std::string script = Pipeline::Run(
+        {Resources::assetFolder() / "../../bin/tumo-languages", "script", assets, "French"});
+    EXPECT_THAT(script, AllOf(HasSubstr("\tYoupi !\n"), Not(HasSubstr("\u00A0"))));
 }
 
 TEST_F(LanguageBuilder, AnEditOfTheStoryKeepsTheOtherWordsGuids) {
