@@ -120,21 +120,20 @@ void Install(const Files::Path& fetched, const AssetBundleMeta& meta, Language l
 }
 
 /// Its one button logs why, and then does what it must.
-void ShowDialog(const std::string& titleKey, std::string message, std::string buttonLog,
-                std::function<void()> action) {
+void ShowDialog(const std::string& titleKey, std::string message, const std::string& buttonKey,
+                std::string buttonLog, std::function<void()> action) {
     const auto press = [buttonLog = std::move(buttonLog), action = std::move(action)] {
         Log::Error(buttonLog);
         action();
     };
-    NativeDialog::Show(
-        {.title = LocalizationManager::GetTranslation(titleKey),
-         .message = std::move(message),
-         .neutral = {{LocalizationManager::GetTranslation("Generic.Alert.Retry"), press}}});
+    NativeDialog::Show({.title = LocalizationManager::GetTranslation(titleKey),
+                        .message = std::move(message),
+                        .neutral = {{LocalizationManager::GetTranslation(buttonKey), press}}});
 }
 
 /// Tries again by way of the boot scene.
 void ShowDialog(const std::string& titleKey, std::string message, std::string retryLog) {
-    ShowDialog(titleKey, std::move(message), std::move(retryLog),
+    ShowDialog(titleKey, std::move(message), "Generic.Alert.Retry", std::move(retryLog),
                [] { Tumo::SceneManagement::SceneManager::LoadScene(SceneId::Boot, false); });
 }
 
@@ -146,10 +145,12 @@ void ShowDownloadFailed(const std::string& error) {
     ShowDialog("Generic.Alert.Error", error, error + " -> Retrying!");
 }
 
-/// A cache that never comes free will not do so by trying again: the app has to start afresh.
+/// A cache that never comes free will not do so by trying again: the app has to start afresh,
+/// as the message says, and its button does not offer to try again.
 void ShowCacheTimeout() {
     ShowDialog("Generic.Alert.Error",
                LocalizationManager::GetTranslation("Generic.Alert.CacheClearTimeout"),
+               "Generic.Alert.Confirm",
                "Timed out while waiting for cache to clear! -> Quiting application!",
                Application::Quit);
 }

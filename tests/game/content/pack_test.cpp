@@ -209,6 +209,9 @@ TEST_F(PackTest, ABusyCacheIsWaitedForAndOneThatStaysBusyEndsTheApp) {
               LocalizationManager::GetTranslation("Generic.Alert.CacheClearTimeout"));
     EXPECT_EQ(NativeDialog::current()->title,
               LocalizationManager::GetTranslation("Generic.Alert.Error"));
+    EXPECT_EQ(NativeDialog::current()->neutral->caption,
+              LocalizationManager::GetTranslation("Generic.Alert.Confirm"))
+        << "It closes the app, and offers no retry";
     EXPECT_THAT(backend.requests(".*/pack"), IsEmpty());
     ExpectError("Timed out while waiting for cache to clear! -> Quiting application!");
     Tap("Neutral");
