@@ -16,6 +16,8 @@ struct AppStore {
     void OpenPage(const std::string& identifier) const;
     /// Invites the user to rate this app. Whether they do cannot be told.
     ReviewError RequestReview() const;
+    /// Whether there is a store to rate the app in.
+    bool CanRequestReview() const { return !reviewAddress.empty(); }
 
     void Describe(JsonFields& f);
 };

@@ -72,7 +72,7 @@ std::shared_ptr<DataAsset> Resources::LoadAsset(std::string_view path) {
 }
 
 std::vector<std::string> Resources::List(std::string_view folder) {
-    const std::string prefix = std::string(folder) + '/';
+    const std::string prefix = folder.empty() ? "" : std::string(folder) + '/';
     std::vector<std::string> paths;
     ListBelow(*templates, prefix, paths);
     ListBelow(*assets, prefix, paths);

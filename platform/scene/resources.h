@@ -34,7 +34,7 @@ public:
         return std::dynamic_pointer_cast<T>(LoadAsset(path));
     }
 
-    /// The paths of the templates and data assets below a folder, sorted.
+    /// The paths of the templates and data assets below a folder, sorted. The folder "" holds all.
     static std::vector<std::string> List(std::string_view folder);
 
     /// A file's bytes. `assets/data/Tuning/Plant.json` has the path "Tuning/Plant".

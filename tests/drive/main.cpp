@@ -12,6 +12,7 @@
 #include "platform/async/task.h"
 #include "platform/async/wait.h"
 #include "platform/audio/audio_output.h"
+#include "platform/audio/bundle_cache.h"
 #include "platform/core/enum_names.h"
 #include "platform/device/device.h"
 #include "platform/render/graphics.h"
@@ -39,6 +40,7 @@ constexpr const char* usage =
     "  --seed N        seed the random source (1 unless given)\n"
     "  --locale CODE   the device's language, such as de-DE (en-US unless given)\n"
     "  --date Y-M-D    the day on which the game starts, such as 2025-12-24 for winter\n"
+    "  --busy-cache    the system's cache of language packs stays busy, and refuses to clear\n"
     "  --window        play it by hand in a window, and read no commands\n"
     "  --verbose       print the whole log, not only what went wrong\n\n"
     "Commands. A TARGET is an object's name (quoted if it has spaces), or X,Y in fractions of the\n"
@@ -196,7 +198,9 @@ int Drive(std::vector<std::string> arguments) {
     const auto date = TakeOption(arguments, "--date");
     const bool fromMap = std::erase(arguments, "--from-map") > 0;
     if (fromMap && !level) throw ArgumentError("--from-map needs a --level");
+    const bool busyCache = std::erase(arguments, "--busy-cache") > 0;
     const auto prepare = [&, startChild = TakeChild(arguments, level.has_value())] {
+        if (busyCache) BundleCache::Simulate(BundleCache::Busy{});
         startChild();
         if (!level || fromMap) return;
         const auto keywords = Strings::Split(words.value_or(""), ",", Strings::EmptyParts::Drop);

@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr int firstIndex = 1000;
-
 std::map<std::string, void (*)()>& declared() {
     static std::map<std::string, void (*)()> scenes;
     return scenes;

@@ -7,6 +7,9 @@
 ///     const TestScene sample("Sample", BuildSample);
 class TestScene {
 public:
+    /// Theirs start here, above the app's own.
+    static constexpr int firstIndex = 1000;
+
     TestScene(std::string name, void (*build)());
 
     static void AddAll();

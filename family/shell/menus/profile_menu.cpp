@@ -5,6 +5,7 @@
 #include "family/profiles/menu/game_profile_screen_controller.h"
 #include "family/profiles/menu/profile_screen.h"
 #include "family/shell/family_manager.h"
+#include "family/shell/layout/layout_aids.h"
 #include "family/shell/navigation/screen_controller.h"
 #include "family/shell/navigation/screen_orientation_utility.h"
 #include "platform/core/log.h"
@@ -40,8 +41,9 @@ void ZevrinFamilyProfileMenuController::BuildScene() {
         CreateCanvas("GameMenu", {.sortingOrder = backOrder, .scaler = {.turnsWithScreen = true}});
     const auto menu = canvas->sceneObject()->Add<ZevrinFamilyProfileMenuController>();
     menu->gameProfileScreen_ = screen->Get<ScreenController>();
-    const auto back = AddRoundButton(canvas, "BackToGame", Place::TopLeft(backSize, backMargin),
-                                     {.icon = Sprite("ui/icons/back")});
+    const auto back = BindButtonAnimation(AddRoundButton(canvas, "BackToGame",
+                                                         Place::TopLeft(backSize, backMargin),
+                                                         {.icon = Sprite("ui/icons/back")}));
     back->onClick.Subscribe(menu, &ZevrinFamilyProfileMenuController::GoBackToGame);
     menu->backButton_ = back->sceneObject();
     menu->backButton_->SetActive(false);

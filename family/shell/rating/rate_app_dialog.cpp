@@ -92,6 +92,9 @@ void RateAppDialog::RequestReview() {
 }
 
 void RateAppDialog::ShowForm() {
+    // With nobody to read it, a form would only swallow what a parent writes.
+    if (!RateAppManager::CanSendFeedback())
+        return Finish("Rate Dialog Closed Negative Feedback", RateAppDialogResult::FeedbackSkipped);
     Report("Rate Dialog Negative Feedback Input Box Shown");
     // Afterwards, since the back key also ends a field's editing.
     CallAfter(this, 0, [this] { inputField_->Focus(); });

@@ -10,7 +10,7 @@ class TextInput;
 namespace Zevrin::Family::UserDialogSystem {
 
 /// Asks a parent whether the app is enjoyed. Yes leads to the store's review; no, or the back key,
-/// to a form for saying why. It needs a RateAppManager.
+/// to a form for saying why, if there is a relay to send that to. It needs a RateAppManager.
 class RateAppDialog final : public UserDialog<RateAppDialogResult> {
 public:
     static constexpr const char* templatePath = "Dialogs/RateApp";

@@ -6,6 +6,16 @@
 #include "platform/core/log.h"
 #include "services/analytics/analytics_helper.h"
 
+bool RateAppManager::CanRequestReview() {
+    const auto family = ZevrinFamilyManager::Instance;
+    return family && family->Settings->store.CanRequestReview();
+}
+
+bool RateAppManager::CanSendFeedback() {
+    const auto family = ZevrinFamilyManager::Instance;
+    return family && family->SlackMessageSender && family->SlackMessageSender->CanSend();
+}
+
 void RateAppManager::RequestInAppRateDialog() {
     const auto error = ZevrinFamilyManager::Instance->Settings->store.RequestReview();
     if (error == AppStore::ReviewError::NoError) return;

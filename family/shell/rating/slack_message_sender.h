@@ -15,6 +15,9 @@ public:
     /// message fails as a connection error.
     explicit SlackMessageSender(const std::string& relayHost);
 
+    /// Whether there is a relay to send to.
+    bool CanSend() const { return !url_.empty(); }
+
     /// Gives the relay's reply. The file goes along only if it has both a name and bytes.
     Observable<std::string> SendMessage(const Fields& parameters, const std::string& fileName = {},
                                         const std::optional<std::string>& bytes = {}) const;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "family/shell/layout/layout_aids.h"
 #include "game/books/reader/book_page.h"
 #include "game/books/reader/book_paragraph.h"
 #include "game/books/reading/read_button.h"
@@ -110,10 +111,11 @@ Ref<ReadButton> AddReadButton(const UiParent& paragraph) {
     read->bubble =
         AddImage(group, "Bubble", Place::Fill(Margins::Sides(-bubbleMargin, -bubbleMargin / 2)),
                  {.sprite = "ui/widgets/row"});
-    const auto button = AddRoundButton(group, "Read",
-                                       Place::At(Anchors::topLeft, Vec2(readButtonSize),
-                                                 {-readButtonSize / 2 - bubbleMargin - 2, -34}),
-                                       {.icon = "ui/icons/sound"});
+    const auto button =
+        BindButtonAnimation(AddRoundButton(group, "Read",
+                                           Place::At(Anchors::topLeft, Vec2(readButtonSize),
+                                                     {-readButtonSize / 2 - bubbleMargin - 2, -34}),
+                                           {.icon = "ui/icons/sound"}));
     button->onClick.Subscribe(read, &ReadButton::OnClick);
     read->buttonRect = button->sceneObject();
     return read;

@@ -11,9 +11,11 @@
 #include "game/foundation/scenes/scene_manager.h"
 #include "game/save/file_operations.h"
 #include "platform/audio/asset_bundle.h"
+#include "platform/audio/bundle_cache.h"
 #include "platform/core/time.h"
 #include "platform/net/http.h"
 #include "platform/net/reachability.h"
+#include "platform/runtime/application.h"
 #include "platform/storage/files.h"
 #include "platform/storage/json.h"
 #include "platform/ui/native_dialog.h"
@@ -117,15 +119,22 @@ void Install(const Files::Path& fetched, const AssetBundleMeta& meta, Language l
     }
 }
 
-void ShowDialog(const std::string& titleKey, std::string message, std::string retryLog) {
-    const auto retry = [retryLog = std::move(retryLog)] {
-        Log::Error(retryLog);
-        Tumo::SceneManagement::SceneManager::LoadScene(SceneId::Boot, false);
+/// Its one button logs why, and then does what it must.
+void ShowDialog(const std::string& titleKey, std::string message, const std::string& buttonKey,
+                std::string buttonLog, std::function<void()> action) {
+    const auto press = [buttonLog = std::move(buttonLog), action = std::move(action)] {
+        Log::Error(buttonLog);
+        action();
     };
-    NativeDialog::Show(
-        {.title = LocalizationManager::GetTranslation(titleKey),
-         .message = std::move(message),
-         .neutral = {{LocalizationManager::GetTranslation("Generic.Alert.Retry"), retry}}});
+    NativeDialog::Show({.title = LocalizationManager::GetTranslation(titleKey),
+                        .message = std::move(message),
+                        .neutral = {{LocalizationManager::GetTranslation(buttonKey), press}}});
+}
+
+/// Tries again by way of the boot scene.
+void ShowDialog(const std::string& titleKey, std::string message, std::string retryLog) {
+    ShowDialog(titleKey, std::move(message), "Generic.Alert.Retry", std::move(retryLog),
+               [] { Tumo::SceneManagement::SceneManager::LoadScene(SceneId::Boot, false); });
 }
 
 void ShowTranslatedDialog(const std::string& key, std::string retryLog) {
@@ -134,6 +143,16 @@ void ShowTranslatedDialog(const std::string& key, std::string retryLog) {
 
 void ShowDownloadFailed(const std::string& error) {
     ShowDialog("Generic.Alert.Error", error, error + " -> Retrying!");
+}
+
+/// A cache that never comes free will not do so by trying again: the app has to start afresh,
+/// as the message says, and its button does not offer to try again.
+void ShowCacheTimeout() {
+    ShowDialog("Generic.Alert.Error",
+               LocalizationManager::GetTranslation("Generic.Alert.CacheClearTimeout"),
+               "Generic.Alert.Confirm",
+               "Timed out while waiting for cache to clear! -> Quiting application!",
+               Application::Quit);
 }
 
 }  // namespace
@@ -152,6 +171,11 @@ void AssetBundleLoader::CancelCurrentDownload() {
     Log::Error("Canceled current download");
 }
 
+void AssetBundleLoader::ClearCache(const std::function<void()>& callback) {
+    if (!BundleCache::Clear()) Log::Error("Cache is being used.");
+    callback();
+}
+
 Routine AssetBundleLoader::Download(Language language) {
     bool succeeded = false;
     std::string text;
@@ -162,6 +186,7 @@ Routine AssetBundleLoader::Download(Language language) {
 
     co_await InternetUtility::CheckInternetConnection([&](bool answer) { succeeded = answer; });
     if (!succeeded) co_return InternetUtility::NoInternetError(true);
+    ClearCache([] {});
     const std::string packUrl = LanguagePackService::GetAssetBundleURL(language);
     LogInDevelopment("downloading assetbundle from: " + packUrl);
 
@@ -177,6 +202,9 @@ Routine AssetBundleLoader::Download(Language language) {
     if (meta->requiredMegabytes() > static_cast<float>(Device::Space().availableMegabytes)) {
         co_return ShowTranslatedDialog("Generic.Alert.LanguagePack.NotEnoughStorage",
                                        "Not enough storage space, Retrying!");
+    }
+    for (const double since = Time::realTime(); !BundleCache::isReady(); co_await NextFrame()) {
+        if (Time::realTime() - since >= cacheTimeoutSeconds) co_return ShowCacheTimeout();
     }
 
     const auto fetched = AssetBundleManager::GetDownloadedAssetBundlePath(language) += ".part";

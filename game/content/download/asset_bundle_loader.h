@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "platform/core/event.h"
 #include "platform/scene/behaviour.h"
 
@@ -12,6 +14,8 @@ class AssetBundleLoader final : public Behaviour {
 public:
     /// A transfer that brings no byte for this long, in game time, is given up.
     static constexpr float zeroActivityTimeoutDuration = 30;
+    /// How long the system's cache is waited for, in real time, before the app gives up.
+    static constexpr double cacheTimeoutSeconds = 10;
 
     static inline Ref<AssetBundleLoader> instance;
     /// The progress from 0 to 1, and the speed in kilobits a second.
@@ -21,6 +25,9 @@ public:
     /// Closes the open pack. Nothing more happens while a download is under way.
     void DownloadBundle(Language language);
     void CancelCurrentDownload();
+    /// Asks the system to clear the bundles that it keeps, and then calls back. That it refuses
+    /// while they are in use is only logged.
+    static void ClearCache(const std::function<void()>& callback);
     bool IsDownloading() const { return downloadRoutine_.isRunning(); }
 
 private:

@@ -1,3 +1,4 @@
+#include "family/shell/layout/layout_aids.h"
 #include "game/diagnostics/cheats/cage_ai.h"
 #include "game/diagnostics/menu/debug_mission_panel.h"
 #include "game/diagnostics/menu/developer_canvas.h"
@@ -13,8 +14,8 @@ namespace {
 using Composer = Ref<DebugMissionPanel>;
 
 Ref<Button> AddReroll(const UiParent& row) {
-    return AddRoundButton(row, "Reroll", Place::Sized(rowHeight, rowHeight),
-                          {.icon = "ui/icons/replay"});
+    return BindButtonAnimation(AddRoundButton(row, "Reroll", Place::Sized(rowHeight, rowHeight),
+                                              {.icon = "ui/icons/replay"}));
 }
 
 void AddComposer(const UiParent& parent, const Composer& composer) {

@@ -4,6 +4,7 @@
 
 #include "family/shell/dialogs/rate_app_request.h"
 #include "family/shell/family_manager.h"
+#include "family/shell/rating/rate_app_manager.h"
 #include "game/content/audio/audio_clip_manager.h"
 #include "game/flow/game_master.h"
 #include "game/flow/interface/shared_interface.h"
@@ -154,7 +155,9 @@ void MissionCompleteScreen::AskForReviewAndLeave() {
     // This one has not been counted yet.
     const int levels = std::reduce(completed.begin(), completed.end()) + 1;
     Log::Info("levelsCOmpleted: {}", levels);
-    const bool isDue = levels == reviewAfterLevels && Preferences::GetInt(reviewPreference) != 1;
+    // Only where an answer goes somewhere: to a store's review, or to the feedback relay.
+    const bool isDue = levels == reviewAfterLevels && Preferences::GetInt(reviewPreference) != 1 &&
+                       RateAppManager::CanTakeAnswer();
     TransitionManager::instance->Close(isDue ? reviewCurtainSeconds : 0,
                                        [self = Ref<MissionCompleteScreen>(this), isDue] {
                                            if (self)

@@ -1,5 +1,6 @@
 #include "game/flow/introduction/slides.h"
 
+#include "family/shell/layout/layout_aids.h"
 #include "game/content/download/asset_bundle_downloader.h"
 #include "game/content/localization/localization_manager.h"
 #include "game/content/localization/localized_text.h"
@@ -27,8 +28,8 @@ Ref<Button> AddGoButton(const UiParent& parent, std::string name, float size, Sp
     const auto pulse = glow->sceneObject()->Add<PulsateImageAlpha>();
     pulse->min = 0.2f;
     pulse->max = 1;
-    return AddRoundButton(parent, std::move(name), Place::Center(Vec2(size)),
-                          {.icon = std::move(icon), .color = Theme::coral});
+    return BindButtonAnimation(AddRoundButton(parent, std::move(name), Place::Center(Vec2(size)),
+                                              {.icon = std::move(icon), .color = Theme::coral}));
 }
 
 void BuildLanguageSlide(const Ref<CanvasGroup>& slide, const Ref<Introduction>& introduction) {

@@ -123,11 +123,12 @@ void DragablePawn::OnUpdate() {
     if (IsOutOfItsDepth() && !IsBeingDragged()) waterTime_ += Time::deltaTime();
     if (waterTime_ > secondsUntilRescue && StartLocation::instance) {
         waterTime_ = 0;
-        // It sinks with a splash, and comes back as from any other return, to be seen doing so.
+        // It sinks with a splash, and comes back as from any other return, to be seen doing so;
+        // but being saved from the water is not being sent back.
         SFX::Splash(SplashType::Normal);
         if (!VerozeroPool::instance)
             return sceneObject()->SetPosition(StartLocation::instance->sceneObject()->position2D());
-        return VerozeroPool::instance->TeleportVerozeroToStart(verozero_);
+        return VerozeroPool::instance->RescueVerozeroToStart(verozero_);
     }
     if (!frozen) ApplyCameraConstraints();
 }

@@ -227,10 +227,18 @@ Ref<Verozero> VerozeroPool::GetFirstFoundVerozeroNotInGoal() const {
 }
 
 void VerozeroPool::TeleportVerozeroToStart(const Ref<Verozero>& verozero) {
+    ReturnToStart(verozero, true);
+}
+
+void VerozeroPool::RescueVerozeroToStart(const Ref<Verozero>& verozero) {
+    ReturnToStart(verozero, false);
+}
+
+void VerozeroPool::ReturnToStart(const Ref<Verozero>& verozero, bool isTold) {
     if (!StartLocation::instance)
         return Log::Error("TeleportToStart cant be used when there is no startLocation");
     verozero->dragablePawn->ResetPawn();
-    On_VerozeroTeleportedToStart.Raise(verozero);
+    if (isTold) On_VerozeroTeleportedToStart.Raise(verozero);
     StartRoutine(Teleport(verozero, StartLocation::instance->sceneObject()->position2D()));
 }
 

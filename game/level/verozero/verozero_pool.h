@@ -83,8 +83,12 @@ public:
     bool CheckIfAllVerozeroAreInGoal() const { return !GetFirstFoundVerozeroNotInGoal(); }
     Ref<Verozero> GetFirstFoundVerozeroNotInGoal() const;
 
-    /// It pops out there shortly, and is then reminded of what it is looking for.
+    /// It pops out there shortly, and is then reminded of what it is looking for. This is the
+    /// return that On_VerozeroTeleportedToStart tells of.
     void TeleportVerozeroToStart(const Ref<Verozero>& verozero);
+    /// Brings one that sank back the same way, but as a rescue, which is no return to tell of:
+    /// what waits for the first return, such as a tutorial's ground, stays.
+    void RescueVerozeroToStart(const Ref<Verozero>& verozero);
     /// Lets a hidden, frozen Verozero enter after a delay, and introduce itself.
     void CascadeEnableCharacher(const Ref<Verozero>& verozero, float delay);
 
@@ -93,6 +97,7 @@ private:
 
     int FindVerozeroIndex(const Ref<Verozero>& verozero) const;
     void PopOut(const Ref<Verozero>& verozero) const;
+    void ReturnToStart(const Ref<Verozero>& verozero, bool isTold);
     Routine Teleport(Ref<Verozero> verozero, Vec2 target);
     Routine Enter(Ref<Verozero> verozero, float delay);
 

@@ -1,5 +1,6 @@
 #include "game/rewards/furniture/furniture_catalog.h"
 
+#include "family/shell/layout/layout_aids.h"
 #include "game/foundation/ui/interface_order.h"
 #include "game/rewards/furniture/furniture_collection.h"
 #include "platform/ui/widgets/widgets.h"
@@ -22,6 +23,7 @@ void AddFurnitureCatalog(const Ref<SceneObject>& house) {
         });
     }
     sheet->SetActive(false);
-    AddRoundButton(canvas, "Catalog", Place::Top({64, 64}, 12), {.icon = "ui/icons/plus"})
+    BindButtonAnimation(
+        AddRoundButton(canvas, "Catalog", Place::Top({64, 64}, 12), {.icon = "ui/icons/plus"}))
         ->onClick.Subscribe(sheet, [sheet] { sheet->SetActive(!sheet->activeSelf()); });
 }

@@ -6,7 +6,11 @@
 #include "family/shell/services/event_manager.h"
 #include "family/shell/services/optional_service.h"
 #include "family/shell/testing/qa_gui.h"
+#include "game/flow/interface/mission_complete_screen.h"
+#include "game/flow/ui_manager.h"
 #include "game/foundation/scenes/transition_manager.h"
+#include "game/save/records/map_data.h"
+#include "game/save/save_manager.h"
 #include "platform/device/device.h"
 #include "platform/device/shared_keystore.h"
 #include "platform/net/http.h"
@@ -14,10 +18,13 @@
 #include "platform/runtime/application.h"
 #include "platform/storage/files.h"
 #include "platform/storage/json.h"
+#include "platform/storage/preferences.h"
 #include "tests/backend/account_service.h"
 #include "tests/backend/report_service.h"
 #include "tests/backend/shell_services.h"
 #include "tests/family/shell/shell_test.h"
+#include "tests/harness/child.h"
+#include "tests/harness/level_start.h"
 
 namespace {
 
@@ -289,16 +296,56 @@ TEST_F(Services, TheStubEnvironmentReachesNoneOfThem) {
     Reach("first");
     EXPECT_EQ(Http::requestCount(), 0);
 
-    ExpectError("SendUserFeedbackToSlackChannel exception:");
+    // With no relay to write to, no is an answer of its own.
     AskForRating();
     Press("Buttons/No");
-    Type("Hello");
-    Press("Submit");
+    EXPECT_EQ(rating, RateAppDialogResult::FeedbackSkipped);
+    EXPECT_FALSE(Target::Find("Review"));
     family().DiagnosticsManager->SendReport("Hi").Forget();
     Settle();
     EXPECT_TRUE(Captioned(family().LocalizeText("not_connected_to_internet")));
     EXPECT_TRUE(backend.requests().empty());
     EXPECT_THAT(Queue(), HasSubstr("first"));
+}
+
+/// A child's fourth win, after which a parent may be asked about the app.
+class FourthWin : public ShellTest {
+protected:
+    /// Whether a parent was asked.
+    bool IsAsked() {
+        Play();
+        const auto child = family().ProfileManager->current();
+        StartChild(Language::US_English, {.fileId = child ? child->id() : "auto"});
+        StartLevel(*this, "Mossy Hollow", MissionWith({"dog"}));
+        SaveManager::currentProfile()->map.missionsCompletedInEachWorld = {2, 1, 0};
+        UIManager::Instance->ShowMissionCompleteScreen();
+        WaitFor("the win", MissionCompleteScreen::isShowing);
+        WaitFor("the question or the map",
+                [] { return Target::Find("Buttons/Yes") || !MissionCompleteScreen::isShowing(); });
+        return static_cast<bool>(Target::Find("Buttons/Yes"));
+    }
+
+    static int AskedBefore() {
+        return Preferences::GetInt(MissionCompleteScreen::reviewPreference);
+    }
+};
+
+TEST_F(FourthWin, AsShippedNobodyIsAskedForAnAnswerThatWouldGoNowhere) {
+    EXPECT_FALSE(IsAsked());
+    EXPECT_EQ(AskedBefore(), 0);
+}
+
+TEST_F(FourthWin, WithAStoreAParentIsAskedAndYesOpensItsReview) {
+    Json settings;
+    settings["product"]["store"]["reviewAddress"] = "https://store.example/rate/{0}";
+    commandLine.configFile = temporaryFolder() / "settings.json";
+    Files::Replace(commandLine.configFile, WriteJson(settings));
+    StartApp();
+    ASSERT_TRUE(IsAsked());
+    Press("Buttons/Yes");
+    EXPECT_THAT(Device::openedUrls(), ElementsAre("https://store.example/rate/com.zevrin.tumo"));
+    WaitFor("the map", [] { return !MissionCompleteScreen::isShowing(); });
+    EXPECT_EQ(AskedBefore(), 1);
 }
 
 TEST_F(ShellTest, AsShippedAParentGetsInByTouchAloneAndNothingIsSent) {

@@ -10,8 +10,10 @@
 #include "game/foundation/config/globals.h"
 #include "game/foundation/scene_furniture.h"
 #include "game/foundation/scenes/scene_id.h"
+#include "platform/audio/bundle_cache.h"
 #include "platform/device/device.h"
 #include "platform/net/http.h"
+#include "platform/runtime/application.h"
 #include "platform/scene/scenes.h"
 #include "platform/storage/file_faults.h"
 #include "platform/storage/files.h"
@@ -180,6 +182,40 @@ TEST_F(PackTest, TooLittleSpaceIsToldBeforeThePackIsFetched) {
     EXPECT_EQ(AwaitDialog(), LocalizationManager::GetTranslation(
                                  "Generic.Alert.LanguagePack.NotEnoughStorageDescription"));
     EXPECT_THAT(backend.requests(".*/pack"), IsEmpty());
+}
+
+TEST_F(PackTest, ABusyCacheIsWaitedForAndOneThatStaysBusyEndsTheApp) {
+    UseService(SmallPack(1));
+    LeaveOutBuiltInPack();
+    ExpectError("Cache is being used.");
+    BundleCache::Simulate(BundleCache::Busy{});
+    OpenScene("DownloadScene");
+    RunFor(8);
+    EXPECT_EQ(backend.requests(".*/meta").size(), 1u);
+    EXPECT_THAT(backend.requests(".*/pack"), IsEmpty());
+    BundleCache::Simulate({});
+    ASSERT_TRUE(ReachesBoot());
+    EXPECT_TRUE(Files::Exists(metaFile()));
+
+    for (const auto& file : {packFile(), metaFile()}) Files::Delete(file);
+    Restart();
+    LeaveOutBuiltInPack();
+    backend.ClearRequests();
+    BundleCache::Simulate(BundleCache::Busy{.refusesClearing = false});
+    OpenScene("DownloadScene");
+    RunFor(9);
+    EXPECT_FALSE(NativeDialog::isShowing());
+    EXPECT_EQ(AwaitDialog(),
+              LocalizationManager::GetTranslation("Generic.Alert.CacheClearTimeout"));
+    EXPECT_EQ(NativeDialog::current()->title,
+              LocalizationManager::GetTranslation("Generic.Alert.Error"));
+    EXPECT_EQ(NativeDialog::current()->neutral->caption,
+              LocalizationManager::GetTranslation("Generic.Alert.Confirm"))
+        << "It closes the app, and offers no retry";
+    EXPECT_THAT(backend.requests(".*/pack"), IsEmpty());
+    ExpectError("Timed out while waiting for cache to clear! -> Quiting application!");
+    Tap("Neutral");
+    EXPECT_TRUE(RunUntil(Application::isQuitting, 1));
 }
 
 TEST_F(PackTest, AMetaThatCannotBeWrittenIsNoSuccess) {

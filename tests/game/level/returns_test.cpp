@@ -21,6 +21,9 @@ protected:
         std::function<void(const Ref<Verozero>&)> send;
         /// What is heard of the cause, if anything is.
         const char* causeHeard = nullptr;
+        /// Whether it counts as being sent back, which tutorial ground, for one, waits for. Being
+        /// saved from the water does not.
+        bool isTold = true;
     };
 
     static bool HasPuffNear(Vec2 point) {
@@ -53,20 +56,21 @@ protected:
         StartLevel(*this, way.level, MissionWith({"dog"}));
         const auto dora = Who("o");
         const Vec2 start = At(StartLocation::instance);
-        bool sentBack = false;
-        Vec2 from{};
-        VerozeroPool::On_VerozeroTeleportedToStart.Subscribe(&watcher_,
-                                                             [&](const Ref<Verozero>& who) {
-                                                                 sentBack |= who == dora;
-                                                                 from = At(who);
-                                                             });
+        int told = 0;
+        VerozeroPool::On_VerozeroTeleportedToStart.Subscribe(
+            &watcher_, [&](const Ref<Verozero>& who) { told += who == dora; });
+        // Where it was last seen.
+        Vec2 from = At(dora);
+        afterFrame.Subscribe(&watcher_, [&] {
+            if (dora->IsVisible()) from = At(dora);
+        });
         AudioOutput::ClearHistory();
 
         way.send(dora);
-        ASSERT_TRUE(RunUntil([&] { return sentBack; }, 10));
+        ASSERT_TRUE(RunUntil([&] { return !dora->IsVisible(); }, 10));
+        afterFrame.Unsubscribe(&watcher_);
         if (way.causeHeard) EXPECT_TRUE(WasHeard(way.causeHeard));
         RunFrames();
-        EXPECT_FALSE(dora->IsVisible());
         EXPECT_TRUE(HasPuffNear(from)) << "where it went";
 
         // It pops out where the view shows it, and then says what it wants.
@@ -76,6 +80,7 @@ protected:
         EXPECT_TRUE(HasPuffNear(start));
         RunFor(1.2);
         EXPECT_TRUE(SaidWhatItWants());
+        EXPECT_EQ(told, way.isTold ? 1 : 0);
         VerozeroPool::On_VerozeroTeleportedToStart.Unsubscribe(&watcher_);
     }
 
@@ -88,7 +93,7 @@ protected:
     Object watcher_;
 };
 
-TEST_F(ReturnsTest, EachWayBackToTheStartShowsWhy) {
+TEST_F(ReturnsTest, EachWayBackToTheStartShowsWhyAndIsToldUnlessItWasARescue) {
     const Way ways[]{
         {"too early into the straw", levelName,
          [this](const Ref<Verozero>& dora) {
@@ -115,7 +120,7 @@ TEST_F(ReturnsTest, EachWayBackToTheStartShowsWhy) {
              }
              FAIL() << "no pond";
          },
-         "Splash"},
+         "Splash", /*isTold=*/false},
         {"out of the level, below it", levelName,
          [this](const Ref<Verozero>& dora) {
              const Vec2 far = FarFromTheStart(dora, {40, -10});

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "family/shell/family_manager.h"
+#include "family/shell/layout/layout_aids.h"
 #include "game/content/localization/localization_manager.h"
 #include "game/flow/interface/shared_interface.h"
 #include "game/flow/levels/language_data.h"
@@ -131,8 +132,9 @@ void SettingsButton::OnClickWordButton(int buttonIndex) {
 }
 
 void AddSettingsButton(const Ref<SceneObject>& canvas, const Ref<SceneObject>& view) {
-    const auto button = AddRoundButton(canvas, "Settings", Place::TopLeft({80, 80}, {20, 16}),
-                                       {.icon = "ui/icons/settings", .color = Theme::paper});
+    const auto button =
+        BindButtonAnimation(AddRoundButton(canvas, "Settings", Place::TopLeft({80, 80}, {20, 16}),
+                                           {.icon = "ui/icons/settings", .color = Theme::paper}));
     const auto settings = button->sceneObject()->Add<SettingsButton>();
     button->onClick.Subscribe(settings, &SettingsButton::ShowParentLock);
 
