@@ -70,5 +70,9 @@ std::string Entering::Log() const {
                            frame.glyphsRendered > 0 ? fmt::format("{}", frame.glyphsRendered) : "",
                            &frame == longest ? "  <- the longest" : "");
     }
-    return log + fmt::format("The curtain was open {:.2f} s after the tap.\n", openedAfter_);
+    // The clock that a profiler can be told to stamp its samples with.
+    return log + fmt::format(
+                     "The curtain was open {:.2f} s after the tap, which came at {:.6f} s "
+                     "of the monotonic clock.\n",
+                     openedAfter_, tapped_ / 1000);
 }

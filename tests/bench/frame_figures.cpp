@@ -172,9 +172,11 @@ void MeasureEntries(const std::string& level) {
         for (const auto& each : LevelCatalogue::levels()) {
             const Entering entry = sitting.EnterFromMap(each->sceneName);
             const Entering::Frame& longest = entry.Longest();
-            fmt::print(stderr, "    {}: {:.1f} ms, {:.2f} s after the tap ({}; open at {:.2f} s)\n",
-                       each->sceneName, longest.milliseconds, longest.seconds, longest.phase,
-                       entry.openedAfter());
+            fmt::print(stderr,
+                       "    {}: {:.1f} ms ({:.1f} of the main thread), {:.2f} s after the tap ({}; "
+                       "open at {:.2f} s)\n",
+                       each->sceneName, longest.milliseconds, longest.threadMilliseconds,
+                       longest.seconds, longest.phase, entry.openedAfter());
             slowest = std::max(slowest, {longest.milliseconds, each->sceneName});
             step();
         }
