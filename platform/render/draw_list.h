@@ -18,6 +18,10 @@ public:
     /// Whether what is added now lies behind something that covers the whole screen, so that
     /// nobody sees it. What is still being made may then be left out.
     virtual bool isHidden() const { return false; }
+    /// Whether this is a frame among frames, shown one after another as in the window, so that
+    /// what is still being made may show a frame or two after it was first drawn. A picture that
+    /// is looked at on its own, such as a capture, waits for all of it.
+    virtual bool isLive() const { return false; }
 
     /// How many world units a pixel spans at a point: the width over which to soften an edge.
     float UnitsPerPixel(Vec3 point) const;

@@ -180,7 +180,7 @@ void DrawFrame(const std::shared_ptr<Texture>& screen) {
         *seenScene = Scenes::active();
         *seenReplacements = *artReplacements;
     }
-    batcher.BeginFrame(!shutOnWhatWasSeen);
+    batcher.BeginFrame(!screen, !shutOnWhatWasSeen);
     Parallax::PlaceAll();
     const std::vector<Ref<Camera>> cameras = Camera::all();
     for (const Ref<Camera>& camera : cameras) {

@@ -10,7 +10,8 @@ class Texture;
 class Graphics {
 public:
     /// Draws the scenes as they are now, at the screen's size, for `PixelAt` to look at. It needs
-    /// neither a window nor a display; it throws Error where there is no OpenGL ES 3 at all.
+    /// neither a window nor a display; it throws Error where there is no OpenGL ES 3 at all. It is
+    /// looked at on its own, so it waits for all that it draws.
     static std::shared_ptr<Texture> Capture();
     /// The same, into a PNG file.
     static void Screenshot(const std::filesystem::path& file);
@@ -35,7 +36,8 @@ public:
     /// being loaded: a frame that showed it now would wait for it.
     static bool leftArtOut();
 
-    /// For the window, whose context is current.
+    /// For the window, whose context is current. Its frames are shown one after another, so a text
+    /// whose glyphs are still being rendered beside them shows a frame or two later.
     static void DrawToWindow();
     /// Gives up all that lives in the context, before that goes.
     static void Release();

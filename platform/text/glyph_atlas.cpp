@@ -59,6 +59,12 @@ std::optional<GlyphAtlas::Slot> GlyphAtlas::FindRendered(Font font, char32_t cha
     return Find(font, character, rim);
 }
 
+void GlyphAtlas::Prepare(Font font, char32_t character, float rim) {
+    const Key key = KeyOf(font, character, rim);
+    // Asked, if it has yet to be.
+    if (!slots_.contains(key) && !fields_.contains(key)) loader_.IsReady(key);
+}
+
 bool GlyphAtlas::leftGlyphsOut() {
     return atlas.exists() && atlas->leftOutInFrame_ >= Time::frameCount() - 1;
 }

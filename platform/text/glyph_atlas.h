@@ -15,8 +15,10 @@ class Texture;
 /// to fill holds mostly glyphs that are no longer shown, and the next is of its size; only one that
 /// fills soon after it was begun is too small for what is shown, and the next is larger.
 ///
-/// A glyph is rendered once in a run, whatever atlas it goes to. One that is first asked for where
-/// nobody sees it is rendered beside the frames, and the frame does without it meanwhile.
+/// A glyph is rendered once in a run, whatever atlas it goes to, and FreeType takes milliseconds
+/// over each. So a frame in the window never renders one: the glyph is rendered beside the frames,
+/// and the frame does without it meanwhile. Only a picture that is looked at on its own, such as a
+/// capture, waits for its glyphs.
 class GlyphAtlas final {
 public:
     struct Slot {
@@ -32,11 +34,15 @@ public:
 
     /// `rim` widens the glyph by so many ems on every side.
     Slot Find(Font font, char32_t character, float rim);
-    /// The same for a frame that nobody sees: a glyph that has yet to be rendered is asked for,
-    /// to be rendered beside the frames, and is not there until it has been.
+    /// The same for a frame that need not wait for it: a glyph that has yet to be rendered is
+    /// asked for, to be rendered beside the frames, and is not there until it has been.
     std::optional<Slot> FindRendered(Font font, char32_t character, float rim);
+    /// Asks for the glyph to be rendered beside the frames, if it has yet to be, so that it is
+    /// there when it is first drawn.
+    void Prepare(Font font, char32_t character, float rim);
 
-    /// How many glyphs the frames have rendered themselves, each holding its frame up.
+    /// How many glyphs have been rendered on the thread that runs the frames, each holding up
+    /// what asked for it.
     int renderedInFrames() const { return renderedInFrames_; }
     /// Whether a text of the latest frame did without a glyph that is still being rendered.
     static bool leftGlyphsOut();

@@ -74,6 +74,11 @@ void ShadeLastQuad(Mesh& mesh, const TextStyle::Gradient& gradient) {
     }
 }
 
+/// The rim that the shadows and outlines are drawn with, in ems.
+float RimOf(const TextStyle& style) {
+    return style.outline ? style.outline->width : 0;
+}
+
 /// Shadows, then rims, then letters, so that no rim covers a neighbouring letter.
 Mesh Paint(const std::vector<PlacedCharacter>& characters, const TextStyle& style, Glyphs& glyphs) {
     Mesh mesh;
@@ -86,7 +91,7 @@ Mesh Paint(const std::vector<PlacedCharacter>& characters, const TextStyle& styl
         }
     };
     const auto faded = [](Color color, Color by) { return color.WithAlpha(color.a * by.a); };
-    const float rim = style.outline ? style.outline->width : 0;
+    const float rim = RimOf(style);
 
     if (style.shadow) {
         forEachVisible([&](const PlacedCharacter& character, Color color) {
@@ -190,7 +195,7 @@ int TextBlock::CaretNear(Vec2 point) const {
     return static_cast<int>(index);
 }
 
-const TextBlock::Picture& TextBlock::picture(bool isHidden) const {
+const TextBlock::Picture& TextBlock::picture(bool mayLeaveOut) const {
     const std::vector<PlacedCharacter>& placed = characters();
     const GlyphAtlas& atlas = GlyphAtlas::shared();
     if (painting_ && painting_->setting == setting_ && painting_->style == style &&
@@ -202,17 +207,32 @@ const TextBlock::Picture& TextBlock::picture(bool isHidden) const {
     constexpr int mostAttempts = 4;
     Picture picture;
     for (int i = 0; i < mostAttempts && picture.texture != atlas.texture(); ++i) {
-        Glyphs glyphs{.mayLeaveOut = isHidden};
+        Glyphs glyphs{.mayLeaveOut = mayLeaveOut};
         picture.texture = atlas.texture();
         picture.mesh = Paint(placed, style, glyphs);
         picture.isWhole = !glyphs.leftOut;
     }
     painting_ = std::make_shared<Painting>(setting_, style, std::move(picture));
+    if (painting_->picture.isWhole) whole_ = painting_;
     return painting_->picture;
 }
 
 void TextBlock::Draw(DrawList& list, const Mat4& toWorld, Color tint) const {
     if (text.empty() || style.color.a * tint.a <= 0) return;
-    const Picture& drawn = picture(list.isHidden());
-    list.Add(drawn.mesh, toWorld, drawn.texture, tint);
+    const Picture* drawn = &picture(list.isHidden() || list.isLive());
+    if (!drawn->isWhole) {
+        if (!whole_ || whole_->picture.texture != drawn->texture) return;
+        drawn = &whole_->picture;
+    }
+    list.Add(drawn->mesh, toWorld, drawn->texture, tint);
+}
+
+void TextBlock::PrepareGlyphs() const {
+    GlyphAtlas& atlas = GlyphAtlas::shared();
+    const bool hasRim = style.shadow || style.outline;
+    for (const PlacedCharacter& character : characters()) {
+        if (character.isBlank()) continue;
+        if (hasRim) atlas.Prepare(character.font, character.character, RimOf(style));
+        atlas.Prepare(character.font, character.character, 0);
+    }
 }

@@ -63,13 +63,19 @@ public:
     struct Picture {
         Mesh mesh;
         std::shared_ptr<Texture> texture;
-        /// Whether it holds every glyph: one for a text that nobody sees may lack some.
+        /// Whether it holds every glyph: one that may leave some out lacks those still rendered.
         bool isWhole = true;
     };
-    /// Makes the glyphs that have not been drawn before, so ask only when drawing. For a text that
-    /// nobody sees, the glyphs yet to be rendered are left out, and rendered beside the frames.
-    const Picture& picture(bool isHidden = false) const;
+    /// Makes the glyphs that have not been drawn before, so ask only when drawing; or, if it may
+    /// leave out those yet to be rendered, asks for them to be rendered beside the frames.
+    const Picture& picture(bool mayLeaveOut = false) const;
+    /// In a frame that need not wait for its glyphs, one behind a cover or shown in the window, a
+    /// text whose glyphs are still being rendered shows as it was last drawn whole, or not at all
+    /// if it never was: never with letters missing.
     void Draw(DrawList& list, const Mat4& toWorld, Color tint = {}) const;
+    /// Asks for the glyphs that drawing it will need, to be rendered beside the frames: a text
+    /// that is yet to show then shows whole when it first does.
+    void PrepareGlyphs() const;
 
 private:
     struct Setting;
@@ -78,4 +84,6 @@ private:
 
     mutable std::shared_ptr<const Setting> setting_;
     mutable std::shared_ptr<const Painting> painting_;
+    /// The latest that held every glyph.
+    mutable std::shared_ptr<const Painting> whole_;
 };

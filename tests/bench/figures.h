@@ -36,8 +36,9 @@ void MeasureGrowth();
 
 void ShowFirstPicture();
 void ShowFirstTouch();
-/// The longest frame of entering that level by its pipe after a start, and the main thread's.
-void PrintEntryTo(const std::string& level);
+/// The longest frame of entering that level by its pipe after a start, into the first seconds of
+/// play, and the main thread's; with a line for each frame to the standard error if asked.
+void PrintEntryTo(const std::string& level, bool withLog);
 void PrintMemoryIn(const std::string& level);
 /// The kernel's peak of a start through the splash to the map, into that level, and on to the book.
 void PrintPeakIn(const std::string& level);

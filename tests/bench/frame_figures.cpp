@@ -152,11 +152,12 @@ Busiest SurveyLevels() {
     return busiest;
 }
 
-void PrintEntryTo(const std::string& level) {
+void PrintEntryTo(const std::string& level, bool withLog) {
     Walk walk;
     walk.ReachMap();
-    const Walk::Entry entry = walk.EnterByPipe(level);
-    std::cout << entry.milliseconds << " " << entry.threadMilliseconds << std::endl;
+    const Entering entry = walk.EnterByPipe(level);
+    if (withLog) fmt::print(stderr, "Entering {} by its pipe:\n{}", level, entry.Log());
+    std::cout << entry.Longest().milliseconds << " " << entry.LongestOfThread() << std::endl;
 }
 
 void MeasureEntries(const std::string& level) {
@@ -169,9 +170,14 @@ void MeasureEntries(const std::string& level) {
         // In the window, by the wall clock, as the child waits.
         Sitting sitting(40, true);
         for (const auto& each : LevelCatalogue::levels()) {
-            const double longest = sitting.EnterFromMap(each->sceneName);
-            fmt::print(stderr, "    {}: {:.1f} ms\n", each->sceneName, longest);
-            slowest = std::max(slowest, {longest, each->sceneName});
+            const Entering entry = sitting.EnterFromMap(each->sceneName);
+            const Entering::Frame& longest = entry.Longest();
+            fmt::print(stderr,
+                       "    {}: {:.1f} ms ({:.1f} of the main thread), {:.2f} s after the tap ({}; "
+                       "open at {:.2f} s)\n",
+                       each->sceneName, longest.milliseconds, longest.threadMilliseconds,
+                       longest.seconds, longest.phase, entry.openedAfter());
+            slowest = std::max(slowest, {longest.milliseconds, each->sceneName});
             step();
         }
     }
@@ -187,9 +193,9 @@ void MeasureEntries(const std::string& level) {
     Report("entry_ratio", wall / steps.Median(),
            fmt::format(
                "{:.1f} ms by the wall clock (the main thread's longest {:.1f} ms) over {:.3f} ms, "
-               "entering {} by its pipe after a start through the splash, in the window; the "
-               "middle of {} runs{}",
-               wall, thread, steps.Median(), slowest.second, rounds,
+               "from the tap on {}'s pipe to {:g} s after its curtain opened, after a start "
+               "through the splash, in the window; the middle of {} runs{}",
+               wall, thread, steps.Median(), slowest.second, Entering::playSeconds, rounds,
                level.empty() ? "; the slowest of all levels to enter, one after another" : ""));
 }
 

@@ -15,7 +15,10 @@ namespace {
 
 constexpr const char* usage =
     "Usage: tumo-bench [--level NAME] [start|levels|entry|memory|update|draw|letters|growth]...\n"
-    "Measures the groups named, or all. --level takes the place of the busiest levels.";
+    "Measures the groups named, or all. --level takes the place of the busiest levels.\n"
+    "       tumo-bench --entry-to NAME [--frame-log]\n"
+    "Enters that level by its pipe after a start, in the window, and prints its longest frame by\n"
+    "the wall clock and of the main thread; --frame-log lists every frame on the standard error.";
 
 void Measure(std::vector<std::string> groups) {
     std::optional<Busiest> found;
@@ -59,7 +62,7 @@ int main(int argc, char** argv) {
         } else if (first == "--first-touch") {
             ShowFirstTouch();
         } else if (first == "--entry-to") {
-            PrintEntryTo(arguments.at(1));
+            PrintEntryTo(arguments.at(1), arguments.size() > 2 && arguments[2] == "--frame-log");
         } else if (first == "--memory-in") {
             PrintMemoryIn(arguments.at(1));
         } else if (first == "--peak-in") {

@@ -7,10 +7,7 @@
 #include "game/flow/missions/mission_button.h"
 #include "game/flow/missions/mission_manager.h"
 #include "game/foundation/event_helper.h"
-#include "game/foundation/scenes/transition_manager.h"
 #include "platform/render/graphics.h"
-#include "platform/scene/scenes.h"
-#include "platform/ui/controls/button.h"
 #include "tests/harness/child.h"
 #include "tests/harness/level_start.h"
 #include "tests/harness/robot/robot.h"
@@ -45,7 +42,7 @@ void Sitting::EnterMap() {
     frames = {};
 }
 
-double Sitting::EnterFromMap(const std::string& name) {
+Entering Sitting::EnterFromMap(const std::string& name) {
     EnterMap();
     if (!RunUntil(MapSupervisor::isMapReady)) throw Error("The map is never ready");
     const auto button = SendMapMissionTo(name);
@@ -54,17 +51,10 @@ double Sitting::EnterFromMap(const std::string& name) {
     bool allAreIn = false;
     Tamrion::Helpers::EventHelper::onAllVerozerosSpawned.Subscribe(&listener,
                                                                    [&] { allAreIn = true; });
-    frames = {};
-    Tap(button->button);
-    const auto isPlaying = [&] {
-        return Scenes::active()->name == name && TransitionManager::instance &&
-               !TransitionManager::instance->IsActive();
-    };
-    if (!RunUntil(isPlaying)) throw Error("The curtain never opened on " + name);
-    const double longest = frames.Percentile(1);
+    Entering entering(*this, button, name);
     if (!RunUntil([&] { return allAreIn; })) throw Error("The Verozeros never came in");
     frames = {};
-    return longest;
+    return entering;
 }
 
 void Sitting::WinLevel() {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "tests/bench/entering.h"
 #include "tests/bench/measuring.h"
 #include "tests/harness/harness.h"
 
@@ -21,10 +22,10 @@ public:
     /// Goes there, and forgets the frames that it took.
     void EnterLevel(const std::string& name);
     void EnterMap();
-    /// Opens the map, sends its first mission to that level, taps it, and runs until the level's
-    /// curtain has opened and its Verozeros are in. Gives the longest frame from the tap until the
-    /// curtain is open, and forgets them all.
-    double EnterFromMap(const std::string& name);
+    /// Opens the map, sends its first mission to that level, taps it, and runs into the first
+    /// seconds of play, until its Verozeros are in. Gives the frames from the tap until those
+    /// seconds were over, and forgets them all.
+    Entering EnterFromMap(const std::string& name);
     /// Has the robot play until the level is won. Throws if it cannot.
     void WinLevel();
 

@@ -26,14 +26,6 @@ Walk::Walk() {
     if (Ask("tumo-bench", {"--make-child", dataDir.string()}).value != stars)
         throw Error("The child was not made");
     inWindow = true;
-    beforeFrame.Subscribe(this, [this] {
-        frameStart_ = MillisecondsOn(CLOCK_MONOTONIC);
-        threadStart_ = MillisecondsOn(threadClock);
-    });
-    afterFrame.Subscribe(this, [this] {
-        frames.Add(MillisecondsOn(CLOCK_MONOTONIC) - frameStart_);
-        threadFrames.Add(MillisecondsOn(threadClock) - threadStart_);
-    });
     StartApp();
     Launch();
 }
@@ -56,12 +48,6 @@ void Walk::ReachMap() {
     if (!RunUntil(onMap, 120)) throw Error("The map never came, in " + Scenes::active()->name);
 }
 
-Walk::Entry Walk::EnterByPipe(const std::string& level) {
-    const auto button = SendMapMissionTo(level);
-    frames = threadFrames = {};
-    Tap(button->button);
-    if (!RunUntil([&] { return Scenes::active()->name == level && IsCurtainOpen(); }))
-        throw Error("The curtain never opened on " + level);
-    return {frames.Percentile(1), threadFrames.Percentile(1),
-            static_cast<int>(frames.values().size())};
+Entering Walk::EnterByPipe(const std::string& level) {
+    return Entering(*this, SendMapMissionTo(level), level);
 }

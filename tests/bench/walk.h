@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 
+#include "tests/bench/entering.h"
 #include "tests/bench/measuring.h"
 #include "tests/harness/harness.h"
 
@@ -17,25 +18,10 @@ public:
     /// Makes that child in this data folder, and quits.
     static void MakeChild(const std::filesystem::path& dataDir);
 
-    /// The wall clock's milliseconds, and the main thread's, of each frame since the last time
-    /// that they were forgotten.
-    Series frames, threadFrames;
-
     /// Runs until the map is ready and its curtain open. Throws if it never is.
     void ReachMap();
 
-    /// The longest frame from the tap on a pipe until the level's curtain is open.
-    struct Entry {
-        /// By the wall clock, as the child waits: on a renderer in software, the drawing too.
-        double milliseconds = 0;
-        /// The main thread's longest.
-        double threadMilliseconds = 0;
-        int frames = 0;
-    };
-    /// Sends the map's first mission to that level, taps its pipe, and runs until the level's
-    /// curtain is open.
-    Entry EnterByPipe(const std::string& level);
-
-private:
-    double frameStart_ = 0, threadStart_ = 0;
+    /// Sends the map's first mission to that level, taps its pipe, and runs into the first seconds
+    /// of play.
+    Entering EnterByPipe(const std::string& level);
 };

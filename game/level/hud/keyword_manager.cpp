@@ -4,7 +4,6 @@
 #include "game/level/verozero/verozero.h"
 #include "game/level/verozero/verozero_pool.h"
 #include "platform/core/log.h"
-#include "platform/text/strings.h"
 
 void KeywordManager::OnEnable() {
     VerozeroPool::On_VerozeroJoin.Subscribe(this, &KeywordManager::CreateTracker);
@@ -29,7 +28,7 @@ void KeywordManager::OnKeywordFound(const Ref<Verozero>& finder) {
 
 void KeywordManager::TrySetTempWordInTracker(const Ref<Verozero>& character, float duration) {
     if (!character->keywordTracker) return Log::Info("KeywordTrackers not initialized yet.");
-    character->keywordTracker->ShowLabel(Strings::Join(character->GetNames(), ","), duration);
+    character->keywordTracker->ShowLabel(KeywordTracker::LabelOf(*character), duration);
 }
 
 void KeywordManager::HideAll() {

@@ -8,6 +8,8 @@
 #include "game/level/verozero/verozero.h"
 #include "game/level/verozero/verozero_pool.h"
 #include "platform/render/camera.h"
+#include "platform/text/strings.h"
+#include "platform/text/text_layout.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/widgets/widgets.h"
 
@@ -23,6 +25,8 @@ constexpr float growSeconds = 0.3f;
 constexpr float following = 0.4f;
 /// World units above the head, clear of ears and of the finger's target.
 constexpr float lift = 0.95f;
+/// Keeps the letters legible over the bubble's rim.
+constexpr TextStyle::Outline outline{Theme::paper};
 
 }  // namespace
 
@@ -46,7 +50,7 @@ Ref<KeywordTrackerElement> KeywordTrackerElement::AddTo(const Ref<SceneObject>& 
         AddLabel(button, "Text", Place::Fill(),
                  {.text = text, .size = fontSize, .bold = true, .wrap = false, .shrinks = false});
     TextStyle style = label->style();
-    style.outline = TextStyle::Outline{Theme::paper};
+    style.outline = outline;
     label->SetStyle(style);
 
     const auto element = button->sceneObject()->Add<KeywordTrackerElement>();
@@ -54,6 +58,13 @@ Ref<KeywordTrackerElement> KeywordTrackerElement::AddTo(const Ref<SceneObject>& 
     element->isTemp_ = isTemp;
     button->onClick.Subscribe(element, &KeywordTrackerElement::Read);
     return element;
+}
+
+void KeywordTrackerElement::Prepare(const std::string& text) {
+    TextBlock block;
+    block.text = text;
+    block.style = {.font = Font::bold, .size = fontSize, .wrap = false, .outline = outline};
+    block.PrepareGlyphs();
 }
 
 void KeywordTrackerElement::Read() {
@@ -71,7 +82,12 @@ Ref<KeywordTracker> KeywordTracker::AddTo(const Ref<SceneObject>& parent,
     const auto tracker = row->sceneObject()->Add<KeywordTracker>();
     tracker->targetVerozero_ = target;
     tracker->ShowBubbles(target->GetWordsFound(), false);
+    KeywordTrackerElement::Prepare(LabelOf(*target));
     return tracker;
+}
+
+std::string KeywordTracker::LabelOf(const Verozero& target) {
+    return Strings::Join(target.GetNames(), ",");
 }
 
 void KeywordTracker::OnCreate() {

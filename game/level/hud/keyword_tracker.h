@@ -18,6 +18,10 @@ public:
     const std::string& text() const { return text_; }
     void Read();
 
+    /// Has the glyphs of a bubble of this text rendered beside the frames, so that it shows whole
+    /// as soon as it comes.
+    static void Prepare(const std::string& text);
+
 private:
     std::string text_;
     bool isTemp_ = false;
@@ -27,7 +31,10 @@ private:
 /// found, or for a moment its name.
 class KeywordTracker final : public Behaviour {
 public:
+    /// Its name's bubble is prepared, for the name shows as the target comes in.
     static Ref<KeywordTracker> AddTo(const Ref<SceneObject>& parent, const Ref<Verozero>& target);
+    /// What it shows of its target for a moment.
+    static std::string LabelOf(const Verozero& target);
 
     /// Those that show now, from the left.
     const std::vector<Ref<KeywordTrackerElement>>& bubbles() const { return bubbles_; }

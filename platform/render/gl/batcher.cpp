@@ -136,7 +136,8 @@ Batcher::~Batcher() {
     glDeleteVertexArrays(1, &vertexArray_);
 }
 
-void Batcher::BeginFrame(bool loadsHiddenArt) {
+void Batcher::BeginFrame(bool isLive, bool loadsHiddenArt) {
+    live_ = isLive;
     loadsHiddenArt_ = loadsHiddenArt;
     drawCalls_ = 0;
     target_ = nullptr;

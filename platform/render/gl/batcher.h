@@ -24,9 +24,10 @@ public:
     Batcher(const Batcher&) = delete;
     Batcher& operator=(const Batcher&) = delete;
 
-    /// Whether the frame's hidden batches may ask for the art that they have yet to load: not
-    /// behind a cover that shut on what they draw, which is not seen again.
-    void BeginFrame(bool loadsHiddenArt = true);
+    /// Whether the frame is one of those shown in the window, and whether its hidden batches may
+    /// ask for the art that they have yet to load: not behind a cover that shut on what they
+    /// draw, which is not seen again.
+    void BeginFrame(bool isLive, bool loadsHiddenArt = true);
     /// What the frames of the moment after this do not draw leaves the graphics card, if it can
     /// be loaded again: a new scene has come, and what the old one drew may not be seen again.
     void ForgetWhatGoesUnused();
@@ -61,6 +62,7 @@ public:
 
     const Camera* camera() const override { return camera_; }
     bool isHidden() const override { return hidden_; }
+    bool isLive() const override { return live_; }
     void Add(const Mesh& mesh, const Mat4& toWorld, const std::shared_ptr<Texture>& texture,
              Color tint, const Material* material) override;
     void PushMask(const Mesh& mesh, const Mat4& toWorld,
@@ -158,6 +160,7 @@ private:
     float share_ = 0;
     bool drawingMask_ = false;
     bool hidden_ = false;
+    bool live_ = false;
     bool loadsHiddenArt_ = true;
     /// What this frame may still send of the art loaded beside the frames, while nobody sees it.
     std::size_t bytesUnseen_ = 0;

@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "platform/render/camera.h"
+#include "platform/render/draw_list.h"
 #include "platform/render/graphics.h"
 #include "platform/render/texture.h"
 #include "platform/scene/template.h"
@@ -107,6 +108,66 @@ TEST_F(WorldTextTest, BehindACoverItsGlyphsAreRenderedBesideTheFrames) {
     ExpectDrawnIn(text->bounds());
     // The "j" and its rim.
     EXPECT_EQ(atlas.renderedInFrames(), 2) << "What is seen waited for the glyphs' thread";
+}
+
+/// The frames of the window, one after another, each seen: what a text adds to each.
+class WindowFrames final : public DrawList {
+public:
+    const Camera* camera() const override { return nullptr; }
+    bool isLive() const override { return true; }
+    void Add(const Mesh& mesh, const Mat4&, const std::shared_ptr<Texture>&, Color,
+             const Material*) override {
+        quads = mesh.vertices.size() / 4;
+    }
+    void PushMask(const Mesh&, const Mat4&, const std::shared_ptr<Texture>&) override {}
+    void PopMask() override {}
+
+    /// Of the latest frame; none if it drew nothing.
+    std::size_t Draw(const TextBlock& text) {
+        quads = 0;
+        text.Draw(*this, Mat4(1));
+        return quads;
+    }
+    /// Frames until the text shows as many quads, as the display shows them.
+    bool DrawUntil(const TextBlock& text, std::size_t count) {
+        for (int frame = 0; frame < 120; ++frame) {
+            if (Draw(text) == count) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(16));
+        }
+        return false;
+    }
+
+private:
+    std::size_t quads = 0;
+};
+
+TEST_F(WorldTextTest, InTheWindowATextShowsWholeOnceItsGlyphsAreRenderedBesideTheFrames) {
+    TextBlock text;
+    text.text = "Ka";
+    text.style.outline = TextStyle::Outline{};
+    const GlyphAtlas& atlas = GlyphAtlas::shared();
+    WindowFrames frames;
+    EXPECT_EQ(frames.Draw(text), 0u) << "A text showed with letters missing";
+    // Each letter, and its rim.
+    EXPECT_TRUE(frames.DrawUntil(text, 4));
+    EXPECT_EQ(atlas.renderedInFrames(), 0) << "A frame in the window rendered a glyph";
+
+    // It shows as it was until the new letter is there, and then at once as it is.
+    text.text = "Kaj";
+    std::size_t first = frames.Draw(text);
+    EXPECT_TRUE(first == 4 || first == 6) << first;
+    EXPECT_TRUE(frames.DrawUntil(text, 6));
+    EXPECT_EQ(atlas.renderedInFrames(), 0);
+
+    // One prepared beforehand shows whole in its first frame: its glyphs are rendered before
+    // those asked for after them.
+    TextBlock prepared, later;
+    prepared.text = "Wu";
+    later.text = "x";
+    prepared.PrepareGlyphs();
+    EXPECT_TRUE(frames.DrawUntil(later, 1));
+    EXPECT_EQ(frames.Draw(prepared), 2u);
+    EXPECT_EQ(atlas.renderedInFrames(), 0);
 }
 
 TEST_F(WorldTextTest, GlyphsRenderedOnTheirOwnThreadAreTheSameToTheByte) {

@@ -1,0 +1,80 @@
+#include <chrono>
+#include <map>
+#include <thread>
+
+#include "game/flow/map/map_supervisor.h"
+#include "game/flow/missions/mission_button.h"
+#include "game/flow/missions/mission_manager.h"
+#include "game/foundation/scenes/transition_manager.h"
+#include "game/level/hud/keyword_tracker.h"
+#include "game/level/verozero/verozero.h"
+#include "game/level/verozero/verozero_pool.h"
+#include "platform/render/graphics.h"
+#include "platform/render/screen.h"
+#include "platform/scene/scenes.h"
+#include "platform/text/glyph_atlas.h"
+#include "platform/ui/controls/button.h"
+#include "platform/ui/graphics/label.h"
+#include "tests/harness/app_test.h"
+#include "tests/harness/child.h"
+#include "tests/harness/level_start.h"
+
+namespace {
+
+/// A level entered by its pipe on the map, with every frame drawn to the window as the display
+/// shows them.
+class LevelEntry : public AppTest {
+protected:
+    static constexpr double playSeconds = 3;
+
+    LevelEntry() {
+        Screen::Resize(640, 360);
+        StartChild(Language::US_English, {.stars = 40});
+        afterFrame.Subscribe(AppLifetime(), [] {
+            Graphics::DrawToWindow();
+            std::this_thread::sleep_for(std::chrono::milliseconds(16));
+        });
+    }
+
+    /// Runs until the curtain has opened on it.
+    void Enter(const std::string& level) {
+        MissionManager::SetCurrentMission(nullptr);
+        OpenScene("MapScene");
+        ASSERT_TRUE(RunUntil(MapSupervisor::isMapReady));
+        Tap(SendMapMissionTo(level)->button);
+        ASSERT_TRUE(RunUntil([&] {
+            return Scenes::active()->name == level && !TransitionManager::instance->IsActive();
+        }));
+    }
+};
+
+/// The bubbles over the Verozeros' heads that show now, with whether each had all its letters.
+std::vector<std::pair<std::string, bool>> BubblesShown() {
+    std::vector<std::pair<std::string, bool>> shown;
+    for (const auto& verozero : VerozeroPool::instance->verozerosInScene) {
+        if (!verozero->keywordTracker) continue;
+        for (const auto& bubble : verozero->keywordTracker->bubbles()) {
+            const auto label = bubble->sceneObject()->GetInChildren<Label>();
+            shown.emplace_back(bubble->text(), label->block().picture(true).isWhole);
+        }
+    }
+    return shown;
+}
+
+TEST_F(LevelEntry, ItsFirstSecondsOfPlayRenderNoGlyphAndItsNamesShowWhole) {
+    Enter("Bubble Brook");
+    const int rendered = GlyphAtlas::shared().renderedInFrames();
+    std::map<std::string, bool> firstShown;
+    Object listener;
+    afterFrame.Subscribe(&listener, [&] {
+        for (const auto& [text, isWhole] : BubblesShown()) firstShown.try_emplace(text, isWhole);
+    });
+    RunFor(playSeconds);
+    EXPECT_EQ(GlyphAtlas::shared().renderedInFrames(), rendered)
+        << "A frame of play held itself up to render glyphs";
+    ASSERT_FALSE(firstShown.empty()) << "No Verozero came in with its name";
+    for (const auto& [text, isWhole] : firstShown)
+        EXPECT_TRUE(isWhole) << text << " showed first without all its letters";
+}
+
+}  // namespace
