@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "platform/storage/file_faults.h"
+#include "platform/text/strings.h"
 #include "platform/text/unicode.h"
 
 FileError::FileError(std::string_view action, const std::filesystem::path& path,
@@ -19,7 +20,16 @@ FileError::FileError(std::string_view action, const std::filesystem::path& path,
 
 FileError::FileError(std::string_view action, const std::filesystem::path& path,
                      std::string_view reason, std::error_code code)
-    : Error(fmt::format("Cannot {} {}: {}", action, path.string(), reason)), code_(code) {}
+    : Error(fmt::format("Cannot {} {}: {}", action, path.string(), reason)),
+      code_(code),
+      action_(action),
+      path_(path.string()),
+      reason_(reason) {}
+
+std::string FileError::OneLine() const {
+    return Strings::Printable(fmt::format(
+        "Cannot {} {}: {}", action_, Strings::Printable(path_, Strings::longestQuote), reason_));
+}
 
 namespace Files {
 namespace {

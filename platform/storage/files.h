@@ -19,11 +19,17 @@ public:
               std::error_code code);
 
     std::error_code code() const { return code_; }
+    /// The message for a terminal or a window: one line, whose path, which may come from outside,
+    /// is quoted as such a text is (Strings::Printable), and cut if it is long.
+    std::string OneLine() const;
     bool isNotFound() const { return code_ == std::errc::no_such_file_or_directory; }
     bool isDiskFull() const { return code_ == std::errc::no_space_on_device; }
 
 private:
     std::error_code code_;
+    std::string action_;
+    std::string path_;
+    std::string reason_;
 };
 
 /// Whole files. Every failure is a FileError, and a test can cause one through FileFaults.
