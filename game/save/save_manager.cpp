@@ -75,12 +75,7 @@ std::shared_ptr<Profile> Parse(std::string_view bytes) {
 
 /// Keeps the file for whoever looks into what damaged it. It no longer counts as a save.
 void SetAside(const Files::Path& file) {
-    Files::Path aside;
-    int number = 0;
-    do {
-        aside = fmt::format("{}.{}{}", file.string(), ++number, damagedExtension);
-    } while (Files::EntryAt(aside) != Files::Entry::None);
-    FileOperations::Move(file, aside);
+    const Files::Path aside = Files::SetAside(file);
     scanned->clear();
     Log::Error("The damaged profile is kept as {}", aside.filename().string());
 }
@@ -287,7 +282,7 @@ void ForgetMissions() {
 
 /// A file, or a link, a pipe or a folder that was found in a save's place.
 void DeleteEntry(const Files::Path& path) {
-    if (Files::EntryAt(path) == Files::Entry::Other) return Files::DeleteFolder(path);
+    if (Files::EntryAt(path) != Files::Entry::File) return Files::DeleteFolder(path);
     Files::Delete(path);
 }
 
