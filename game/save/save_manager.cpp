@@ -1,5 +1,6 @@
 #include "game/save/save_manager.h"
 
+#include <algorithm>
 #include <ranges>
 
 #include "game/foundation/config/build_variation.h"
@@ -239,11 +240,15 @@ std::shared_ptr<Profile> ParseFile(std::string_view fileId) {
 }
 
 /// Whatever lies in a save's place counts, so that a save that is no file is never taken for
-/// absent.
+/// absent; and so does a last good copy alone, which is what is left of a save (ProfileExsists).
 std::vector<std::string> FileIdsOnDisk() {
     std::vector<std::string> ids;
-    for (const auto& file : Files::ListEntries(SaveManager::GetSavePath())) {
-        if (file.extension() == Profile::fileExtension) ids.push_back(file.stem().string());
+    for (auto file : Files::ListEntries(SaveManager::GetSavePath())) {
+        if (file.extension() == Profile::lastGoodCopyExtension) file.replace_extension();
+        if (file.extension() == Profile::fileExtension &&
+            std::ranges::find(ids, file.stem().string()) == ids.end()) {
+            ids.push_back(file.stem().string());
+        }
     }
     return ids;
 }

@@ -5,6 +5,8 @@
 #include "game/save/profile.h"
 #include "game/save/save_manager.h"
 #include "platform/storage/files.h"
+#include "platform/storage/folders.h"
+#include "platform/storage/json.h"
 #include "platform/ui/native_dialog.h"
 #include "tests/endurance/household_test.h"
 #include "tests/harness/robot/robot.h"
@@ -146,5 +148,93 @@ TEST_P(PlaceBesideASave, NeitherLeadsTheGameElsewhereNorHoldsItUp) {
 
 INSTANTIATE_TEST_SUITE_P(Intrusions, PlaceBesideASave, testing::ValuesIn(Intrusions()),
                          [](const auto& info) { return testing::PrintToString(info.param); });
+
+/// The files that hold the family's list of children, as something has left them.
+struct ListHarm {
+    const char* name;
+    /// Given what the file held, what it holds now.
+    std::string (*main)(const std::string& was);
+    std::string (*spare)(const std::string& was);
+    /// Whether the list comes back from the saves, and the parent is told so, rather than from
+    /// the spare.
+    bool isRecovered;
+};
+
+std::string Same(const std::string& was) {
+    return was;
+}
+
+/// A JSON object, and so readable, that holds no list of children.
+std::string Unrelated(const std::string&) {
+    return R"({"asd": "sdf"})";
+}
+
+/// As a later version might keep them.
+std::string LaterShape(const std::string& was) {
+    return WriteJson(Json{{"format", 2}, {"values", ParseJson(was)}});
+}
+
+std::string CutInHalf(const std::string& was) {
+    return was.substr(0, was.size() / 2);
+}
+
+void PrintTo(const ListHarm& harm, std::ostream* out) {
+    *out << harm.name;
+}
+
+class FamilysList : public AroundTheSaves, public testing::WithParamInterface<ListHarm> {
+protected:
+    /// How many children the family's list in that file of preferences holds.
+    static int ListedIn(const Files::Path& file) {
+        const Json preferences = ParseJson(Files::ReadBytes(file));
+        for (const auto& [key, value] : preferences.items()) {
+            if (key.ends_with("Profiles")) {
+                return static_cast<int>(ParseJson(value.get<std::string>()).at("profiles").size());
+            }
+        }
+        return 0;
+    }
+};
+
+TEST_P(FamilysList, IsNeverLostWhileTheChildrensSavesAreThere) {
+    RaiseChildren();
+    TolerateErrors();
+    StartApp();
+    const Files::Path main = Folders::platform() / "preferences.json";
+    const Files::Path spare = Folders::platform() / "preferences.spare.json";
+    const std::string was = Files::ReadBytes(spare);
+    ASSERT_EQ(ListedIn(spare), 3);
+    Files::Write(main, GetParam().main(was));
+    Files::Write(spare, GetParam().spare(was));
+
+    // The child who played last plays on, and the parent hears once of a list that was lost.
+    StartApp();
+    Launch();
+    EXPECT_EQ(ReachMapTappingMessages(), GetParam().isRecovered ? 1 : 0);
+    const Child& child = children.back();
+    ExpectPlaysOn(child);
+    // The spare is never written over with what was refused.
+    EXPECT_EQ(ListedIn(spare), 3);
+    PlayTwoMissions(child);
+
+    // And the list lasts, as the parent sees it.
+    StartApp();
+    Launch();
+    EXPECT_EQ(ReachMapTappingMessages(), 0);
+    LeaveGame();
+    for (const Child& each : children) {
+        WaitFor(each.nickname, [&] {
+            return Captioned(each.nickname) && Target(Captioned(each.nickname)).IsReachable();
+        });
+    }
+    EXPECT_EQ(family().ProfileManager->count(), 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Harms, FamilysList,
+                         testing::Values(ListHarm{"Unrelated", &Unrelated, &Same, false},
+                                         ListHarm{"LaterShape", &LaterShape, &Same, false},
+                                         ListHarm{"BothDamaged", &CutInHalf, &CutInHalf, true},
+                                         ListHarm{"BothUnrelated", &Unrelated, &Unrelated, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

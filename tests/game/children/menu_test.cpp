@@ -198,14 +198,17 @@ TEST_F(ProfileMenu, WhatWasPlayedBeforeStaysIfItCannotBeHandedOver) {
     EXPECT_EQ(StarsOf("auto"), 7);
 }
 
-TEST_F(ProfileMenu, AnUnreadableListStartsEmptyAndTouchesNoSave) {
+TEST_F(ProfileMenu, AnUnreadableListIsMadeAgainFromTheSavesAndTouchesNone) {
     StartOffline();
     WriteSave("0", 7);
+    WriteSave("auto", 3);
     Preferences::SetString("ZevrinFamilyProfiles", "{not json");
     ExpectError("cannot be read");
     StartOffline();
-    EXPECT_EQ(family().ProfileManager->count(), 0);
+    ASSERT_EQ(family().ProfileManager->count(), 1);
+    EXPECT_EQ(family().ProfileManager->current()->id(), "0");
     EXPECT_EQ(StarsOf("0"), 7);
+    EXPECT_EQ(StarsOf("auto"), 3);
 }
 
 TEST_F(ProfileMenu, ASaveThatCannotBeReadIsToldOfAndIsPlayedOnceItCanBe) {
