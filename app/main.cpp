@@ -53,12 +53,12 @@ int main(int argc, char** argv) {
     } catch (const FileError& error) {
         // Started from a menu, nobody sees the terminal: a disk that is full or read-only would
         // look like a game that never opens.
-        fmt::print(stderr, "tumo: {}\n", Strings::Printable(error.what()));
+        fmt::print(stderr, "tumo: {}\n", error.OneLine());
         Device::TellStartFailure(
             headless, "Tumo cannot start",
             fmt::format("It cannot keep the children's progress on this disk.\n\n{}\n\nFree up "
                         "some space, or make the folder writable, and start it again.",
-                        error.what()));
+                        error.OneLine()));
         return exitFailure;
     } catch (const ArgumentError& error) {
         // It may quote a file or an option: one line, and nothing for the terminal to obey.

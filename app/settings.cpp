@@ -6,6 +6,7 @@
 #include "platform/device/device.h"
 #include "platform/storage/files.h"
 #include "platform/storage/json.h"
+#include "platform/text/strings.h"
 
 void Settings::Describe(JsonFields& f) {
     f("game", game);
@@ -24,12 +25,14 @@ constexpr std::size_t maximumBytes = 1 << 20;
 }  // namespace
 
 Settings Settings::Read(const std::filesystem::path& file) {
+    // The path is quoted as a key or a value is, and so is cut if it is long.
     try {
         return ReadJson<Settings>(Files::ReadBytes(file, maximumBytes), {.rejectUnknown = true});
     } catch (const FileError& error) {
-        throw ArgumentError(error.what());
+        throw ArgumentError(error.OneLine());
     } catch (const FormatError& error) {
-        throw ArgumentError(fmt::format("{}: {}", file.string(), error.what()));
+        throw ArgumentError(fmt::format(
+            "{}: {}", Strings::Printable(file.string(), Strings::longestQuote), error.what()));
     }
 }
 

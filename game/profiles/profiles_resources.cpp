@@ -1,11 +1,16 @@
 #include "game/profiles/profiles_resources.h"
 
 #include "family/profiles/sync/cloud_storage_synchronizer.h"
+#include "family/profiles/system/profile_auto_state_transferor.h"
 #include "family/profiles/system/profile_sync_triggers.h"
 #include "family/profiles/system/profile_system_installer.h"
 #include "family/shell/navigation/family_scenes.h"
 #include "game/profiles/profile_commands.h"
 #include "game/profiles/tumo_profile_state_manager.h"
+#include "game/save/profile.h"
+#include "game/save/save_manager.h"
+#include "game/save/save_notices.h"
+#include "platform/storage/files.h"
 
 namespace {
 
@@ -23,10 +28,42 @@ std::vector<std::string> OnApplicationResumedBlacklist() {
 }
 
 /// Tumo's saves are synchronized when the map has settled, on a return to the foreground, and
-/// again after a fault.
+/// again after a fault. A family whose list of children is lost finds them again by their saves.
 class TumoProfileSystemInstaller final : public ProfileSystemInstaller {
     Zevrin::Profiles::StateManagerFactory ResolveProfileStateManagerFactory() override {
         return TumoProfileStateManager::Factory(ResolveProfileSessionManager());
+    }
+
+    Zevrin::Profiles::ProfileManagerState RecoverLostChildren() override {
+        Zevrin::Profiles::ProfileManagerState found;
+        DateTime latest;
+        for (const auto& [id, save] : SaveManager::profilesOnDisk()) {
+            // What is played before any child has been made is nobody's yet.
+            if (id == Zevrin::Profiles::Profile::DefaultId ||
+                id == ZevrinFamily::Runtime::Profiles::ProfileAutoStateTransferor::defaultUserId) {
+                continue;
+            }
+            found.profiles.push_back(std::make_shared<Zevrin::Profiles::Profile>(id, save.name));
+            // Saving follows play, so the newest save is of the child who played last.
+            if (const DateTime saved = LastSaved(id); found.current.empty() || saved > latest) {
+                found.current = id;
+                latest = saved;
+            }
+        }
+        if (!found.profiles.empty()) SaveNotices::Raise(SaveNotice::ChildrenListedAgain);
+        return found;
+    }
+
+    /// When the file or its last good copy was last written; the earliest time if neither can tell.
+    static DateTime LastSaved(std::string_view id) {
+        DateTime latest;
+        for (const auto& file : {Profile::GetSaveFilePath(id), Profile::GetLastGoodCopyPath(id)}) {
+            try {
+                latest = std::max(latest, Files::WriteTime(file));
+            } catch (const FileError&) {
+            }
+        }
+        return latest;
     }
 
     Triggers ResolveProfileStateSynchronizerTriggers() override {

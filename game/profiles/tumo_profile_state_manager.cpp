@@ -41,6 +41,9 @@ void TumoProfileStateManager::SetState(CommitPtr commit) {
     const auto save = SaveManager::ReadProfileFromBytes(commit->data);
     if (!save) throw FormatError("What came for profile " + fileId_ + " is not a save");
     save->fileId = fileId_;
+    // What was played before the child was named, as the default child's save is, takes the name:
+    // should the family's list of children be lost, the save is what names the child again.
+    if (save->name.empty()) save->name = profileSession_->profile()->nickname;
     save->AdoptReadPlayTime();
     if (!save->Save()) throw Error("The save of profile " + fileId_ + " could not be written");
     if (profileSession_->IsPlaying()) profileSession_->Reload().Forget();

@@ -19,10 +19,22 @@ Path TemporaryFolder() {
     return SaveManager::GetSavePath() / ".Temp";
 }
 
+/// The drafts' folder is the game's alone: anything else in its place, even a link to a folder, is
+/// set aside, lest a draft be written where it leads.
+void MakeTemporaryFolder(const Path& folder) {
+    if (const auto entry = Files::EntryAt(folder);
+        entry != Files::Entry::None && entry != Files::Entry::Folder) {
+        const Path aside = Files::SetAside(folder);
+        Log::Warning("The drafts' folder was no folder, and is kept as {}",
+                     aside.filename().string());
+    }
+    Files::CreateFolder(folder);
+}
+
 /// A rename is one step only within a file system, so the file must lie on the target's.
 Path TemporaryFileFor(const Path& target) {
     const Path folder = TemporaryFolder();
-    Files::CreateFolder(folder);
+    MakeTemporaryFolder(folder);
     if (Files::OnSameFileSystem(folder, target.parent_path())) return folder / "temp.txt";
     return target.parent_path() / ".temp.txt";
 }
@@ -37,7 +49,8 @@ void DiscardDraft(const Path& temporary) {
     }
 }
 
-/// False if what was read back is not what was written.
+/// False if what was read back is not what was written. The draft is made anew, whatever was in its
+/// place (Files::Write).
 bool WriteVerified(const Path& target, std::string_view bytes) {
     const Path temporary = TemporaryFileFor(target);
     try {

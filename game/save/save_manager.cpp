@@ -1,5 +1,6 @@
 #include "game/save/save_manager.h"
 
+#include <algorithm>
 #include <ranges>
 
 #include "game/foundation/config/build_variation.h"
@@ -75,12 +76,7 @@ std::shared_ptr<Profile> Parse(std::string_view bytes) {
 
 /// Keeps the file for whoever looks into what damaged it. It no longer counts as a save.
 void SetAside(const Files::Path& file) {
-    Files::Path aside;
-    int number = 0;
-    do {
-        aside = fmt::format("{}.{}{}", file.string(), ++number, damagedExtension);
-    } while (Files::EntryAt(aside) != Files::Entry::None);
-    FileOperations::Move(file, aside);
+    const Files::Path aside = Files::SetAside(file);
     scanned->clear();
     Log::Error("The damaged profile is kept as {}", aside.filename().string());
 }
@@ -244,11 +240,15 @@ std::shared_ptr<Profile> ParseFile(std::string_view fileId) {
 }
 
 /// Whatever lies in a save's place counts, so that a save that is no file is never taken for
-/// absent.
+/// absent; and so does a last good copy alone, which is what is left of a save (ProfileExsists).
 std::vector<std::string> FileIdsOnDisk() {
     std::vector<std::string> ids;
-    for (const auto& file : Files::ListEntries(SaveManager::GetSavePath())) {
-        if (file.extension() == Profile::fileExtension) ids.push_back(file.stem().string());
+    for (auto file : Files::ListEntries(SaveManager::GetSavePath())) {
+        if (file.extension() == Profile::lastGoodCopyExtension) file.replace_extension();
+        if (file.extension() == Profile::fileExtension &&
+            std::ranges::find(ids, file.stem().string()) == ids.end()) {
+            ids.push_back(file.stem().string());
+        }
     }
     return ids;
 }
@@ -287,7 +287,7 @@ void ForgetMissions() {
 
 /// A file, or a link, a pipe or a folder that was found in a save's place.
 void DeleteEntry(const Files::Path& path) {
-    if (Files::EntryAt(path) == Files::Entry::Other) return Files::DeleteFolder(path);
+    if (Files::EntryAt(path) != Files::Entry::File) return Files::DeleteFolder(path);
     Files::Delete(path);
 }
 

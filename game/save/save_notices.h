@@ -7,6 +7,8 @@
 enum class SaveNotice {
     Restored,  ///< A damaged save was replaced by its last good copy.
     Lost,      ///< A damaged save had no good copy, and that child begins again.
+    /// The family's list of children was lost, and those with saves on the device are listed again.
+    ChildrenListedAgain,
     NotSaved,  ///< Progress cannot be written, for want of room or a writable disk.
 };
 

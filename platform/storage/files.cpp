@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <utility>
 
 #include <fcntl.h>
@@ -10,7 +11,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/core/log.h"
 #include "platform/storage/file_faults.h"
+#include "platform/text/strings.h"
 #include "platform/text/unicode.h"
 
 FileError::FileError(std::string_view action, const std::filesystem::path& path,
@@ -19,7 +22,16 @@ FileError::FileError(std::string_view action, const std::filesystem::path& path,
 
 FileError::FileError(std::string_view action, const std::filesystem::path& path,
                      std::string_view reason, std::error_code code)
-    : Error(fmt::format("Cannot {} {}: {}", action, path.string(), reason)), code_(code) {}
+    : Error(fmt::format("Cannot {} {}: {}", action, path.string(), reason)),
+      code_(code),
+      action_(action),
+      path_(path.string()),
+      reason_(reason) {}
+
+std::string FileError::OneLine() const {
+    return Strings::Printable(fmt::format(
+        "Cannot {} {}: {}", action_, Strings::Printable(path_, Strings::longestQuote), reason_));
+}
 
 namespace Files {
 namespace {
@@ -79,10 +91,30 @@ public:
     int id;
 };
 
+/// Clears the way for a write: what is in the file's place is never followed or opened, but set
+/// aside, unless it is a regular file with no other name. A write makes a new one in its place.
+void MakeWay(Kind kind, const Path& path) {
+    struct stat status;
+    if (::lstat(path.c_str(), &status) != 0) return;  // If it cannot be told, the open fails.
+    const bool isOwn = S_ISREG(status.st_mode) && status.st_nlink == 1;
+    if (isOwn && kind == Kind::Append) return;
+    if (S_ISREG(status.st_mode) && kind == Kind::Write) return Delete(path);
+    const Path aside = SetAside(path);
+    Log::Warning("Something that was no file lay in the place of {}, and is kept as {}",
+                 path.string(), aside.filename().string());
+}
+
 void Store(Kind kind, const Path& path, std::string_view bytes) {
     const Step step(kind, "write", path);
-    OpenFile file(path, O_WRONLY | O_CREAT | (kind == Kind::Append ? O_APPEND : O_TRUNC));
+    MakeWay(kind, path);
+    // Should anything have taken the place since, it is neither followed nor waited for: a pipe
+    // with nobody to read it would hold the write for good.
+    const int flags = O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK;
+    OpenFile file(path, flags | (kind == Kind::Append ? O_APPEND : O_EXCL));
     if (file.id < 0) step.Fail();
+    struct stat status;
+    if (::fstat(file.id, &status) != 0) step.Fail();
+    if (!S_ISREG(status.st_mode)) step.Fail("it is not a regular file", EINVAL);
     const std::string stored = step.Spoil(std::string(bytes));
     for (std::string_view rest = stored; !rest.empty();) {
         const auto count = TEMP_FAILURE_RETRY(::write(file.id, rest.data(), rest.size()));
@@ -127,8 +159,10 @@ bool Exists(const Path& file) {
 
 Entry EntryAt(const Path& path) {
     struct stat status;
-    if (::lstat(path.c_str(), &status) == 0)
-        return S_ISREG(status.st_mode) ? Entry::File : Entry::Other;
+    if (::lstat(path.c_str(), &status) == 0) {
+        if (S_ISREG(status.st_mode)) return Entry::File;
+        return S_ISDIR(status.st_mode) ? Entry::Folder : Entry::Other;
+    }
     if (errno == ENOENT || errno == ENOTDIR) return Entry::None;
     throw FileError("look at", path, std::error_code(errno, std::generic_category()));
 }
@@ -222,9 +256,31 @@ void Move(const Path& from, const Path& to) {
     const std::string action = fmt::format("move {} to", from.string());
     const Step step(Kind::Move, action, to, from);
     if (::rename(from.c_str(), to.c_str()) == 0) return;
+    // A folder in the file's place is all that a rename cannot replace, and it would stop every
+    // write to come as well.
+    if (errno == EISDIR && EntryAt(from) == Entry::File && EntryAt(to) == Entry::Folder) {
+        const Path aside = SetAside(to);
+        Log::Warning("A folder lay in the place of {}, and is kept as {}", to.string(),
+                     aside.filename().string());
+        if (::rename(from.c_str(), to.c_str()) == 0) return;
+    }
     if (errno != EXDEV) step.Fail();
     Copy(from, to);
     Delete(from);
+}
+
+Path SetAside(const Path& path) {
+    for (int number = 1;; ++number) {
+        const Path aside = fmt::format("{}.{}.damaged", path.string(), number);
+        if (EntryAt(aside) != Entry::None) continue;
+        const std::string action = fmt::format("move {} to", path.string());
+        const Step step(Kind::Move, action, aside, path);
+        // Not over whatever may have come to that name meanwhile.
+        if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0)
+            return aside;
+        if (errno == EINVAL && ::rename(path.c_str(), aside.c_str()) == 0) return aside;
+        if (errno != EEXIST) step.Fail();
+    }
 }
 
 void Copy(const Path& from, const Path& to) {

@@ -98,7 +98,13 @@ private:
         std::optional<Value> value;
     };
 
-    enum class Outcome { Read, Damaged, Unreadable };
+    /// Unmarked is a file that may be preferences written before files were marked as this
+    /// store's, or anything else that reads as values.
+    enum class Outcome { Read, Unmarked, Missing, Damaged, Unreadable };
+
+    /// Every file that this store writes holds it, and nothing else does.
+    static constexpr std::string_view mark = "Preferences.format";
+    static constexpr int format = 1;
 
     void Change(Edit edit) {
         Open();
@@ -122,19 +128,32 @@ private:
     void Open() {
         if (opened_ && (!unread_ || Time::realTime() < nextRead_)) return;
         opened_ = true;
+        Values main, second;
+        const Outcome first = Load(file_, main);
+        const Outcome other = first == Outcome::Read ? Outcome::Missing : Load(spare_, second);
+        if (other == Outcome::Unreadable ||
+            (first == Outcome::Unreadable && other != Outcome::Read &&
+             other != Outcome::Unmarked)) {
+            return GiveUpReading();
+        }
         Values read;
-        const Outcome main = Files::Exists(file_) ? Load(file_, read) : Outcome::Damaged;
         bool rewrite = false;
-        if (main != Outcome::Read && Files::Exists(file_)) {
-            const Outcome second = Files::Exists(spare_) ? Load(spare_, read) : Outcome::Damaged;
-            if (second == Outcome::Unreadable ||
-                (main == Outcome::Unreadable && second == Outcome::Damaged)) {
-                return GiveUpReading();
-            }
-            rewrite = main == Outcome::Damaged && second == Outcome::Read;
-            if (main == Outcome::Damaged && second == Outcome::Damaged && !SetBothAside()) {
-                return GiveUpReading();
-            }
+        if (first == Outcome::Read) {
+            read = std::move(main);
+        } else if (other == Outcome::Read) {
+            // An object that is not marked, such as one that another program or a later version
+            // wrote, is not taken for all the values: the spare is never written over with it.
+            if (first == Outcome::Unmarked)
+                Log::Warning("The preferences in {} are not this game's", file_.string());
+            read = std::move(second);
+            rewrite = first != Outcome::Unreadable;
+        } else if (first == Outcome::Unmarked) {
+            read = std::move(main);  // Written before files were marked.
+        } else if (other == Outcome::Unmarked) {
+            read = std::move(second);
+            rewrite = first != Outcome::Unreadable;
+        } else if ((first == Outcome::Damaged || other == Outcome::Damaged) && !SetBothAside()) {
+            return GiveUpReading();
         }
         if (std::exchange(unread_, false)) {
             Log::Info("The preferences can be read again");
@@ -147,6 +166,8 @@ private:
 
     /// Leaves `values` as they were unless it can read them all.
     Outcome Load(const Files::Path& file, Values& values) {
+        // Whatever else is in its place, such as a pipe, a link to one, or a folder, holds none.
+        if (!Files::Exists(file)) return Outcome::Missing;
         std::string bytes;
         try {
             bytes = Files::ReadBytes(file);
@@ -156,11 +177,14 @@ private:
         }
         try {
             values = ReadJson<Values>(bytes);
-            return Outcome::Read;
         } catch (const Error& error) {
             Log::Warning("The preferences in {} are damaged: {}", file.string(), error.what());
             return Outcome::Damaged;
         }
+        const auto found = values.find(mark);
+        if (found == values.end()) return Outcome::Unmarked;
+        values.erase(found);
+        return Outcome::Read;
     }
 
     /// Neither file can be used, but they are kept for whoever looks into what damaged them, and
@@ -169,12 +193,7 @@ private:
         try {
             for (const Files::Path& file : {file_, spare_}) {
                 if (!Files::Exists(file)) continue;
-                Files::Path aside;
-                for (int number = 1;
-                     Files::Exists(aside = fmt::format("{}.{}.damaged", file.string(), number));
-                     ++number) {
-                }
-                Files::Move(file, aside);
+                const Files::Path aside = Files::SetAside(file);
                 Log::Error("The damaged preferences are kept as {}", aside.filename().string());
             }
             return true;
@@ -192,7 +211,9 @@ private:
     void StartWrite(std::launch how) {
         changed_ = false;
         nextWrite_ = Time::realTime() + secondsBetweenWrites;
-        write_ = std::async(how, [values = values_, file = file_, spare = spare_] {
+        Values marked = values_;
+        marked.insert_or_assign(std::string(mark), format);
+        write_ = std::async(how, [values = std::move(marked), file = file_, spare = spare_] {
             const std::string text = WriteJson(values, {.indented = true});
             Files::CreateFolder(file.parent_path());
             Files::Replace(file, text);

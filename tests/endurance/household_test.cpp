@@ -29,7 +29,7 @@ void HouseholdTest::RaiseChildren(Language lastsLanguage, int lastsStars) {
         const std::string id = family().ProfileManager->current()->id();
         const Language language =
             nickname == std::string("Cy") ? lastsLanguage : Language::US_English;
-        const auto save = StartChild(language, {.fileId = id, .stars = stars});
+        const auto save = StartChild(language, {.fileId = id, .name = nickname, .stars = stars});
         children.push_back({nickname, id, Earnings::Of(*save)});
     }
     QuitApp();

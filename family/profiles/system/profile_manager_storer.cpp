@@ -20,7 +20,17 @@ std::optional<ProfileManagerState> ProfileManagerStorer::Read(
 }
 
 void ProfileManagerStorer::Initialize() {
-    if (const auto state = Read(*storage_, storageKey_)) manager_->SetState(*state);
+    if (const auto state = Read(*storage_, storageKey_)) {
+        manager_->SetState(*state);
+    } else if (recoverChildren_) {
+        if (const auto found = recoverChildren_(); !found.profiles.empty()) {
+            Log::Warning(
+                "The list of children is lost; the {} whose progress is on the device "
+                "are listed again",
+                found.profiles.size());
+            manager_->SetState(found);
+        }
+    }
     manager_->Subscribe(this, [this](const ProfileManagerState& state) { Save(state); });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,17 +13,25 @@ namespace ZevrinFamily::Profiles {
 /// Keeps the list of children from run to run: it restores it, and then stores every change.
 class ProfileManagerStorer final : public Object {
 public:
+    /// Asked when the list is found lost: the children whose progress is on the device, to be
+    /// listed again, and which of them is current. Whoever gives them tells the parent.
+    using Recovery = std::function<Zevrin::Profiles::ProfileManagerState()>;
+
     ProfileManagerStorer(std::string storageKey,
                          std::shared_ptr<Zevrin::Profiles::IProfileManager> manager,
-                         std::shared_ptr<ORVO::Persistence::IDataStorage> storage)
+                         std::shared_ptr<ORVO::Persistence::IDataStorage> storage,
+                         Recovery recoverChildren = {})
         : storageKey_(std::move(storageKey)),
           manager_(std::move(manager)),
-          storage_(std::move(storage)) {}
+          storage_(std::move(storage)),
+          recoverChildren_(std::move(recoverChildren)) {}
 
     /// Nothing if none is stored. One that cannot be read is logged, and gives nothing too.
     static std::optional<Zevrin::Profiles::ProfileManagerState> Read(
         const ORVO::Persistence::IDataStorage& storage, const std::string& key);
 
+    /// Without a stored list, as when the files that held it were damaged, the children whose
+    /// progress is on the device are listed again: else they would be out of reach for good.
     void Initialize();
     void Dispose() { EndLife(); }
 
@@ -32,6 +41,7 @@ private:
     std::string storageKey_;
     std::shared_ptr<Zevrin::Profiles::IProfileManager> manager_;
     std::shared_ptr<ORVO::Persistence::IDataStorage> storage_;
+    Recovery recoverChildren_;
 };
 
 }  // namespace ZevrinFamily::Profiles

@@ -48,7 +48,8 @@ void ProfileSystemInstaller::Install(Context context) {
     ZevrinFamilyManager& manager = *context_.manager;
     // The stored list comes first, since the stand-in for the service begins with it.
     const auto storer = std::make_shared<ProfileManagerStorer>(
-        profileManagerStorageKey, ResolveProfileManager(), context_.storage);
+        profileManagerStorageKey, ResolveProfileManager(), context_.storage,
+        [self = Shared(this)] { return self->RecoverLostChildren(); });
     storer->Initialize();
     manager.Disposables.emplace_back([storer] { storer->Dispose(); });
 

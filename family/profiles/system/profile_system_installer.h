@@ -56,6 +56,10 @@ public:
 
 protected:
     virtual Zevrin::Profiles::StateManagerFactory ResolveProfileStateManagerFactory() = 0;
+    /// The list of children has been lost: those whose progress is on this device, to be listed
+    /// again with what it knows of them, and the one who played last as the current. The app
+    /// tells the parent.
+    virtual Zevrin::Profiles::ProfileManagerState RecoverLostChildren() { return {}; }
 
     // Each is asked anew for every child, since a trigger serves one synchronizer.
     virtual Zevrin::Sync::Triggers ResolveProfileSynchronizerTriggers() { return {}; }

@@ -20,6 +20,9 @@ Wording WordingOf(SaveNotice notice) {
             return {"Generic.Alert.SaveRestored", "Generic.Alert.SaveRestoredDescription"};
         case SaveNotice::Lost:
             return {"Generic.Alert.SaveLost", "Generic.Alert.SaveLostDescription"};
+        case SaveNotice::ChildrenListedAgain:
+            return {"Generic.Alert.ChildrenListedAgain",
+                    "Generic.Alert.ChildrenListedAgainDescription"};
         case SaveNotice::NotSaved:
             return {"Generic.Alert.ProgressNotSaved", "Generic.Alert.ProgressNotSavedDescription"};
     }

@@ -167,6 +167,8 @@ TEST_F(ProfileMenu, TheCreateButtonFollowsTheLastChildUntilThereAreSix) {
 
 TEST_F(ProfileMenu, OnlyTheFirstChildTakesOverWhatWasPlayedBefore) {
     StartOffline();
+    // Nameless, as the introduction makes it before any child is named.
+    ASSERT_TRUE(SaveManager::CreateNewProfile({"auto", "", -1, Language::US_English}, "test"));
     WriteSave("auto", 7);
     WriteSave("default_z_family_user", 3);
     OpenMenu();
@@ -176,6 +178,7 @@ TEST_F(ProfileMenu, OnlyTheFirstChildTakesOverWhatWasPlayedBefore) {
     EXPECT_EQ(ActiveScene(), "BootScene");
     EXPECT_EQ(SaveManager::currentProfile()->game.starsEarned, 7);
     EXPECT_EQ(SaveManager::currentProfile()->fileId, family().ProfileManager->current()->id());
+    EXPECT_EQ(SaveManager::currentProfile()->name, "Ada");
     EXPECT_FALSE(Profile::ProfileExsists("auto"));
     EXPECT_FALSE(Profile::ProfileExsists("default_z_family_user"));
 
@@ -198,14 +201,17 @@ TEST_F(ProfileMenu, WhatWasPlayedBeforeStaysIfItCannotBeHandedOver) {
     EXPECT_EQ(StarsOf("auto"), 7);
 }
 
-TEST_F(ProfileMenu, AnUnreadableListStartsEmptyAndTouchesNoSave) {
+TEST_F(ProfileMenu, AnUnreadableListIsMadeAgainFromTheSavesAndTouchesNone) {
     StartOffline();
     WriteSave("0", 7);
+    WriteSave("auto", 3);
     Preferences::SetString("ZevrinFamilyProfiles", "{not json");
     ExpectError("cannot be read");
     StartOffline();
-    EXPECT_EQ(family().ProfileManager->count(), 0);
+    ASSERT_EQ(family().ProfileManager->count(), 1);
+    EXPECT_EQ(family().ProfileManager->current()->id(), "0");
     EXPECT_EQ(StarsOf("0"), 7);
+    EXPECT_EQ(StarsOf("auto"), 3);
 }
 
 TEST_F(ProfileMenu, ASaveThatCannotBeReadIsToldOfAndIsPlayedOnceItCanBe) {

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <filesystem>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <poll.h>
 #include <sys/stat.h>
@@ -114,6 +115,13 @@ TEST_F(SettingsFile, AWrongFileGetsOneLineThatSaysWhereAndWhy) {
     }
     Files::Write(file, R"({"diagnostics": {"minFingers": 5, "maxFingers": 5}})");
     EXPECT_NO_THROW(read());
+
+    // A path is quoted as a key is.
+    const auto longPath = folder.path() / std::string(100'000, 'p');
+    EXPECT_THAT([&] { Settings::Read(longPath); },
+                testing::ThrowsMessage<ArgumentError>(AllOf(
+                    HasSubstr(fmt::format("… ({} characters in all)", longPath.string().size())),
+                    HasSubstr("File name too long"), IsOnePrintableLine())));
 }
 
 TEST_F(SettingsFile, WhatIsNoFileIsRefusedAtOnce) {
@@ -134,7 +142,10 @@ TEST_F(SettingsFile, TheGameEndsWithOneLineAndExitCodeTwo) {
     const auto fifo = folder.path() / "pipe";
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
     std::vector<std::pair<std::string, std::filesystem::path>> starts{
-        {"/dev/zero", "/dev/zero"}, {"a pipe", fifo}, {"a folder", folder.path()}};
+        {"/dev/zero", "/dev/zero"},
+        {"a pipe", fifo},
+        {"a folder", folder.path()},
+        {"a long path", folder.path() / std::string(100'000, 'p')}};
     for (const Case& bad : BadTexts()) {
         const auto settings = folder.path() / (std::string(bad.name) + ".json");
         Files::Write(settings, bad.text);
@@ -146,7 +157,8 @@ TEST_F(SettingsFile, TheGameEndsWithOneLineAndExitCodeTwo) {
         EXPECT_EQ(outcome.exitCode, 2);
         // It ends at once rather than reading a device or waiting on a pipe. Only reading a
         // megabyte of settings takes longer, most of a second in a debug build.
-        const bool large = std::filesystem::is_regular_file(settings) &&
+        std::error_code noFile;
+        const bool large = std::filesystem::is_regular_file(settings, noFile) &&
                            std::filesystem::file_size(settings) > (64 << 10);
         EXPECT_LT(outcome.took, std::chrono::seconds(large ? 10 : 1));
         EXPECT_TRUE(outcome.errors.ends_with('\n')) << outcome.errors;

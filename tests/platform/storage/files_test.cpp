@@ -3,6 +3,7 @@
 #include <csignal>
 #include <set>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -59,6 +60,62 @@ TEST_F(FilesTest, AFailureAtAnyStepOfAReplacementIsReportedAndLeavesAWholeFile) 
             EXPECT_THAT(Files::List(folder), ElementsAre(file));
         }
         EXPECT_THAT(left, ElementsAre("old text", "old text", "new text"));
+    }
+}
+
+/// What another program or a person may leave in the place of a file that is about to be written,
+/// with another child's file beside it.
+struct Intruder {
+    const char* name;
+    void (*put)(const Files::Path& place, const Files::Path& other);
+};
+
+const Intruder intruders[]{
+    {"a link to another file",
+     [](const Files::Path& place, const Files::Path& other) { create_symlink(other, place); }},
+    {"a second name of another file",
+     [](const Files::Path& place, const Files::Path& other) { create_hard_link(other, place); }},
+    {"a pipe", [](const Files::Path& place, const Files::Path&) { mkfifo(place.c_str(), 0600); }},
+    {"a folder",
+     [](const Files::Path& place, const Files::Path&) {
+         Files::CreateFolder(place);
+         Files::Write(place / "inside", "kept");
+     }},
+    {"a file", [](const Files::Path& place, const Files::Path&) { Files::Write(place, "old "); }},
+};
+
+TEST_F(FilesTest, AWriteNeverGoesThroughNorWaitsOnWhatIsInItsPlace) {
+    const Files::Path other = folder / "other.profile";
+    const Files::Path draft = folder / ".child.profile.draft";
+    struct Writer {
+        const char* name;
+        void (*write)(const Files::Path&, std::string_view);
+        Files::Path place;
+    };
+    for (const Writer& writer : {Writer{"replace, its draft", &Files::Replace, draft},
+                                 {"replace, its file", &Files::Replace, file},
+                                 {"write", &Files::Write, file},
+                                 {"append", &Files::Append, file}}) {
+        for (const Intruder& intruder : intruders) {
+            SCOPED_TRACE(std::string(writer.name) + ", " + intruder.name);
+            Files::DeleteFolder(folder);
+            Files::CreateFolder(folder);
+            Files::Write(other, "another child");
+            intruder.put(writer.place, other);
+
+            writer.write(file, "new");
+            const bool appendsToItsOwn =
+                writer.write == &Files::Append && intruder.name == std::string_view("a file");
+            EXPECT_EQ(Files::ReadBytes(file), appendsToItsOwn ? "old new" : "new");
+            EXPECT_EQ(Files::ReadBytes(other), "another child");
+            EXPECT_EQ(Files::EntryAt(draft), Files::Entry::None);
+            // Nothing that may matter to someone is lost: a folder is set aside whole.
+            if (intruder.name == std::string_view("a folder")) {
+                Files::Path aside = writer.place;
+                aside += ".1.damaged";
+                EXPECT_EQ(Files::ReadBytes(aside / "inside"), "kept");
+            }
+        }
     }
 }
 

@@ -38,7 +38,10 @@ TEST_F(PreferencesTest, OutliveTheRunWithTheirTypesAndStayPrivate) {
 
     Preferences::DeleteAll();
     EXPECT_TRUE(Preferences::Save());
-    EXPECT_EQ(Files::ReadText(file) + Files::ReadText(spare), "{}{}");
+    EXPECT_TRUE(Preferences::Keys().empty());
+    // Nothing is left but what marks them as the game's.
+    EXPECT_EQ(Files::ReadText(file), "{\n  \"Preferences.format\": 1\n}");
+    EXPECT_EQ(Files::ReadText(spare), Files::ReadText(file));
 }
 
 TEST_F(PreferencesTest, ReachTheDiskUnaskedWithoutAWriteForEveryChange) {
@@ -74,14 +77,32 @@ TEST_F(PreferencesTest, AFailedWriteIsTriedAgain) {
 
 TEST_F(PreferencesTest, SurviveADamagedFile) {
     Preferences::SetString("Profiles", "Åse");
-    for (auto damage : {"", "{\"Profiles\": \"Å", "[1]", "{\"Profiles\": {}}"}) {
+    QuitApp();
+    const std::string sound = Files::ReadText(spare);
+    // An object that is not the game's, such as another program or a later version may leave, is
+    // refused as damage is, and the spare is not written over with it.
+    const std::string unmarked = R"({"asd": "sdf"})";
+    for (auto damage :
+         {"", "{\"Profiles\": \"Å", "[1]", "{\"Profiles\": {}}", unmarked.c_str(), "missing"}) {
         QuitApp();
-        Files::Write(file, damage);
+        if (damage == std::string_view("missing")) {
+            Files::Delete(file);
+        } else {
+            Files::Write(file, damage);
+        }
         StartApp();
         EXPECT_EQ(Preferences::GetString("Profiles"), "Åse") << damage;
+        EXPECT_FALSE(Preferences::Has("asd"));
+        EXPECT_EQ(Files::ReadText(spare), sound);
         RunFrames();
-        EXPECT_EQ(Files::ReadText(file), Files::ReadText(spare));
+        EXPECT_EQ(Files::ReadText(file), sound);
     }
+
+    // Files from before they were marked are read as they were.
+    QuitApp();
+    for (const auto& path : {file, spare}) Files::Write(path, unmarked);
+    StartApp();
+    EXPECT_EQ(Preferences::GetString("asd"), "sdf");
 
     // With both damaged, both are kept for whoever looks into it, and neither is written over.
     ExpectError("The damaged preferences are kept");

@@ -1,0 +1,240 @@
+#include <filesystem>
+
+#include <sys/stat.h>
+
+#include "game/save/profile.h"
+#include "game/save/save_manager.h"
+#include "platform/storage/files.h"
+#include "platform/storage/folders.h"
+#include "platform/storage/json.h"
+#include "platform/ui/native_dialog.h"
+#include "tests/endurance/household_test.h"
+#include "tests/harness/robot/robot.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+/// A family's device, started as the family starts it, on which something has come to the files
+/// around the saves.
+class AroundTheSaves : public HouseholdTest {
+protected:
+    static constexpr double secondsToTheMap = 20;
+
+    /// Taps away each message, as a parent who reads it does; gives how many there were.
+    int ReachMapTappingMessages() {
+        int messages = 0;
+        const bool reached = RunUntil(
+            [&] {
+                if (NativeDialog::isShowing()) {
+                    ++messages;
+                    Tap(Target(0.03f, 0.03f));
+                }
+                return Scenes::active()->name == "MapScene" && IsInGame() &&
+                       !NativeDialog::isShowing();
+            },
+            secondsToTheMap);
+        if (!reached) throw Error("The map was not reached in " + Scenes::active()->name);
+        return messages;
+    }
+
+    /// The child plays on from where they were, and every child's save holds what they had.
+    void ExpectPlaysOn(const Child& child) {
+        ASSERT_TRUE(SaveManager::ProfileLoaded());
+        EXPECT_EQ(SaveManager::currentProfile()->fileId, child.id);
+        EXPECT_FALSE(Earnings::Of(*SaveManager::currentProfile()).IsBehind(child.earned));
+        ExpectNothingLost();
+    }
+
+    /// Then the save and its last good copy hold what was played.
+    void PlayTwoMissions(const Child& child) {
+        Robot robot(*this);
+        EXPECT_TRUE(robot.PlayMissions(2)) << robot.Describe();
+        ExpectPlaysOn(child);
+        const Earnings played = Earnings::Of(*SaveManager::currentProfile());
+        EXPECT_TRUE(child.earned.IsBehind(played)) << "Nothing was earned in two missions";
+        for (const auto& file :
+             {Profile::GetSaveFilePath(child.id), Profile::GetLastGoodCopyPath(child.id)}) {
+            ASSERT_EQ(Files::EntryAt(file), Files::Entry::File) << file;
+            const auto kept = SaveManager::ReadProfileFromBytes(Files::ReadBytes(file));
+            ASSERT_TRUE(kept) << file;
+            EXPECT_EQ(Earnings::Of(*kept), played) << file;
+        }
+    }
+
+    /// The other children's files, as they are, are all still there.
+    void ExpectUntouched(const std::map<std::string, std::string>& othersFiles) {
+        for (const auto& [name, bytes] : othersFiles) {
+            const auto file = SaveManager::GetSavePath() / name;
+            ASSERT_EQ(Files::EntryAt(file), Files::Entry::File) << name;
+            EXPECT_EQ(Files::ReadBytes(file), bytes) << name;
+        }
+    }
+};
+
+/// Beside the save of the child who plays, a place that the game writes.
+struct Place {
+    const char* name;
+    Files::Path (*of)(const std::string& id);
+};
+
+const Place places[]{
+    {"Draft", [](const std::string&) { return SaveManager::GetSavePath() / ".Temp/temp.txt"; }},
+    {"DraftsFolder", [](const std::string&) { return SaveManager::GetSavePath() / ".Temp"; }},
+    {"LastGoodCopy", [](const std::string& id) { return Profile::GetLastGoodCopyPath(id); }},
+};
+
+/// What may be put there, beside another child's save.
+struct Intruder {
+    const char* name;
+    void (*put)(const Files::Path& place, const Files::Path& othersSave);
+};
+
+const Intruder intruders[]{
+    {"LinkToAnotherChildsSave",
+     [](const Files::Path& place, const Files::Path& other) { fs::create_symlink(other, place); }},
+    {"Pipe", [](const Files::Path& place, const Files::Path&) { ::mkfifo(place.c_str(), 0600); }},
+    {"Folder",
+     [](const Files::Path& place, const Files::Path&) {
+         fs::create_directory(place);
+         Files::Write(place / "inside", "{}");
+     }},
+    {"PlainFile", [](const Files::Path& place,
+                     const Files::Path& other) { Files::Write(place, Files::ReadBytes(other)); }},
+};
+
+struct Intrusion {
+    const Place* place;
+    const Intruder* intruder;
+};
+
+void PrintTo(const Intrusion& intrusion, std::ostream* out) {
+    *out << intrusion.place->name << intrusion.intruder->name;
+}
+
+std::vector<Intrusion> Intrusions() {
+    std::vector<Intrusion> all;
+    for (const Place& place : places) {
+        for (const Intruder& intruder : intruders) all.push_back({&place, &intruder});
+    }
+    return all;
+}
+
+class PlaceBesideASave : public AroundTheSaves, public testing::WithParamInterface<Intrusion> {};
+
+TEST_P(PlaceBesideASave, NeitherLeadsTheGameElsewhereNorHoldsItUp) {
+    RaiseChildren();
+    TolerateErrors();
+    StartApp();
+    Launch();
+    ReachMapTappingMessages();
+    QuitApp();
+    StartApp();
+    const Child& child = children.back();
+    const auto others = OthersFiles();
+    const Files::Path place = GetParam().place->of(child.id);
+    fs::remove_all(place);
+    fs::create_directories(place.parent_path());
+    GetParam().intruder->put(place, Profile::GetSaveFilePath(children.front().id));
+
+    // It is no save, and so there is nothing to tell.
+    StartApp();
+    Launch();
+    EXPECT_EQ(ReachMapTappingMessages(), 0);
+    ExpectPlaysOn(child);
+    PlayTwoMissions(child);
+    ExpectUntouched(others);
+}
+
+INSTANTIATE_TEST_SUITE_P(Intrusions, PlaceBesideASave, testing::ValuesIn(Intrusions()),
+                         [](const auto& info) { return testing::PrintToString(info.param); });
+
+/// The files that hold the family's list of children, as something has left them.
+struct ListHarm {
+    const char* name;
+    /// Given what the file held, what it holds now.
+    std::string (*main)(const std::string& was);
+    std::string (*spare)(const std::string& was);
+    /// Whether the list comes back from the saves, and the parent is told so, rather than from
+    /// the spare.
+    bool isRecovered;
+};
+
+std::string Same(const std::string& was) {
+    return was;
+}
+
+/// A JSON object, and so readable, that holds no list of children.
+std::string Unrelated(const std::string&) {
+    return R"({"asd": "sdf"})";
+}
+
+/// As a later version might keep them.
+std::string LaterShape(const std::string& was) {
+    return WriteJson(Json{{"format", 2}, {"values", ParseJson(was)}});
+}
+
+std::string CutInHalf(const std::string& was) {
+    return was.substr(0, was.size() / 2);
+}
+
+void PrintTo(const ListHarm& harm, std::ostream* out) {
+    *out << harm.name;
+}
+
+class FamilysList : public AroundTheSaves, public testing::WithParamInterface<ListHarm> {
+protected:
+    /// How many children the family's list in that file of preferences holds.
+    static int ListedIn(const Files::Path& file) {
+        const Json preferences = ParseJson(Files::ReadBytes(file));
+        for (const auto& [key, value] : preferences.items()) {
+            if (key.ends_with("Profiles")) {
+                return static_cast<int>(ParseJson(value.get<std::string>()).at("profiles").size());
+            }
+        }
+        return 0;
+    }
+};
+
+TEST_P(FamilysList, IsNeverLostWhileTheChildrensSavesAreThere) {
+    RaiseChildren();
+    TolerateErrors();
+    StartApp();
+    const Files::Path main = Folders::platform() / "preferences.json";
+    const Files::Path spare = Folders::platform() / "preferences.spare.json";
+    const std::string was = Files::ReadBytes(spare);
+    ASSERT_EQ(ListedIn(spare), 3);
+    Files::Write(main, GetParam().main(was));
+    Files::Write(spare, GetParam().spare(was));
+
+    // The child who played last plays on, and the parent hears once of a list that was lost.
+    StartApp();
+    Launch();
+    EXPECT_EQ(ReachMapTappingMessages(), GetParam().isRecovered ? 1 : 0);
+    const Child& child = children.back();
+    ExpectPlaysOn(child);
+    // The spare is never written over with what was refused.
+    EXPECT_EQ(ListedIn(spare), 3);
+    PlayTwoMissions(child);
+
+    // And the list lasts, as the parent sees it.
+    StartApp();
+    Launch();
+    EXPECT_EQ(ReachMapTappingMessages(), 0);
+    LeaveGame();
+    for (const Child& each : children) {
+        WaitFor(each.nickname, [&] {
+            return Captioned(each.nickname) && Target(Captioned(each.nickname)).IsReachable();
+        });
+    }
+    EXPECT_EQ(family().ProfileManager->count(), 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Harms, FamilysList,
+                         testing::Values(ListHarm{"Unrelated", &Unrelated, &Same, false},
+                                         ListHarm{"LaterShape", &LaterShape, &Same, false},
+                                         ListHarm{"BothDamaged", &CutInHalf, &CutInHalf, true},
+                                         ListHarm{"BothUnrelated", &Unrelated, &Unrelated, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
