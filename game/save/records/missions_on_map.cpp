@@ -73,5 +73,4 @@ void MissionsOnMap::Describe(JsonFields& f) {
     f("world_2", world_2);
     f("world_3", world_3);
     f.WrittenOnly("hasCompletedTutorial", [&] { return hasCompletedTutorial(); });
-    f.Later(later);
 }
