@@ -32,9 +32,10 @@
 // FormatError that says where.
 //
 // A file that only this program writes, a save, is read with JsonOptions::strict: every value must
-// be of its kind there, null too but where a record declares with `f.OrNull` that older versions
-// wrote it, and every record must keep what it does not know. One without a `later` is a mistake
-// of the program's, which the first strict reading of it throws as an InvalidOperationError.
+// be of its kind there, and null is refused too, but for a text and where a record declares with
+// `f.OrNull` that older versions wrote it; and every record must keep what it does not know. One
+// without a `later` is a mistake of the program's, which the first strict reading of it throws as
+// an InvalidOperationError.
 
 /// Takes a record's members one by one, to write them or to read them.
 class JsonFields {

@@ -188,14 +188,15 @@ protected:
         return messages;
     }
 
-    /// Three children, and the last one plays two missions: the save that the walk takes.
+    /// Three children, and the last one plays four missions: the save that the walk takes, whose
+    /// bubbles have left results of their own.
     void MakeSaveByPlay() {
         RaiseChildren(Language::US_English, 12);
         StartApp();
         Launch();
         ReachMapTappingMessages();
         Robot robot(*this);
-        ASSERT_TRUE(robot.PlayMissions(2)) << robot.Describe();
+        ASSERT_TRUE(robot.PlayMissions(4)) << robot.Describe();
         KeepData();
     }
 
