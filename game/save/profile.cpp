@@ -34,7 +34,6 @@ struct Profile::Records {
     std::optional<int> readPlayTime;
     /// The language that the file named, which this version lacks, and the one played instead.
     std::optional<std::pair<Language, Language>> laterLanguage;
-    LaterMembers later;
 };
 
 Profile::Profile()
@@ -170,11 +169,11 @@ void Profile::Describe(JsonFields& f) {
     // Older versions left these two null until they first kept anything in them.
     if (f.isReading()) {
         achievements.isMissing = true;  // Until the record is read.
-        if (!f.TakeIfNull("achievements")) f("achievements", achievements);
+        f.OrNull("achievements", achievements);
     } else if (!achievements.isMissing) {
         f("achievements", achievements);
     }
-    if (!f.isReading() || !f.TakeIfNull("help")) f("help", help);
+    f.OrNull("help", help);
     f("creationDate", creationDate);
     if (f.isReading()) {
         f("playTime", records_->readPlayTime);
@@ -182,7 +181,6 @@ void Profile::Describe(JsonFields& f) {
         f.WrittenOnly("playTime", [this] { return playTime(); });
     }
     f.WrittenOnly("gameVersion", [] { return Device::app().version; });
-    f.Later(records_->later);
 }
 
 void Profile::AdoptReadPlayTime() {

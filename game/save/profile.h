@@ -48,6 +48,8 @@ public:
     AchievementProgression& achievements;  // records/achievement_progression.h
     HelperData help;
     SimpleDate creationDate = SimpleDate::Today();
+    /// What a later version added, kept for it.
+    LaterMembers later{};
 
     /// Seconds played. They change all the time, so they are kept in a preference of the file id.
     int playTime() const;

@@ -66,9 +66,9 @@ std::shared_ptr<Profile> Parse(std::string_view bytes) {
         // Every save names its file. An object without that, such as {}, would pass for a
         // new child with nothing done, and replace the save that it was meant to be.
         if (!json.is_object() || !json.contains("fileId")) throw FormatError("It names no file.");
-        // A save always holds every record, so null in one's place is damage, as any other
-        // value is that is no record.
-        return FromJson<std::shared_ptr<Profile>>(json, {.refuseNullRecords = true});
+        // Only this program writes saves, so a value of the wrong kind anywhere, null among them
+        // but where older versions wrote it, is damage.
+        return FromJson<std::shared_ptr<Profile>>(json, {.strict = true});
     } catch (const FormatError& error) {
         throw FormatError(fmt::format("Error: Profile Could Not Load! {}", error.what()));
     }
@@ -158,9 +158,6 @@ void MendOutOfRange(Profile& profile) {
             profile.book.bookProgress, [](const auto& word) { return word && word->isSolved(); });
         AtLeast(game.starsEarned, static_cast<int>(solved), profile.fileId, "stars");
     }
-    AtLeast(game.projectedStarsEarned, 0, profile.fileId, "projected stars");
-    AtLeast(game.goldCoins, 0, profile.fileId, "coins");
-    AtLeast(game.lifetimeRevenue, 0, profile.fileId, "coins earned in all");
     // Below the first, the step of the tutorial is nearest to the steps that it has done, the
     // complete ones at its head; with none, the first.
     MissionsOnMap& missions = profile.map.missionsOnMap;

@@ -21,5 +21,8 @@ struct SimpleDate {
     /// "34/2023".
     std::string ToString() const;
 
+    /// What a later version added, kept for it.
+    LaterMembers later{};
+
     void Describe(JsonFields& f);
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <concepts>
+#include <limits>
 #include <numbers>
 
 #include <glm/glm.hpp>
@@ -50,6 +52,22 @@ inline const Quat noRotation{1, 0, 0, 0};
 inline float Clamp01(float value) {
     return value < 0 ? 0 : value > 1 ? 1 : value;
 }
+/// The sum, or the nearest end of the range where it would wrap: a count that a file gives may
+/// lie anywhere in it, and one more must not turn it negative.
+template <std::integral T>
+constexpr T SaturatingAdd(T value, T amount) {
+    T sum;
+    if (!__builtin_add_overflow(value, amount, &sum)) return sum;
+    return amount > 0 ? std::numeric_limits<T>::max() : std::numeric_limits<T>::min();
+}
+
+template <std::integral T>
+constexpr T SaturatingSubtract(T value, T amount) {
+    T difference;
+    if (!__builtin_sub_overflow(value, amount, &difference)) return difference;
+    return amount < 0 ? std::numeric_limits<T>::max() : std::numeric_limits<T>::min();
+}
+
 /// Unlike std::clamp it accepts crossed bounds: the lower is tested first.
 template <class T>
 T Clamp(T value, T low, T high) {

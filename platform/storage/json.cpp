@@ -139,6 +139,12 @@ void JsonFields::Later(LaterMembers& later) {
     later.members_ = unknown.is_null() ? nullptr : std::make_shared<const Json>(std::move(unknown));
 }
 
+void JsonFields::NoLater(std::string_view record) const {
+    if (!in_ || !in_->options().strict) return;
+    throw InvalidOperationError(
+        fmt::format("A record read strictly keeps no members that it does not know: {}", record));
+}
+
 void JsonFields::Fail(std::string_view name, std::string_view problem) const {
     if (const JsonReader* member = Find(name)) member->Fail(problem);
     const std::string message = fmt::format("{}: {}", name, problem);

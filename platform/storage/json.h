@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -25,10 +26,16 @@
 //
 // A member is a record or any type of json_forms.h. An empty std::optional or std::shared_ptr is
 // null. Reading makes each record anew and then replaces the members that are found; the others
-// keep the values they were made with, and so does one that is null but cannot be absent, unless
-// JsonOptions::refuseNullRecords says that a null record is damage. Unknown members are ignored,
-// or kept by a record that ends with `f.Later(later);` (a LaterMembers of its own), so that what
-// a later version wrote is written again. Every failure is a FormatError that says where.
+// keep the values they were made with, and so does one that is null but cannot be absent. Unknown
+// members are ignored, unless the record has a `LaterMembers later;`: it then keeps them, and they
+// are written again after its own, so that what a later version wrote stays. Every failure is a
+// FormatError that says where.
+//
+// A file that only this program writes, a save, is read with JsonOptions::strict: every value must
+// be of its kind there, and null is refused too, but for a text and where a record declares with
+// `f.OrNull` that older versions wrote it; and every record must keep what it does not know. One
+// without a `later` is a mistake of the program's, which the first strict reading of it throws as
+// an InvalidOperationError.
 
 /// Takes a record's members one by one, to write them or to read them.
 class JsonFields {
@@ -70,15 +77,30 @@ public:
         member = *value;
     }
 
+    /// A member that older versions wrote as null, as they did an absent record or list: then it
+    /// stays as it was made, in a strict reading too.
+    template <class T>
+    void OrNull(std::string_view name, T& member) {
+        if (!TakeIfNull(name)) (*this)(name, member);
+    }
+
+    /// A member that older versions wrote and that this one neither needs nor writes.
+    void Ignored(std::string_view name) {
+        if (!out_) Take(name);
+    }
+
     /// Whether the object being read has this member, be it null or not.
     bool Has(std::string_view name) const { return Find(name) != nullptr; }
     /// Takes the member if the object being read has it as null, and tells whether it did.
     bool TakeIfNull(std::string_view name);
 
-    /// After the last member: what the object being read holds besides the members taken, in
-    /// their order, as a later version may have written it; and in writing, those same members
-    /// again, after the others, but for one that has been written.
+    /// After the last member, for the form of a record that keeps them: what the object being
+    /// read holds besides the members taken, in their order, as a later version may have written
+    /// it; and in writing, those same members again, after the others, but for one that has been
+    /// written.
     void Later(LaterMembers& later);
+    /// After the last member, for the form of one that keeps none: in a strict reading it throws.
+    void NoLater(std::string_view record) const;
 
     /// Refuses the value that was read for a member.
     [[noreturn]] void Fail(std::string_view name, std::string_view problem) const;
@@ -98,19 +120,38 @@ private:
     std::vector<bool> taken_;
 };
 
+namespace detail {
+
+/// Whether a record keeps the members that it does not know: see json.h.
 template <class T>
-    requires requires(T& record, JsonFields& fields) { record.Describe(fields); }
+concept KeepsLaterMembers = requires(T& record) {
+    { record.later } -> std::same_as<LaterMembers&>;
+};
+
+template <class T>
+void DescribeWhole(JsonFields& fields, T& record) {
+    record.Describe(fields);
+    if constexpr (KeepsLaterMembers<T>) {
+        fields.Later(record.later);
+    } else {
+        fields.NoLater(typeid(T).name());
+    }
+    fields.Finish();
+}
+
+}  // namespace detail
+
+template <detail::Record T>
 struct JsonForm<T> {
     static void Write(JsonWriter out, const T& record) {
         JsonFields fields(out);
-        const_cast<T&>(record).Describe(fields);
+        detail::DescribeWhole(fields, const_cast<T&>(record));
     }
     static void Read(const JsonReader& in, T& record) {
         // One that cannot be assigned has an identity, and is filled where it stands.
         if constexpr (std::is_move_assignable_v<T> && std::default_initializable<T>) record = T();
         JsonFields fields(in);
-        record.Describe(fields);
-        fields.Finish();
+        detail::DescribeWhole(fields, record);
     }
 };
 
@@ -151,6 +192,5 @@ void ReadJsonInto(std::string_view text, auto& record, const JsonOptions& option
     const Json json = ParseJson(text);
     const JsonReader in(json, options);
     JsonFields fields(in);
-    record.Describe(fields);
-    fields.Finish();
+    detail::DescribeWhole(fields, record);
 }

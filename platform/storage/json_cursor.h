@@ -22,9 +22,13 @@ struct JsonOptions {
     bool ignoreCase = false;
     /// Reading: a member that the record does not list is an error. For files that people write.
     bool rejectUnknown = false;
-    /// Reading: null where a record is held by value is an error, as any other value that is no
-    /// record is. For files that only this program writes, which never hold one there.
-    bool refuseNullRecords = false;
+    /// Reading: a file that only this program writes, such as a save, whose every value is of its
+    /// kind at every depth. Null is an error wherever its type has no absent value, as any value of
+    /// another kind is, but for a text, which the format writes as null when it is absent, and for
+    /// a member that its record reads with JsonFields::OrNull, where older versions wrote null.
+    /// Every record keeps what it does not know (see json.h), and one that cannot is an error of
+    /// the program, not of the file.
+    bool strict = false;
 };
 
 /// The place in a document where one value is to be written. Only a JsonForm needs it.
@@ -79,6 +83,8 @@ public:
     std::vector<JsonReader> Members() const;
 
     [[noreturn]] void Fail(std::string_view problem) const;
+    /// Where it lies in the document, for a message.
+    std::string Where() const { return Path(); }
 
 private:
     JsonReader Below(const Json& value, std::string_view name, int index) const;

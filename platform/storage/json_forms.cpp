@@ -1,6 +1,8 @@
 #include "platform/storage/json_forms.h"
 
 #include "platform/calendar/date_time.h"
+#include "platform/core/error.h"
+#include "platform/core/log.h"
 #include "platform/storage/json.h"
 #include "platform/text/strings.h"
 #include "platform/text/unicode.h"
@@ -57,6 +59,8 @@ void CompiledJsonForm<T>::Write(JsonWriter out, const T& value) {
         out.Text(value);
     } else if constexpr (std::same_as<T, Json>) {
         out.Tree(value);
+    } else if constexpr (std::same_as<T, Tally>) {
+        out.Integer(value);
     } else if constexpr (std::same_as<T, DateTime>) {
         const bool unset = value.ticks() == 0 && value.kind() == DateTimeKind::Unspecified;
         out.Text(unset ? "0001-01-01T00:00:00" : value.ToIso8601());
@@ -78,11 +82,20 @@ void CompiledJsonForm<T>::Read(const JsonReader& in, T& value) {
         value = in.Text();
     } else if constexpr (std::same_as<T, Json>) {
         value = in.Tree();
+    } else if constexpr (std::same_as<T, Tally>) {
+        const auto number =
+            in.Integer(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+        if (number < 0) Log::Warning("{} is {}, which as a count is none", in.Where(), number);
+        value = static_cast<int>(number);
     } else if constexpr (std::same_as<T, DateTime>) {
         const auto time = DateTime::Parse(in.Text());
         if (!time) in.Fail("expected a date");
         value = *time;
     } else {
+        // It has nowhere to keep what a later version may add to it.
+        if (in.options().strict) {
+            throw InvalidOperationError("A strict reading holds vectors as records of their own");
+        }
         value = T(0);
         DescribeVector(JsonFields(in), value);
     }
@@ -95,6 +108,7 @@ template struct CompiledJsonForm<char32_t>;
 template struct CompiledJsonForm<std::string>;
 template struct CompiledJsonForm<Json>;
 template struct CompiledJsonForm<DateTime>;
+template struct CompiledJsonForm<Tally>;
 template struct CompiledJsonForm<Vec2>;
 template struct CompiledJsonForm<Vec3>;
 

@@ -12,6 +12,7 @@
 
 #include "platform/core/math.h"
 #include "platform/core/ordered_map.h"
+#include "platform/core/tally.h"
 #include "platform/storage/json_cursor.h"
 #include "platform/storage/json_fwd.h"
 
@@ -36,12 +37,22 @@ inline constexpr bool canBeAbsent<std::shared_ptr<T>> = true;
 template <class T>
 concept Record = requires(T& record, JsonFields& fields) { record.Describe(fields); };
 
+/// In a strict reading, whether null is a value of the type, or else one that leaves it as made.
+/// A shared object is no absent value there: it is shared, and null never stands for it.
+template <class T>
+inline constexpr bool canBeNullWhenStrict = std::same_as<T, Json> || std::same_as<T, std::string>;
+template <class T>
+inline constexpr bool canBeNullWhenStrict<std::optional<T>> = true;
+
+/// Null leaves a value as it was made, unless null is a value of its type; in a strict reading it
+/// is an error but where canBeNullWhenStrict.
 template <class T>
 void ReadUnlessNull(const JsonReader& in, T& value) {
-    if (canBeAbsent<T> || !in.isNull()) return JsonForm<T>::Read(in, value);
-    if constexpr (Record<T>) {
-        if (in.options().refuseNullRecords) in.Fail("null where a record belongs");
+    if (!in.isNull()) return JsonForm<T>::Read(in, value);
+    if (in.options().strict) {
+        if constexpr (!canBeNullWhenStrict<T>) in.Fail("null where a value belongs");
     }
+    if constexpr (canBeAbsent<T>) JsonForm<T>::Read(in, value);
 }
 
 template <class T>
@@ -113,7 +124,9 @@ concept OneOf = (std::same_as<T, Others> || ...);
 }  // namespace detail
 
 /// A character is a text of that character. A date is ISO 8601. A vector has "x", "y" and "z".
-template <detail::OneOf<bool, float, double, char32_t, std::string, Json, DateTime, Vec2, Vec3> T>
+/// A tally below 0, as no play leaves one, is read as 0, with a line in the log.
+template <
+    detail::OneOf<bool, float, double, char32_t, std::string, Json, DateTime, Vec2, Vec3, Tally> T>
 struct JsonForm<T> : detail::CompiledJsonForm<T> {};
 
 template <detail::OneOf<int, unsigned, short, std::uint16_t, std::uint8_t, long, long long> T>

@@ -11,8 +11,9 @@ using Json = nlohmann::ordered_json;
 class JsonFields;
 
 /// The members of an object read that its record does not list, as a later version may have
-/// written them, kept to be written again. A record that keeps them ends its Describe with
-/// `f.Later(later);`. Copies share them, and nothing changes them.
+/// written them, kept to be written again. A record keeps them by having one named `later`, which
+/// the reading fills and the writing writes out (json.h). Copies share them, and nothing changes
+/// them.
 class LaterMembers {
 public:
     bool empty() const { return !members_; }

@@ -27,6 +27,7 @@
 #include "platform/core/color.h"
 #include "platform/core/error.h"
 #include "platform/core/log.h"
+#include "platform/core/math.h"
 #include "platform/core/random.h"
 #include "platform/text/text_style.h"
 #include "platform/text/unicode.h"
@@ -203,10 +204,11 @@ void PuzzleButton::CountStar() const {
     const auto starsBy = [&](int chapter) {
         return BookWordManager::GetTotalAmountOfWordsByTheEndOfChapter(chapter, profile->language);
     };
-    profile->game.projectedStarsEarned++;
-    if (profile->game.starsEarned >= starsBy(BookData::chapterCount)) return;
+    GameData& game = profile->game;
+    game.projectedStarsEarned++;
+    if (game.starsEarned >= starsBy(BookData::chapterCount)) return;
 
-    const int stars = ++profile->game.starsEarned;
+    const int stars = game.starsEarned = Math::SaturatingAdd(game.starsEarned, 1);
     EventHelper::onStarCollected.Raise();
     EventHelper::onWordComplete.Raise(behindButtonTextMesh->text());
     for (int chapter = 1; chapter <= BookData::chapterCount; chapter++) {

@@ -70,8 +70,8 @@ void SendLock(const Profile& child, Text outcome, Text kind, const ITestResult& 
     AnalyticsProperties properties;
     const auto* choice = dynamic_cast<const ChoiceLockResult*>(&result);
     if (choice) {
-        properties.Set("attempts", choice->attempts);
-        properties.Set("alternatives", choice->numberOfAlternatives);
+        properties.Set("attempts", int{choice->attempts});
+        properties.Set("alternatives", int{choice->numberOfAlternatives});
     }
     properties.Set("solution", result.solution);
     properties.Set("duration", choice ? choice->duration
@@ -105,7 +105,7 @@ void LatchBook(const Ref<Object>& owner) {
     WithChild(EventHelper::onWordComplete, owner, [](const Profile& child, Text word) {
         Send("Complete Word", {{"word", word}});
         Set("last_word_completed", word);
-        Set("total_words_completed", child.game.projectedStarsEarned);
+        Set("total_words_completed", int{child.game.projectedStarsEarned});
     });
     EventHelper::onPageComplete.Subscribe(owner, [](const Ref<Tumo::BookPage>& page) {
         Send("Complete Page", {{"page_index", page->GetPageIndex()}});
@@ -125,7 +125,7 @@ void LatchBook(const Ref<Object>& owner) {
 void LatchReading(const Ref<Object>& owner) {
     WithChild(EventHelper::onCrystalBroken, owner, [](const Profile& child, const auto&) {
         Send("Tapped Crystal", {{"total_levels_completed", Levels(child)}});
-        Set("total_number_of_crystals_taps", child.help.crystalsTouched);
+        Set("total_number_of_crystals_taps", int{child.help.crystalsTouched});
     });
     WithChild(EventHelper::onBubbleSolved, owner,
               [](const Profile& child, Text word, int attempts) {
@@ -166,7 +166,7 @@ void LatchLevels(const Ref<Object>& owner) {
                                     {"100_percent", fully},
                                     {"total_levels_completed", levels}});
             Set("total_levels_completed", levels);
-            Set("total_coins_earned", child.game.lifetimeRevenue);
+            Set("total_coins_earned", int{child.game.lifetimeRevenue});
         });
     WithChild(EventHelper::onLevelQuitPrematurely, owner,
               [](const Profile& child, Text name, World world, float seconds, bool isBonus) {

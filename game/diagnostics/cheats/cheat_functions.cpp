@@ -100,7 +100,7 @@ void CheatFunctions::AddGold(int amount) {
     if (!SaveManager::ProfileLoaded()) return;
     const auto profile = SaveManager::currentProfile();
     const auto coins = std::int64_t{amount} * Globals::gameConstants().goldPrGoldsack;
-    for (const int before : {0, profile->game.goldCoins, profile->game.lifetimeRevenue}) {
+    for (const int before : {0, int{profile->game.goldCoins}, int{profile->game.lifetimeRevenue}}) {
         if (!std::in_range<int>(before + coins)) return Log::Info(invalidGold);
     }
     ScoreManager::AddGoldDirectly(static_cast<int>(coins));

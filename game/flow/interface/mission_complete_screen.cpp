@@ -1,5 +1,8 @@
 #include "game/flow/interface/mission_complete_screen.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <numeric>
 
 #include "family/shell/dialogs/rate_app_request.h"
@@ -77,9 +80,11 @@ Routine MissionCompleteScreen::Count() {
 
 Routine MissionCompleteScreen::CountCollectedGold() {
     const int collected = ScoreManager::instance->GetPercivedAmountOfCoins();
-    const int before = std::max(ScoreManager::GetCurrentNumberOfCoins() +
-                                    SaveManager::currentProfile()->game.goldCoins - collected,
-                                0);
+    // Wider, for the coins of a save may be the most that it can hold.
+    const int before = static_cast<int>(
+        std::clamp<std::int64_t>(std::int64_t{ScoreManager::GetCurrentNumberOfCoins()} +
+                                     SaveManager::currentProfile()->game.goldCoins - collected,
+                                 0, std::numeric_limits<int>::max()));
     ScoreManager::instance->SetPercivedNumberOfGoldSacks(before / GoldPerSack());
     coinsInSack_ = before % GoldPerSack();
     coinsShown_ = before;

@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include "platform/core/tally.h"
 #include "platform/scene/behaviour.h"
 
 class CanvasGroup;
@@ -49,7 +50,8 @@ private:
     static void Earn(float progress);
 
     int coinsInSack_ = 0;
-    int coinsShown_ = 0;
+    /// It stops at the most, as the coins of the save do.
+    Tally coinsShown_ = 0;
     float progressThisLevel_ = 0;
     float defaultLocalScaleY_ = 1;
 };

@@ -24,6 +24,8 @@ constexpr float secondsBetweenReveals = 0.3f;
 constexpr std::array mapWorlds{World::world1, World::world2, World::world3};
 
 bool HasKeywords(const MissionIdentifierObject& record, const Profile& profile) {
+    // Without any, the level could never be finished.
+    if (record.keywordsGUIDS.empty()) return false;
     return std::ranges::all_of(record.keywordsGUIDS, [&](const std::string& guid) {
         return record.postBookMission ? BookWordManager::IsPostBookWord(profile, guid)
                                       : BookWordManager::IsBookWord(guid, profile.language);

@@ -273,14 +273,19 @@ std::shared_ptr<Mission> MissionManager::ReplaceMission(Profile& profile,
     const auto bonusLevel =
         drawsBonus ? MissionCreator::GetNewLevel(World::space, mission->vowels) : nullptr;
     const bool isBonus = bonusLevel != nullptr;
-    int& sinceBonus = profile.map.levelsGeneratedSinceBonusLevel;
+    Tally& sinceBonus = profile.map.levelsGeneratedSinceBonusLevel;
     if (isBonus) {
         mission->level = bonusLevel;
         mission->isBonusMission = true;
         Tamrion::Helpers::EventHelper::onSpaceMissionCreated.Raise(mission->level->sceneName,
                                                                    sinceBonus);
     }
-    sinceBonus = isBonus ? 0 : sinceBonus + 1;
+    // A tally counts on without wrapping.
+    if (isBonus) {
+        sinceBonus = 0;
+    } else {
+        ++sinceBonus;
+    }
 
     MissionIdentifierObject record = GetMissionIdentifier(*mission);
     record.nodeIndex = mission->nodeIndex =

@@ -150,6 +150,7 @@ void ScoreManager::WriteTempGoldToSaveData() {
 
 void ScoreManager::AddGoldDirectly(int amount) {
     GameData& game = SaveManager::currentProfile()->game;
+    // Both are tallies, which saturate where a save's large number would wrap.
     game.goldCoins += amount;
     if (amount > 0) game.lifetimeRevenue += amount;
 }

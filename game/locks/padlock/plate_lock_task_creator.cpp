@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "family/shell/family_manager.h"
 #include "family/shell/services/event_manager.h"
@@ -62,6 +63,18 @@ void NotifyTumo() {
         family->ZevrinEventManager->TriggerMilestoneEvent("CrackedReadingCode");
 }
 
+/// A save may hold any numbers here, and the padlock keeps to its own.
+void KeepInRange(PlateLockProgress& p) {
+    p.maxNumberOfLettersForPadlock =
+        std::clamp(p.maxNumberOfLettersForPadlock, 1, absoluteMaxLetters);
+    p.maxLevenshteinDistanceForPadlock =
+        std::clamp(p.maxLevenshteinDistanceForPadlock, 0, absoluteMaxLetters);
+    float& count = p.padlockAlternativeCount;
+    count = std::isfinite(count) ? std::clamp(count, 1.f, float{mostAlternatives}) : 1;
+    p.previousPadlockProgressPoint =
+        std::clamp(p.previousPadlockProgressPoint, 0, int{p.padlocksAnsweredCorrectly});
+}
+
 void SetWordLength(PlateLockProgress& p, int letters) {
     p.maxNumberOfLettersForPadlock = std::clamp(letters, 1, absoluteMaxLetters);
 }
@@ -118,6 +131,7 @@ std::string Describe(const PlateLockProgress& p) {
 
 void PlateLockTaskCreator::NotifyTaskCompleted(const std::string& answer, bool correctOnFirstTry) {
     PlateLockProgress& p = Curriculum().plateLockProgress;
+    KeepInRange(p);
     auto& history = p.padlockResultHistory;
     std::shift_left(history.begin(), history.end(), 1);
     history.back() = correctOnFirstTry;
@@ -172,6 +186,7 @@ PlateLockTaskCreator::Words PlateLockTaskCreator::GenerateTask() {
             "automatically. Please review PadlockTaskCreator!");
         p.padlockAlternativeCount = mostAlternatives;
     }
+    KeepInRange(p);
     return GenerateTask(static_cast<int>(p.padlockAlternativeCount), p.maxNumberOfLettersForPadlock,
                         p.maxLevenshteinDistanceForPadlock, p.padlockForceSameFirstLetter);
 }

@@ -8,6 +8,7 @@
 #include "game/save/curriculum/curriculum_data.h"
 #include "game/save/save_manager.h"
 #include "platform/core/log.h"
+#include "platform/core/math.h"
 #include "platform/core/random.h"
 #include "platform/core/static.h"
 #include "platform/storage/json.h"
@@ -90,7 +91,7 @@ void Progression::CompletePuzzle(const std::string& answer, int numberOfAlternat
         record.SetStreak(0);
         if (length == 1) curriculum.letterCollection.UncollectLetter(answer);
     } else {
-        if (scores) record.SetStreak(record.streak() + 1);
+        if (scores) record.SetStreak(Math::SaturatingAdd(record.streak(), 1));
         if (length == 1 && numberOfAlternatives >= ladder.minAlternativesForLetterCollection)
             curriculum.letterCollection.CollectLetter(answer, test);
     }

@@ -1,6 +1,7 @@
 #include "game/obstacles/bubbles/bubble_spawner.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "game/foundation/config/globals.h"
 #include "game/foundation/current_language.h"
@@ -11,6 +12,7 @@
 #include "game/save/curriculum/curriculum_data.h"
 #include "game/save/save_manager.h"
 #include "platform/core/log.h"
+#include "platform/core/math.h"
 #include "platform/core/random.h"
 #include "platform/text/unicode.h"
 
@@ -27,7 +29,8 @@ std::vector<BubblePair>& Progress() {
 
 int NumberOfBubblesSolved() {
     int sum = 0;
-    for (const BubblePair& pair : Progress()) sum += pair.numberOfTimesSolved;
+    for (const BubblePair& pair : Progress())
+        sum = Math::SaturatingAdd(sum, int{pair.numberOfTimesSolved});
     return sum;
 }
 
@@ -75,7 +78,9 @@ std::deque<BubbleWord> BubbleSpawner::FindBubblesToSpawn(const std::vector<Bubbl
         }
     }
     std::ranges::stable_sort(candidates, {}, [](const BubblePair* pair) {
-        return pair->difficulity + difficultyPerSolution * pair->numberOfTimesSolved;
+        // Wider, for a save may give either number at its largest.
+        return std::int64_t{pair->difficulity} +
+               std::int64_t{difficultyPerSolution} * pair->numberOfTimesSolved;
     });
     candidates.resize(std::min(count, candidates.size()));
 

@@ -19,6 +19,7 @@
 #include "game/save/records/house_data.h"
 #include "game/save/save_manager.h"
 #include "platform/core/log.h"
+#include "platform/core/math.h"
 #include "platform/core/static.h"
 #include "platform/text/unicode.h"
 
@@ -42,7 +43,7 @@ Trackables& Counts() {
 }
 
 void Add(AchievementProgression::Count& count, int amount = 1) {
-    count.Set(count.Get() + amount);
+    count.Set(Math::SaturatingAdd(count.Get(), amount));
 }
 
 void SetForActorAndAnybody(AchievementProgression::FlagPerVerozero& flags, ActorIndex actor) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/foundation/language.h"
+#include "platform/core/tally.h"
 #include "platform/storage/json_fwd.h"
 
 /// A word of the bubble game, and how often the child has put it together.
@@ -15,8 +16,11 @@ struct BubblePair {
     std::string word;
     /// Each once, and as the Verozeros' own vowels rather than variants of them.
     std::vector<std::string> containedVowels;
-    int numberOfTimesSolved = 0;
+    Tally numberOfTimesSolved = 0;
     int difficulity = 0;
+
+    /// What a later version added, kept for it.
+    LaterMembers later{};
 
     void Describe(JsonFields& f);
 };

@@ -43,7 +43,9 @@ std::vector<BubblePair> CurriculumData::UpdatedBubbleData(const std::vector<Bubb
     std::vector<BubblePair> pairs = PopulateBubbleData(language);
     for (BubblePair& pair : pairs) {
         const auto known = std::ranges::find(saved, pair.word, &BubblePair::word);
-        if (known != saved.end()) pair.numberOfTimesSolved = known->numberOfTimesSolved;
+        if (known == saved.end()) continue;
+        pair.numberOfTimesSolved = known->numberOfTimesSolved;
+        pair.later = known->later;
     }
     return pairs;
 }
@@ -80,11 +82,11 @@ void CurriculumData::Describe(JsonFields& f) {
     // Files without them are from when there was only one language.
     if (f.isReading() && !f.Has("bubbleProgress"))
         bubbleProgress = PopulateBubbleData(Language::Norwegian);
-    f("bubbleProgress", bubbleProgress);
+    // Older versions could leave it null, which loading the profile fills again.
+    f.OrNull("bubbleProgress", bubbleProgress);
     f("foundVowels", foundVowels);
     f("consonantsFound", consonantsFound);
     DescribeReportLists(f);
     f("numberOfVerozerosReleased", numberOfVerozerosReleased);
     f.WrittenOnly("tumoIndicatorString", tumoIndicatorString);
-    f.Later(later);
 }

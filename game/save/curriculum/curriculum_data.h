@@ -11,6 +11,7 @@
 #include "game/save/curriculum/lock_progression.h"
 #include "game/save/curriculum/test_results.h"
 #include "game/save/report/report_lists.h"
+#include "platform/core/tally.h"
 #include "platform/storage/json_fwd.h"
 
 /// What a child has been tested on and how it went, with the lists of the parents' report.
@@ -20,12 +21,12 @@ struct CurriculumData : ReportLists {
     explicit CurriculumData(Language language) : bubbleProgress(PopulateBubbleData(language)) {}
 
     bool hasCrackedTheReadingCode = false;
-    int minutesPlayedWhenReadingCodeWasCracked = 0;
+    Tally minutesPlayedWhenReadingCodeWasCracked = 0;
     std::vector<std::shared_ptr<WritingLockResult>> writingLockResults;
     std::vector<std::shared_ptr<PlateLockResult>> plateLockResults;
     std::vector<std::shared_ptr<SpinnerLockResult>> spinnerLockResult;
     std::vector<std::shared_ptr<BubbleResult>> bubbleResults;
-    int numberOfLocksOpenedSuccessfully = 0;
+    Tally numberOfLocksOpenedSuccessfully = 0;
     LetterCollection letterCollection;
     LetterLockProgress writingLockProgress;
     PlateLockProgress plateLockProgress;
@@ -34,7 +35,7 @@ struct CurriculumData : ReportLists {
     std::vector<BubblePair> bubbleProgress;
     std::vector<std::string> foundVowels{"o"};
     std::vector<std::string> consonantsFound;
-    int numberOfVerozerosReleased = 0;
+    Tally numberOfVerozerosReleased = 0;
 
     /// To the list of its kind.
     void AddTestResult(const std::shared_ptr<ITestResult>& result);
@@ -49,7 +50,7 @@ struct CurriculumData : ReportLists {
                                                      Language language);
 
     /// What a later version added, kept for it.
-    LaterMembers later;
+    LaterMembers later{};
 
     void Describe(JsonFields& f);
 };

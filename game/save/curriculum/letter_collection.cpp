@@ -131,4 +131,10 @@ bool LetterCollection::IsCollected(const std::string& letter) const {
 
 void LetterCollection::Describe(JsonFields& f) {
     f("collection", collection);
+    // Its keys are letters, as play collects them: any other is damage, as a value of another
+    // kind is.
+    if (!f.isReading()) return;
+    for (const auto& [letter, entry] : collection) {
+        if (Unicode::Length(letter) != 1) f.Fail("collection", "holds a key that is no letter");
+    }
 }

@@ -21,6 +21,9 @@ struct CollectedLetter {
     /// Whether it has yet to be solved in this kind of lock. False for a test that is no lock.
     bool Lacks(TestType test) const;
 
+    /// What a later version added, kept for it.
+    LaterMembers later{};
+
     void Describe(JsonFields& f);
 };
 
@@ -50,6 +53,9 @@ public:
     // What is left to do of that alphabet, in its order.
     Letters GetUncollectedAlphabet(TestType test) const;
     Letters GetFullUncollectedAlphabet() const;
+
+    /// What a later version added, kept for it.
+    LaterMembers later{};
 
     void Describe(JsonFields& f);
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/tally.h"
 #include "platform/storage/json_fwd.h"
 
 /// How hard the writing lock is for a child: it asks for longer words as the mistakes get fewer.
@@ -15,8 +16,8 @@ public:
     LetterLockProgress(int completionCount, int completionCountThisDifficulty,
                        int maxLettersPerWord, std::vector<int> mistakeHistory);
 
-    int completionCount = 0;
-    int completionCountThisDifficulty = 0;
+    Tally completionCount = 0;
+    Tally completionCountThisDifficulty = 0;
     /// The difficulty.
     int maxLettersPerWord = 1;
     /// Of the latest locks, the newest first.
@@ -43,6 +44,9 @@ public:
     /// The lock never gets easier by itself.
     void ForceDecreaseDifficulty();
     void ClearMistakeHistory();
+
+    /// What a later version added, kept for it.
+    LaterMembers later{};
 
     void Describe(JsonFields& f);
 

@@ -2,11 +2,12 @@
 
 #include <algorithm>
 
+#include "platform/core/math.h"
 #include "platform/storage/json.h"
 
 void LockProgression::AddScore(int points) {
     history.push_back(score_);
-    score_ += points;
+    score_ = Math::SaturatingAdd(score_, points);
     highscore_ = std::max(highscore_, score_);
     onScoreChanged.Raise();
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/event.h"
+#include "platform/core/tally.h"
 #include "platform/storage/json_fwd.h"
 
 /// A child's score with the plate lock or the spinner lock, which decides how hard that is.
@@ -21,6 +22,9 @@ public:
     void AddScore(int points);
     void SetStreak(int streak) { streak_ = streak; }
 
+    /// What a later version added, kept for it.
+    LaterMembers later{};
+
     void Describe(JsonFields& f);
 
 private:
@@ -35,10 +39,13 @@ struct PlateLockProgress {
     int maxNumberOfLettersForPadlock = 1;
     bool padlockForceSameFirstLetter = false;
     int maxLevenshteinDistanceForPadlock = 1;
-    int padlocksAnsweredCorrectly = 0;
+    Tally padlocksAnsweredCorrectly = 0;
     int previousPadlockProgressPoint = 0;
     std::array<bool, 5> padlockResultHistory{};
     std::vector<std::string> wordsAnsweredCorrectlyOnFirstTry;
+
+    /// What a later version added, kept for it.
+    LaterMembers later{};
 
     void Describe(JsonFields& f);
 };

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/save/curriculum/test_type.h"
+#include "platform/core/tally.h"
 #include "platform/storage/json_fwd.h"
 
 /// How one reading test went. The test shares it with the profile, and updates it as it goes on.
@@ -14,6 +15,8 @@ public:
     std::string id;
     bool solved = false;
     std::string solution;
+    /// What a later version added, kept for it.
+    LaterMembers later{};
 
     virtual TestType type() const = 0;
     void Solve() { solved = true; }
@@ -43,9 +46,9 @@ public:
     ChoiceLockResult(std::string id, bool solved, std::string solution, int attempts,
                      int numberOfAlternatives, float duration);
 
-    int attempts = 0;
+    Tally attempts = 0;
     float duration = 0;
-    int numberOfAlternatives = 0;
+    Tally numberOfAlternatives = 0;
 
     void IncrementNumberOfAttempts() { attempts++; }
     void Describe(JsonFields& f);
@@ -68,7 +71,7 @@ public:
     BubbleResult() = default;
     BubbleResult(std::string id, std::string solution);
 
-    int attempts = 0;
+    Tally attempts = 0;
 
     TestType type() const override { return TestType::Bubble; }
     void Describe(JsonFields& f);

@@ -55,7 +55,6 @@ void AchievementProgression::Describe(JsonFields& f) {
     f("actions", actions);
     f("trackables", trackables);
     f("flippedCardIDs", flippedCardIDs);
-    f.Later(later);
 }
 
 }  // namespace Tumo::SaveManagment::v3

@@ -27,6 +27,9 @@ struct AchievementProgression {
         Flag EscapedCage;
         Letters CollectLetter;
 
+        /// What a later version added, kept for it.
+        LaterMembers later{};
+
         void Describe(JsonFields& f);
     };
 
@@ -39,6 +42,9 @@ struct AchievementProgression {
             Solve_Locks_Writing;
         Count BreakCrystals, UnwrapHouses, Complete_Pages, Complete_Paragraphs;
 
+        /// What a later version added, kept for it.
+        LaterMembers later{};
+
         void Describe(JsonFields& f);
     };
 
@@ -50,7 +56,7 @@ struct AchievementProgression {
     bool isMissing = false;
 
     /// What a later version added, kept for it.
-    LaterMembers later;
+    LaterMembers later{};
 
     void Describe(JsonFields& f);
 };

@@ -38,6 +38,9 @@ public:
     std::shared_ptr<BookWord> GetBookWord() const;
 
     bool operator==(const BookProgress& other) const { return guid_ == other.guid_; }
+    /// What a later version added, kept for it.
+    LaterMembers later{};
+
     void Describe(JsonFields& f);
 
 private:

@@ -29,6 +29,9 @@ public:
     bool IsPostBookWord() const { return priority == postBookPriority; }
 
     bool operator==(const BookWord& other) const { return guid == other.guid; }
+    /// What a later version added, kept for it.
+    LaterMembers later{};
+
     void Describe(JsonFields& f);
 };
 

@@ -10,7 +10,6 @@ void GameData::Describe(JsonFields& f) {
     f("goldCoins", goldCoins);
     f("lifetimeRevenue", lifetimeRevenue);
     f.WrittenOnly("goldPrMoneybag", [] { return Globals::gameConstants().goldPrGoldsack; });
-    f.Later(later);
 }
 
 void HelperData::Describe(JsonFields& f) {
@@ -20,5 +19,4 @@ void HelperData::Describe(JsonFields& f) {
     f("achievementTableBackButtonTimesUsed", achievementTableBackButtonTimesUsed);
     f("houseBackButtonTimesUsed", houseBackButtonTimesUsed);
     f("simpleControls", simpleControls);
-    f.Later(later);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/tally.h"
 #include "platform/storage/json_fwd.h"
 
 /// A child's counters of play.
@@ -7,28 +8,28 @@ struct GameData {
     bool hasEscapedCage = false;
     int starsEarned = 0;
     /// A second count, which the rewards keep while stars are on their way.
-    int projectedStarsEarned = 0;
-    int goldCoins = 0;
+    Tally projectedStarsEarned = 0;
+    Tally goldCoins = 0;
     /// All coins ever earned.
-    int lifetimeRevenue = 0;
+    Tally lifetimeRevenue = 0;
 
     /// What a later version added, kept for it.
-    LaterMembers later;
+    LaterMembers later{};
 
     void Describe(JsonFields& f);
 };
 
 /// How often a child has done the things that hints point at, and the choice of controls.
 struct HelperData {
-    int crystalsTouched = 0;
-    int bookPageFlipButtonsTouched = 0;
-    int bookBackButtonTimesUsed = 0;
-    int achievementTableBackButtonTimesUsed = 0;
-    int houseBackButtonTimesUsed = 0;
+    Tally crystalsTouched = 0;
+    Tally bookPageFlipButtonsTouched = 0;
+    Tally bookBackButtonTimesUsed = 0;
+    Tally achievementTableBackButtonTimesUsed = 0;
+    Tally houseBackButtonTimesUsed = 0;
     bool simpleControls = false;
 
     /// What a later version added, kept for it.
-    LaterMembers later;
+    LaterMembers later{};
 
     void Describe(JsonFields& f);
 };

@@ -40,5 +40,4 @@ void HouseData::Describe(JsonFields& f) {
     f("zedor", zedor);
     f("zevo", zevo);
     f("zuruDizoZavo", zuruDizoZavo);
-    f.Later(later);
 }

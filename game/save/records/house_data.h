@@ -21,7 +21,7 @@ struct HouseData {
     int GetNumberOfFurnitureBought() const;
 
     /// What a later version added, kept for it.
-    LaterMembers later;
+    LaterMembers later{};
 
     void Describe(JsonFields& f);
 

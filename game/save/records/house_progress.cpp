@@ -2,6 +2,14 @@
 
 #include "platform/storage/json.h"
 
+void FurniturePosition::Describe(JsonFields& f) {
+    f("x", x);
+    f("y", y);
+    f("z", z);
+    // Older versions wrote what follows from the three, and read it as nothing.
+    for (const char* derived : {"normalized", "magnitude", "sqrMagnitude"}) f.Ignored(derived);
+}
+
 void OwnedFurniture::Describe(JsonFields& f) {
     f("prefabUniqueId", prefabUniqueId);
     f("position", position);
@@ -41,5 +49,4 @@ void HouseProgress::Describe(JsonFields& f) {
     f("furnitureData", furnitureData);
     f("specialPresents", specialPresents);
     f("boughtFurnitureCount", boughtFurnitureCount);
-    f.Later(later);
 }

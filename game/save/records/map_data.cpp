@@ -8,5 +8,4 @@ void MapData::Describe(JsonFields& f) {
     f("missionsCompletedInEachWorld", missionsCompletedInEachWorld);
     f("trophyGivenToTroll", trophyGivenToTroll);
     f("levelsGeneratedSinceBonusLevel", levelsGeneratedSinceBonusLevel);
-    f.Later(later);
 }

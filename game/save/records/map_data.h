@@ -6,6 +6,7 @@
 
 #include "game/save/records/map_word.h"
 #include "game/save/records/missions_on_map.h"
+#include "platform/core/tally.h"
 #include "platform/storage/json_fwd.h"
 
 /// What lies on a child's map.
@@ -13,12 +14,12 @@ struct MapData {
     MissionsOnMap missionsOnMap;
     /// Words that were found and wait to be solved.
     std::vector<std::shared_ptr<MapWord>> wordsOnMap;
-    std::array<int, 3> missionsCompletedInEachWorld{};
+    std::array<Tally, 3> missionsCompletedInEachWorld{};
     bool trophyGivenToTroll = false;
-    int levelsGeneratedSinceBonusLevel = 0;
+    Tally levelsGeneratedSinceBonusLevel = 0;
 
     /// What a later version added, kept for it.
-    LaterMembers later;
+    LaterMembers later{};
 
     void Describe(JsonFields& f);
 };

@@ -10,5 +10,8 @@ struct MapWord {
     std::string bookWordGUID;
     bool isPostBookWord = false;
 
+    /// What a later version added, kept for it.
+    LaterMembers later{};
+
     void Describe(JsonFields& f);
 };

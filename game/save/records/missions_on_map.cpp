@@ -73,5 +73,12 @@ void MissionsOnMap::Describe(JsonFields& f) {
     f("world_2", world_2);
     f("world_3", world_3);
     f.WrittenOnly("hasCompletedTutorial", [&] { return hasCompletedTutorial(); });
-    f.Later(later);
+    if (!f.isReading()) return;
+    // A world has its slots, which the map fills: without them it would hold no mission to play.
+    const MissionsOnMap made;
+    for (auto [slots, least] : {std::pair{&world_1, &made.world_1},
+                                {&world_2, &made.world_2},
+                                {&world_3, &made.world_3}}) {
+        if (slots->size() < least->size()) slots->resize(least->size());
+    }
 }

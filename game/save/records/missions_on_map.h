@@ -26,6 +26,9 @@ struct MissionIdentifierObject {
     /// An empty slot has no node.
     bool isPlaced() const { return nodeIndex != -1; }
 
+    /// What a later version added, kept for it.
+    LaterMembers later{};
+
     void Describe(JsonFields& f);
 };
 
@@ -51,7 +54,7 @@ struct MissionsOnMap {
     void ClearAllMissionIdentifierObjects();
 
     /// What a later version added, kept for it.
-    LaterMembers later;
+    LaterMembers later{};
 
     void Describe(JsonFields& f);
 };

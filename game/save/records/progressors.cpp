@@ -2,13 +2,21 @@
 
 #include <algorithm>
 
+#include "platform/core/tally.h"
 #include "platform/storage/json.h"
 
 namespace Tamrion::Achievements::Progression {
 
 template <class T>
 void AchievementProgressor<T>::Describe(JsonFields& f) {
-    f("progress", progress_);
+    if constexpr (std::same_as<T, int>) {
+        // A count, which is never below 0.
+        Tally progress = progress_;
+        f("progress", progress);
+        progress_ = progress;
+    } else {
+        f("progress", progress_);
+    }
 }
 
 int LetterProgressor::Get() const {

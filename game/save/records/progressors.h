@@ -30,6 +30,9 @@ public:
     }
     bool IsComplete(T criteria) const override { return progress_ == criteria; }
 
+    /// What a later version added, kept for it.
+    LaterMembers later{};
+
     void Describe(JsonFields& f);
 
 private:
@@ -51,6 +54,9 @@ public:
     bool IsComplete(int criteria) const override { return Get() >= criteria; }
     bool IsLetterCollected(char32_t letter) const;
 
+    /// What a later version added, kept for it.
+    LaterMembers later{};
+
     void Describe(JsonFields& f);
 
 private:
@@ -63,6 +69,9 @@ struct VerozeroProgressor {
     T zavoZuruDizo, vuro, zivu, zade, dora, zedor, zevo, any;
 
     T& Get(ActorIndex actor);
+    /// What a later version added, kept for it.
+    LaterMembers later{};
+
     void Describe(JsonFields& f);
 };
 

@@ -15,6 +15,9 @@ struct ReportWord {
 
     /// As a key-value table of texts.
     Json toHashtable() const;
+    /// What a later version added, kept for it.
+    LaterMembers later{};
+
     void Describe(JsonFields& f);
 };
 

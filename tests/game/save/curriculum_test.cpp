@@ -127,7 +127,7 @@ TEST_F(CurriculumTest, ASavedChildGetsTheBubbleWordsOfItsPackAndKeepsWhatItSolve
     const auto& bubbles = SaveManager::currentProfile()->curriculum.bubbleProgress;
     const auto solved = [&](const std::string& word) {
         const auto found = std::ranges::find(bubbles, word, &BubblePair::word);
-        return found == bubbles.end() ? -1 : found->numberOfTimesSolved;
+        return found == bubbles.end() ? -1 : int{found->numberOfTimesSolved};
     };
     EXPECT_EQ(solved("c-at"), 2);
     EXPECT_EQ(solved("sl-edge"), 0);

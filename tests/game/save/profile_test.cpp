@@ -116,8 +116,9 @@ TEST_F(ProfileTest, AnOldFileWithGapsCanBePlayed) {
         "fileId": "old", "language": 3, "unknown": [1], "gameVersion": 5, "help": null,
         "game": {"starsEarned": 2, "goldPrMoneybag": "many"},
         "map": {"missionsCompletedInEachWorld": [2]},
-        "book": {"chaptersOpened": [true], "bookProgress": [null], "stickerSlotContent": []},
-        "curriculum": {"plateLockResults": [null], "writingLockProgress": {"mistakeHistory": []}}})");
+        "book": {"chaptersOpened": [true], "bookProgress": [], "stickerSlotContent": [],
+                 "lastPuzzledWords": null},
+        "curriculum": {"plateLockResults": [], "writingLockProgress": {"mistakeHistory": []}}})");
     ASSERT_TRUE(SaveManager::ChangeProfile("old"));
     const auto child = SaveManager::currentProfile();
 

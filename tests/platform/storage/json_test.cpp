@@ -69,7 +69,41 @@ struct Plot {
         f("size", size);
         f("flower", flower);
         f.WrittenOnly("area", [&] { return size * size; });
-        f.Later(later);
+    }
+};
+
+/// As a save holds things.
+struct Petal {
+    int node = -1;
+    LaterMembers later;
+    void Describe(JsonFields& f) { f("node", node); }
+};
+
+struct Bed {
+    int count = 2;
+    bool open = true;
+    std::string name = "bed";
+    std::optional<int> visits = 3;
+    Season season = Season::Winter;
+    std::vector<int> sizes{4};
+    std::vector<std::shared_ptr<Petal>> petals;
+    std::array<int, 2> rows{1, 2};
+    OrderedMap<std::string, int> tags;
+    Petal favourite;
+    std::vector<std::string> older{"kept"};
+    LaterMembers later;
+    void Describe(JsonFields& f) {
+        f("count", count);
+        f("open", open);
+        f("name", name);
+        f("visits", visits);
+        f("season", season);
+        f("sizes", sizes);
+        f("petals", petals);
+        f("rows", rows);
+        f("tags", tags);
+        f("favourite", favourite);
+        f.OrNull("older", older);
     }
 };
 
@@ -167,19 +201,49 @@ TEST(Json, ErrorsSayWhere) {
     EXPECT_THROW(WriteJson(Chain(), {.absentAsEmpty = true}), FormatError);
 }
 
-TEST(Json, ANullRecordIsRefusedWhereAsked) {
-    const std::string text = R"({"flowers":[null],"favourite":null,"visits":null})";
-    EXPECT_EQ(ReadJson<Garden>(text).favourite.node, 4);
-    EXPECT_EQ(Complaint(text, {.refuseNullRecords = true}),
-              "favourite: null where a record belongs");
-    EXPECT_EQ(Complaint<Plot>(R"({"flower":null})", {.refuseNullRecords = true}),
-              "flower: null where a record belongs");
-    EXPECT_EQ(
-        Complaint(R"({"flowers":[null],"visits":null,"name":null})", {.refuseNullRecords = true}),
-        "none");
+TEST(Json, AStrictReadingRefusesNullWhereverAValueBelongsButWhereOlderVersionsWroteIt) {
+    const std::pair<std::string, std::string> cases[] = {
+        {R"({"count":null})", "count"},
+        {R"({"open":null})", "open"},
+        {R"({"season":null})", "season"},
+        {R"({"sizes":null})", "sizes"},
+        {R"({"sizes":[null]})", "sizes[0]"},
+        {R"({"petals":[{},null]})", "petals[1]"},
+        {R"({"rows":[3,null]})", "rows[1]"},
+        {R"({"tags":{"a":null}})", "tags.a"},
+        {R"({"favourite":null})", "favourite"},
+        {R"({"favourite":{"node":null}})", "favourite.node"},
+    };
+    for (const auto& [text, where] : cases) {
+        EXPECT_EQ(Complaint<Bed>(text, {.strict = true}), where + ": null where a value belongs");
+        EXPECT_EQ(Complaint<Bed>(text), "none") << "Not strictly, null keeps what was made";
+    }
+    // A text is written as null when it is absent, and these older versions wrote.
+    const auto bed =
+        ReadJson<Bed>(R"({"name":null,"visits":null,"older":null,"count":1})", {.strict = true});
+    EXPECT_EQ(bed.name, "bed");
+    EXPECT_EQ(bed.visits, std::nullopt);
+    EXPECT_THAT(bed.older, testing::ElementsAre("kept"));
+    EXPECT_EQ(bed.count, 1);
+    EXPECT_THAT(Complaint<Bed>(R"({"count":"1"})", {.strict = true}),
+                testing::StartsWith("count: expected a whole number"));
 }
 
-TEST(Json, ARecordThatAsksKeepsWhatItDoesNotKnowForItsNextWriting) {
+TEST(Json, AStrictReadingKeepsWhatEveryRecordDoesNotKnowOrThrows) {
+    const std::string text = R"({"count":1,"new":{"a":[1]},"favourite":{"node":2,"petal":"x"},)"
+                             R"("petals":[{"node":3,"more":null}]})";
+    const auto bed = ReadJson<Bed>(text, {.strict = true});
+    const Json written = ToJson(bed);
+    EXPECT_EQ(written["new"], ParseJson(R"({"a":[1]})"));
+    EXPECT_EQ(written["favourite"], ParseJson(R"({"node":2,"petal":"x"})"));
+    EXPECT_EQ(written["petals"][0], ParseJson(R"({"node":3,"more":null})"));
+    EXPECT_EQ(ToJson(ReadJson<Bed>(WriteJson(written), {.strict = true})), written);
+    // A record that has nowhere to keep them is a mistake, whether or not this file has any.
+    EXPECT_THROW(ReadJson<Flower>(R"({"node":1})", {.strict = true}), InvalidOperationError);
+    EXPECT_THROW(ReadJson<Vec3>(R"({"x":1})", {.strict = true}), InvalidOperationError);
+}
+
+TEST(Json, ARecordWithLaterMembersKeepsWhatItDoesNotKnowForItsNextWriting) {
     const auto plot = ReadJson<Plot>(
         R"({"later":{"a":[1]},"size":2,"area":9,"flower":{"node":1,"petals":5},"size2":null})");
     EXPECT_EQ(WriteJson(plot), R"({"size":2,"flower":{"finder":null,"node":1},"area":4,)"

@@ -1,0 +1,325 @@
+#include <algorithm>
+#include <cfloat>
+#include <climits>
+#include <iostream>
+#include <regex>
+
+#include "game/save/save_manager.h"
+#include "platform/core/enum_names.h"
+#include "platform/core/random.h"
+#include "platform/storage/files.h"
+#include "platform/storage/json.h"
+#include "platform/ui/native_dialog.h"
+#include "tests/endurance/household_test.h"
+#include "tests/harness/robot/robot.h"
+
+// A walk over a real save, made by play: every value at every depth, the first item of every list
+// among them, is given null, a value of another kind and the ends of its range, and every object a
+// member that this version does not know. Each is started as the family starts the game, a message
+// is tapped away as a parent would, and two missions are played. The whole walk is long, and so is
+// its own label, `walk`; the endurance tests take a fixed sample of it.
+
+namespace {
+
+/// One thing done to one value of a save.
+struct Turn {
+    /// Where, as a JSON pointer.
+    std::string path;
+    std::string change;
+    /// What takes the value's place, or else what the new member holds.
+    Json value;
+    /// A member that the object at `path` gains, if that is the change.
+    std::string member{};
+
+    std::string Describe() const {
+        return member.empty() ? fmt::format("{} {} ({})", path, change, value.dump())
+                              : fmt::format("{} gains \"{}\": {}", path, member, value.dump());
+    }
+};
+
+/// A name that the object lacks, made from its first member's, as a later version might add one;
+/// and in a map, a key of the kind of the others.
+std::string NameBeside(const Json& object) {
+    std::string name = object.begin().key();
+    while (object.contains(name)) {
+        // Past the last of a name's letters, so that it keeps its length and kind.
+        name.back() = name.back() == 'z' ? 'a' : static_cast<char>(name.back() + 1);
+        if (name == object.begin().key()) name += 'a';
+    }
+    return name;
+}
+
+/// A value of another kind than this one, such as a version that meant another thing could write.
+Json AnotherKind(const Json& value) {
+    if (value.is_boolean()) return 1;
+    if (value.is_number()) return value.dump();
+    if (value.is_string()) return 1;
+    if (value.is_array()) return Json::object();
+    return Json::array();
+}
+
+void AddTurns(const Json& value, const std::string& path, std::vector<Turn>& turns) {
+    if (!path.empty()) {
+        turns.push_back({path, "null", nullptr});
+        turns.push_back({path, "of another kind", AnotherKind(value)});
+    }
+    if (value.is_number_integer()) {
+        turns.push_back({path, "least", INT_MIN});
+        turns.push_back({path, "most", INT_MAX});
+    } else if (value.is_number_float()) {
+        turns.push_back({path, "least", -FLT_MAX});
+        turns.push_back({path, "most", FLT_MAX});
+    } else if (value.is_string() && !value.get_ref<const std::string&>().empty()) {
+        turns.push_back({path, "empty", ""});
+    } else if (value.is_array() && !value.empty()) {
+        turns.push_back({path, "empty", Json::array()});
+        AddTurns(value.front(), path + "/0", turns);
+    } else if (value.is_object() && !value.empty()) {
+        const std::string name = NameBeside(value);
+        turns.push_back({path, "a member it lacks", value.front(), name});
+        for (const auto& [key, member] : value.items()) {
+            AddTurns(member, path + '/' + nlohmann::detail::escape(key), turns);
+        }
+    }
+}
+
+std::vector<Turn> TurnsOf(const Json& save) {
+    std::vector<Turn> turns;
+    AddTurns(save, "", turns);
+    return turns;
+}
+
+Json Applied(Json save, const Turn& turn) {
+    const Json::json_pointer at(turn.path);
+    if (turn.member.empty()) {
+        save[at] = turn.value;
+    } else {
+        save[at][turn.member] = turn.value;
+    }
+    return save;
+}
+
+/// Whether a member counts things had or done, as its name says: such a number play gives as 0 or
+/// more. Indexes, dates, levels of difficulty and scores are no counts.
+bool IsCount(const std::string& name) {
+    static const std::regex counts(
+        "[a-z]+(Count|Earned|Coins|Revenue|Touched|Used|Released|Successfully|Correctly|Solved)"
+        "[A-Za-z]*|attempts|progress|numberOf[A-Za-z]+|missionsCompletedInEachWorld|"
+        "levelsGeneratedSinceBonusLevel|tutorialProgressIndex|minutesPlayed[A-Za-z]+|playTime");
+    return std::regex_match(name, counts);
+}
+
+/// The counts that are below 0, in a list of a count's items too.
+void FindNegativeCounts(const Json& value, const std::string& path, bool isCount,
+                        std::vector<std::string>& found) {
+    if (isCount && value.is_number_integer() && value.get<long long>() < 0) {
+        found.push_back(path + " is " + value.dump());
+    } else if (value.is_object()) {
+        for (const auto& [key, member] : value.items())
+            FindNegativeCounts(member, path + '/' + key, IsCount(key), found);
+    } else if (value.is_array()) {
+        for (std::size_t i = 0; i < value.size(); i++)
+            FindNegativeCounts(value[i], path + '/' + std::to_string(i), isCount, found);
+    }
+}
+
+Json Without(Json object, const std::string& member) {
+    if (object.is_object()) object.erase(member);
+    return object;
+}
+
+/// The whole walk is in so many cases, each of which takes every this many of its turns; and the
+/// sample in these.
+constexpr int wholeWalkCases = 128;
+constexpr int sampleCases = 8;
+
+/// A case of the walk: the turns whose index gives this remainder, or else those that the sample
+/// draws for it.
+struct Share {
+    int index;
+    bool sample;
+};
+
+void PrintTo(const Share& share, std::ostream* out) {
+    *out << (share.sample ? "Sample" : "Whole") << share.index;
+}
+
+class SaveWalk : public HouseholdTest, public testing::WithParamInterface<Share> {
+protected:
+    static int Failures() {
+        const auto& result = *testing::UnitTest::GetInstance()->current_test_info()->result();
+        int failures = 0;
+        for (int i = 0; i < result.total_part_count(); i++)
+            failures += result.GetTestPartResult(i).failed();
+        return failures;
+    }
+
+    static constexpr int sampleTurnsEach = 4;
+    static inline const std::pair<std::string, std::string> onceHarmful[]{
+        {"/game/starsEarned", "null"},
+        {"/game/goldCoins", "null"},
+        {"/game/goldCoins", "most"},
+        {"/language", "null"},
+        {"/book/bookProgress", "null"},
+        {"/book/bookProgress/0", "null"},
+        {"/book/bookProgress/0/isSolved", "null"},
+        {"/book/bookProgress/0", "a member it lacks"},
+        {"/map/missionsOnMap/world_1/0", "a member it lacks"},
+        {"/map/missionsOnMap/world_1/0/keywordsGUIDS", "empty"},
+        {"/curriculum/bubbleProgress/0", "a member it lacks"},
+        {"/curriculum/writingLockProgress", "a member it lacks"},
+    };
+    static constexpr double secondsToTheMap = 20;
+
+    /// Taps away each message as a parent would; gives how many there were.
+    int ReachMapTappingMessages() {
+        int messages = 0;
+        const bool reached = RunUntil(
+            [&] {
+                if (NativeDialog::isShowing()) {
+                    ++messages;
+                    Tap(Target(0.03f, 0.03f));
+                }
+                return Scenes::active()->name == "MapScene" && IsInGame() &&
+                       !NativeDialog::isShowing();
+            },
+            secondsToTheMap);
+        if (!reached) throw Error("The map was not reached in " + Scenes::active()->name);
+        return messages;
+    }
+
+    /// Three children, and the last one plays four missions: the save that the walk takes, whose
+    /// bubbles have left results of their own.
+    void MakeSaveByPlay() {
+        RaiseChildren(Language::US_English, 12);
+        StartApp();
+        Launch();
+        ReachMapTappingMessages();
+        Robot robot(*this);
+        ASSERT_TRUE(robot.PlayMissions(4)) << robot.Describe();
+        KeepData();
+    }
+
+    std::vector<Turn> TurnsOfThisCase(const std::vector<Turn>& all) const {
+        std::vector<Turn> mine;
+        if (!GetParam().sample) {
+            for (std::size_t i = GetParam().index; i < all.size(); i += wholeWalkCases)
+                mine.push_back(all[i]);
+            return mine;
+        }
+        // Those that once did harm, and the same draw of the others in every case, each of which
+        // takes its own share.
+        std::vector<std::size_t> sample;
+        for (std::size_t i = 0; i < all.size(); i++) {
+            if (std::ranges::find(onceHarmful, std::pair{all[i].path, all[i].change}) !=
+                std::end(onceHarmful))
+                sample.push_back(i);
+        }
+        std::vector<std::size_t> others;
+        for (std::size_t i = 0; i < all.size(); i++) {
+            if (std::ranges::find(sample, i) == sample.end()) others.push_back(i);
+        }
+        RandomGenerator(48).Shuffle(others);
+        others.resize(sampleCases * sampleTurnsEach);
+        sample.insert(sample.end(), others.begin(), others.end());
+        for (std::size_t i = GetParam().index; i < sample.size(); i += sampleCases)
+            mine.push_back(all[sample[i]]);
+        return mine;
+    }
+
+    /// What the child must keep of a save that said `sound`, once `harmed` is read.
+    static Earnings Expected(const Json& sound, const Turn& turn) {
+        const auto count = [&](const char* name) {
+            const int before = sound.at("game").at(name).get<int>();
+            if (turn.path != std::string("/game/") + name || !turn.value.is_number_integer())
+                return before;
+            // The save itself said less, and a count below 0 is none.
+            return std::clamp(turn.value.get<int>(), 0, before);
+        };
+        return {count("starsEarned"), count("lifetimeRevenue")};
+    }
+
+    void Walk(const Turn& turn, const Json& sound) {
+        SCOPED_TRACE(turn.Describe());
+        RestoreData();
+        StartApp();
+        const Child& child = children.back();
+        const auto file = Profile::GetSaveFilePath(child.id);
+        const auto others = OthersFiles();
+        const Json harmed = Applied(sound, turn);
+        Files::Write(file, WriteJson(harmed, {.indented = true}));
+
+        StartApp();
+        Launch();
+        const int messages = ReachMapTappingMessages();
+        EXPECT_LE(messages, 1);
+        ASSERT_TRUE(SaveManager::ProfileLoaded());
+        EXPECT_EQ(SaveManager::currentProfile()->fileId, child.id);
+        EXPECT_TRUE(IsEnumerator(SaveManager::currentProfile()->language));
+        Robot robot(*this);
+        EXPECT_TRUE(robot.PlayMissions(2)) << robot.Describe();
+
+        const Earnings expected = Expected(sound, turn);
+        EXPECT_FALSE(Earnings::Of(*SaveManager::currentProfile()).IsBehind(expected))
+            << "Had " << expected << ", and plays on with "
+            << Earnings::Of(*SaveManager::currentProfile());
+        for (const auto& kept : {file, Profile::GetLastGoodCopyPath(child.id)}) {
+            const Json save = ParseJson(Files::ReadBytes(kept));
+            const Earnings earned{save.at("game").at("starsEarned").get<int>(),
+                                  save.at("game").at("lifetimeRevenue").get<int>()};
+            EXPECT_FALSE(earned.IsBehind(expected))
+                << kept.filename() << " had " << expected << ", and has " << earned;
+            std::vector<std::string> negative;
+            FindNegativeCounts(save, "", false, negative);
+            EXPECT_THAT(negative, testing::IsEmpty()) << kept.filename();
+        }
+        EXPECT_EQ(OthersFiles(), others) << "Another child's file changed";
+
+        if (turn.member.empty()) return;
+        EXPECT_EQ(messages, 0) << "A member that this version does not know is no damage";
+        const Json saved = ParseJson(Files::ReadBytes(file));
+        const Json::json_pointer at(turn.path);
+        if (!saved.contains(at) ||
+            Without(saved[at], turn.member) != Without(harmed[at], turn.member))
+            return;  // Play changed it.
+        EXPECT_EQ(saved[at].value(turn.member, Json()), turn.value)
+            << "The object that play left as it was lost the member";
+    }
+};
+
+TEST_P(SaveWalk, EveryValueOfASaveIsReadByItsKindAndTheChildPlaysOn) {
+    TolerateErrors();
+    MakeSaveByPlay();
+    const auto sound = ParseJson(
+        Files::ReadBytes(temporaryFolder() / "kept" / "saves" / (children.back().id + ".profile")));
+    const auto all = TurnsOf(sound);
+    const auto mine = TurnsOfThisCase(all);
+    int held = 0;
+    for (const Turn& turn : mine) {
+        const int failuresBefore = Failures();
+        Walk(turn, sound);
+        held += Failures() == failuresBefore;
+        if (HasFatalFailure()) break;
+    }
+    int values = 0;
+    for (std::size_t i = 0; i < all.size(); i++) values += i == 0 || all[i].path != all[i - 1].path;
+    RecordProperty("values", std::to_string(values));
+    RecordProperty("turns", std::to_string(all.size()));
+    RecordProperty("turns taken", std::to_string(mine.size()));
+    RecordProperty("held", std::to_string(held));
+    std::cout << fmt::format("Of {} values, {} turns in all: {} taken here, {} held\n", values,
+                             all.size(), mine.size(), held);
+}
+
+std::vector<Share> Shares(bool sample, int count) {
+    std::vector<Share> shares;
+    for (int i = 0; i < count; i++) shares.push_back({i, sample});
+    return shares;
+}
+
+INSTANTIATE_TEST_SUITE_P(Sample, SaveWalk, testing::ValuesIn(Shares(true, sampleCases)),
+                         [](const auto& info) { return std::to_string(info.param.index); });
+INSTANTIATE_TEST_SUITE_P(Whole, SaveWalk, testing::ValuesIn(Shares(false, wholeWalkCases)),
+                         [](const auto& info) { return std::to_string(info.param.index); });
+
+}  // namespace
