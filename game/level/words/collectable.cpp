@@ -71,9 +71,13 @@ void Collectable::SetText(std::string newText, Font font, float fontSize) {
 
 void Collectable::FitColliders() {
     const Rect ink = textMesh()->localInkBounds();
+    // A Verozero that comes down on a word rests on its tallest letters once it has split, and a
+    // short vowel between them would lie out of its reach: the trigger rises to the line's top.
+    const Rect reach{ink.min, {ink.max.x, glm::max(ink.max.y, textMesh()->localBounds().max.y)}};
     for (const auto& box : sceneObject()->GetAll<BoxCollider>()) {
-        box->SetSize(ink.size() + margin + (box->isTrigger() ? padding : Vec2{}));
-        box->SetOffset(ink.center());
+        const Rect& round = box->isTrigger() ? reach : ink;
+        box->SetSize(round.size() + margin + (box->isTrigger() ? padding : Vec2{}));
+        box->SetOffset(round.center());
     }
     if (!VerozeroPool::instance) return;
     for (const auto& verozero : VerozeroPool::instance->verozerosInScene)
