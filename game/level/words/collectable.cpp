@@ -71,9 +71,8 @@ void Collectable::SetText(std::string newText, Font font, float fontSize) {
 
 void Collectable::FitColliders() {
     const Rect ink = textMesh()->localInkBounds();
-    // A Verozero that comes down on a word rests on its tallest letters once it has split, and a
-    // short vowel between them would lie out of its reach: the trigger rises to the line's top.
-    const Rect reach{ink.min, {ink.max.x, glm::max(ink.max.y, textMesh()->localBounds().max.y)}};
+    const float top = ReachesTheLineTop() ? textMesh()->localBounds().max.y : ink.max.y;
+    const Rect reach{ink.min, {ink.max.x, glm::max(ink.max.y, top)}};
     for (const auto& box : sceneObject()->GetAll<BoxCollider>()) {
         const Rect& round = box->isTrigger() ? reach : ink;
         box->SetSize(round.size() + margin + (box->isTrigger() ? padding : Vec2{}));
