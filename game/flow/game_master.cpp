@@ -1,5 +1,7 @@
 #include "game/flow/game_master.h"
 
+#include <cstdint>
+
 #include "game/flow/interface/back_button.h"
 #include "game/flow/levels/level_manager.h"
 #include "game/flow/map/map_manager.h"
@@ -43,8 +45,11 @@ Ref<MissionButton> ButtonOf(const Mission& mission) {
 bool IsBossDue() {
     const auto profile = SaveManager::currentProfile();
     const int chapter = profile->book.GetNumberOfChaptersOpened();
+    // Counted wide: a save may hold as many stars as an int can.
+    const std::int64_t found =
+        std::int64_t{MissionManager::GetNumberOfWordsOnMap()} + profile->game.starsEarned + 2;
     return BookWordManager::GetTotalAmountOfWordsByTheEndOfChapter(chapter, profile->language) ==
-               MissionManager::GetNumberOfWordsOnMap() + profile->game.starsEarned + 2 &&
+               found &&
            LevelManager::instance->DoesBossMissionExsist(chapter);
 }
 
