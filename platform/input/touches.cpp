@@ -50,7 +50,6 @@ void Begin(Gesture& gesture) {
 
     if (!touch.pickedUiElement && currentSettings->pickColliders) {
         touch.pickedObject = Touches::Pick(touch.position);
-        if (currentSettings->repick) touch.pickedObject = currentSettings->repick(touch);
     }
     Tell(Touches::onTouchStart, &ITouchListener::OnTouchStart, touch);
 }
