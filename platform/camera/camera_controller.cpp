@@ -126,7 +126,13 @@ void CameraController::OnLateUpdate() {
     const Vec2 goal = WithinLimits(aim_);
     for (const int axis : {0, 1}) {
         if (FollowsAsHeld(axis)) {
-            velocity_[axis] = PaceAsHeld(axis);
+            // It comes up to the pace gently, but stops at once: as a finger takes the target, and
+            // as it leaves the band.
+            const float pace = PaceAsHeld(axis);
+            const float easing = heldFollowing.edgeSpeed / heldFollowing.easeSeconds * deltaTime;
+            const bool faster =
+                pace * velocity_[axis] >= 0 && std::abs(pace) > std::abs(velocity_[axis]);
+            velocity_[axis] = faster ? Math::MoveTowards(velocity_[axis], pace, easing) : pace;
             position_[axis] += velocity_[axis] * deltaTime;
         } else {
             position_[axis] = Math::SmoothDamp(position_[axis], goal[axis], velocity_[axis],
@@ -182,13 +188,10 @@ bool CameraController::FollowsAsHeld(int axis) const {
 
 float CameraController::PaceAsHeld(int axis) const {
     const float half = visibleSize()[axis] / 2;
-    const float middle = heldFollowing.middle[axis] * half;
-    const float reach = heldFollowing.reach[axis] * half;
-    const float along = held_->position2D()[axis] - position_[axis];
-    const float beyond = along - glm::clamp(along, -middle, middle);
-    if (beyond == 0) return 0;
-    const float depth = glm::min(std::abs(beyond) / glm::max(reach - middle, 0.01f), 1.f);
-    return glm::sign(beyond) * depth * heldFollowing.edgeSpeed;
+    const float band = glm::max(heldFollowing.band[axis] * half, 0.01f);
+    const float along = finger_[axis] - position_[axis];
+    const float depth = glm::clamp((std::abs(along) - (half - band)) / band, 0.f, 1.f);
+    return glm::sign(along) * depth * heldFollowing.edgeSpeed;
 }
 
 void CameraController::Zoom(float deltaTime) {

@@ -20,12 +20,11 @@ struct CameraLimits {
 /// no influence on an axis it goes on to where it last aimed. A position or size written straight
 /// to the camera is taken over. Sizes are half the view's height.
 ///
-/// A target that a finger holds is followed as touch games follow it, on each axis on which it is
-/// the only target: not at all while it stays in the middle of the view, so that the world under a
-/// finger held still stays under it, and onward at a pace that grows towards the view's edge while
-/// it stands between the middle and its reach, short of that edge. Followed as the others, the
-/// world point under a still finger would move with the view, and the target with it, until the
-/// level ended.
+/// A target that a finger holds is followed on each axis on which it is the only target, by where
+/// the finger is: not at all while the finger is anywhere but in a narrow band along an edge of the
+/// view, so that the world under a finger stays where it was and what the child aims at stays
+/// where it is seen, and gently onward while it rests in the band. Followed as the others, the
+/// world would slide under the finger, and the child would overshoot what it aimed at.
 class CameraController final : public Behaviour {
 public:
     struct Target {
@@ -58,14 +57,18 @@ public:
 
     /// How a held target is followed.
     struct HeldFollowing {
-        /// Half the middle's width and height, as shares of half the view's.
-        Vec2 middle{0.55f, 0.45f};
+        /// How wide the band along each edge is, as shares of half the view's width and height.
+        Vec2 band{0.2f, 0.2f};
         /// How near to the view's edges it is carried, as shares of half the view's width and
-        /// height, wherever the view can move on. Up and down it goes to the edges: the view would
-        /// rise faster with it, and the words below would leave the view.
+        /// height, wherever the view can move on: to the band across, and up and down to the
+        /// edges, as the view would rise faster with it, and the words below would leave the view.
         Vec2 reach{0.8f, 1};
-        /// World units a second, with the held target as far out as it is carried, or beyond.
-        float edgeSpeed = 6;
+        /// World units a second with the finger at the edge, and less as it rests nearer the band's
+        /// inner side.
+        float edgeSpeed = 4;
+        /// How long the view takes to come up to that pace: a finger that only passes through the
+        /// band hardly moves it.
+        float easeSeconds = 0.5f;
     };
     HeldFollowing heldFollowing;
 
@@ -83,8 +86,12 @@ public:
     void RemoveTarget(const Ref<SceneObject>& object);
     void RemoveAllTargets();
 
-    /// A finger holds the object, or none. It is followed as a held target while it is a target.
-    void Hold(const Ref<SceneObject>& object) { held_ = object; }
+    /// A finger at that world point holds the object; call it again as the finger moves. The object
+    /// is followed as a held target while it is a target.
+    void Hold(const Ref<SceneObject>& object, Vec2 finger) {
+        held_ = object;
+        finger_ = finger;
+    }
     /// Does nothing when another object is held.
     void LetGo(const Ref<SceneObject>& object);
     const Ref<SceneObject>& held() const { return held_; }
@@ -94,7 +101,7 @@ public:
     /// finger.
     Vec2 WithinReach(Vec2 point) const;
     /// How fast the view carries the held target on, on each axis on which it is followed as held:
-    /// a pace that a finger held still did not give it.
+    /// a pace that the finger did not give it.
     Vec2 HeldPace() const;
 
     /// Both keep to the limits.
@@ -132,6 +139,7 @@ private:
 
     std::vector<Target> targets_;
     Ref<SceneObject> held_;
+    Vec2 finger_{};
     Vec2 position_{};  // Without the shake.
     Vec2 aim_{};
     Vec2 velocity_{};

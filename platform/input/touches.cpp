@@ -50,6 +50,7 @@ void Begin(Gesture& gesture) {
 
     if (!touch.pickedUiElement && currentSettings->pickColliders) {
         touch.pickedObject = Touches::Pick(touch.position);
+        if (currentSettings->repick) touch.pickedObject = currentSettings->repick(touch);
     }
     Tell(Touches::onTouchStart, &ITouchListener::OnTouchStart, touch);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "platform/core/event.h"
 #include "platform/core/layer_mask.h"
 #include "platform/scene/scene_object.h"
@@ -65,6 +67,10 @@ public:
         bool pickColliders = true;
         /// Layers whose colliders can be picked. Triggers count.
         LayerMask pickableLayers = LayerMask::All();
+        /// Asked as a finger comes down, once the colliders have been picked, what it came down
+        /// on: it may hand the gesture to another object, such as a character that the finger came
+        /// down beside, so that what was under the finger does not answer it too.
+        std::function<Ref<SceneObject>(const Touch&)> repick;
     };
     static Settings& settings();
 

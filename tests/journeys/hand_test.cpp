@@ -6,6 +6,7 @@
 #include "game/level/verozero/verozero.h"
 #include "game/level/verozero/verozero_pool.h"
 #include "game/level/words/word.h"
+#include "platform/render/camera.h"
 #include "platform/render/screen.h"
 #include "tests/harness/level_start.h"
 #include "tests/harness/robot/robot.h"
@@ -119,26 +120,31 @@ TEST_F(HandTest, AFingerHeldStillInTheMiddleOfTheScreenHoldsTheVerozeroAndOneAtA
     }
 }
 
-// A finger held at the edge of the screen, halfway up, carries the Verozero over the hill and the
-// word, which lies below, into the straw, whose mouth stands as high: before the word is eaten the
-// straw sends it back, and the child must have seen the straw take it.
+// A finger held at the edge of the screen carries the Verozero high over the hill and the word, and
+// then as high as the straw's mouth: before the word is eaten the straw sends it back, and the
+// child must have seen the straw take it.
 TEST_F(HandTest, AVerozeroCarriedOnAtTheEdgeIsSeenGoingIntoTheStrawThatSendsItBack) {
     StartLevel(*this, "Over the Hill", MissionWith({"on"}));
     RunFor(3);  // It comes out of the pipe.
     const auto dora = Current();
     std::optional<Vec2> mouth;
     std::optional<Vec2> drawn;
+    Vec2 finger = Drawn(dora);
     Object watcher;
     VerozeroPool::On_VerozeroTeleportedToStart.Subscribe(&watcher, [&](const Ref<Verozero>&) {
         mouth = Target::AtWorldPoint(Goal::instance->mouth->position2D()).ScreenPoint();
         drawn = Drawn(dora);
     });
-    Vec2 finger = Drawn(dora);
     FingerDown(Target::AtScreenPoint(finger));
     RunFrames();
     const bool sentBack = RunUntil(
         [&] {
-            finger = Math::MoveTowards(finger, Screen::size() * Vec2(0.97f, 0.5f), pixelsPerFrame);
+            // High over the word, and down to the mouth's height once past it.
+            Vec2 aim = Screen::size() * Vec2(0.97f, 0.65f);
+            const Vec2 mouthAt = Goal::instance->mouth->position2D();
+            if (dora->sceneObject()->position().x > mouthAt.x - 4)
+                aim.y = Target::AtWorldPoint(mouthAt).ScreenPoint().y;
+            finger = Math::MoveTowards(finger, aim, pixelsPerFrame);
             FingerMove(Target::AtScreenPoint(finger));
             return mouth.has_value();
         },
@@ -146,7 +152,8 @@ TEST_F(HandTest, AVerozeroCarriedOnAtTheEdgeIsSeenGoingIntoTheStrawThatSendsItBa
     FingerUp();
     VerozeroPool::On_VerozeroTeleportedToStart.Unsubscribe(&watcher);
     ASSERT_TRUE(sentBack);
-    EXPECT_LT(mouth->x, 0.9f * Screen::size().x) << "the straw was at the edge, under the finger";
+    // A small finger's width from it, and the Verozero short of the band where the finger rests.
+    EXPECT_LT(mouth->x, finger.x - 0.07f * Screen::size().y) << "the straw was under the finger";
     EXPECT_LT(drawn->x, 0.9f * Screen::size().x);
 }
 
@@ -173,6 +180,107 @@ TEST_F(HandTest, AVerozeroLetGoWhereTheViewCarriedItDropsThere) {
         FingerUp();
         RunFor(1.5);
         EXPECT_LT(std::abs(verozero->sceneObject()->position().x - from), 1.5f);
+    }
+}
+
+// Short of the band along the edge, the world stays where the child sees it while the finger moves:
+// the letter aimed at is still there when the Verozero comes to it, and a finger held still there
+// moves nothing.
+TEST_F(HandTest, AFingerAimingShortOfTheEdgeLeavesTheWorldWhereItIsSeen) {
+    for (const char* level : {"Over the Hill", "Tumbledown", "Mossy Hollow"}) {
+        SCOPED_TRACE(level);
+        StartLevel(*this, level, MissionWith());
+        RunFor(3);  // It comes out of the pipe.
+        const auto verozero = Current();
+        Ref<Word> aimedAt;
+        for (const auto& word : SceneObject::FindAll<Word>()) {
+            const auto shown = OnScreen(word->sceneObject()->position2D());
+            if (word->numberOfLetters() == 1 && verozero->EatsAnyOf(word->text) && shown &&
+                shown->x > Drawn(verozero).x && shown->x < 0.88f * Screen::size().x &&
+                (!aimedAt || shown->x < OnScreen(aimedAt->sceneObject()->position2D())->x))
+                aimedAt = word;
+        }
+        ASSERT_TRUE(aimedAt);
+        const Vec2 seen = *OnScreen(aimedAt->sceneObject()->position2D());
+        Vec2 finger = Drawn(verozero);
+        FingerDown(Target::AtScreenPoint(finger));
+        RunFrames();
+        float slid = 0;
+        EXPECT_TRUE(RunUntil(
+            [&] {
+                if (!aimedAt->sceneObject()->activeInHierarchy()) return true;
+                const auto now = OnScreen(aimedAt->sceneObject()->position2D());
+                slid = std::max(slid, now ? glm::distance(*now, seen) : Screen::size().x);
+                finger = Math::MoveTowards(finger, seen, pixelsPerFrame);
+                FingerMove(Target::AtScreenPoint(finger));
+                return false;
+            },
+            5))
+            << aimedAt->text << " was not eaten";
+        EXPECT_LT(slid, 10) << "the letter slid under the finger";
+
+        // Held still at nine tenths of the way across, where it used to move the world on.
+        FingerMove(Target::AtScreenPoint(Screen::size() * Vec2(0.88f, 0.6f)));
+        RunFor(0.5);
+        const Vec2 landmark = Camera::main()->ScreenToPlane(Screen::size() / 2.f);
+        RunFor(3);
+        EXPECT_LT(glm::distance(Target::AtWorldPoint(landmark).ScreenPoint(), Screen::size() / 2.f),
+                  3);
+        FingerUp();
+    }
+}
+
+// As the view glides back to a Verozero let go near the edge, or to one that has come back to the
+// start, it moves on the screen under a finger that comes down where the child saw it a moment ago.
+TEST_F(HandTest, APressWhereTheVerozeroJustWasOrOnItsEdgeTakesItWhileTheViewGlides) {
+    for (const char* level : {"Over the Hill", "Tumbledown"}) {
+        SCOPED_TRACE(level);
+        StartLevel(*this, level, MissionWith());
+        RunFor(3);  // It comes out of the pipe.
+        const auto verozero = Current();
+        const auto pawn = verozero->dragablePawn;
+        // Where it was drawn in the frames since, the latest last.
+        std::vector<Vec2> seen;
+        const auto runFrames = [&](int count) {
+            for (int frame = 0; frame < count; ++frame) {
+                RunFrames();
+                seen.push_back(Drawn(verozero));
+            }
+        };
+        const auto takes = [&](Vec2 at) {
+            FingerDown(Target::AtScreenPoint(at));
+            RunFrames(2);
+            const bool taken = pawn->IsBeingDragged();
+            FingerUp();
+            RunFrames();
+            return taken;
+        };
+        const float edge = 0.8f * Screen::size().y / (2 * Camera::main()->orthographicSize);
+        const float finger = 0.05f * Screen::size().y;
+        for (int way = 0; way < 4; ++way) {
+            SCOPED_TRACE(way);
+            if (way % 2 == 0) {
+                Vec2 at = Drawn(verozero);
+                FingerDown(Target::AtScreenPoint(at));
+                RunFrames();
+                for (int frame = 0; frame < 60; ++frame) {
+                    at = Math::MoveTowards(at, Screen::size() * Vec2(0.86f, 0.6f), pixelsPerFrame);
+                    FingerMove(Target::AtScreenPoint(at));
+                    RunFrames();
+                }
+                FingerUp();
+            } else {
+                VerozeroPool::instance->TeleportVerozeroToStart(verozero);
+                ASSERT_TRUE(RunUntil([&] { return !pawn->frozen; }, 5));
+            }
+            seen.clear();
+            runFrames(9);
+            EXPECT_GT(glm::distance(seen.front(), seen.back()), finger) << "the view did not glide";
+            // Where it was a sixth of a second ago, and on its edge now.
+            EXPECT_TRUE(takes(way < 2 ? seen.front() : seen.back() + Vec2(0, -(edge + finger))));
+            RunFor(2);
+        }
+        EXPECT_FALSE(takes(Drawn(verozero) + Vec2(0, edge + 3 * finger))) << "far off";
     }
 }
 

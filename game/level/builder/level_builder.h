@@ -80,7 +80,8 @@ private:
     // The steps of the build, in level_population.cpp.
     std::vector<std::string> PlaceKeywords();
     std::vector<std::string> PlaceVowels();
-    /// Moves the loose vowels that a long word would lie over out beside its ends.
+    /// Moves the loose vowels that a long word would lie on or against out beside its ends, to
+    /// where they stay; a word whose ledge has no room for them is written smaller.
     void MakeRoomFor(const std::vector<Ref<Word>>& slots) const;
     /// The first comes in free unless a cage names it; the others may take the free cages.
     std::vector<ActorIndex> SpawnCharacters();

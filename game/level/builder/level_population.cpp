@@ -92,45 +92,6 @@ std::vector<std::string> LevelBuilder::PlaceVowels() {
     return placed;
 }
 
-void LevelBuilder::MakeRoomFor(const std::vector<Ref<Word>>& slots) const {
-    // A slot is laid out for a short word; a long one, in capitals, reaches the letters placed
-    // beside it, and would come to rest on them.
-    constexpr float lineHeight = 1.5f;
-    constexpr float gap = 0.3f;
-    constexpr float uprightWithin = 10;
-    for (const auto& slot : slots) {
-        if (!slot || glm::abs(Math::DeltaAngle(0, slot->sceneObject()->angle())) > uprightWithin)
-            continue;
-        const Vec2 middle = slot->sceneObject()->position2D();
-        const float reach = slot->GetExtents().x;
-        std::vector<Ref<Word>> near;
-        for (const auto& group : vowelsGroups_) {
-            for (const auto& vowel : group->vowels()) {
-                const Vec2 at = vowel->sceneObject()->position2D();
-                if (glm::abs(at.y - middle.y) < lineHeight) near.push_back(vowel);
-            }
-        }
-        const auto distance = [&](const Ref<Word>& vowel) {
-            return glm::abs(vowel->sceneObject()->position2D().x - middle.x);
-        };
-        std::ranges::sort(near, {}, distance);
-        // Where each side is free from, outwards.
-        float freeFrom[2]{reach + gap, reach + gap};
-        for (const auto& vowel : near) {
-            Vec2 at = vowel->sceneObject()->position2D();
-            const int side = at.x < middle.x ? 0 : 1;
-            const float sign = side == 0 ? -1.f : 1.f;
-            const float half = vowel->GetExtents().x;
-            const float inner = sign * (at.x - middle.x) - half;
-            if (inner < freeFrom[side]) {
-                at.x = middle.x + sign * (freeFrom[side] + half);
-                vowel->sceneObject()->SetPosition(at);
-            }
-            freeFrom[side] = std::max(freeFrom[side], sign * (at.x - middle.x) + half + gap);
-        }
-    }
-}
-
 std::vector<ActorIndex> LevelBuilder::SpawnCharacters() {
     std::vector<std::string> keys;
     for (const std::string& vowel : vowelsInLevel) {

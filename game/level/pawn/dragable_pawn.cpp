@@ -1,5 +1,6 @@
 #include "game/level/pawn/dragable_pawn.h"
 
+#include "game/foundation/layers.h"
 #include "game/foundation/mission.h"
 #include "game/foundation/suspension/suspension_manager.h"
 #include "game/foundation/ui/world_touches.h"
@@ -14,6 +15,8 @@
 #include "platform/input/touches.h"
 #include "platform/physics/body.h"
 #include "platform/physics/physics.h"
+#include "platform/render/camera.h"
+#include "platform/render/screen.h"
 
 namespace {
 
@@ -27,6 +30,20 @@ constexpr int lastTutorialWithHint = 3;
 constexpr float headroom = 2;
 constexpr float lostDepth = 10;
 constexpr float rebound = 0.1f;
+/// How far from its body, as it is drawn now or was a moment ago, a finger coming down still takes
+/// it: a small finger's width, as a share of the screen's height. While the view glides, after a
+/// release or a return to the start, the body moves on the screen under a finger that came down
+/// where the child saw it.
+constexpr float fingerWidth = 0.07f;
+constexpr double secondsSeen = 0.3;
+
+/// What a finger may come down on beside a Verozero when it is meant for it: the ground, letters,
+/// water and Verozeros. Anything else takes it, unless it came down on the Verozero as drawn.
+bool LiesAround(const Ref<SceneObject>& picked) {
+    constexpr auto around = LayerMask::Of(Layers::WATER, Layers::PLAYER_LAYER, Layers::GROUND_LAYER,
+                                          Layers::ZEVO_LEGS, Layers::WORD);
+    return !picked || around.Has(picked->layer());
+}
 
 }  // namespace
 
@@ -41,6 +58,7 @@ void DragablePawn::OnCreate() {
 }
 
 void DragablePawn::OnEnable() {
+    Touches::settings().repick = &DragablePawn::Repick;
     Touches::onTouchStart.Subscribe(this, &DragablePawn::On_TouchStart);
     Touches::onTouchDown.Subscribe(this, &DragablePawn::On_TouchDown);
     Touches::onTouchUp.Subscribe(this, &DragablePawn::On_TouchUp);
@@ -53,13 +71,43 @@ void DragablePawn::OnDisable() {
     LoseFinger();
 }
 
+bool DragablePawn::CanBePicked() const {
+    return !frozen && interactable && !IsBeingDragged() && !IsOutOfItsDepth() && !isSuspended() &&
+           isActiveAndEnabled();
+}
+
+float DragablePawn::MissedBy(Vec2 screenPoint) const {
+    float missed = std::numeric_limits<float>::infinity();
+    for (const Seen& seen : seen_)
+        missed = glm::min(missed, glm::distance(screenPoint, seen.center) - seen.radius);
+    return glm::max(missed, 0.f);
+}
+
+Ref<SceneObject> DragablePawn::Repick(const Touch& touch) {
+    if (!WorldTouches::Enabled()) return touch.pickedObject;
+    const auto pawns = SceneObject::FindAll<DragablePawn>();
+    for (const auto& pawn : pawns) {
+        if (touch.pickedObject == pawn->touchCollider->sceneObject()) return touch.pickedObject;
+    }
+    Ref<DragablePawn> nearest;
+    float nearestMiss = (LiesAround(touch.pickedObject) ? fingerWidth : 0) * Screen::height();
+    for (const auto& pawn : pawns) {
+        const float missed = pawn->MissedBy(touch.position);
+        if (pawn->CanBePicked() && missed <= nearestMiss) {
+            nearest = pawn;
+            nearestMiss = missed;
+        }
+    }
+    return nearest ? nearest->touchCollider->sceneObject() : touch.pickedObject;
+}
+
 void DragablePawn::On_TouchStart(const Touch& touch) {
     if (touch.pickedObject != touchCollider->sceneObject()) return;
-    if (frozen || !interactable || IsBeingDragged() || IsOutOfItsDepth() || isSuspended()) return;
-    if (!WorldTouches::Enabled()) return;
+    if (!CanBePicked() || !WorldTouches::Enabled()) return;
     finger_ = touch.fingerIndex;
-    // The view then stays still while the finger does, and the world point under it with it.
-    if (const auto camera = CameraController::current()) camera->Hold(sceneObject());
+    // The view then stays still while the finger moves, and the world point under it with it.
+    if (const auto camera = CameraController::current())
+        camera->Hold(sceneObject(), touch.worldPosition());
     targetPosition_ = touch.worldPosition();
     deltaMovement_ = {sceneObject()->position2D()};
     if (VerozeroPool::instance) VerozeroPool::instance->PickVerozero(verozero_, false, false);
@@ -72,6 +120,7 @@ void DragablePawn::On_TouchDown(const Touch& touch) {
     if (!interactable) return ReleaseTouch();
     idleTime_ = 0;
     const auto camera = CameraController::current();
+    if (camera) camera->Hold(sceneObject(), touch.worldPosition());
     targetPosition_ = camera ? camera->WithinReach(touch.worldPosition()) : touch.worldPosition();
     SFX::SetIsUnderwater(isUnderWater_);
 }
@@ -131,6 +180,17 @@ void DragablePawn::OnUpdate() {
         return VerozeroPool::instance->RescueVerozeroToStart(verozero_);
     }
     if (!frozen) ApplyCameraConstraints();
+}
+
+void DragablePawn::OnLateUpdate() {
+    const auto camera = Camera::main();
+    if (!camera) return;
+    const double now = Time::realTime();
+    while (!seen_.empty() && seen_.front().time < now - secondsSeen) seen_.pop_front();
+    const Rect body = verozero_->collider->bounds();
+    const float pixelsPerUnit = Screen::height() / (2 * camera->orthographicSize);
+    seen_.push_back({now, Vec2(camera->WorldToScreen(Vec3(body.center(), 0))),
+                     body.width() / 2 * pixelsPerUnit});
 }
 
 void DragablePawn::UpdateIdleHint() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <optional>
 
 #include "game/foundation/suspension/physics_suspendables.h"
@@ -43,6 +44,11 @@ public:
 
     const Ref<Body>& mainRigidbody() const { return body_; }
     bool IsBeingDragged() const { return finger_.has_value(); }
+    /// A finger coming down now could take it.
+    bool CanBePicked() const;
+    /// How far in pixels a finger at that screen point misses the body as it is drawn now, or was a
+    /// moment ago; 0 if it is on it.
+    float MissedBy(Vec2 screenPoint) const;
     bool IsWet() const { return isWet_; }
     bool IsUnderWater() const { return isUnderWater_; }
     Vec2 GetCharacterTouchCenter() const;
@@ -80,7 +86,13 @@ private:
     void OnDisable() override;
     void OnPhysicsStep() override;
     void OnUpdate() override;
+    void OnLateUpdate() override;
 
+    /// What a finger coming down takes: the Verozero whose touch collider it picked, or else the
+    /// nearest that could be picked and that it came down on as drawn now or a moment ago, or
+    /// missed by no more than a finger's width on the ground, a letter or water; or else what it
+    /// picked. The touch goes to that one alone.
+    static Ref<SceneObject> Repick(const Touch& touch);
     void On_TouchStart(const Touch& touch);
     void On_TouchDown(const Touch& touch);
     void On_TouchUp(const Touch& touch);
@@ -98,6 +110,13 @@ private:
     std::optional<Rigidbody2DSuspendables> suspendedBody_;
     std::optional<int> finger_;
     Vec2 targetPosition_{};
+    /// Where the body was drawn lately, in pixels, the latest last.
+    struct Seen {
+        double time;
+        Vec2 center;
+        float radius;
+    };
+    std::deque<Seen> seen_;
     DeltaMovement deltaMovement_;
     float idleTime_ = 0;
     /// It adds up over several dips.

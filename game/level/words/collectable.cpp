@@ -71,9 +71,12 @@ void Collectable::SetText(std::string newText, Font font, float fontSize) {
 
 void Collectable::FitColliders() {
     const Rect ink = textMesh()->localInkBounds();
+    const float top = ReachesTheLineTop() ? textMesh()->localBounds().max.y : ink.max.y;
+    const Rect reach{ink.min, {ink.max.x, glm::max(ink.max.y, top)}};
     for (const auto& box : sceneObject()->GetAll<BoxCollider>()) {
-        box->SetSize(ink.size() + margin + (box->isTrigger() ? padding : Vec2{}));
-        box->SetOffset(ink.center());
+        const Rect& round = box->isTrigger() ? reach : ink;
+        box->SetSize(round.size() + margin + (box->isTrigger() ? padding : Vec2{}));
+        box->SetOffset(round.center());
     }
     if (!VerozeroPool::instance) return;
     for (const auto& verozero : VerozeroPool::instance->verozerosInScene)

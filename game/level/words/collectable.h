@@ -67,6 +67,8 @@ protected:
     void OnStart() override;
 
     std::vector<Glyph> Glyphs() const;
+    /// Whether its trigger reaches up to the top of its line, and not only round its ink.
+    virtual bool ReachesTheLineTop() const { return false; }
     /// The free Verozero whose body this is; empty for any other collider.
     static Ref<Verozero> VerozeroOf(const Ref<Collider>& collider);
     void BeRefusedBy(const Ref<Verozero>& verozero);

@@ -182,9 +182,9 @@ void Word::DropLetter(const Glyph& glyph, int index) const {
 
     const auto letter = object->Get<Word>();
     letter->fontWeight = fontWeight;
+    letter->originalWord = text;
     letter->SetText(glyph.character, textMesh()->font(), textMesh()->fontSize());
     letter->bookWord = bookWord;
-    letter->originalWord = text;
     if (!CanBeEaten(glyph.character)) {
         object->Add<PuffsAway>()->secondsLeft = consumeTimer + cascadeDelay * index;
     }

@@ -71,6 +71,9 @@ private:
 
     void OnCreate() override;
     void OnStart() override;
+    /// A letter of a word that has fallen apart lies between its neighbours, and a Verozero that
+    /// comes down on them rests on the tallest: a short vowel's trigger must reach it there.
+    bool ReachesTheLineTop() const override { return !originalWord.empty(); }
 
     void BeEatenBy(const Ref<Verozero>& verozero);
     void DropLetter(const Glyph& glyph, int index) const;

@@ -12,6 +12,7 @@
 #include "game/save/save_manager.h"
 #include "platform/async/delayed_call.h"
 #include "platform/physics/collider.h"
+#include "platform/render/camera.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/tween/tween.h"
 
@@ -20,6 +21,21 @@ constexpr float doorDegrees = 50;
 /// For how long one who can fly falls all the same, to get clear of the cage. The game's time, as
 /// the fall's: on a slow device the wall clock would end it before the Verozero had left the cage.
 constexpr float fallSeconds = 0.9f;
+
+/// Runs from its foot up past the top of the view, which a narrow screen raises: the view of a 4:3
+/// one shows as much across as a 16:9 one, and so more above and below.
+class RunsPastTheTopOfTheView final : public Behaviour {
+    static constexpr float beyond = 1;
+
+    void OnLateUpdate() override {
+        const auto camera = Camera::main();
+        if (!camera) return;
+        const auto rope = Get<SpriteRenderer>();
+        const float length = camera->visibleRect().max.y + beyond - sceneObject()->position().y;
+        if (glm::abs(length - rope->size().y) > 0.01f)
+            rope->SetSize({rope->size().x, length}, SpriteRenderer::Mode::Tiled);
+    }
+};
 }  // namespace
 
 void CageIntro::OnStart() {
@@ -65,6 +81,8 @@ Ref<CageIntro> BuildIntroCage(const Ref<SceneObject>& root) {
     cage->leftDoor = addPart("Left Door", "door", {-1.45f, 1.2f});
     cage->rightDoor = addPart("Right Door", "door", {1.45f, 1.2f});
     cage->rightDoor->Get<SpriteRenderer>()->flipX = true;
+    // Its foot is in the roof's ring, which is drawn over it.
+    addPart("Rope", "rope", {0, 2.5f})->Add<RunsPastTheTopOfTheView>();
     addPart("Roof", "roof", {0, 1.2f});
     cage->padlock = addPart("CageLock", "padlock", {0, -1.3f});
 

@@ -26,6 +26,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/screen.h"
 #include "platform/render/sprite.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/scene/resources.h"
 #include "platform/storage/files.h"
 #include "platform/ui/graphics/image.h"
@@ -172,6 +173,23 @@ TEST_F(EscapeTest, ANarrowScreenShowsAsMuchOfTheGladeAcrossAsAWideOne) {
         RunFor(0.5);
         const auto camera = Camera::main();
         EXPECT_NEAR(2 * camera->orthographicSize * camera->aspect(), 2 * 7.5f * 16 / 9, 0.01f);
+    }
+    Screen::Resize(1280, 720);
+}
+
+// The view of a narrow screen reaches higher up than that of a wide one.
+TEST_F(EscapeTest, TheCageHangsFromARopeThatRunsOnPastTheTopOfTheScreen) {
+    for (const auto [width, height] : {std::pair{1024, 768}, {1280, 720}, {1680, 720}}) {
+        SCOPED_TRACE(width);
+        Screen::Resize(width, height);
+        StartChild(Language::US_English, {.hasEscapedCage = false});
+        OpenScene("MainMenu_Escape");
+        RunFor(0.5);
+        float top = -std::numeric_limits<float>::infinity();
+        for (const auto& part :
+             SceneObject::FindAny<CageIntro>()->sceneObject()->GetAllInChildren<SpriteRenderer>())
+            top = std::max(top, part->bounds().max.y);
+        EXPECT_GT(top, Camera::main()->visibleRect().max.y + 0.2f);
     }
     Screen::Resize(1280, 720);
 }

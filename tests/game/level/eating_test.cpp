@@ -108,3 +108,27 @@ TEST_F(EatingTest, ALetterThatFallsBackWheneverItIsUpGivesUpUntilItHasStood) {
     RunFor(2);
     EXPECT_LT(lean(), 15);
 }
+
+// Let go above a word, a walker lands on it; the word falls into letters under it, and it comes
+// to rest on the tallest of them, with the vowel beside or below it: resting there, it eats it.
+TEST_F(EatingTest, AVerozeroLetGoAboveAWordEatsTheVowelThatItComesToRestBy) {
+    const std::pair<const char*, const char*> cases[]{{"o", "dog"}, {"a", "cat"}};
+    for (const auto& [key, keyword] : cases) {
+        for (const float offset : {-1.f, -0.5f, 0.5f}) {
+            SCOPED_TRACE(fmt::format("{} at {}", keyword, offset));
+            Play({"dog", "cat"});
+            const auto verozero = Who(key);
+            const auto word = Serve(keyword, verozero);
+            const Vec2 above = At(word) + Vec2(offset, 3);
+            // Up first, and then across, so as not to brush the word on the way.
+            ASSERT_TRUE(Lead(
+                verozero,
+                [&] {
+                    return At(verozero).y < above.y - 0.5f ? Vec2(At(verozero).x, above.y) : above;
+                },
+                [&] { return glm::distance(At(verozero), above) < 0.1f; }));
+            EXPECT_FALSE(word->hasBeenSplit());
+            EXPECT_TRUE(RunUntil([&] { return word->hasBeenSplit() && !WordReading(key); }, 3));
+        }
+    }
+}

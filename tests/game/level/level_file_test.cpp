@@ -1,11 +1,13 @@
 #include "game/flow/levels/level_catalogue.h"
 #include "game/flow/levels/level_scene.h"
+#include "game/foundation/mission.h"
 #include "game/level/builder/level_builder.h"
 #include "game/level/builder/vowel_group.h"
 #include "game/level/goal/goal.h"
 #include "platform/camera/camera_controller.h"
 #include "platform/physics/physics.h"
 #include "platform/scene/tiled_map.h"
+#include "platform/text/world_text.h"
 #include "tests/game/level/level_test.h"
 
 using LevelFileTest = LevelTest;
@@ -49,6 +51,39 @@ TEST_F(LevelFileTest, TheLettersBesideALongKeywordAreNotUnderIt) {
                     EXPECT_FALSE(apart.y < 1 &&
                                  apart.x < word->GetExtents().x + vowel->GetExtents().x)
                         << vowel->text << " under " << keyword << " at " << At(word).x;
+                }
+            }
+        }
+    }
+}
+
+// Whatever the words drawn and however they are written, a letter nearer to one than the space
+// between two words would be read with it, and one lying on it would cover it.
+TEST_F(LevelFileTest, NoLetterLiesOnOrAgainstAWordAtTheStart) {
+    const std::vector<std::string> missions[]{
+        {"is", "on", "up"}, {"strawberry", "butterfly", "sandcastle"}, {"cat", "dog", "sun"}};
+    for (const auto& level : LevelCatalogue::levels()) {
+        for (int seed = 1; seed <= 4; ++seed) {
+            SCOPED_TRACE(fmt::format("{}, seed {}", level->sceneName, seed));
+            auto keywords = missions[seed % std::size(missions)];
+            if (level->kind == Level::Kind::Tutorial) keywords.resize(1);
+            const auto mission = MissionWith(keywords);
+            mission->debugSeed = seed;
+            ChooseMission(level->sceneName, mission);
+            OpenScene(level->sceneName);
+            RunFor(3);
+
+            std::vector<Ref<Word>> letters, words;
+            for (const auto& word : SceneObject::FindAll<Word>())
+                (word->numberOfLetters() == 1 ? letters : words).push_back(word);
+            for (const auto& letter : letters) {
+                const auto& text = *letter->textMesh();
+                const float space =
+                    text.font().Advance(" ", text.fontSize() * WorldText::worldUnitsPerPoint);
+                for (const auto& word : words) {
+                    EXPECT_FALSE(word->textMesh()->bounds().Grown(space).Overlaps(text.bounds()))
+                        << letter->text << " against " << word->text << " at " << At(word).x << ", "
+                        << At(word).y;
                 }
             }
         }

@@ -10,7 +10,9 @@
 #include "game/obstacles/traps/trap.h"
 #include "game/obstacles/traps/trap_padlock.h"
 #include "platform/camera/camera_controller.h"
+#include "platform/input/touches.h"
 #include "platform/physics/joints.h"
+#include "platform/render/screen.h"
 #include "platform/render/sprite_renderer.h"
 #include "tests/game/obstacles/obstacle_test.h"
 #include "tests/harness/child.h"
@@ -24,8 +26,11 @@ protected:
     Ref<Trap> Spring() {
         const auto trap = SceneObject::FindAny<Trap>();
         Robot robot(*this);
+        // Along the trap's floor to under the bait: one that eats it from the door stands in the
+        // way of the door.
         EXPECT_TRUE(robot.Lead(
-            Who("o"), [&] { return At(trap->bait); }, [&] { return trap->IsTriggered(); }));
+            Who("o"), [&] { return At(trap->bait) + Vec2(0, -0.6f); },
+            [&] { return trap->IsTriggered(); }));
         return trap;
     }
 
@@ -225,6 +230,21 @@ TEST_F(TrapsTest, LetterTrapsCarryTheirLettersAndPayMoreEachTime) {
     EXPECT_TRUE(Robot(*this).Lead(
         Who("o"), [&] { return At(letter); },
         [&] { return !letter->sceneObject()->activeSelf(); }));
+}
+
+// A finger that comes down beside a Verozero takes it, but not from what answers touches itself.
+TEST_F(TrapsTest, ATouchOnALetterTrapBesideAVerozeroOpensTheTrapAndLeavesTheVerozero) {
+    const auto box = PlayWithBoxes(Piece("LetterTrap", 18, -15), 1).at(0);
+    const auto dora = Who("o");
+    Carry(dora, At(box) - Vec2(2.6f, 0));
+    // Past the Verozero's touch circle, on the trap, and within a small finger's width of the body.
+    const Vec2 beside = Target::AtWorldPoint(At(dora) + Vec2(1.5f, 0)).ScreenPoint();
+    ASSERT_EQ(Touches::Pick(beside), box->touchableArea);
+    const float missed = dora->dragablePawn->MissedBy(beside);
+    EXPECT_TRUE(missed > 0 && missed < 0.07f * Screen::height()) << missed;
+    Tap(Target::AtScreenPoint(beside));
+    EXPECT_TRUE(LockManager::isLockShowing());
+    EXPECT_FALSE(dora->dragablePawn->IsBeingDragged());
 }
 
 TEST_F(TrapsTest, ATrapsDoorSmashesALetterTrapForNothing) {

@@ -66,41 +66,60 @@ TEST_F(CameraControllerTest, TheViewStaysWithinTheLimitsAsItsSizeChanges) {
     EXPECT_EQ(controller->size(), 4);
 }
 
-TEST_F(CameraControllerTest, AHeldTargetMovesTheViewOnlyFromNearAnEdgeAndAtAPaceOfItsOwn) {
+// The band is the outer 3.2 units of the 16 from the middle to either side, and 1.8 of the 9 to the
+// top and bottom.
+TEST_F(CameraControllerTest, AHeldTargetMovesTheViewOnlyWhileTheFingerRestsInABandAlongAnEdge) {
     const auto hero = At({});
     controller->AddTarget(hero);
-    controller->Hold(hero);
-    hero->SetPosition(6, -3);  // Within the middle, which reaches 8.8 and 4.05 from the centre.
-    RunFor(2);
-    EXPECT_THAT(PositionOf(camera), IsNear(0, 0, 0.001));
+    // A finger that stays on one point of the screen, this far from its middle.
+    const auto holdFor = [&](Vec2 fromMiddle, double seconds) {
+        for (double time = 0; time < seconds; time += Time::deltaTime()) {
+            controller->Hold(hero, PositionOf(camera) + fromMiddle);
+            hero->SetPosition(controller->WithinReach(PositionOf(camera) + fromMiddle));
+            RunFrames();
+        }
+    };
+    holdFor({12.5f, -7}, 2);
+    EXPECT_THAT(PositionOf(camera), IsNear(0, 0, 0.001)) << "short of the band";
 
-    // As far out as it is carried, 12.8 from the centre, or beyond, it goes at 6 units a second,
-    // and slows as the hero nears the middle.
-    hero->SetPosition(16, 0);
+    // At the edge it comes up to 4 units a second, gently, and stops at once out of the band.
     float fastest = 0;
+    float firstStep = 0;
     for (int frame = 0; frame < 60; ++frame) {
         const float before = PositionOf(camera).x;
-        RunFrames();
-        fastest = std::max(fastest, (PositionOf(camera).x - before) / Time::deltaTime());
+        holdFor({16, 0}, Time::deltaTime());
+        const float pace = (PositionOf(camera).x - before) / Time::deltaTime();
+        if (frame == 0) firstStep = pace;
+        fastest = std::max(fastest, pace);
     }
-    EXPECT_NEAR(fastest, 6, 0.1);
-    EXPECT_NEAR(PositionOf(camera).x, 5.23, 0.2);
-    RunFor(20);
-    EXPECT_THAT(PositionOf(camera), IsNear(7.2f, 0, 0.01));
+    EXPECT_LT(firstStep, 0.5f);
+    EXPECT_NEAR(fastest, 4, 0.1);
+    EXPECT_NEAR(controller->HeldPace().x, 4, 0.1);
+    holdFor({12, 0}, Time::deltaTime());
+    const Vec2 stopped = PositionOf(camera);
+    holdFor({12, 0}, 1);
+    EXPECT_THAT(PositionOf(camera), IsNear(stopped.x, stopped.y, 0.001));
 
-    // A second target is framed with it as usual, and the held one alone again leaves the view be
-    // once it is back within the middle. Let go, it is framed as usual.
-    const auto cage = At({40, 0});
+    // Halfway into the band, half the pace; down into the bottom band, down it goes.
+    holdFor({14.4f, 0}, 1);
+    EXPECT_NEAR(controller->HeldPace().x, 2, 0.1);
+    holdFor({0, -8.5f}, 1);
+    EXPECT_LT(controller->HeldPace().y, -1);
+
+    // A second target is framed with it as usual, and the held one alone again leaves the view be.
+    // Let go, it is framed as usual.
+    const auto cage = At({PositionOf(camera).x + 30, 0});
     controller->AddTarget(cage);
-    RunFor(3);
-    EXPECT_THAT(PositionOf(camera), IsNear(28, 0, 0.01));
+    holdFor({5, 0}, 3);
+    EXPECT_NEAR(PositionOf(camera).x, (hero->position2D().x + cage->position2D().x) / 2, 0.05);
     controller->RemoveTarget(cage);
     controller->LetGo(cage);
-    RunFor(20);
-    EXPECT_THAT(PositionOf(camera), IsNear(24.8f, 0, 0.01));
+    const Vec2 alone = PositionOf(camera);
+    holdFor({5, 0}, 2);
+    EXPECT_THAT(PositionOf(camera), IsNear(alone.x, alone.y, 0.001));
     controller->LetGo(hero);
     RunFor(3);
-    EXPECT_THAT(PositionOf(camera), IsNear(16, 0, 0.01));
+    EXPECT_THAT(PositionOf(camera), IsNear(hero->position2D().x, hero->position2D().y, 0.01));
 }
 
 TEST_F(CameraControllerTest, AHeldTargetIsCarriedShortOfTheEdgesWhereTheViewCanMoveOn) {
@@ -110,18 +129,12 @@ TEST_F(CameraControllerTest, AHeldTargetIsCarriedShortOfTheEdgesWhereTheViewCanM
     controller->MoveInstantlyToTargets();
     EXPECT_THAT(controller->WithinReach({30, 8}), IsNear(30, 8, 0.001)) << "held by none";
 
-    controller->Hold(hero);
+    controller->Hold(hero, {});
     // Short of the right edge, where the view can move on; up to the left one, at the limit; and
     // up and down as far as the view reaches, which it follows to the edge.
     EXPECT_THAT(controller->WithinReach({30, 8}), IsNear(12.8f, 8, 0.001));
     EXPECT_THAT(controller->WithinReach({-15.5f, -8.5f}), IsNear(-15.5f, -8.5f, 0.001));
     EXPECT_THAT(controller->WithinReach({3, 1}), IsNear(3, 1, 0.001));
-
-    // The pace at which it carries the hero on is the view's own, on the axes that it holds.
-    hero->SetPosition(16, 0);
-    RunFor(0.5);
-    EXPECT_NEAR(controller->HeldPace().x, 6, 0.1);
-    EXPECT_EQ(controller->HeldPace().y, 0);
 
     controller->followHorizontal = false;
     EXPECT_THAT(controller->WithinReach({30, 8}), IsNear(30, 8, 0.001));
