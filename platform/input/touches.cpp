@@ -50,7 +50,6 @@ void Begin(Gesture& gesture) {
 
     if (!touch.pickedUiElement && currentSettings->pickColliders) {
         touch.pickedObject = Touches::Pick(touch.position);
-        if (currentSettings->repick) touch.pickedObject = currentSettings->repick(touch);
     }
     Tell(Touches::onTouchStart, &ITouchListener::OnTouchStart, touch);
 }
@@ -111,11 +110,19 @@ Touches::Settings& Touches::settings() {
 }
 
 Ref<SceneObject> Touches::Pick(Vec2 screenPoint) {
+    const auto picked = PickCollider(screenPoint);
+    return settings().repick ? settings().repick(screenPoint, picked) : picked;
+}
+
+Ref<SceneObject> Touches::PickCollider(Vec2 screenPoint,
+                                       const std::function<bool(const Collider&)>& skip) {
     const Ref<Camera> camera = Camera::main();
     if (!camera) return {};
 
-    const auto colliders = Physics::OverlapAll(
-        QueryShape::Point(camera->ScreenToPlane(screenPoint)), settings().pickableLayers);
+    auto colliders = Physics::OverlapAll(QueryShape::Point(camera->ScreenToPlane(screenPoint)),
+                                         settings().pickableLayers);
+    if (skip)
+        std::erase_if(colliders, [&](const Ref<Collider>& collider) { return skip(*collider); });
     const auto best = std::ranges::min_element(colliders, {}, [](const Ref<Collider>& collider) {
         const Rect bounds = collider->bounds();
         return std::pair(collider->sceneObject()->position().z, bounds.width() * bounds.height());

@@ -6,6 +6,8 @@
 #include "platform/core/layer_mask.h"
 #include "platform/scene/scene_object.h"
 
+class Collider;
+
 /// One finger's gesture, as it stands in this frame.
 struct Touch {
     int fingerIndex = 0;
@@ -67,16 +69,20 @@ public:
         bool pickColliders = true;
         /// Layers whose colliders can be picked. Triggers count.
         LayerMask pickableLayers = LayerMask::All();
-        /// Asked as a finger comes down, once the colliders have been picked, what it came down
-        /// on: it may hand the gesture to another object, such as a character that the finger came
-        /// down beside, so that what was under the finger does not answer it too.
-        std::function<Ref<SceneObject>(const Touch&)> repick;
+        /// Asked, once the colliders at a screen point have been picked, what a finger there comes
+        /// down on: it may hand the gesture to another object, such as a character that the finger
+        /// came down beside, so that what was under the finger does not answer it too.
+        std::function<Ref<SceneObject>(Vec2 screenPoint, Ref<SceneObject> picked)> repick;
     };
     static Settings& settings();
 
     /// The object that a finger at this screen point would pick: of the colliders there, the one
-    /// nearest the camera, and among those the smallest, so that a zone never hides what is in it.
+    /// nearest the camera, and among those the smallest, so that a zone never hides what is in it;
+    /// and then whatever `repick` makes of it.
     static Ref<SceneObject> Pick(Vec2 screenPoint);
+    /// The colliders' part of that, passing over those that `skip` names.
+    static Ref<SceneObject> PickCollider(Vec2 screenPoint,
+                                         const std::function<bool(const Collider&)>& skip = {});
 
     static void Dispatch();
 };

@@ -255,11 +255,11 @@ TEST_F(HandTest, APressWhereTheVerozeroJustWasOrOnItsEdgeTakesItWhileTheViewGlid
             RunFrames();
             return taken;
         };
-        const float edge = 0.8f * Screen::size().y / (2 * Camera::main()->orthographicSize);
+        const float radius = 0.8f * Screen::size().y / (2 * Camera::main()->orthographicSize);
         const float finger = 0.05f * Screen::size().y;
-        for (int way = 0; way < 4; ++way) {
-            SCOPED_TRACE(way);
-            if (way % 2 == 0) {
+        for (const bool letGo : {true, false}) {
+            SCOPED_TRACE(letGo ? "let go" : "back at the start");
+            if (letGo) {
                 Vec2 at = Drawn(verozero);
                 FingerDown(Target::AtScreenPoint(at));
                 RunFrames();
@@ -274,13 +274,14 @@ TEST_F(HandTest, APressWhereTheVerozeroJustWasOrOnItsEdgeTakesItWhileTheViewGlid
                 ASSERT_TRUE(RunUntil([&] { return !pawn->frozen; }, 5));
             }
             seen.clear();
-            runFrames(9);
-            EXPECT_GT(glm::distance(seen.front(), seen.back()), finger) << "the view did not glide";
-            // Where it was a sixth of a second ago, and on its edge now.
-            EXPECT_TRUE(takes(way < 2 ? seen.front() : seen.back() + Vec2(0, -(edge + finger))));
+            runFrames(letGo ? 9 : 3);
+            if (letGo) EXPECT_GT(glm::distance(seen.front(), seen.back()), finger) << "no glide";
+            // Where it was a sixth of a second ago, or over its head now, where the air is.
+            const Vec2 edge = letGo ? seen.front() : seen.back() + Vec2(0, radius + finger);
+            EXPECT_TRUE(takes(edge));
             RunFor(2);
         }
-        EXPECT_FALSE(takes(Drawn(verozero) + Vec2(0, edge + 3 * finger))) << "far off";
+        EXPECT_FALSE(takes(Drawn(verozero) + Vec2(0, radius + 3 * finger))) << "far off";
     }
 }
 

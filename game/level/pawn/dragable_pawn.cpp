@@ -35,10 +35,10 @@ constexpr float rebound = 0.1f;
 /// release or a return to the start, the body moves on the screen under a finger that came down
 /// where the child saw it.
 constexpr float fingerWidth = 0.07f;
-constexpr double secondsSeen = 0.3;
+constexpr double secondsSeen = 0.5;
 
 /// What a finger may come down on beside a Verozero when it is meant for it: the ground, letters,
-/// water and Verozeros. Anything else takes it, unless it came down on the Verozero as drawn.
+/// water and Verozeros. Anything else may answer the touch itself, and keeps it.
 bool LiesAround(const Ref<SceneObject>& picked) {
     constexpr auto around = LayerMask::Of(Layers::WATER, Layers::PLAYER_LAYER, Layers::GROUND_LAYER,
                                           Layers::ZEVO_LEGS, Layers::WORD);
@@ -83,22 +83,37 @@ float DragablePawn::MissedBy(Vec2 screenPoint) const {
     return glm::max(missed, 0.f);
 }
 
-Ref<SceneObject> DragablePawn::Repick(const Touch& touch) {
-    if (!WorldTouches::Enabled()) return touch.pickedObject;
+Ref<SceneObject> DragablePawn::Repick(Vec2 screenPoint, Ref<SceneObject> picked) {
+    if (!WorldTouches::Enabled()) return picked;
     const auto pawns = SceneObject::FindAll<DragablePawn>();
-    for (const auto& pawn : pawns) {
-        if (touch.pickedObject == pawn->touchCollider->sceneObject()) return touch.pickedObject;
+    const auto pawnOf = [&](const SceneObject& object) {
+        const auto found = std::ranges::find_if(pawns, [&](const Ref<DragablePawn>& pawn) {
+            return pawn->touchCollider->sceneObject() == &object;
+        });
+        return found == pawns.end() ? nullptr : *found;
+    };
+    if (picked) {
+        if (const auto pawn = pawnOf(*picked)) {
+            if (pawn->CanBePicked()) return picked;
+            // One in a cage or a trap is touched through, so that a finger on it opens what holds
+            // it.
+            picked = Touches::PickCollider(screenPoint, [&](const Collider& collider) {
+                const auto other = pawnOf(*collider.sceneObject());
+                return other && !other->CanBePicked();
+            });
+        }
     }
+    if (!LiesAround(picked)) return picked;
     Ref<DragablePawn> nearest;
-    float nearestMiss = (LiesAround(touch.pickedObject) ? fingerWidth : 0) * Screen::height();
+    float nearestMiss = fingerWidth * Screen::height();
     for (const auto& pawn : pawns) {
-        const float missed = pawn->MissedBy(touch.position);
+        const float missed = pawn->MissedBy(screenPoint);
         if (pawn->CanBePicked() && missed <= nearestMiss) {
             nearest = pawn;
             nearestMiss = missed;
         }
     }
-    return nearest ? nearest->touchCollider->sceneObject() : touch.pickedObject;
+    return nearest ? nearest->touchCollider->sceneObject() : picked;
 }
 
 void DragablePawn::On_TouchStart(const Touch& touch) {

@@ -88,11 +88,11 @@ private:
     void OnUpdate() override;
     void OnLateUpdate() override;
 
-    /// What a finger coming down takes: the Verozero whose touch collider it picked, or else the
-    /// nearest that could be picked and that it came down on as drawn now or a moment ago, or
-    /// missed by no more than a finger's width on the ground, a letter or water; or else what it
-    /// picked. The touch goes to that one alone.
-    static Ref<SceneObject> Repick(const Touch& touch);
+    /// What a finger coming down takes: the Verozero whose touch collider it picked; or else, when
+    /// it came down on nothing, the ground, a letter or water, the nearest Verozero that it misses
+    /// by no more than a small finger's width, as drawn now or a moment ago; or else what it
+    /// picked, or what lies under one that cannot be picked. The touch goes to that one alone.
+    static Ref<SceneObject> Repick(Vec2 screenPoint, Ref<SceneObject> picked);
     void On_TouchStart(const Touch& touch);
     void On_TouchDown(const Touch& touch);
     void On_TouchUp(const Touch& touch);

@@ -14,8 +14,10 @@
 
 namespace {
 
-/// After this long in a level, even a thorough robot leaves what it has not been able to reach.
-constexpr double secondsUntilItGivesUp = 240;
+/// After this long in a level, even a thorough robot leaves what it has not been able to reach. The
+/// view moves on under a finger only at the edge of the screen, and gently, so that crossing a
+/// level takes a while.
+constexpr double secondsUntilItGivesUp = 360;
 
 Vec2 At(const Ref<Component>& thing) {
     return thing->sceneObject()->position2D();

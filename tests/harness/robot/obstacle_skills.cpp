@@ -17,6 +17,15 @@ namespace {
 constexpr double secondsToSettle = 0.5;
 constexpr float mouthSize = 3;
 
+/// A spot on it that nothing covers, where the screen shows it now.
+std::optional<Target> SpotOn(const Ref<SceneObject>& thing) {
+    for (const Vec2 offset : {Vec2(0), Vec2(0, -1), Vec2(-1.2f, 0), Vec2(1.2f, 0), Vec2(0, 1)}) {
+        const Target spot = Target::AtWorldPoint(thing->position2D() + offset);
+        if (spot.IsReachable() && spot.Touched() && spot.Touched()->IsWithin(thing)) return spot;
+    }
+    return std::nullopt;
+}
+
 /// Goes to see it, and finds a spot on it that nothing covers.
 std::optional<Target> Approach(Robot& robot, const Ref<SceneObject>& thing) {
     Vec2 lastSeen = thing->position2D();
@@ -24,11 +33,7 @@ std::optional<Target> Approach(Robot& robot, const Ref<SceneObject>& thing) {
         return std::nullopt;
     robot.harness.RunFor(secondsToSettle);
     if (!thing) return std::nullopt;
-    for (const Vec2 offset : {Vec2(0), Vec2(0, -1), Vec2(-1.2f, 0), Vec2(1.2f, 0), Vec2(0, 1)}) {
-        const Target spot = Target::AtWorldPoint(thing->position2D() + offset);
-        if (spot.IsReachable() && spot.Touched() && spot.Touched()->IsWithin(thing)) return spot;
-    }
-    return std::nullopt;
+    return SpotOn(thing);
 }
 
 /// Taps the first T that wants it. `targetOf` gives the part to tap, or nothing.
@@ -91,6 +96,14 @@ bool BlocksTheStraw(const LetterTrap& box) {
 }  // namespace
 
 bool FreeCaptives(Robot& robot) {
+    // Who is inside a trap that is still shutting is not yet held, and may cover all of its touch
+    // area: once it has shut, a finger touches through them.
+    for (const auto& trap : SceneObject::FindAll<Trap>()) {
+        if (trap->isClosing() && !trap->IsSolved() && !SpotOn(trap->touchableArea)) {
+            std::ignore = robot.harness.RunUntil([&] { return !trap || !trap->isClosing(); }, 1);
+            break;
+        }
+    }
     const auto sprung = [](const Trap& trap) {
         return trap.IsTriggered() && !trap.IsSolved() ? trap.touchableArea : nullptr;
     };
