@@ -67,6 +67,8 @@ protected:
         AudioOutput::ClearHistory();
 
         way.send(dora);
+        // A way may move it between frames, which no frame has seen.
+        if (dora->IsVisible()) from = At(dora);
         ASSERT_TRUE(RunUntil([&] { return !dora->IsVisible(); }, 10));
         afterFrame.Unsubscribe(&watcher_);
         if (way.causeHeard) EXPECT_TRUE(WasHeard(way.causeHeard));
