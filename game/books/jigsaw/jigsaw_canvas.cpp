@@ -5,6 +5,7 @@
 #include "game/books/jigsaw/jigsaw_setup.h"
 #include "game/books/jigsaw/jigsaw_v2.h"
 #include "game/books/jigsaw/text_reader.h"
+#include "game/books/scene/book_layout.h"
 #include "game/foundation/ui/ui_fade.h"
 #include "platform/core/layer_mask.h"
 #include "platform/render/camera.h"
@@ -22,7 +23,10 @@ constexpr float cameraDepth = 8;
 /// The crystals are bodies, so they need a world's units, and a corner of it to themselves.
 constexpr Vec3 cameraPosition{0, -300, -10};
 constexpr float dimmerAlpha = 0.72f;
-constexpr float wordHeight = 110, floorHeight = 56;
+constexpr float wordHeight = 110;
+/// The shelf that the crystals rest on rises to the foot of the book's pages and no higher, so that
+/// the page arrows of a book that a puzzle opens over show whole above it.
+constexpr float floorHeight = bookPageFoot;
 
 Ref<SceneObject> AddLayer(const Ref<SceneObject>& canvas, const char* name) {
     return AddRect(canvas, name)->sceneObject();

@@ -48,3 +48,8 @@ struct BookLayout {
 
 /// In UI units.
 inline constexpr Vec2 bookPageSize{520, 580};
+/// From the middle of the screen.
+inline constexpr Vec2 bookSpinePosition{0, -38};
+/// How high the foot of the pages stands over that of the screen, where the screen is no taller
+/// than the reference's 720 units.
+inline constexpr float bookPageFoot = 720 / 2.f + bookSpinePosition.y - bookPageSize.y / 2;

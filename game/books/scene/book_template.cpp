@@ -33,7 +33,6 @@ using Kind = BookLayout::Page::Kind;
 namespace {
 
 // In UI units.
-constexpr Vec2 spinePosition{0, -38};
 /// How far the covers reach beyond the pages.
 constexpr float boardOverhang = 16;
 constexpr float pictureSize = 452;
@@ -246,8 +245,9 @@ void BuildBook(const Ref<SceneObject>& root, Language language, const Ref<Camera
     const auto book = root->Add<BookManager_2>();
     book->chapterStartIndexes = layout.chapterStartIndexes;
     book->StarSparklesUiTemplate = Template("Star Sparkles", BuildStarSparkles);
-    const auto boards = AddRect(root, "Boards", Place::Center({}, spinePosition))->sceneObject();
-    book->leaves = AddGroup(root, "Pages", Place::Center({}, spinePosition));
+    const auto boards =
+        AddRect(root, "Boards", Place::Center({}, bookSpinePosition))->sceneObject();
+    book->leaves = AddGroup(root, "Pages", Place::Center({}, bookSpinePosition));
     const int count = static_cast<int>(layout.pages.size());
     for (int index = 0; index < count; index++) AddPage(book, layout, index);
     AddBoard(boards, book->GetPage(1));

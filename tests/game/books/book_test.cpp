@@ -317,4 +317,25 @@ TEST_F(Reader, TheCardButtonStandsAsFarFromItsCornerAsTheBackButtonOnEveryScreen
     }
 }
 
+TEST_F(Reader, ThePageArrowsStandWholeAndClearOfThePuzzlesShelfOnEveryScreen) {
+    for (const Vec2 size : {Vec2(960, 720), Vec2(1280, 720), Vec2(1680, 720)}) {
+        SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+        StartApp();
+        StartChild();
+        Screen::Resize(static_cast<int>(size.x), static_cast<int>(size.y));
+        OpenBook(2);
+        JigsawV2::Show("stamp", [](bool) {});
+        RunFor(2);
+        // In pixels from the bottom left. The arrow is a disc over the lower 15 to 81 of its 96.
+        const float shelf = Target("Shelf").ScreenRect().max.y;
+        for (const auto& page : {Book().GetCurrentLeftPage(), Book().GetCurrentRightPage()}) {
+            ASSERT_TRUE(page);
+            const Rect button = Target(page->nextButton).ScreenRect();
+            SCOPED_TRACE(page->nextButton->name);
+            EXPECT_GT(button.min.y + button.height() * 15 / 96, shelf) << "under the shelf";
+            EXPECT_TRUE(Rect({}, size).Contains(button.min) && Rect({}, size).Contains(button.max));
+        }
+    }
+}
+
 }  // namespace
