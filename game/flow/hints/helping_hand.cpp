@@ -2,8 +2,10 @@
 
 #include "game/level/verozero/sfx.h"
 #include "platform/render/camera.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/graphics/image.h"
 #include "platform/ui/ui.h"
+#include "platform/ui/ui_rect.h"
 
 namespace Tumo::Obsolete::HelpingHand {
 namespace {
@@ -26,7 +28,14 @@ void HelpingHand::PointAt(const Ref<SceneObject>& target, Direction direction) {
 }
 
 void HelpingHand::ScratchAt(const Ref<SceneObject>& target, Direction direction) {
-    const Vec2 point = PointOf(target);
+    ScratchAtPoint(PointOf(target), direction);
+}
+
+void HelpingHand::ScratchAtSideOf(const Ref<SceneObject>& target, Direction direction) {
+    ScratchAtPoint(SidePointOf(target, direction), direction);
+}
+
+void HelpingHand::ScratchAtPoint(Vec2 point, Direction direction) {
     PlaceHandOutsideScreen(point, direction);
     MoveTo(ShortOf(point), reachSeconds, Ease::OutSine);
     gesture_.Append(
@@ -107,6 +116,20 @@ Vec2 HelpingHand::PointOf(const Ref<SceneObject>& target) const {
     std::optional<Vec2> onScreen = Ui::ScreenPointOf(target);
     if (!onScreen) onScreen = (cam_ ? cam_ : Camera::main())->WorldToScreen(target->position());
     return sceneObject()->parent()->InverseTransformPoint({*onScreen, 0});
+}
+
+Vec2 HelpingHand::SidePointOf(const Ref<SceneObject>& target, Direction direction) const {
+    const Ref<UiRect> rect = target->Get<UiRect>();
+    if (!rect || !Canvas::Of(target)) return PointOf(target);
+    const Rect area = rect->rect();
+    Vec2 side = area.center();
+    switch (direction) {
+        case Direction::left: side.x = area.min.x; break;
+        case Direction::right: side.x = area.max.x; break;
+        case Direction::up: side.y = area.max.y; break;
+        case Direction::down: side.y = area.min.y; break;
+    }
+    return sceneObject()->parent()->InverseTransformPoint({rect->LocalToScreen(side), 0});
 }
 
 void HelpingHand::PlaceHandOutsideScreen(Vec2 target, Direction direction) {

@@ -33,6 +33,9 @@ public:
 
     void PointAt(const Ref<SceneObject>& target, Direction direction);
     void ScratchAt(const Ref<SceneObject>& target, Direction direction);
+    /// Scratches at the middle of the UI object's side that faces the way the hand comes in, so
+    /// that the hand covers none of it: a word that it points at stays readable.
+    void ScratchAtSideOf(const Ref<SceneObject>& target, Direction direction);
     void CarefullyPoke(const Ref<SceneObject>& target, Direction direction);
     void SwipeFromTo(const Ref<SceneObject>& from, const Ref<SceneObject>& to, Direction direction);
     void TapAllObjects(const Objects& objects, Direction direction);
@@ -51,6 +54,10 @@ public:
 private:
     /// Where an object is seen, in the space that the hand moves in.
     Vec2 PointOf(const Ref<SceneObject>& target) const;
+    /// The same for the middle of the side of a UI object that faces the hand's way in; its middle
+    /// for an object that lies on no canvas.
+    Vec2 SidePointOf(const Ref<SceneObject>& target, Direction direction) const;
+    void ScratchAtPoint(Vec2 point, Direction direction);
     void PlaceHandOutsideScreen(Vec2 target, Direction direction);
     /// A little way back from the point, towards where the hand came from.
     Vec2 ShortOf(Vec2 point) const;

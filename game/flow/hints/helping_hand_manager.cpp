@@ -89,10 +89,11 @@ void HelpingHandManager::BookHint(const IBookHints& book, float deltaTime) {
 
 void HelpingHandManager::MapHint(float deltaTime) {
     const auto words = MapWordManager::instance->GetAllMapWordButtonObjects();
-    // The words float along the foot of the screen, where the hand comes in from the side.
+    // The words float along the foot of the screen, where the hand comes in from the side, and
+    // touches the float at its end so as to leave the word to be read.
     if (tapMapWord_.Tick(MapWordManager::instance->IsAWordNext(), deltaTime)) {
         const auto word = Random::Pick(words);
-        hh->ScratchAt(word, hh->SideNearestTo(word));
+        hh->ScratchAtSideOf(word, hh->SideNearestTo(word));
     }
 
     const auto buttons = MapManager::instance->GetAllMissionButtons();

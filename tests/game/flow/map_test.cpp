@@ -6,6 +6,8 @@
 
 #include "game/books/jigsaw/jigsaw_v2.h"
 #include "game/flow/game_master.h"
+#include "game/flow/hints/helping_hand.h"
+#include "game/flow/hints/helping_hand_manager.h"
 #include "game/flow/levels/level_manager.h"
 #include "game/flow/map/landmarks/gate_questions.h"
 #include "game/flow/map/landmarks/map_troll.h"
@@ -58,6 +60,17 @@ std::vector<Ref<MissionButton>> Pipes() {
     auto pipes = SceneObject::FindAll<MissionButton>();
     std::erase_if(pipes, [](const auto& pipe) { return !pipe->IsVisitable(); });
     return pipes;
+}
+
+/// Round the letters of a word on the map, in pixels from the bottom left.
+Rect InkOnScreen(const Ref<MapWordButton>& word) {
+    const Ref<UiRect> label = word->buttonTextMesh->uiRect();
+    const Rect ink = word->buttonTextMesh->block().inkBounds();
+    Rect round = Rect::FromCenter(label->LocalToScreen(ink.center()), {});
+    for (const Vec2 corner :
+         {ink.min, ink.max, Vec2(ink.min.x, ink.max.y), Vec2(ink.max.x, ink.min.y)})
+        round = round.Including(label->LocalToScreen(corner));
+    return round;
 }
 
 class MapTest : public AppTest {
@@ -163,6 +176,36 @@ TEST_F(MapTest, FiveWordsInTheSeaHoldTheTutorialBackUntilOneIsSolved) {
     EXPECT_TRUE(Child().map.wordsOnMap.empty());
     for (int wins = 5; wins < 7; wins++) ASSERT_NO_FATAL_FAILURE(Win());
     EXPECT_EQ(Pipes().size(), 3);
+}
+
+TEST_F(MapTest, TheHandTouchesAWordAtTheEndOfItsFloatAndLeavesItWholeOnEveryScreen) {
+    for (const Vec2 size : {Vec2(960, 720), Vec2(1280, 720), Vec2(1680, 720)}) {
+        SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+        StartApp();
+        StartChild();
+        Screen::Resize(static_cast<int>(size.x), static_cast<int>(size.y));
+        OpenMap();
+        ASSERT_NO_FATAL_FAILURE(Win());
+        // Low on the left, where the hand comes in from that side, and at the ends of the rows.
+        for (const int place : {1, 0, 9}) {
+            SCOPED_TRACE(place);
+            Child().map.wordsOnMap.at(0)->wordButtonNodeIndex = place;
+            OpenMap();
+            const auto word = SceneObject::FindAny<MapWordButton>();
+            const auto hand = Tumo::Obsolete::HelpingHand::HelpingHandManager::instance->hh;
+            ASSERT_TRUE(RunUntil([&] { return hand->isShowing(); }, 15));
+            RunFor(0.8);
+            // In pixels from the bottom left, while it scratches.
+            const Rect screen({}, size);
+            for (int look = 0; look < 8; look++, RunFor(0.1)) {
+                for (const Rect& part : {Target(word->buttonImage).ScreenRect(),
+                                         Target(word->buttonBackground).ScreenRect()})
+                    ASSERT_TRUE(screen.Contains(part.min) && screen.Contains(part.max));
+                ASSERT_FALSE(Target(hand->picture).ScreenRect().Overlaps(InkOnScreen(word)))
+                    << "The hand covers the word";
+            }
+        }
+    }
 }
 
 TEST_F(MapTest, PawnVisitsOnlyAPipeWithinHalfAUnit) {
