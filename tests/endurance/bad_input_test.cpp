@@ -157,26 +157,6 @@ void PrintTo(const Harm& harm, std::ostream* out) {
 
 class HarmedSave : public HouseholdTest, public testing::WithParamInterface<Harm> {
 protected:
-    static constexpr double secondsToTheMap = 20;
-
-    /// Taps away each message; gives how many there were.
-    int ReachMapTappingMessages() {
-        int messages = 0;
-        const double limit = secondsToTheMap;
-        const bool reached = RunUntil(
-            [&] {
-                if (NativeDialog::isShowing()) {
-                    ++messages;
-                    Tap(Target(0.03f, 0.03f));  // Anywhere will do, for a child who cannot read it.
-                }
-                return Scenes::active()->name == "MapScene" && IsInGame() &&
-                       !NativeDialog::isShowing();
-            },
-            limit);
-        if (!reached) throw Error("The map was not reached in " + Scenes::active()->name);
-        return messages;
-    }
-
     /// Both the save and its last good copy are sound, and hold at least what the child had.
     void ExpectProgressKept(const Child& child) {
         ExpectNothingLost();

@@ -8,6 +8,7 @@
 #include "game/foundation/scenes/scene_id.h"
 #include "game/save/save_manager.h"
 #include "platform/storage/files.h"
+#include "platform/ui/native_dialog.h"
 #include "tests/harness/child.h"
 #include "tests/harness/effort.h"
 
@@ -52,6 +53,22 @@ void HouseholdTest::ExpectNothingLost() {
         EXPECT_FALSE(Earnings::Of(*save).IsBehind(child.earned))
             << child.nickname << " had " << child.earned << ", and has " << Earnings::Of(*save);
     }
+}
+
+int HouseholdTest::ReachMapTappingMessages() {
+    constexpr double secondsToTheMap = 20;
+    int messages = 0;
+    const bool reached = RunUntil(
+        [&] {
+            if (NativeDialog::isShowing()) {
+                ++messages;
+                Tap(Target(0.03f, 0.03f));  // Anywhere will do, for a child who cannot read it.
+            }
+            return Scenes::active()->name == "MapScene" && IsInGame() && !NativeDialog::isShowing();
+        },
+        secondsToTheMap);
+    if (!reached) throw Error("The map was not reached in " + Scenes::active()->name);
+    return messages;
 }
 
 void HouseholdTest::KeepData() {

@@ -44,6 +44,10 @@ protected:
     void KeepData();
     void RestoreData();
 
+    /// Runs the app until it shows the map in play, tapping away each message on the way, as a
+    /// parent who reads it does; gives how many there were. Throws where the map is not reached.
+    int ReachMapTappingMessages();
+
     /// These are for the running app. The first keeps a test short, and the second is for a game
     /// whose pack cannot narrate the map.
     static void StandInForMap();

@@ -19,25 +19,6 @@ namespace fs = std::filesystem;
 /// around the saves.
 class AroundTheSaves : public HouseholdTest {
 protected:
-    static constexpr double secondsToTheMap = 20;
-
-    /// Taps away each message, as a parent who reads it does; gives how many there were.
-    int ReachMapTappingMessages() {
-        int messages = 0;
-        const bool reached = RunUntil(
-            [&] {
-                if (NativeDialog::isShowing()) {
-                    ++messages;
-                    Tap(Target(0.03f, 0.03f));
-                }
-                return Scenes::active()->name == "MapScene" && IsInGame() &&
-                       !NativeDialog::isShowing();
-            },
-            secondsToTheMap);
-        if (!reached) throw Error("The map was not reached in " + Scenes::active()->name);
-        return messages;
-    }
-
     /// The child plays on from where they were, and every child's save holds what they had.
     void ExpectPlaysOn(const Child& child) {
         ASSERT_TRUE(SaveManager::ProfileLoaded());

@@ -169,25 +169,6 @@ protected:
         {"/curriculum/bubbleProgress/0", "a member it lacks"},
         {"/curriculum/writingLockProgress", "a member it lacks"},
     };
-    static constexpr double secondsToTheMap = 20;
-
-    /// Taps away each message as a parent would; gives how many there were.
-    int ReachMapTappingMessages() {
-        int messages = 0;
-        const bool reached = RunUntil(
-            [&] {
-                if (NativeDialog::isShowing()) {
-                    ++messages;
-                    Tap(Target(0.03f, 0.03f));
-                }
-                return Scenes::active()->name == "MapScene" && IsInGame() &&
-                       !NativeDialog::isShowing();
-            },
-            secondsToTheMap);
-        if (!reached) throw Error("The map was not reached in " + Scenes::active()->name);
-        return messages;
-    }
-
     /// Three children, and the last one plays four missions: the save that the walk takes, whose
     /// bubbles have left results of their own.
     void MakeSaveByPlay() {
