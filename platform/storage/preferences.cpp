@@ -50,7 +50,16 @@ public:
 
     void Put(std::string key, Value value) { Change({std::move(key), std::move(value)}); }
     void Erase(std::string key) { Change({std::move(key), std::nullopt}); }
-    void Clear() { Change({std::nullopt, std::nullopt}); }
+    void Clear() {
+        Change({std::nullopt, std::nullopt});
+        spareValues_.clear();
+    }
+
+    /// Empty unless both files were read, and the first was taken.
+    const Values& spareValues() {
+        Open();
+        return spareValues_;
+    }
 
     bool isReadable() {
         Open();
@@ -131,6 +140,8 @@ private:
         Values main, second;
         const Outcome first = Load(file_, main);
         const Outcome other = first == Outcome::Read ? Outcome::Missing : Load(spare_, second);
+        spareValues_.clear();
+        if (first == Outcome::Read) LoadSpareQuietly();
         if (other == Outcome::Unreadable ||
             (first == Outcome::Unreadable && other != Outcome::Read &&
              other != Outcome::Unmarked)) {
@@ -187,6 +198,17 @@ private:
         return Outcome::Read;
     }
 
+    /// The spare beside a file that was read, for whoever finds one of its values damaged. It is
+    /// nothing that must be there, and so nothing is said of it.
+    void LoadSpareQuietly() {
+        try {
+            if (!Files::Exists(spare_)) return;
+            Values values = ReadJson<Values>(Files::ReadBytes(spare_));
+            if (values.erase(std::string(mark)) == 1) spareValues_ = std::move(values);
+        } catch (const Error&) {
+        }
+    }
+
     /// Neither file can be used, but they are kept for whoever looks into what damaged them, and
     /// nothing is written over them. False if they cannot be moved just now.
     bool SetBothAside() {
@@ -238,6 +260,7 @@ private:
     const Files::Path file_ = Folders::platform() / "preferences.json";
     const Files::Path spare_ = Folders::platform() / "preferences.spare.json";
     Values values_;
+    Values spareValues_;
     bool opened_ = false;
     bool unread_ = false;
     /// Made while the files could not be read.
@@ -305,6 +328,13 @@ void Preferences::Delete(std::string_view key) {
 
 void Preferences::DeleteAll() {
     store->Clear();
+}
+
+std::optional<std::string> Preferences::SpareString(std::string_view key) {
+    const Values& spare = store->spareValues();
+    const auto found = spare.find(key);
+    if (found == spare.end() || !std::holds_alternative<std::string>(found->second)) return {};
+    return std::get<std::string>(found->second);
 }
 
 bool Preferences::CanBeRead() {

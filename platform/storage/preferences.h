@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +24,10 @@ public:
     static void SetString(std::string_view key, std::string_view value);
 
     static bool Has(std::string_view key);
+    /// What the spare held under the key when the preferences were read, if it was readable and
+    /// the file was read instead. For a value that its owner finds damaged in the file: the spare
+    /// was written with the file, and it is written over as soon as anything changes.
+    static std::optional<std::string> SpareString(std::string_view key);
     /// False while the files are there but cannot be read. Until then every key gives its
     /// fallback, unless it has been set since. Each ask tries again, now and then.
     static bool CanBeRead();

@@ -35,6 +35,10 @@ bool DataPersistence::HasKey(const std::string& key) const {
     return Preferences::Has(Prefix(key));
 }
 
+std::optional<std::string> DataPersistence::GetSpareString(const std::string& key) const {
+    return Preferences::SpareString(Prefix(key));
+}
+
 void DataPersistence::DeleteAll() {
     Preferences::DeleteAll();
     keys_.clear();

@@ -16,6 +16,8 @@ public:
     void SetString(const std::string& key, const std::string& value) override;
     std::string GetString(const std::string& key, const std::string& defaultValue) const override;
     bool HasKey(const std::string& key) const override;
+    /// As the preferences' spare held it when they were read.
+    std::optional<std::string> GetSpareString(const std::string& key) const override;
     /// Erases all of the app's preferences, not only this store's.
     void DeleteAll() override;
 

@@ -44,6 +44,8 @@ public:
 };
 
 /// The stored form of a child. Metadata of a kind that cannot be restored is dropped in reading.
+/// Every version has written all of its members: in reading, one that is missing, null or of
+/// another kind, or an empty id, is damage. Members that a later version adds are kept.
 class Profile final : public IProfile {
 public:
     /// Of the child who plays before any has been made.
@@ -55,6 +57,8 @@ public:
     const std::string& id() const override { return id_; }
 
     void Describe(JsonFields& f);
+
+    LaterMembers later;
 
 private:
     std::string id_;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "platform/storage/json.h"
 
 namespace Zevrin::Profiles {
@@ -9,13 +11,54 @@ namespace {
 
 constexpr int leastGrownCapacity = 4;
 
+/// An object that holds none of a child's members is no damaged child: a later version may list
+/// something else beside the children.
+bool IsOfALaterShape(const Json& entry) {
+    return entry.is_object() && !entry.empty() &&
+           std::ranges::none_of(std::initializer_list<const char*>{"id", "nickname", "data"},
+                                [&](const char* name) { return entry.contains(name); });
+}
+
 }  // namespace
 
 void ProfileManagerState::Describe(JsonFields& f) {
-    f("profiles", profiles);
+    if (!f.isReading()) {
+        f.WrittenOnly("profiles", [&] {
+            Json entries = Json::array();
+            for (const auto& profile : profiles) entries.push_back(ToJson(*profile));
+            for (const auto& entry : laterEntries) entries.push_back(*entry);
+            return entries;
+        });
+        f("current", current);
+        f("capacity", capacity);
+        return;
+    }
+    for (const char* name : {"profiles", "current", "capacity"}) {
+        if (!f.Has(name)) f.Fail(name, "is missing");
+        if (f.TakeIfNull(name)) f.Fail(name, "is null");
+    }
+    Json entries;
+    f("profiles", entries);
+    if (!entries.is_array()) f.Fail("profiles", "is no list");
+    for (std::size_t i = 0; i < entries.size(); i++) {
+        const Json& entry = entries[i];
+        if (IsOfALaterShape(entry)) {
+            laterEntries.push_back(std::make_shared<const Json>(entry));
+            continue;
+        }
+        if (!entry.is_object()) f.Fail("profiles", fmt::format("entry {} is no child", i));
+        std::shared_ptr<Profile> profile;
+        try {
+            profile = FromJson<std::shared_ptr<Profile>>(entry, {.strict = true});
+        } catch (const FormatError& error) {
+            f.Fail("profiles", fmt::format("entry {}: {}", i, error.what()));
+        }
+        if (std::ranges::find(profiles, profile->id(), &Profile::id) != profiles.end())
+            f.Fail("profiles", fmt::format("entry {} lists a child again", i));
+        profiles.push_back(std::move(profile));
+    }
     f("current", current);
     f("capacity", capacity);
-    if (f.isReading()) std::erase(profiles, nullptr);
 }
 
 ProfilePtr IProfileManager::Get(std::string_view id) const {
@@ -71,6 +114,9 @@ ProfileManagerState ProfileManager::GetState() const {
     for (const ProfilePtr& profile : profiles_) {
         state.profiles.push_back(std::make_shared<Profile>(profile->id(), profile->nickname));
         state.profiles.back()->metadata = profile->metadata;
+        // What a later version stored with the child is kept for it.
+        if (const auto* stored = dynamic_cast<const Profile*>(profile.get()))
+            state.profiles.back()->later = stored->later;
     }
     return state;
 }

@@ -26,12 +26,14 @@ public:
           storage_(std::move(storage)),
           recoverChildren_(std::move(recoverChildren)) {}
 
-    /// Nothing if none is stored. One that cannot be read is logged, and gives nothing too.
+    /// Nothing if none is stored. One that cannot be read is logged, and is then read from the
+    /// store's spare copy, if it has one; if that cannot be read either, it gives nothing too.
     static std::optional<Zevrin::Profiles::ProfileManagerState> Read(
         const ORVO::Persistence::IDataStorage& storage, const std::string& key);
 
-    /// Without a stored list, as when the files that held it were damaged, the children whose
-    /// progress is on the device are listed again: else they would be out of reach for good.
+    /// Without a stored list that can be read, as when the files that held it were damaged, the
+    /// children whose progress is on the device are listed again: else they would be out of reach
+    /// for good. What a later version stored beside the children is written again with them.
     void Initialize();
     void Dispose() { EndLife(); }
 
@@ -42,6 +44,8 @@ private:
     std::shared_ptr<Zevrin::Profiles::IProfileManager> manager_;
     std::shared_ptr<ORVO::Persistence::IDataStorage> storage_;
     Recovery recoverChildren_;
+    std::vector<std::shared_ptr<const Json>> laterEntries_;
+    LaterMembers laterMembers_;
 };
 
 }  // namespace ZevrinFamily::Profiles
