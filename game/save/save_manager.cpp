@@ -206,6 +206,30 @@ std::shared_ptr<Profile> RestoreLastGoodCopy(std::string_view fileId) {
     return read.profile;
 }
 
+/// A save that names another child of the family, in a place whose last good copy is this child's,
+/// is one put in the wrong place, as a backup brought back may be: taken for this child's, it would
+/// be saved over what this child has done, and over its copy too. A save that names no file, as
+/// older ones may, is whose its place says. Throws FormatError.
+void RefuseAnotherChildsSave(const Profile& profile, std::string_view fileId) {
+    if (profile.fileId.empty() || profile.fileId == fileId || !Files::IsPlainName(profile.fileId) ||
+        !Profile::ProfileExsists(profile.fileId)) {
+        return;
+    }
+    const auto copy = Profile::GetLastGoodCopyPath(fileId);
+    if (Files::EntryAt(copy) != Files::Entry::File) return;
+    std::shared_ptr<Profile> own;
+    try {
+        own = ParseSave(copy).profile;
+    } catch (const FormatError&) {
+        return;  // Without a sound copy of its own, the child keeps what there is.
+    } catch (const FileError&) {
+        return;
+    }
+    if (own->fileId != fileId || own->name == profile.name) return;
+    throw FormatError(
+        fmt::format("Error: Profile Could Not Load! It is the save of {}.", profile.fileId));
+}
+
 /// Null if the file is missing, or was damaged and had no good copy. A damaged file is set aside,
 /// and the parent is told. Throws FileError.
 std::shared_ptr<Profile> ParseFile(std::string_view fileId) {
@@ -222,6 +246,7 @@ std::shared_ptr<Profile> ParseFile(std::string_view fileId) {
                     : "Error: Profile Could Not Load! No file is in its place.");
         }
         profile = ParseSave(file).profile;
+        RefuseAnotherChildsSave(*profile, fileId);
     } catch (const FormatError& error) {
         Log::Error(error.what());
         if (Files::EntryAt(file) != Files::Entry::None) SetAside(file);
