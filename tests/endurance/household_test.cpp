@@ -55,6 +55,29 @@ void HouseholdTest::ExpectNothingLost() {
     }
 }
 
+void HouseholdTest::ExpectEachListedOnce() {
+    std::vector<std::string> ids;
+    for (const Child& child : children) ids.push_back(child.id);
+    std::vector<std::string> listed;
+    for (const auto& profile : family().ProfileManager->profiles()) listed.push_back(profile->id());
+    EXPECT_THAT(listed, testing::UnorderedElementsAreArray(ids)) << "The list of children";
+    std::vector<std::string> saved;
+    for (const auto& [id, save] : SaveManager::profilesOnDisk()) saved.push_back(id);
+    EXPECT_THAT(saved, testing::UnorderedElementsAreArray(ids)) << "The saves on the device";
+    LeaveGame();
+    const auto shown = [](const std::string& nickname) {
+        return std::ranges::count_if(SceneObject::FindAll<Label>(), [&](const Ref<Label>& label) {
+            return label->text() == nickname;
+        });
+    };
+    for (const Child& child : children) {
+        WaitFor(child.nickname, [&] {
+            return Captioned(child.nickname) && Target(Captioned(child.nickname)).IsReachable();
+        });
+        EXPECT_EQ(shown(child.nickname), 1) << child.nickname << " on \"Who is playing?\"";
+    }
+}
+
 int HouseholdTest::ReachMapTappingMessages() {
     constexpr double secondsToTheMap = 20;
     int messages = 0;
@@ -71,16 +94,28 @@ int HouseholdTest::ReachMapTappingMessages() {
     return messages;
 }
 
+namespace {
+
+/// With the times at which the files were written, by which the game tells whose save is newest.
+void CopyAsItIs(const fs::path& from, const fs::path& to) {
+    fs::remove_all(to);
+    fs::copy(from, to, fs::copy_options::recursive);
+    for (const auto& entry : fs::recursive_directory_iterator(from)) {
+        if (entry.is_regular_file())
+            fs::last_write_time(to / fs::relative(entry.path(), from), entry.last_write_time());
+    }
+}
+
+}  // namespace
+
 void HouseholdTest::KeepData() {
     QuitApp();
-    fs::remove_all(temporaryFolder() / "kept");
-    fs::copy(commandLine.runtime.dataDir, temporaryFolder() / "kept", fs::copy_options::recursive);
+    CopyAsItIs(commandLine.runtime.dataDir, temporaryFolder() / "kept");
 }
 
 void HouseholdTest::RestoreData() {
     QuitApp();
-    fs::remove_all(commandLine.runtime.dataDir);
-    fs::copy(temporaryFolder() / "kept", commandLine.runtime.dataDir, fs::copy_options::recursive);
+    CopyAsItIs(temporaryFolder() / "kept", commandLine.runtime.dataDir);
 }
 
 void HouseholdTest::StandInForMap() {

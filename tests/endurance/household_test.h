@@ -39,6 +39,9 @@ protected:
     void SwitchTo(const Child& child);
     /// Every child is in the list, with a sound save that is not behind what they have `earned`.
     void ExpectNothingLost();
+    /// Leaves the game for "Who is playing?", which must show each child once, and no other: the
+    /// list holds them and no more, and no save of another child has been made.
+    void ExpectEachListedOnce();
 
     /// Both quit the app. The first notes the data folder as it is, and the second brings it back.
     void KeepData();

@@ -11,6 +11,7 @@
 #include "platform/storage/json.h"
 #include "platform/ui/native_dialog.h"
 #include "tests/endurance/household_test.h"
+#include "tests/endurance/negative_counts.h"
 #include "tests/harness/robot/robot.h"
 
 // A walk over a real save, made by play: every value at every depth, the first item of every list
@@ -97,30 +98,6 @@ Json Applied(Json save, const Turn& turn) {
         save[at][turn.member] = turn.value;
     }
     return save;
-}
-
-/// Whether a member counts things had or done, as its name says: such a number play gives as 0 or
-/// more. Indexes, dates, levels of difficulty and scores are no counts.
-bool IsCount(const std::string& name) {
-    static const std::regex counts(
-        "[a-z]+(Count|Earned|Coins|Revenue|Touched|Used|Released|Successfully|Correctly|Solved)"
-        "[A-Za-z]*|attempts|progress|numberOf[A-Za-z]+|missionsCompletedInEachWorld|"
-        "levelsGeneratedSinceBonusLevel|tutorialProgressIndex|minutesPlayed[A-Za-z]+|playTime");
-    return std::regex_match(name, counts);
-}
-
-/// The counts that are below 0, in a list of a count's items too.
-void FindNegativeCounts(const Json& value, const std::string& path, bool isCount,
-                        std::vector<std::string>& found) {
-    if (isCount && value.is_number_integer() && value.get<long long>() < 0) {
-        found.push_back(path + " is " + value.dump());
-    } else if (value.is_object()) {
-        for (const auto& [key, member] : value.items())
-            FindNegativeCounts(member, path + '/' + key, IsCount(key), found);
-    } else if (value.is_array()) {
-        for (std::size_t i = 0; i < value.size(); i++)
-            FindNegativeCounts(value[i], path + '/' + std::to_string(i), isCount, found);
-    }
 }
 
 Json Without(Json object, const std::string& member) {
@@ -250,9 +227,7 @@ protected:
                                   save.at("game").at("lifetimeRevenue").get<int>()};
             EXPECT_FALSE(earned.IsBehind(expected))
                 << kept.filename() << " had " << expected << ", and has " << earned;
-            std::vector<std::string> negative;
-            FindNegativeCounts(save, "", false, negative);
-            EXPECT_THAT(negative, testing::IsEmpty()) << kept.filename();
+            EXPECT_THAT(NegativeCounts(save), testing::IsEmpty()) << kept.filename();
         }
         EXPECT_EQ(OthersFiles(), others) << "Another child's file changed";
 

@@ -1,0 +1,254 @@
+#include <functional>
+#include <iostream>
+
+#include "game/save/save_manager.h"
+#include "platform/core/random.h"
+#include "platform/storage/files.h"
+#include "platform/storage/folders.h"
+#include "platform/storage/json.h"
+#include "platform/storage/preferences.h"
+#include "tests/endurance/household_test.h"
+#include "tests/endurance/negative_counts.h"
+#include "tests/harness/robot/robot.h"
+
+// A walk over the family's list of children as play stored it, the way the save walk walks a save:
+// every member of the list and of each child in it is given null or a value of another kind, or is
+// taken out; every object gains a member that this version does not know; every entry of the list
+// is given null or a value of another kind, or is listed twice; and the list gains an entry of a
+// later shape. Each is put in the preferences, in their spare, or in both, and the family starts
+// the game. The whole walk is long, and is in the label `walk`; the endurance tests take a sample.
+
+namespace {
+
+/// One thing done to the stored list.
+struct Turn {
+    /// Where, as a JSON pointer.
+    std::string path;
+    std::string change;
+    std::function<void(Json& list)> apply;
+    /// Whether it is something that a later version may write, which is kept and no damage.
+    bool isLater = false;
+};
+
+Json AnotherKind(const Json& value) {
+    if (value.is_number()) return value.dump();
+    if (value.is_string()) return 1;
+    if (value.is_array()) return Json::object();
+    return Json::array();
+}
+
+void AddTurns(const Json& value, const std::string& path, std::vector<Turn>& turns) {
+    const auto set = [&](std::string change, Json to) {
+        turns.push_back({path, std::move(change), [at = Json::json_pointer(path), to](Json& list) {
+                             list[at] = to;
+                         }});
+    };
+    if (!path.empty()) {
+        set("null", nullptr);
+        set("of another kind", AnotherKind(value));
+    }
+    if (value.is_object()) {
+        turns.push_back({path, "a member it lacks",
+                         [at = Json::json_pointer(path)](Json& list) { list[at]["later"] = 1; },
+                         true});
+        for (const auto& [key, member] : value.items()) {
+            const std::string below = path + '/' + nlohmann::detail::escape(key);
+            turns.push_back({below, "absent",
+                             [at = Json::json_pointer(path), key](Json& list) {
+                                 list[at].erase(key);
+                             }});
+            AddTurns(member, below, turns);
+        }
+    } else if (value.is_array() && !value.empty()) {
+        for (std::size_t i = 0; i < value.size(); i++) {
+            const std::string below = path + '/' + std::to_string(i);
+            turns.push_back({below, "repeated", [at = Json::json_pointer(path), i](Json& list) {
+                                 Json& entries = list[at];
+                                 entries.insert(entries.begin() + i + 1, entries[i]);
+                             }});
+            AddTurns(value[i], below, turns);
+        }
+        turns.push_back({path, "an entry of a later shape",
+                         [at = Json::json_pointer(path)](Json& list) {
+                             list[at].push_back({{"laterShape", {1}}});
+                         },
+                         true});
+    }
+}
+
+/// Which of the two files of the preferences the turn is put in.
+enum class Where { Preferences, Spare, Both };
+
+/// The walk is in so many cases, each of which takes every this many of its turns; and a sample
+/// in these.
+constexpr int wholeWalkCases = 16;
+constexpr int sampleCases = 2;
+constexpr int sampleTurnsEach = 4;
+
+struct Share {
+    int index;
+    bool sample;
+};
+
+void PrintTo(const Share& share, std::ostream* out) {
+    *out << (share.sample ? "Sample" : "Whole") << share.index;
+}
+
+struct Case {
+    const Turn* turn;
+    Where where;
+
+    std::string Describe() const {
+        constexpr const char* places[]{"in the preferences", "in their spare", "in both"};
+        return fmt::format("{} {} {}", turn->path, turn->change,
+                           places[static_cast<int>(where)]);
+    }
+};
+
+class FamilyListWalk : public HouseholdTest, public testing::WithParamInterface<Share> {
+protected:
+    static constexpr const char* listKey = "ZevrinFamilyProfiles";
+
+    static Json ListIn(const Files::Path& preferences) {
+        return ParseJson(
+            ParseJson(Files::ReadBytes(preferences)).at(listKey).get<std::string>());
+    }
+
+    /// Who is listed, in order of id, and who is current: children found by their saves are listed
+    /// in another order.
+    static std::vector<std::string> Family(const Json& list) {
+        std::vector<std::string> family;
+        for (const Json& entry : list.at("profiles"))
+            family.push_back(entry.dump());
+        std::ranges::sort(family);
+        family.push_back("current " + list.at("current").dump());
+        return family;
+    }
+
+    static void PutList(const Files::Path& preferences, const Json& list) {
+        Json values = ParseJson(Files::ReadBytes(preferences));
+        values[listKey] = WriteJson(list);
+        Files::Write(preferences, WriteJson(values, {.indented = true}));
+    }
+
+    static int Failures() {
+        const auto& result = *testing::UnitTest::GetInstance()->current_test_info()->result();
+        int failures = 0;
+        for (int i = 0; i < result.total_part_count(); i++)
+            failures += result.GetTestPartResult(i).failed();
+        return failures;
+    }
+
+    /// Three children, and the last one plays two missions.
+    void MakeListByPlay() {
+        RaiseChildren(Language::US_English, 12);
+        StartApp();
+        Launch();
+        ReachMapTappingMessages();
+        Robot robot(*this);
+        ASSERT_TRUE(robot.PlayMissions(2)) << robot.Describe();
+        children.back().earned = Earnings::Of(*SaveManager::currentProfile());
+        KeepData();
+    }
+
+    std::vector<Case> CasesOfThisShare(const std::vector<Turn>& turns) const {
+        std::vector<Case> all;
+        for (const Turn& turn : turns) {
+            for (const Where where : {Where::Preferences, Where::Spare, Where::Both})
+                all.push_back({&turn, where});
+        }
+        std::vector<std::size_t> chosen;
+        for (std::size_t i = 0; i < all.size(); i++) chosen.push_back(i);
+        int cases = wholeWalkCases;
+        if (GetParam().sample) {
+            RandomGenerator(53).Shuffle(chosen);
+            chosen.resize(sampleCases * sampleTurnsEach);
+            cases = sampleCases;
+        }
+        std::vector<Case> mine;
+        for (std::size_t i = GetParam().index; i < chosen.size(); i += cases)
+            mine.push_back(all[chosen[i]]);
+        return mine;
+    }
+
+    void Walk(const Case& walked, const Json& sound) {
+        SCOPED_TRACE(walked.Describe());
+        RestoreData();
+        StartApp();
+        const Child& child = children.back();
+        const auto others = OthersFiles();
+        Json harmed = sound;
+        walked.turn->apply(harmed);
+        const Files::Path main = Folders::platform() / "preferences.json";
+        const Files::Path spare = Folders::platform() / "preferences.spare.json";
+        if (walked.where != Where::Spare) PutList(main, harmed);
+        if (walked.where != Where::Preferences) PutList(spare, harmed);
+
+        StartApp();
+        Launch();
+        const int messages = ReachMapTappingMessages();
+        // Only where neither file holds the children are they found by their saves, and then the
+        // parent hears of it.
+        const bool isFoundBySaves = !walked.turn->isLater && walked.where == Where::Both;
+        EXPECT_EQ(messages, isFoundBySaves ? 1 : 0);
+        ASSERT_TRUE(SaveManager::ProfileLoaded());
+        EXPECT_EQ(SaveManager::currentProfile()->fileId, child.id);
+        Robot robot(*this);
+        EXPECT_TRUE(robot.PlayMissions(2)) << robot.Describe();
+        EXPECT_FALSE(Earnings::Of(*SaveManager::currentProfile()).IsBehind(child.earned));
+        for (const auto& kept :
+             {Profile::GetSaveFilePath(child.id), Profile::GetLastGoodCopyPath(child.id)}) {
+            const auto save = SaveManager::ReadProfileFromBytes(Files::ReadBytes(kept));
+            ASSERT_TRUE(save) << kept.filename();
+            EXPECT_FALSE(Earnings::Of(*save).IsBehind(child.earned)) << kept.filename();
+            EXPECT_THAT(NegativeCounts(ParseJson(Files::ReadBytes(kept))), testing::IsEmpty())
+                << kept.filename();
+        }
+        EXPECT_EQ(OthersFiles(), others) << "Another child's file changed";
+        // What a later version wrote is written again as it was read.
+        const bool isKept = walked.turn->isLater && walked.where != Where::Spare;
+        ASSERT_TRUE(Preferences::Save());
+        for (const auto& file : {main, spare}) {
+            const Json stored = ListIn(file);
+            if (isKept) EXPECT_EQ(stored, harmed) << file.filename();
+            if (!walked.turn->isLater) EXPECT_EQ(Family(stored), Family(sound)) << file.filename();
+        }
+        ExpectEachListedOnce();
+    }
+};
+
+TEST_P(FamilyListWalk, EveryPartOfTheListIsReadByItsKindAndEachChildStaysListedOnce) {
+    TolerateErrors();
+    MakeListByPlay();
+    const Json sound = ListIn(temporaryFolder() / "kept" / "files" / "platform" /
+                              "preferences.json");
+    ASSERT_EQ(sound.at("profiles").size(), 3u);
+    std::vector<Turn> turns;
+    AddTurns(sound, "", turns);
+    const auto mine = CasesOfThisShare(turns);
+    int held = 0;
+    for (const Case& walked : mine) {
+        const int failuresBefore = Failures();
+        Walk(walked, sound);
+        held += Failures() == failuresBefore;
+        if (HasFatalFailure()) break;
+    }
+    RecordProperty("turns", std::to_string(turns.size()));
+    RecordProperty("cases taken", std::to_string(mine.size()));
+    RecordProperty("held", std::to_string(held));
+    std::cout << fmt::format("Of {} turns in three places: {} cases taken here, {} held\n",
+                             turns.size(), mine.size(), held);
+}
+
+std::vector<Share> Shares(bool sample, int count) {
+    std::vector<Share> shares;
+    for (int i = 0; i < count; i++) shares.push_back({i, sample});
+    return shares;
+}
+
+INSTANTIATE_TEST_SUITE_P(Sample, FamilyListWalk, testing::ValuesIn(Shares(true, sampleCases)),
+                         [](const auto& info) { return std::to_string(info.param.index); });
+INSTANTIATE_TEST_SUITE_P(Whole, FamilyListWalk, testing::ValuesIn(Shares(false, wholeWalkCases)),
+                         [](const auto& info) { return std::to_string(info.param.index); });
+
+}  // namespace
