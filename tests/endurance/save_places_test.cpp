@@ -219,3 +219,65 @@ INSTANTIATE_TEST_SUITE_P(Harms, FamilysList,
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+namespace {
+
+/// One child's save put in a sibling's place, as a backup brought back to the wrong place may be.
+struct Swap {
+    int from;
+    int to;
+};
+
+void PrintTo(const Swap& swap, std::ostream* out) {
+    *out << "Child" << swap.from << "InChild" << swap.to << "sPlace";
+}
+
+std::vector<Swap> Swaps() {
+    std::vector<Swap> all;
+    for (int from = 0; from < 3; from++) {
+        for (int to = 0; to < 3; to++) {
+            if (from != to) all.push_back({from, to});
+        }
+    }
+    return all;
+}
+
+class SavesInSiblingsPlaces : public AroundTheSaves, public testing::WithParamInterface<Swap> {};
+
+TEST_P(SavesInSiblingsPlaces, AreSetAsideAndTheChildWhosePlaceItIsPlaysOn) {
+    RaiseChildren();
+    TolerateErrors();
+    StartApp();
+    const Child& from = children[GetParam().from];
+    const Child& to = children[GetParam().to];
+    // The child who played last plays first, and then the one whose place it is: the files of
+    // the others are not theirs to change.
+    std::map<std::string, std::string> untouched;
+    for (const auto& file : Files::List(SaveManager::GetSavePath())) {
+        const std::string name = file.filename();
+        if (!name.starts_with(to.id) && !name.starts_with(children.back().id))
+            untouched[name] = Files::ReadBytes(file);
+    }
+    Files::Write(Profile::GetSaveFilePath(to.id),
+                 Files::ReadBytes(Profile::GetSaveFilePath(from.id)));
+
+    StartApp();
+    Launch();
+    int messages = ReachMapTappingMessages();
+    if (&to != &children.back()) {
+        SwitchTo(to);
+        messages += ReachMapTappingMessages();
+    }
+    // The save is damage, and the parent hears that its last good copy took its place.
+    EXPECT_EQ(messages, 1);
+    ExpectPlaysOn(to);
+    EXPECT_EQ(SaveManager::currentProfile()->name, to.nickname);
+    PlayTwoMissions(to);
+    ExpectUntouched(untouched);
+    ExpectEachListedOnce();
+}
+
+INSTANTIATE_TEST_SUITE_P(Family, SavesInSiblingsPlaces, testing::ValuesIn(Swaps()),
+                         [](const auto& info) { return testing::PrintToString(info.param); });
+
+}  // namespace
