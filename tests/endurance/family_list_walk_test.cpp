@@ -186,6 +186,9 @@ protected:
 
         StartApp();
         Launch();
+        // The spare, which holds the children, is never written over with what was refused.
+        if (walked.where == Where::Preferences && !walked.turn->isLater)
+            EXPECT_EQ(ListIn(spare), sound) << "The spare as the game starts";
         const int messages = ReachMapTappingMessages();
         // Only where neither file holds the children are they found by their saves, and then the
         // parent hears of it.
