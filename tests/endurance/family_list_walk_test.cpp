@@ -39,9 +39,8 @@ Json AnotherKind(const Json& value) {
 
 void AddTurns(const Json& value, const std::string& path, std::vector<Turn>& turns) {
     const auto set = [&](std::string change, Json to) {
-        turns.push_back({path, std::move(change), [at = Json::json_pointer(path), to](Json& list) {
-                             list[at] = to;
-                         }});
+        turns.push_back({path, std::move(change),
+                         [at = Json::json_pointer(path), to](Json& list) { list[at] = to; }});
     };
     if (!path.empty()) {
         set("null", nullptr);
@@ -53,8 +52,7 @@ void AddTurns(const Json& value, const std::string& path, std::vector<Turn>& tur
                          true});
         for (const auto& [key, member] : value.items()) {
             const std::string below = path + '/' + nlohmann::detail::escape(key);
-            turns.push_back({below, "absent",
-                             [at = Json::json_pointer(path), key](Json& list) {
+            turns.push_back({below, "absent", [at = Json::json_pointer(path), key](Json& list) {
                                  list[at].erase(key);
                              }});
             AddTurns(member, below, turns);
@@ -100,8 +98,7 @@ struct Case {
 
     std::string Describe() const {
         constexpr const char* places[]{"in the preferences", "in their spare", "in both"};
-        return fmt::format("{} {} {}", turn->path, turn->change,
-                           places[static_cast<int>(where)]);
+        return fmt::format("{} {} {}", turn->path, turn->change, places[static_cast<int>(where)]);
     }
 };
 
@@ -110,16 +107,14 @@ protected:
     static constexpr const char* listKey = "ZevrinFamilyProfiles";
 
     static Json ListIn(const Files::Path& preferences) {
-        return ParseJson(
-            ParseJson(Files::ReadBytes(preferences)).at(listKey).get<std::string>());
+        return ParseJson(ParseJson(Files::ReadBytes(preferences)).at(listKey).get<std::string>());
     }
 
     /// Who is listed, in order of id, and who is current: children found by their saves are listed
     /// in another order.
     static std::vector<std::string> Family(const Json& list) {
         std::vector<std::string> family;
-        for (const Json& entry : list.at("profiles"))
-            family.push_back(entry.dump());
+        for (const Json& entry : list.at("profiles")) family.push_back(entry.dump());
         std::ranges::sort(family);
         family.push_back("current " + list.at("current").dump());
         return family;
@@ -223,8 +218,8 @@ protected:
 TEST_P(FamilyListWalk, EveryPartOfTheListIsReadByItsKindAndEachChildStaysListedOnce) {
     TolerateErrors();
     MakeListByPlay();
-    const Json sound = ListIn(temporaryFolder() / "kept" / "files" / "platform" /
-                              "preferences.json");
+    const Json sound =
+        ListIn(temporaryFolder() / "kept" / "files" / "platform" / "preferences.json");
     ASSERT_EQ(sound.at("profiles").size(), 3u);
     std::vector<Turn> turns;
     AddTurns(sound, "", turns);
