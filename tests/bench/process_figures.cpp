@@ -7,6 +7,7 @@
 
 #include <GLES3/gl3.h>
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "app/app.h"
 #include "game/books/reader/book_manager.h"
@@ -173,8 +174,10 @@ void MeasureMemory(const std::string& level) {
     Report("memory_peak_over_bare_mb", peak.Median() - bareMost.Median(),
            fmt::format("{:.0f} MB less {:.0f} MB, the kernel's peaks of a start in the window "
                        "through the splash to the map, into {} by its pipe, won, and on to the "
-                       "book and back to the map; medians of {} runs",
-                       peak.Median(), bareMost.Median(), level, rounds));
+                       "book, where a card came in, and back to the map; medians of {} runs, "
+                       "whose peaks were {:.1f} MB",
+                       peak.Median(), bareMost.Median(), level, rounds,
+                       fmt::join(peak.values(), ", ")));
 }
 
 void PrintGrowth() {
