@@ -27,7 +27,8 @@ constexpr std::size_t maximumBytes = 1 << 20;
 Settings Settings::Read(const std::filesystem::path& file) {
     // The path is quoted as a key or a value is, and so is cut if it is long.
     try {
-        return ReadJson<Settings>(Files::ReadBytes(file, maximumBytes), {.rejectUnknown = true});
+        return ReadJson<Settings>(Files::ReadBytes(file, maximumBytes),
+                                  {.rejectUnknown = true, .rejectNull = true});
     } catch (const FileError& error) {
         throw ArgumentError(error.OneLine());
     } catch (const FormatError& error) {

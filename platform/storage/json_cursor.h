@@ -22,6 +22,10 @@ struct JsonOptions {
     bool ignoreCase = false;
     /// Reading: a member that the record does not list is an error. For files that people write.
     bool rejectUnknown = false;
+    /// Reading: null is an error wherever its type has no absent value (an optional or a shared
+    /// record), a text included, as a value of another kind is, instead of leaving the value as it
+    /// was made. For files that people write, where null is no way to say "as shipped".
+    bool rejectNull = false;
     /// Reading: a file that only this program writes, such as a save, whose every value is of its
     /// kind at every depth. Null is an error wherever its type has no absent value, as any value of
     /// another kind is, but for a text, which the format writes as null when it is absent, and for

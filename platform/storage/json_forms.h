@@ -45,12 +45,15 @@ template <class T>
 inline constexpr bool canBeNullWhenStrict<std::optional<T>> = true;
 
 /// Null leaves a value as it was made, unless null is a value of its type; in a strict reading it
-/// is an error but where canBeNullWhenStrict.
+/// is an error but where canBeNullWhenStrict, and where null is rejected, but where it is a value.
 template <class T>
 void ReadUnlessNull(const JsonReader& in, T& value) {
     if (!in.isNull()) return JsonForm<T>::Read(in, value);
     if (in.options().strict) {
         if constexpr (!canBeNullWhenStrict<T>) in.Fail("null where a value belongs");
+    }
+    if (in.options().rejectNull) {
+        if constexpr (!canBeAbsent<T>) in.Fail("null where a value belongs");
     }
     if constexpr (canBeAbsent<T>) JsonForm<T>::Read(in, value);
 }

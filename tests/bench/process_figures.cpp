@@ -7,15 +7,20 @@
 
 #include <GLES3/gl3.h>
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "app/app.h"
 #include "game/books/reader/book_manager.h"
 #include "game/foundation/scenes/transition_manager.h"
+#include "game/rewards/cards/card.h"
+#include "game/rewards/cards/reward_ui.h"
 #include "platform/audio/audio_output.h"
 #include "platform/core/time.h"
 #include "platform/render/graphics.h"
 #include "platform/scene/scenes.h"
+#include "platform/text/strings.h"
 #include "platform/ui/controls/button.h"
+#include "platform/ui/graphics/label.h"
 #include "tests/bench/bare/bare_window.h"
 #include "tests/bench/figures.h"
 #include "tests/bench/sitting.h"
@@ -125,19 +130,32 @@ void PrintPeakIn(const std::string& level) {
     Walk walk;
     walk.ReachMap();
     walk.EnterByPipe(level);
-    // The level is won, its word put together in the book, and the book left for the map.
+    // The level is won, its word put together in the book, where the child's first star brings
+    // its card in over the book, and the book left for the map.
     Robot robot(walk);
     if (!robot.PlayMissions(1)) throw Error("The robot is stuck. " + robot.Describe());
     bool sawBook = false;
+    std::string card;
     const auto backFromBook = [&] {
         sawBook |= static_cast<bool>(BookManager_2::instance());
+        if (const auto& shown = RewardUI::instance; card.empty() && BookManager_2::instance() &&
+                                                    shown &&
+                                                    shown->animation->isActiveAndEnabled()) {
+            std::vector<std::string> words;
+            for (const auto& word : shown->animation->card->words)
+                words.push_back(word->text->text());
+            card = Strings::Join(words, " ");
+        }
         return sawBook && Scenes::active()->name == "MapScene" && TransitionManager::instance &&
                !TransitionManager::instance->IsActive();
     };
     if (!robot.PlayUntil(backFromBook, 600))
         throw Error("The robot never came back to the map from the book. " + robot.Describe());
+    // What the peak is taken for: a walk that meets no card measures less than a child meets.
+    if (card.empty()) throw Error("No reward card came in the book, where the first star's is due");
     walk.RunFor(5);
     std::cout << PeakResidentMegabytes() << std::endl;
+    fmt::print(stderr, "    the card \"{}\" came in over the book\n", card);
 }
 
 void MeasureMemory(const std::string& level) {
@@ -156,8 +174,10 @@ void MeasureMemory(const std::string& level) {
     Report("memory_peak_over_bare_mb", peak.Median() - bareMost.Median(),
            fmt::format("{:.0f} MB less {:.0f} MB, the kernel's peaks of a start in the window "
                        "through the splash to the map, into {} by its pipe, won, and on to the "
-                       "book and back to the map; medians of {} runs",
-                       peak.Median(), bareMost.Median(), level, rounds));
+                       "book, where a card came in, and back to the map; medians of {} runs, "
+                       "whose peaks were {:.1f} MB",
+                       peak.Median(), bareMost.Median(), level, rounds,
+                       fmt::join(peak.values(), ", ")));
 }
 
 void PrintGrowth() {

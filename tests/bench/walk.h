@@ -8,8 +8,10 @@
 #include "tests/harness/harness.h"
 
 /// A child's way into the game as the program takes it: the app in its window, on the real clock,
-/// from its first scene through the splash to the map. The child, well into the game, is made
-/// beforehand by a process of its own, so that this one holds only what the program would.
+/// from its first scene through the splash to the map. The child, well into the game but with its
+/// stars given rather than counted for the cards, so that its next star brings the first star's
+/// card, is made beforehand by a process of its own, so that this one holds only what the program
+/// would.
 class Walk final : public Harness, public Object {
 public:
     /// Starts the app, and runs its first frame.

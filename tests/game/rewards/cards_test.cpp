@@ -1,3 +1,5 @@
+#include <set>
+
 #include "game/foundation/event_helper.h"
 #include "game/foundation/scenes/transition_manager.h"
 #include "game/level/verozero/verozero.h"
@@ -11,6 +13,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/screen.h"
 #include "platform/render/sprite.h"
+#include "platform/render/texture.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/graphics/image.h"
 #include "platform/ui/graphics/label.h"
@@ -100,6 +103,42 @@ TEST_F(CardsTest, ACardThatComesDueBehindTheCurtainWaitsForItToOpen) {
 
     curtain->Open(0.5f);
     EXPECT_TRUE(RunUntil([&] { return card->activeSelf(); }, 2));
+}
+
+// While a card shows, every page of art that it draws from is on the graphics card whole, beside
+// all that the scene under it holds: those pages hold little but what the card draws, whichever
+// card it is.
+TEST_F(CardsTest, ACardDrawsFromPagesThatHoldLittleBesidesItsOwnArt) {
+    StartChild(Language::US_English, {.getsRewardCards = true});
+    StartLevel(*this, "Mossy Hollow", MissionWith({"dog"}));
+    const auto animation = RewardUI::instance->animation;
+    std::vector<Sprite> paper;
+    for (const auto& image : animation->sceneObject()->GetAllInChildren<Image>(Inactive::Include)) {
+        if (image->sprite()) paper.push_back(image->sprite());
+    }
+    for (const auto& cannon : animation->confetti) paper.push_back(cannon->settings.sprite);
+    ASSERT_GE(paper.size(), 5u);
+
+    const auto pixels = [](Vec2 size) { return static_cast<double>(size.x) * size.y; };
+    int cards = 0;
+    for (const auto& achievement : AchievementManager::data().all()) {
+        if (!achievement->isSupported()) continue;
+        ++cards;
+        std::vector<Sprite> drawn = paper;
+        drawn.push_back(achievement->GetPicture());
+        std::set<std::shared_ptr<Texture>> pages;
+        double own = 0;
+        for (const Sprite& sprite : drawn) {
+            const Vec2 size(sprite.texture()->width(), sprite.texture()->height());
+            own += pixels(glm::abs(sprite.uv().size()) * size);
+            pages.insert(sprite.texture());
+        }
+        double held = 0;
+        for (const auto& page : pages) held += pixels(Vec2(page->width(), page->height()));
+        EXPECT_LT(held, 2 * own) << achievement->id() << " draws from " << pages.size()
+                                 << " pages of " << held / 1e6 << " million pixels";
+    }
+    EXPECT_EQ(cards, 33);
 }
 
 TEST_F(CardsTest, ARewardCardFindsAWordAmongTheFurnitureAndTheTableLeavesItOut) {

@@ -19,6 +19,7 @@
 #include "game/foundation/scenes/transition_manager.h"
 #include "game/level/verozero/verozero.h"
 #include "game/obstacles/traps/cage_intro.h"
+#include "game/rewards/cards/reward_ui.h"
 #include "game/save/profile.h"
 #include "game/save/records/book_data.h"
 #include "game/save/records/book_word_manager.h"
@@ -139,7 +140,11 @@ bool OpenWordInBook(Robot& robot) {
 }
 
 bool LeaveBook(Robot& robot) {
-    return OpenBook() && TapToLeave(robot, "Back Button");
+    if (!OpenBook()) return false;
+    // The card of a star put together comes in a moment later, and a child who left at once
+    // would never see it.
+    if (RewardUI::isShowing()) return true;
+    return TapToLeave(robot, "Back Button");
 }
 
 bool GiveTrophy(Robot& robot) {

@@ -1,5 +1,6 @@
 #include "app/settings.h"
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 
@@ -10,6 +11,7 @@
 #include <unistd.h>
 
 #include "platform/storage/files.h"
+#include "platform/storage/json.h"
 #include "tests/harness/sibling_program.h"
 #include "tests/harness/temporary_folder.h"
 
@@ -165,6 +167,47 @@ TEST_F(SettingsFile, TheGameEndsWithOneLineAndExitCodeTwo) {
         const std::string line = outcome.errors.substr(0, outcome.errors.size() - 1);
         EXPECT_THAT(line, AllOf(testing::StartsWith("tumo: "), IsOnePrintableLine()));
     }
+}
+
+// Null is no value of a number, a truth, a text, a list or a record: in any member it is refused as
+// a value of another kind is, rather than starting the game with what ships. A member whose type
+// has null for "none", which the settings write for one that is not set, keeps taking it.
+TEST_F(SettingsFile, NullInPlaceOfAValueEndsTheGameWithOneLineAndExitCodeTwo) {
+    const Json shipped = ToJson(Settings());
+    // Every member at every depth, records and lists included, as a path into the file.
+    std::vector<Json::json_pointer> members;
+    const auto walk = [&](const auto& self, const Json& record,
+                          const Json::json_pointer& at) -> void {
+        for (const auto& [name, value] : record.items()) {
+            members.push_back(at / name);
+            if (value.is_object()) self(self, value, at / name);
+        }
+    };
+    walk(walk, shipped, Json::json_pointer());
+    ASSERT_GT(members.size(), 50u);
+
+    int refused = 0;
+    for (const auto& member : members) {
+        const std::string name = member.to_string();
+        SCOPED_TRACE(name);
+        Json text = shipped;
+        text[member] = nullptr;
+        const auto settings = folder.path() / "null.json";
+        Files::Write(settings, WriteJson(text));
+        if (shipped[member].is_null()) {
+            EXPECT_NO_THROW(Settings::Read(settings));
+            continue;
+        }
+        ++refused;
+        const Outcome outcome = StartGame(settings, folder.path() / "data");
+        EXPECT_EQ(outcome.exitCode, 2);
+        // The member's place in the file, with dots, as the line names it.
+        std::string where = name.substr(1);
+        std::ranges::replace(where, '/', '.');
+        EXPECT_EQ(outcome.errors, fmt::format("tumo: {}: {}: null where a value belongs\n",
+                                              settings.string(), where));
+    }
+    EXPECT_GT(refused, 50);
 }
 
 }  // namespace

@@ -229,6 +229,22 @@ TEST(Json, AStrictReadingRefusesNullWhereverAValueBelongsButWhereOlderVersionsWr
                 testing::StartsWith("count: expected a whole number"));
 }
 
+// For a file that people write: there null says nothing, a text's included, but where it is a
+// value.
+TEST(Json, ARejectingReadingRefusesNullWhereItIsNoValueOfTheType) {
+    for (const char* text : {R"({"name":null})", R"({"count":null})", R"({"sizes":[null]})",
+                             R"({"favourite":null})", R"({"tags":{"a":null}})"}) {
+        EXPECT_THAT(Complaint<Bed>(text, {.rejectNull = true}),
+                    testing::EndsWith(": null where a value belongs"))
+            << text;
+    }
+    const auto bed =
+        ReadJson<Bed>(R"({"visits":null,"petals":[null],"older":null})", {.rejectNull = true});
+    EXPECT_EQ(bed.visits, std::nullopt);
+    EXPECT_THAT(bed.petals, testing::ElementsAre(nullptr));
+    EXPECT_THAT(bed.older, testing::ElementsAre("kept"));
+}
+
 TEST(Json, AStrictReadingKeepsWhatEveryRecordDoesNotKnowOrThrows) {
     const std::string text = R"({"count":1,"new":{"a":[1]},"favourite":{"node":2,"petal":"x"},)"
                              R"("petals":[{"node":3,"more":null}]})";
