@@ -42,6 +42,7 @@ constexpr const char* usage =
     "  --date Y-M-D    the day on which the game starts, such as 2025-12-24 for winter\n"
     "  --busy-cache    the system's cache of language packs stays busy, and refuses to clear\n"
     "  --window        play it by hand in a window, and read no commands\n"
+    "  --real-clock    run the commands in a window, on the real clock, as a device would\n"
     "  --verbose       print the whole log, not only what went wrong\n\n"
     "Commands. A TARGET is an object's name (quoted if it has spaces), or X,Y in fractions of the\n"
     "screen from its top left.\n"
@@ -208,6 +209,7 @@ int Drive(std::vector<std::string> arguments) {
     };
     const bool window = std::erase(arguments, "--window") > 0;
     const bool verbose = std::erase(arguments, "--verbose") > 0;
+    const bool realClock = std::erase(arguments, "--real-clock") > 0;
     CommandLine commandLine = CommandLine::Parse(arguments);
     if (commandLine.help) {
         fmt::print(usage, CommandLine::optionsHelp);
@@ -234,6 +236,7 @@ int Drive(std::vector<std::string> arguments) {
         return threw ? 1 : 0;
     }
     harness.commandLine = commandLine;
+    harness.inWindow = realClock;
     if (date) {
         const auto parts = Strings::Split(*date, "-", Strings::EmptyParts::Drop);
         std::vector<int> numbers;
