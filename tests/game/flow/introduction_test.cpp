@@ -31,6 +31,7 @@
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/resources.h"
 #include "platform/storage/files.h"
+#include "platform/ui/graphics/graphic.h"
 #include "platform/ui/graphics/image.h"
 #include "platform/ui/graphics/label.h"
 #include "platform/ui/widgets/theme.h"
@@ -254,8 +255,8 @@ TEST_F(EscapeTest, OnASlowDeviceTheFreedVerozeroStillFallsClearOfTheCage) {
 }
 
 // A busy device's frames are longer than game time counts one, so the game's clock falls behind the
-// real one while the curtain closes on the title screen or a level: the map that takes their place
-// shows the island whole as the curtain opens and after. Leaving the map, the
+// real one while the curtain closes on the title screen or a level: the map takes their place only
+// behind the shut curtain, and shows the island whole as it opens and after. Leaving the map, the
 // picture goes once the curtain has all but covered it.
 TEST_F(EscapeTest, OnABusyDeviceTheMapShowsItsIslandWhenTheCurtainOpens) {
     const auto leave = [&](const char* from) {
@@ -279,11 +280,18 @@ TEST_F(EscapeTest, OnABusyDeviceTheMapShowsItsIslandWhenTheCurtainOpens) {
     for (const char* from : {"title screen", "level"}) {
         SCOPED_TRACE(from);
         StartApp();
+        // Of the curtain, as the map takes the place of what it covers.
+        float cutoffAtMap = 2;
+        Object listener;
+        UIManager::On_ShowMap.Subscribe(&listener, [&] {
+            cutoffAtMap = TransitionManager::instance->Get<Graphic>()->material.floats["_Cutoff"];
+        });
         leave(from);
         // Four pictures a second, while the curtain closes and opens.
         RunFrames(20, 0.25);
         ASSERT_TRUE(Reaches(Location::Map));
         RunFor(3);
+        EXPECT_LE(cutoffAtMap, 0);
         const auto picture = MapManager::instance->mapImageObject;
         EXPECT_TRUE(picture && picture->activeInHierarchy() && !picture->isDoomed());
         EXPECT_TRUE(Target::Find("Beach"));
