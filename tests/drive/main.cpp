@@ -47,7 +47,7 @@ constexpr const char* usage =
     "Commands. A TARGET is an object's name (quoted if it has spaces), or X,Y in fractions of the\n"
     "screen from its top left.\n"
     "  wait SECONDS    tap TARGET    drag TARGET TARGET SECONDS    key NAME    type TEXT\n"
-    "  down TARGET     move TARGET   up\n"
+    "  down TARGET     move TARGET   up            until NAME SECONDS  (runs till it shows)\n"
     "  scene           tree          shot FILE.png\n"
     "  play MISSIONS   lets the robot player finish so many levels\n"
     "  heard           the clips that have started since the last time, and when\n";
@@ -103,6 +103,11 @@ void Execute(Harness& harness, const std::string& line) {
     const std::string command = words.Next();
     if (command == "wait") {
         harness.RunFor(words.NextNumber());
+    } else if (command == "until") {
+        const std::string name = words.Next();
+        const double seconds = words.NextNumber();
+        if (!harness.RunUntil([&] { return !!Target::Find(name); }, seconds))
+            throw Error("it never showed");
     } else if (command == "tap") {
         harness.Tap(words.NextTarget());
     } else if (command == "drag") {

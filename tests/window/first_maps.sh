@@ -5,6 +5,7 @@
 # English, taps the lock, sends the card away and drags the Verozero into the straw; once the map has
 # shown, its scene tree is looked at twice, ten seconds apart, for the island's picture, and a
 # screenshot is kept. It prints one line a start and a count, and fails if any map lacked its island.
+# FIRST_DISPLAY (200 unless given) and the numbers after it are the X displays that it takes.
 set -euo pipefail
 
 drive=$1/bin/tumo-drive
@@ -13,13 +14,18 @@ at_once=${3:-4}
 folder=$(mktemp -d "${TMPDIR:-/tmp}/first-maps.XXXXXX")
 [[ -x $drive ]] || { echo "No $drive: build the target tumo-drive first" >&2; exit 2; }
 
-commands="wait 3
+# A busy machine gives the game few frames, and loads the scenes on the real clock, so each step
+# waits for what it touches.
+commands="until UK_English 120
+wait 2
 tap UK_English
 wait 0.5
 tap Confirm
-wait 5
+until \"Ready Slide\" 120
+wait 3
 tap Play
-wait 5
+until Cage 120
+wait 2.5
 tap Cage
 wait 3
 tap 0.5,0.3
@@ -42,7 +48,7 @@ one() {
     local start=$1
     # Each its own display, so that two servers that start at once do not pick the same one.
     sed "s/START/$start/" <<<"$commands" |
-        ALSOFT_DRIVERS=null LP_NUM_THREADS=2 xvfb-run -n $((200 + start)) \
+        ALSOFT_DRIVERS=null LP_NUM_THREADS=2 xvfb-run -n $((${FIRST_DISPLAY:-200} + start)) \
             -s "-screen 0 1280x720x24" "$drive" --real-clock --size 1280x720 \
             >"$folder/$start.tree" 2>"$folder/$start.errors" || echo failed >"$folder/$start.failed"
 }
