@@ -4,7 +4,8 @@
 # (4 unless given), which loads the machine as they run beside each other. In each the child picks UK
 # English, taps the lock, sends the card away and drags the Verozero into the straw; once the map has
 # shown, its scene tree is looked at twice, ten seconds apart, for the island's picture, and a
-# screenshot is kept. It prints one line a start and a count, and fails if any map lacked its island.
+# screenshot is kept. It prints one line a start and a count, and fails if any map lacked its island
+# or any start could not be played.
 # FIRST_DISPLAY (200 unless given) and the numbers after it are the X displays that it takes.
 set -euo pipefail
 
