@@ -23,6 +23,7 @@
 #include "game/save/report/app_report_manager.h"
 #include "game/save/save_manager.h"
 #include "platform/async/delayed_call.h"
+#include "platform/async/wait.h"
 #include "platform/core/random.h"
 #include "platform/core/time.h"
 #include "platform/render/camera.h"
@@ -77,6 +78,13 @@ Routine UIManager::ShowMapTransition(bool transition, float closeDuration, float
     if (transition) {
         TransitionManager::instance->Close(closeDuration);
         co_await RealSeconds(closeDuration + coveredSeconds);
+        // The curtain moves in game time, which a busy device's long frames count short, so it
+        // may still be closing: the map takes the place of what it covers only behind it, unless
+        // something has opened it again.
+        co_await Until([] {
+            const auto& curtain = TransitionManager::instance;
+            return !curtain || curtain->IsOpen() || curtain->IsShut();
+        });
         TransitionManager::instance->Open(
             openDuration, [] { Tamrion::Helpers::EventHelper::onMapFinishedLoading.Raise(); });
     }

@@ -42,11 +42,12 @@ constexpr const char* usage =
     "  --date Y-M-D    the day on which the game starts, such as 2025-12-24 for winter\n"
     "  --busy-cache    the system's cache of language packs stays busy, and refuses to clear\n"
     "  --window        play it by hand in a window, and read no commands\n"
+    "  --real-clock    run the commands in a window, on the real clock, as a device would\n"
     "  --verbose       print the whole log, not only what went wrong\n\n"
     "Commands. A TARGET is an object's name (quoted if it has spaces), or X,Y in fractions of the\n"
     "screen from its top left.\n"
     "  wait SECONDS    tap TARGET    drag TARGET TARGET SECONDS    key NAME    type TEXT\n"
-    "  down TARGET     move TARGET   up\n"
+    "  down TARGET     move TARGET   up            until NAME SECONDS  (runs till it shows)\n"
     "  scene           tree          shot FILE.png\n"
     "  play MISSIONS   lets the robot player finish so many levels\n"
     "  heard           the clips that have started since the last time, and when\n";
@@ -102,6 +103,11 @@ void Execute(Harness& harness, const std::string& line) {
     const std::string command = words.Next();
     if (command == "wait") {
         harness.RunFor(words.NextNumber());
+    } else if (command == "until") {
+        const std::string name = words.Next();
+        const double seconds = words.NextNumber();
+        if (!harness.RunUntil([&] { return !!Target::Find(name); }, seconds))
+            throw Error("it never showed");
     } else if (command == "tap") {
         harness.Tap(words.NextTarget());
     } else if (command == "drag") {
@@ -208,6 +214,7 @@ int Drive(std::vector<std::string> arguments) {
     };
     const bool window = std::erase(arguments, "--window") > 0;
     const bool verbose = std::erase(arguments, "--verbose") > 0;
+    const bool realClock = std::erase(arguments, "--real-clock") > 0;
     CommandLine commandLine = CommandLine::Parse(arguments);
     if (commandLine.help) {
         fmt::print(usage, CommandLine::optionsHelp);
@@ -234,6 +241,7 @@ int Drive(std::vector<std::string> arguments) {
         return threw ? 1 : 0;
     }
     harness.commandLine = commandLine;
+    harness.inWindow = realClock;
     if (date) {
         const auto parts = Strings::Split(*date, "-", Strings::EmptyParts::Drop);
         std::vector<int> numbers;

@@ -257,12 +257,21 @@ std::vector<Ref<MissionButton>> MapManager::GetAllMissionButtons() const {
 }
 
 void MapManager::SpawnMapImageObject() {
+    // The map shows again before the picture was to go, so it stays.
+    pictureRelease_.Cancel();
     if (!mapImageObject)
         mapImageObject = Resources::LoadTemplate(pictureResource).Instantiate(pictureParent);
 }
 
 void MapManager::DestroyMapImageObject() {
-    CallAfter(this, secondsUntilCovered, [this] {
-        if (mapImageObject) mapImageObject->Destroy();
+    // The release counts in game time, as the curtain moves, while the map that the curtain
+    // leads to is built on the real clock: on a busy device, whose long frames count short in
+    // game time, the map is built first. So the release names the picture that the curtain began
+    // to cover, and one built later stays.
+    if (!mapImageObject) return;
+    pictureRelease_.Cancel();
+    pictureRelease_ = CallAfter(this, secondsUntilCovered, [this, picture = mapImageObject] {
+        if (mapImageObject == picture) mapImageObject = {};
+        if (picture) picture->Destroy();
     });
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/foundation/world.h"
+#include "platform/async/delayed_call.h"
 #include "platform/scene/behaviour.h"
 #include "platform/scene/template.h"
 
@@ -65,9 +66,10 @@ public:
     bool GetMapBusy() const { return mapIsBusy_; }
     void SetMapBusy(bool busy) { mapIsBusy_ = busy; }
 
+    /// Keeps the picture that shows, or builds one.
     void SpawnMapImageObject();
-    /// Frees the picture once the closing curtain has all but covered it. The curtain's closing
-    /// calls it.
+    /// Frees the picture that shows now, once the closing curtain has all but covered it. The
+    /// curtain's closing calls it.
     void DestroyMapImageObject();
 
 private:
@@ -85,4 +87,6 @@ private:
 
     std::array<std::vector<Ref<MapNode>>, 3> nodes_;
     bool mapIsBusy_ = false;
+    /// Of the picture that a closing curtain covers.
+    DelayedCall pictureRelease_;
 };

@@ -32,6 +32,8 @@ public:
     bool IsOpen() const { return isOpen_; }
     /// Whether it is moving or closed.
     bool IsActive() const { return active_; }
+    /// Whether it has closed, and covers the screen.
+    bool IsShut() const { return active_ && !isOpen_ && alpha_ <= 0; }
 
 private:
     static constexpr float clear = 2;

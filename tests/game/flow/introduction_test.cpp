@@ -6,9 +6,11 @@
 #include "game/flow/boot/splash_video_player.h"
 #include "game/flow/escape/intro_control.h"
 #include "game/flow/hints/helping_hand_manager.h"
+#include "game/flow/map/map_manager.h"
 #include "game/foundation/config/globals.h"
 #include "game/foundation/event_helper.h"
 #include "game/foundation/scenes/scene_id.h"
+#include "game/foundation/scenes/transition_manager.h"
 #include "game/level/pawn/dragable_pawn.h"
 #include "game/level/verozero/verozero.h"
 #include "game/obstacles/traps/cage_intro.h"
@@ -29,12 +31,14 @@
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/resources.h"
 #include "platform/storage/files.h"
+#include "platform/ui/graphics/graphic.h"
 #include "platform/ui/graphics/image.h"
 #include "platform/ui/graphics/label.h"
 #include "platform/ui/widgets/theme.h"
 #include "tests/backend/backend.h"
 #include "tests/backend/pack_service.h"
 #include "tests/harness/child.h"
+#include "tests/harness/level_start.h"
 #include "tests/journeys/new_child.h"
 
 namespace {
@@ -248,6 +252,57 @@ TEST_F(EscapeTest, OnASlowDeviceTheFreedVerozeroStillFallsClearOfTheCage) {
     EXPECT_TRUE(cage->verozeroToTrap->dragablePawn->canFly);
     Drag("Caged Verozero", "Straw", 1);
     EXPECT_TRUE(Reaches(Location::Map));
+}
+
+// A busy device's frames are longer than game time counts one, so the game's clock falls behind the
+// real one while the curtain closes on the title screen or a level: the map takes their place only
+// behind the shut curtain, and shows the island whole as it opens and after. Leaving the map, the
+// picture goes once the curtain has all but covered it.
+TEST_F(EscapeTest, OnABusyDeviceTheMapShowsItsIslandWhenTheCurtainOpens) {
+    const auto leave = [&](const char* from) {
+        if (from == std::string_view("title screen")) {
+            Launch();
+            PickLanguage("UK_English");
+            PressPlay();
+            RunFor(2.5);
+            Tap("Cage");
+            for (int tap = 0; tap < 2 && RunUntil(RewardUI::isShowing, 3); tap++) {
+                RunFor(RewardUIAnimation::deafSeconds);
+                Tap({0.5f, 0.3f});
+            }
+            RunFor(1);
+            Drag("Caged Verozero", "Straw", 1);
+        } else {
+            StartLevel(*this, "First Bite", MissionWith());
+            UIManager::Instance->ShowMapButtonPressed();
+        }
+    };
+    for (const char* from : {"title screen", "level"}) {
+        SCOPED_TRACE(from);
+        StartApp();
+        // Of the curtain, as the map takes the place of what it covers.
+        float cutoffAtMap = 2;
+        Object listener;
+        UIManager::On_ShowMap.Subscribe(&listener, [&] {
+            cutoffAtMap = TransitionManager::instance->Get<Graphic>()->material.floats["_Cutoff"];
+        });
+        leave(from);
+        // Four pictures a second, while the curtain closes and opens.
+        RunFrames(20, 0.25);
+        ASSERT_TRUE(Reaches(Location::Map));
+        RunFor(3);
+        EXPECT_LE(cutoffAtMap, 0);
+        const auto picture = MapManager::instance->mapImageObject;
+        EXPECT_TRUE(picture && picture->activeInHierarchy() && !picture->isDoomed());
+        EXPECT_TRUE(Target::Find("Beach"));
+        EXPECT_TRUE(Target::Find("Forest"));
+        // Leaving the map, the picture goes once the curtain has all but covered it.
+        TransitionManager::instance->Close(1);
+        RunFor(0.9);
+        EXPECT_TRUE(picture);
+        RunFor(0.1);
+        EXPECT_FALSE(picture);
+    }
 }
 
 }  // namespace
