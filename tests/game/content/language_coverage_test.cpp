@@ -9,6 +9,8 @@
 #include <set>
 #include <sstream>
 
+#include "family/shell/localization/localization_provider.h"
+#include "family/shell/localization/localize_text.h"
 #include "game/content/localization/localization_manager.h"
 #include "game/content/narration/asset_bundle_sounds.h"
 #include "game/content/words/language_rule_check.h"
@@ -17,8 +19,6 @@
 #include "game/level/words/word_manager.h"
 #include "game/save/curriculum/bubble_pair.h"
 #include "game/save/curriculum/curriculum_data.h"
-#include "family/shell/localization/localization_provider.h"
-#include "family/shell/localization/localize_text.h"
 #include "game/save/records/book_word_manager.h"
 #include "platform/core/enum_names.h"
 #include "platform/device/device.h"
@@ -39,11 +39,16 @@ namespace Narrator = Audio::AssetBundleSounds::Narrator;
 /// without a table of their own read their language's.
 std::string FamilyLocale(Language language) {
     static const std::map<Language, std::string> locales{
-        {Language::US_English, "en"},      {Language::UK_English, "en"},
-        {Language::Norwegian, "nb"},       {Language::Swedish, "sv"},
-        {Language::German, "de"},          {Language::French, "fr"},
-        {Language::Canadian_French, "fr-CA"}, {Language::Italian, "it"},
-        {Language::LatAm_Spanish, "es"},   {Language::Brazilian_Portuguese, "pt-BR"},
+        {Language::US_English, "en"},
+        {Language::UK_English, "en"},
+        {Language::Norwegian, "nb"},
+        {Language::Swedish, "sv"},
+        {Language::German, "de"},
+        {Language::French, "fr"},
+        {Language::Canadian_French, "fr-CA"},
+        {Language::Italian, "it"},
+        {Language::LatAm_Spanish, "es"},
+        {Language::Brazilian_Portuguese, "pt-BR"},
     };
     return locales.at(language);
 }
