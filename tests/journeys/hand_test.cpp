@@ -285,6 +285,108 @@ TEST_F(HandTest, APressWhereTheVerozeroJustWasOrOnItsEdgeTakesItWhileTheViewGlid
     }
 }
 
+// A finger that takes the Verozero again ends the view's glide after it: taken while the view
+// still glides after a throw, in the first frame after one, or as the view comes back to the start,
+// lifted and held still short of the band along the edge, the world stays where the child sees it,
+// with a second finger down beside it too. So does a flier dragged down onto a word.
+TEST_F(HandTest, AVerozeroTakenAgainAsTheViewGlidesAfterItHoldsTheView) {
+    const Rect outOfTheBand = Rect::FromCorner(Screen::size() * 0.1f, Screen::size() * 0.8f);
+    // How far the world slides on the screen while the finger moves as told, frame by frame.
+    const auto slidUnder = [&](Vec2 finger, int frames, const std::function<Vec2(Vec2)>& move) {
+        const Vec2 landmark = Camera::main()->ScreenToPlane(Screen::size() / 2.f);
+        float slid = 0;
+        for (int frame = 0; frame < frames; ++frame) {
+            finger = move(finger);
+            EXPECT_TRUE(outOfTheBand.Contains(finger)) << finger.x << ", " << finger.y;
+            FingerMove(Target::AtScreenPoint(finger));
+            RunFrames();
+            const Vec2 now = Target::AtWorldPoint(landmark).ScreenPoint();
+            slid = std::max(slid, glm::distance(now, Screen::size() / 2.f));
+        }
+        return slid;
+    };
+    const auto viewPace = [&] {
+        const Vec2 landmark = Camera::main()->ScreenToPlane(Screen::size() / 2.f);
+        RunFrames();
+        return glm::distance(Target::AtWorldPoint(landmark).ScreenPoint(), Screen::size() / 2.f);
+    };
+    for (const char* level : {"Over the Hill", "Tumbledown"}) {
+        SCOPED_TRACE(level);
+        StartLevel(*this, level, MissionWith());
+        RunFor(3);  // It comes out of the pipe.
+        const auto verozero = Current();
+        const auto pawn = verozero->dragablePawn;
+        // Up and to one side, fast, and let go on the way.
+        const auto throwIt = [&](float across) {
+            Vec2 at = Drawn(verozero);
+            FingerDown(Target::AtScreenPoint(at));
+            RunFrames();
+            for (int frame = 0; frame < 6; ++frame) {
+                at += Vec2(across, 25);
+                FingerMove(Target::AtScreenPoint(at));
+                RunFrames();
+            }
+            FingerUp();
+        };
+        const struct {
+            const char* name;
+            std::function<void()> before;
+            bool glides;
+        } cases[] = {
+            {"during the glide", [&] { throwIt(40), RunFrames(4); }, true},
+            {"in the throw's first frame", [&] { throwIt(-40), RunFrames(); }, false},
+            {"back at the start",
+             [&] {
+                 VerozeroPool::instance->TeleportVerozeroToStart(verozero);
+                 ASSERT_TRUE(RunUntil([&] { return !pawn->frozen; }, 5));
+             },
+             false},
+        };
+        for (const auto& [name, before, glides] : cases) {
+            SCOPED_TRACE(name);
+            before();
+            const Vec2 at = Drawn(verozero);
+            if (glides) EXPECT_GT(viewPace(), 1) << "no glide";
+            FingerDown(Target::AtScreenPoint(at));
+            RunFrames();
+            ASSERT_TRUE(pawn->IsBeingDragged());
+            int step = 0;
+            const auto lifted = [&](Vec2 finger) { return finger + Vec2(0, step++ < 9 ? 10 : 0); };
+            EXPECT_LT(slidUnder(at, 60, lifted), 1) << "under a finger lifted 90 px";
+            FingerDown(Target::AtScreenPoint(Drawn(verozero) - Vec2(0, 100)), 1);
+            EXPECT_LT(slidUnder(at + Vec2(0, 90), 20, std::identity()), 1)
+                << "with a second finger";
+            FingerUp(1);
+            FingerUp();
+            RunFor(3);
+        }
+
+        // A flier carried up over a word and down onto it eats it.
+        pawn->canFly = true;
+        Ref<Word> word;
+        for (const auto& each : SceneObject::FindAll<Word>()) {
+            const auto shown = OnScreen(each->sceneObject()->position2D());
+            if (verozero->EatsAnyOf(each->text) && shown && outOfTheBand.Contains(*shown) &&
+                (!word || shown->x < OnScreen(word->sceneObject()->position2D())->x))
+                word = each;
+        }
+        ASSERT_TRUE(word);
+        const Vec2 seen = *OnScreen(word->sceneObject()->position2D());
+        Vec2 finger = Drawn(verozero);
+        FingerDown(Target::AtScreenPoint(finger));
+        RunFrames();
+        const Vec2 over{seen.x, std::min(seen.y + 250, 0.85f * Screen::size().y)};
+        EXPECT_LT(slidUnder(finger, 60,
+                            [&](Vec2 at) { return Math::MoveTowards(at, over, pixelsPerFrame); }),
+                  1)
+            << "carried up";
+        EXPECT_LT(slidUnder(over, 90, [&](Vec2 at) { return Math::MoveTowards(at, seen, 10); }), 1)
+            << "carried down";
+        EXPECT_FALSE(word->sceneObject()->activeInHierarchy()) << word->text << " was not eaten";
+        FingerUp();
+    }
+}
+
 TEST_F(HandTest, FromTheFirstStartTheFirstLevelsAreWonByAimingAtWhatTheScreenShows) {
     Launch();
     PickLanguage("US_English");

@@ -117,6 +117,8 @@ public:
         return code.With(halves[0] + "-" + word.substr(halves[0].size()));
     }
 
+    const MarkSpacing& spacing() const { return spacing_; }
+
 private:
     static std::string Capitalised(const std::string& word) {
         return Unicode::ToUpper(Unicode::Substring(word, 0, 1)) + Unicode::Substring(word, 1);
@@ -214,6 +216,7 @@ Content Content::Read(const fs::path& assets, const std::string& name) {
     Content content{.name = name, .folder = assets / "languages" / name};
     const Layers layers(content.folder);
     content.settings = layers.Merged("language");
+    content.spacing = layers.spacing();
     content.texts = layers.Merged("texts");
     content.furniture = layers.Merged("furniture");
     content.speech = layers.Merged("speech");

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tools/languages/letter_sounds.h"
+#include "tools/languages/mark_spacing.h"
 #include "tools/languages/source.h"
 #include "tools/languages/story.h"
 
@@ -51,6 +52,8 @@ struct Content {
     std::filesystem::path folder;
 
     Table settings, texts, furniture, speech, pronunciations;
+    /// How its texts set marks apart, its own or its base's.
+    MarkSpacing spacing;
     LetterSounds sounds;
     Story story;
     std::vector<Text> words;

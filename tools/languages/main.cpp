@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/languages/family_texts.h"
 #include "tools/languages/pack.h"
 #include "tools/languages/rules.h"
 #include "tools/languages/text_assets.h"
@@ -52,6 +53,7 @@ void BuildTexts(const fs::path& assets, const fs::path& resources, const Pipelin
         CheckRules(content, reference, assets);
         ScriptOf(content);  // A missing line is told now, not minutes into the narration.
         WriteTextAssets(content, resources, cache);
+        WriteFamilyTexts(content, assets, resources);
     });
     for (const std::string& name : LanguageNames()) WriteAudioKeys(name, resources);
 }

@@ -1,5 +1,7 @@
 #include "family/shell/localization/localization_provider.h"
 
+#include <algorithm>
+
 #include "family/shell/localization/system_locale_selector.h"
 #include "platform/text/string_tables.h"
 
@@ -15,5 +17,7 @@ Task<> LocalizationProvider::Initialize() {
 }
 
 std::string LocalizationUtility::GetApplicationLanguageCode() {
-    return StringTables::locale();
+    const std::string& locale = StringTables::locale();
+    const std::string language = locale.substr(0, locale.find('-'));
+    return std::ranges::count(StringTables::availableLocales(), language) > 0 ? language : locale;
 }

@@ -36,7 +36,9 @@ private:
 
 namespace LocalizationUtility {
 
-/// Of the selected locale, such as "pt-BR".
+/// Of the selected locale, such as "pt-BR", as the sign-in page and the videos know it: a
+/// region's table that only writes its language's texts as the region does, such as "fr-CA",
+/// gives its language's code.
 std::string GetApplicationLanguageCode();
 
 }  // namespace LocalizationUtility

@@ -37,6 +37,12 @@ std::optional<std::string> GetStartupLocale(const std::vector<std::string>& avai
     const auto has = [&](const std::string& code) {
         return std::ranges::count(availableLocales, code) > 0;
     };
+    // A region with a table of its own, such as Quebec, which sets its marks apart otherwise than
+    // France does, reads that one.
+    const std::string& region = Device::facts().locale;
+    if (Device::language() != SystemLanguage::Unknown && region.find('-') != std::string::npos &&
+        has(region))
+        return region;
     const std::string culture = GetCurrentCulture();
     if (has(culture)) return culture;
     const std::string language = LanguageOf(culture);

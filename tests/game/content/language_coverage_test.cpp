@@ -9,6 +9,8 @@
 #include <set>
 #include <sstream>
 
+#include "family/shell/localization/localization_provider.h"
+#include "family/shell/localization/localize_text.h"
 #include "game/content/localization/localization_manager.h"
 #include "game/content/narration/asset_bundle_sounds.h"
 #include "game/content/words/language_rule_check.h"
@@ -19,6 +21,7 @@
 #include "game/save/curriculum/curriculum_data.h"
 #include "game/save/records/book_word_manager.h"
 #include "platform/core/enum_names.h"
+#include "platform/device/device.h"
 #include "platform/scene/resources.h"
 #include "platform/storage/json.h"
 #include "platform/text/font.h"
@@ -36,11 +39,16 @@ namespace Narrator = Audio::AssetBundleSounds::Narrator;
 /// without a table of their own read their language's.
 std::string FamilyLocale(Language language) {
     static const std::map<Language, std::string> locales{
-        {Language::US_English, "en"},      {Language::UK_English, "en"},
-        {Language::Norwegian, "nb"},       {Language::Swedish, "sv"},
-        {Language::German, "de"},          {Language::French, "fr"},
-        {Language::Canadian_French, "fr"}, {Language::Italian, "it"},
-        {Language::LatAm_Spanish, "es"},   {Language::Brazilian_Portuguese, "pt-BR"},
+        {Language::US_English, "en"},
+        {Language::UK_English, "en"},
+        {Language::Norwegian, "nb"},
+        {Language::Swedish, "sv"},
+        {Language::German, "de"},
+        {Language::French, "fr"},
+        {Language::Canadian_French, "fr-CA"},
+        {Language::Italian, "it"},
+        {Language::LatAm_Spanish, "es"},
+        {Language::Brazilian_Portuguese, "pt-BR"},
     };
     return locales.at(language);
 }
@@ -333,13 +341,35 @@ TEST_F(FrameworkTexts, EveryTableHasEveryTextThatTheCodeNamesOrEnglishHas) {
     }
 }
 
-// The same for the parents' screens. A device in Quebec reads France's table, as there is none
-// for Canada.
+// The same for the parents' screens.
 TEST_F(FrameworkTexts, EveryTextSpacesItsMarksAsTheLanguageDoes) {
     for (const std::string& locale : StringTables::availableLocales()) {
-        const Language language = locale == "fr" ? Language::French : Language::US_English;
+        const Language language = locale == "fr"      ? Language::French
+                                  : locale == "fr-CA" ? Language::Canadian_French
+                                                      : Language::US_English;
         for (const auto& [key, text] : FamilyTexts(locale))
             EXPECT_FALSE(HasMisplacedSpace(text, SpacedMarks(language))) << key << ": " << text;
+    }
+}
+
+// A device in Quebec shows each of France's texts as Quebec writes it, with no space before "!",
+// "?" or ";", as the game's own texts there do; one in France shows France's as they are. Sign-in
+// and the videos still hear of French.
+TEST_F(FrameworkTexts, ADeviceInQuebecShowsEveryFrenchTextAsQuebecWritesIt) {
+    const auto france = FamilyTexts("fr");
+    for (const char* device : {"fr-CA", "fr-FR"}) {
+        SCOPED_TRACE(device);
+        Device::EditFacts().locale = device;
+        Await(LocalizationProvider(familyTable).Initialize());
+        EXPECT_EQ(LocalizationUtility::GetApplicationLanguageCode(), "fr");
+        const bool quebec = device == std::string("fr-CA");
+        for (const auto& [key, text] : france) {
+            std::string written = text;
+            for (const char* mark : {"!", "?", ";"}) {
+                if (quebec) written = Strings::Replace(written, std::string("\u00A0") + mark, mark);
+            }
+            EXPECT_EQ(FamilyText(key).text(), written) << key;
+        }
     }
 }
 

@@ -28,7 +28,7 @@ protected:
     LanguageBuilder() {
         for (const char* path :
              {"languages/US_English", "languages/pictures.txt", "languages/voices.txt",
-              "data/VerozeroData.json", "data/Globals.json"}) {
+              "data/VerozeroData.json", "data/Globals.json", "data/StringTables"}) {
             fs::create_directories((assets / path).parent_path());
             fs::copy(fs::path(TUMO_SOURCES) / path, assets / path, fs::copy_options::recursive);
         }
@@ -149,7 +149,8 @@ TEST_F(LanguageBuilder, AFrenchReplacementKeepsTheElisionAndMarksNeverBeginALine
     Pipeline::WriteFile(story, text);
     const fs::path canadian = assets / "languages/Canadian_French";
     Pipeline::WriteFile(canadian / "language.txt",
-                        "base = French\nvoice = fr-fr\nreplace = copains:amis copain:ami");
+                        "base = French\nvoice = fr-fr\nfamily locale = fr-CA\n"
+                        "replace = copains:amis copain:ami");
     ASSERT_EQ(Build(), "");
 
     std::string page;
@@ -225,6 +226,41 @@ TEST_F(LanguageBuilder, RefusesASpaceBeforeAMarkThatTheLanguageDoesNotPutThere) 
     const std::string script = Pipeline::Run(
         {Resources::assetFolder() / "../../bin/tumo-languages", "script", assets, "French"});
     EXPECT_THAT(script, AllOf(HasSubstr("\tYoupi !\n"), Not(HasSubstr("\u00A0"))));
+}
+
+// The framework's tables are held to the same marks: France's as France sets them apart, and
+// Quebec's, made from France's, as Quebec does.
+TEST_F(LanguageBuilder, SpacesTheFrameworksTextsAsTheLanguageOfTheirRegionDoes) {
+    CopyLanguage("French");
+    CopyLanguage("Canadian_French");
+    const fs::path tables = assets / "data/StringTables";
+    const struct {
+        std::string file, from, to, complaint;
+    } cases[] = {
+        {"ZevrinFamily/fr.json", "Qui joue\u00A0?", "Qui joue ?",
+         "before \"?\" must be a non-breaking one (U+00A0)"},
+        {"ZevrinFamily/en.json", "Who is playing?", "Who is playing ?",
+         "this language puts no space before \"?\""},
+        {"locales.json", "\"fr-CA\", ", "", "\"fr-CA\" is not in"},
+    };
+    for (const auto& [file, from, to, complaint] : cases) {
+        SCOPED_TRACE(file + ": " + to);
+        const fs::path path = tables / file;
+        const std::string original = Pipeline::ReadFile(path);
+        const int line = Replace(path, from, to);
+        if (file == "locales.json") {
+            EXPECT_THAT(Build(), HasSubstr(complaint));
+        } else {
+            const std::string place = file + ':' + std::to_string(line) + ": error";
+            EXPECT_THAT(Build(), AllOf(HasSubstr(place), HasSubstr(complaint)));
+        }
+        Pipeline::WriteFile(path, original);
+    }
+    ASSERT_EQ(Build(), "");
+    EXPECT_FALSE(fs::exists(output / "StringTables/ZevrinFamily/fr.json")) << "copied as it is";
+    const Json quebec = Output("StringTables/ZevrinFamily/fr-CA");
+    EXPECT_EQ(quebec["profiles_first_user_headline"], "Bienvenue! Qui joue?");
+    EXPECT_EQ(quebec["parents_gate_shape_instruction"], "Touchez\u00A0: {1}, en {0}");
 }
 
 TEST_F(LanguageBuilder, AnEditOfTheStoryKeepsTheOtherWordsGuids) {
