@@ -1,6 +1,7 @@
 #include "game/save/save_manager.h"
 
 #include <algorithm>
+#include <optional>
 #include <ranges>
 
 #include "game/foundation/config/build_variation.h"
@@ -108,19 +109,28 @@ SaveAsRead ParseSave(const Files::Path& file) {
     return read;
 }
 
-/// The language whose book holds the child's words, if the build has it; or else the device's
-/// language if the build has that, or else the first that it has.
-Language PlayableLanguage(const Profile& profile) {
+/// The language whose book holds the child's words, if the build has it. Every language's book has
+/// words of its own.
+std::optional<Language> LanguageOfBook(const Profile& profile) {
     const BuildVariation& build = *Globals::currentBuildVariation();
     const auto first = std::ranges::find_if(profile.book.bookProgress, [](const auto& progress) {
         return progress && !progress->guid().empty();
     });
+    if (first == profile.book.bookProgress.end()) return std::nullopt;
     for (const Language language : EnumValues<Language>()) {
-        if (first != profile.book.bookProgress.end() && build.LanguageEnabled(language) &&
+        if (build.LanguageEnabled(language) &&
             BookWordManager::ContainsBookWordGUID((*first)->guid(), language)) {
             return language;
         }
     }
+    return std::nullopt;
+}
+
+/// The language of the child's book; or else the device's language if the build has that, or else
+/// the first that it has.
+Language PlayableLanguage(const Profile& profile) {
+    if (const auto book = LanguageOfBook(profile)) return *book;
+    const BuildVariation& build = *Globals::currentBuildVariation();
     if (const Language device = ExtensionMethods::ToLanguage(Device::language());
         build.LanguageEnabled(device)) {
         return device;
@@ -132,9 +142,18 @@ Language PlayableLanguage(const Profile& profile) {
 }
 
 /// A version that knows more languages may have written one that this one does not. The child then
-/// plays on in one that there is, and the file keeps the other for that version.
+/// plays on in one that there is, and the file keeps the other for that version. A save whose book
+/// is of another language than the one it names is played in the book's: the missions, the words
+/// on the map and the book all hold that language's words, which no other language's book has.
 void MakePlayable(Profile& profile) {
-    if (IsEnumerator(profile.language)) return;
+    if (IsEnumerator(profile.language)) {
+        const auto book = LanguageOfBook(profile);
+        if (!book || *book == profile.language) return;
+        Log::Warning("The save of {} names {}, but its book is in {}, which it is played in",
+                     profile.fileId, EnumName(profile.language), EnumName(*book));
+        profile.language = *book;
+        return;
+    }
     const int later = static_cast<int>(profile.language);
     const Language known = PlayableLanguage(profile);
     Log::Warning("The save of {} is in language {}, which this version lacks; it is played in {}",

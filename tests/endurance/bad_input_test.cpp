@@ -198,6 +198,10 @@ void LaterLanguage(Json& save) {
     save["language"] = 999;
 }
 
+void NorwegianSaysTheSave(Json& save) {
+    save["language"] = static_cast<int>(Language::Norwegian);
+}
+
 void LaterMembers(Json& save) {
     save["laterRecord"] = {{"kept", true}};
     save["game"]["laterCount"] = 7;
@@ -209,6 +213,10 @@ void StaysPastTheTutorial(const Json& save) {
 
 void KeepsLaterLanguage(const Json& save) {
     EXPECT_EQ(save.at("language"), 999);
+}
+
+void NamesTheLanguageOfItsBook(const Json& save) {
+    EXPECT_EQ(save.at("language"), static_cast<int>(Language::US_English));
 }
 
 void KeepsLaterMembers(const Json& save) {
@@ -331,7 +339,9 @@ INSTANTIATE_TEST_SUITE_P(
                     Harm{"NegativeTutorialStep", &Spoiled<&Changed<&NegativeTutorialStep>>, 0,
                          Language::US_English, 12, &StaysPastTheTutorial},
                     Harm{"NegativeStars", &Spoiled<&Changed<&NegativeStars>>, 0,
-                         Language::US_English, 12}),
+                         Language::US_English, 12},
+                    Harm{"LanguageOfAnotherBook", &Spoiled<&Changed<&NorwegianSaysTheSave>>, 0,
+                         Language::US_English, 12, &NamesTheLanguageOfItsBook}),
     [](const auto& info) { return std::string(info.param.name); });
 
 using SaveBehindPlay = HouseholdTest;
