@@ -109,17 +109,23 @@ SaveAsRead ParseSave(const Files::Path& file) {
     return read;
 }
 
+/// The first word of the child's book, if it has any.
+const std::string* FirstWordOfBook(const Profile& profile) {
+    const auto first = std::ranges::find_if(profile.book.bookProgress, [](const auto& progress) {
+        return progress && !progress->guid().empty();
+    });
+    return first == profile.book.bookProgress.end() ? nullptr : &(*first)->guid();
+}
+
 /// The language whose book holds the child's words, if the build has it. Every language's book has
 /// words of its own.
 std::optional<Language> LanguageOfBook(const Profile& profile) {
     const BuildVariation& build = *Globals::currentBuildVariation();
-    const auto first = std::ranges::find_if(profile.book.bookProgress, [](const auto& progress) {
-        return progress && !progress->guid().empty();
-    });
-    if (first == profile.book.bookProgress.end()) return std::nullopt;
+    const std::string* first = FirstWordOfBook(profile);
+    if (!first) return std::nullopt;
     for (const Language language : EnumValues<Language>()) {
         if (build.LanguageEnabled(language) &&
-            BookWordManager::ContainsBookWordGUID((*first)->guid(), language)) {
+            BookWordManager::ContainsBookWordGUID(*first, language)) {
             return language;
         }
     }
@@ -147,6 +153,9 @@ Language PlayableLanguage(const Profile& profile) {
 /// on the map and the book all hold that language's words, which no other language's book has.
 void MakePlayable(Profile& profile) {
     if (IsEnumerator(profile.language)) {
+        // Its own language is asked first: each book read is one that the game then holds.
+        const std::string* first = FirstWordOfBook(profile);
+        if (!first || BookWordManager::ContainsBookWordGUID(*first, profile.language)) return;
         const auto book = LanguageOfBook(profile);
         if (!book || *book == profile.language) return;
         Log::Warning("The save of {} names {}, but its book is in {}, which it is played in",
