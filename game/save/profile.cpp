@@ -158,18 +158,20 @@ void Profile::Describe(JsonFields& f) {
         Language stored = later && later->second == language ? later->first : language;
         f("language", stored);
     }
-    f("dataGeneration", dataGeneration);
-    f("dataFormatInt", dataFormatInt);
+    // Files from before the data format have neither, and are migrated.
+    f.OrAbsent("dataGeneration", dataGeneration);
+    f.OrAbsent("dataFormatInt", dataFormatInt);
     f("profileFirstCreatedVersion", profileFirstCreatedVersion);
     f("game", game);
     f("map", map);
     f("book", book);
     f("curriculum", curriculum);
     f("houses", houses);
-    // Older versions left these two null until they first kept anything in them.
+    // Older versions left these two null until they first kept anything in them. A record of
+    // achievements that is missing is rebuilt from the progress, and written once it is.
     if (f.isReading()) {
         achievements.isMissing = true;  // Until the record is read.
-        f.OrNull("achievements", achievements);
+        f.OrNullOrAbsent("achievements", achievements);
     } else if (!achievements.isMissing) {
         f("achievements", achievements);
     }

@@ -1,6 +1,7 @@
 #include "game/save/save_manager.h"
 
 #include <algorithm>
+#include <optional>
 #include <ranges>
 
 #include "game/foundation/config/build_variation.h"
@@ -108,19 +109,34 @@ SaveAsRead ParseSave(const Files::Path& file) {
     return read;
 }
 
-/// The language whose book holds the child's words, if the build has it; or else the device's
-/// language if the build has that, or else the first that it has.
-Language PlayableLanguage(const Profile& profile) {
-    const BuildVariation& build = *Globals::currentBuildVariation();
+/// The first word of the child's book, if it has any.
+const std::string* FirstWordOfBook(const Profile& profile) {
     const auto first = std::ranges::find_if(profile.book.bookProgress, [](const auto& progress) {
         return progress && !progress->guid().empty();
     });
+    return first == profile.book.bookProgress.end() ? nullptr : &(*first)->guid();
+}
+
+/// The language whose book holds the child's words, if the build has it. Every language's book has
+/// words of its own.
+std::optional<Language> LanguageOfBook(const Profile& profile) {
+    const BuildVariation& build = *Globals::currentBuildVariation();
+    const std::string* first = FirstWordOfBook(profile);
+    if (!first) return std::nullopt;
     for (const Language language : EnumValues<Language>()) {
-        if (first != profile.book.bookProgress.end() && build.LanguageEnabled(language) &&
-            BookWordManager::ContainsBookWordGUID((*first)->guid(), language)) {
+        if (build.LanguageEnabled(language) &&
+            BookWordManager::ContainsBookWordGUID(*first, language)) {
             return language;
         }
     }
+    return std::nullopt;
+}
+
+/// The language of the child's book; or else the device's language if the build has that, or else
+/// the first that it has.
+Language PlayableLanguage(const Profile& profile) {
+    if (const auto book = LanguageOfBook(profile)) return *book;
+    const BuildVariation& build = *Globals::currentBuildVariation();
     if (const Language device = ExtensionMethods::ToLanguage(Device::language());
         build.LanguageEnabled(device)) {
         return device;
@@ -132,9 +148,21 @@ Language PlayableLanguage(const Profile& profile) {
 }
 
 /// A version that knows more languages may have written one that this one does not. The child then
-/// plays on in one that there is, and the file keeps the other for that version.
+/// plays on in one that there is, and the file keeps the other for that version. A save whose book
+/// is of another language than the one it names is played in the book's: the missions, the words
+/// on the map and the book all hold that language's words, which no other language's book has.
 void MakePlayable(Profile& profile) {
-    if (IsEnumerator(profile.language)) return;
+    if (IsEnumerator(profile.language)) {
+        // Its own language is asked first: each book read is one that the game then holds.
+        const std::string* first = FirstWordOfBook(profile);
+        if (!first || BookWordManager::ContainsBookWordGUID(*first, profile.language)) return;
+        const auto book = LanguageOfBook(profile);
+        if (!book || *book == profile.language) return;
+        Log::Warning("The save of {} names {}, but its book is in {}, which it is played in",
+                     profile.fileId, EnumName(profile.language), EnumName(*book));
+        profile.language = *book;
+        return;
+    }
     const int later = static_cast<int>(profile.language);
     const Language known = PlayableLanguage(profile);
     Log::Warning("The save of {} is in language {}, which this version lacks; it is played in {}",

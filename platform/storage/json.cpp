@@ -147,9 +147,10 @@ void JsonFields::NoLater(std::string_view record) const {
 
 void JsonFields::Fail(std::string_view name, std::string_view problem) const {
     if (const JsonReader* member = Find(name)) member->Fail(problem);
-    const std::string message = fmt::format("{}: {}", name, problem);
-    if (in_) in_->Fail(message);
-    throw FormatError(message);
+    // Where the member would be.
+    const std::string where = in_ ? in_->Where() : "";
+    throw FormatError(fmt::format("{}{}{}: {}", where, where.empty() ? "" : ".", name,
+                                  Strings::Printable(problem)));
 }
 
 void JsonFields::Finish() const {

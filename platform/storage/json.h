@@ -26,16 +26,18 @@
 //
 // A member is a record or any type of json_forms.h. An empty std::optional or std::shared_ptr is
 // null. Reading makes each record anew and then replaces the members that are found; the others
-// keep the values they were made with, and so does one that is null but cannot be absent. Unknown
+// keep the values they were made with (but in a strict reading), and so does one that is null but
+// cannot be absent. Unknown
 // members are ignored, unless the record has a `LaterMembers later;`: it then keeps them, and they
 // are written again after its own, so that what a later version wrote stays. Every failure is a
 // FormatError that says where.
 //
 // A file that only this program writes, a save, is read with JsonOptions::strict: every value must
 // be of its kind there, and null is refused too, but for a text and where a record declares with
-// `f.OrNull` that older versions wrote it; and every record must keep what it does not know. One
-// without a `later` is a mistake of the program's, which the first strict reading of it throws as
-// an InvalidOperationError.
+// `f.OrNull` that older versions wrote it; a member that the object lacks is refused as well, but
+// where the record declares with `f.OrAbsent` that older versions did not write it; and every
+// record must keep what it does not know. One without a `later` is a mistake of the program's,
+// which the first strict reading of it throws as an InvalidOperationError.
 
 /// Takes a record's members one by one, to write them or to read them.
 class JsonFields {
@@ -49,7 +51,8 @@ public:
     template <class T>
     void operator()(std::string_view name, T& member) {
         if (out_) return JsonForm<T>::Write(out_->NextMember(name), member);
-        if (const JsonReader* in = Take(name)) detail::ReadUnlessNull(*in, member);
+        if (const JsonReader* in = Take(name)) return detail::ReadUnlessNull(*in, member);
+        if (in_->options().strict) Fail(name, "absent where a value belongs");
     }
 
     /// A list of shared records, which whoever walks it need not test for null.
@@ -82,6 +85,19 @@ public:
     template <class T>
     void OrNull(std::string_view name, T& member) {
         if (!TakeIfNull(name)) (*this)(name, member);
+    }
+
+    /// A member that older versions did not write, for they had no such thing: a file without it
+    /// keeps the value that it was made with, in a strict reading too.
+    template <class T>
+    void OrAbsent(std::string_view name, T& member) {
+        if (out_ || Has(name)) (*this)(name, member);
+    }
+
+    /// A member that older versions wrote as null or not at all.
+    template <class T>
+    void OrNullOrAbsent(std::string_view name, T& member) {
+        if (out_ || Has(name)) OrNull(name, member);
     }
 
     /// A member that older versions wrote and that this one neither needs nor writes.

@@ -29,9 +29,10 @@ struct JsonOptions {
     /// Reading: a file that only this program writes, such as a save, whose every value is of its
     /// kind at every depth. Null is an error wherever its type has no absent value, as any value of
     /// another kind is, but for a text, which the format writes as null when it is absent, and for
-    /// a member that its record reads with JsonFields::OrNull, where older versions wrote null.
-    /// Every record keeps what it does not know (see json.h), and one that cannot is an error of
-    /// the program, not of the file.
+    /// a member that its record reads with JsonFields::OrNull, where older versions wrote null. So
+    /// is a member that an object lacks, but for one that its record reads with
+    /// JsonFields::OrAbsent, which older versions did not write. Every record keeps what it does
+    /// not know (see json.h), and one that cannot is an error of the program, not of the file.
     bool strict = false;
 };
 

@@ -190,12 +190,36 @@ void NullRecord(Json& save) {
 }
 constexpr char game[] = "game", map[] = "map", book[] = "book", curriculum[] = "curriculum";
 
+/// Takes a member out of the object at a JSON pointer.
+template <const char* object, const char* member>
+void Absent(Json& save) {
+    save[Json::json_pointer(object)].erase(member);
+}
+constexpr char top[] = "", gameRecord[] = "/game", bookRecord[] = "/book", name[] = "name",
+               language[] = "language", stars[] = "starsEarned", progress[] = "bookProgress",
+               firstWord[] = "/book/bookProgress/0", solved[] = "isSolved";
+
+/// What versions before the data format did not write, nor those before bonus levels, presents
+/// and puzzles.
+void OlderVersionsGaps(Json& save) {
+    save.erase("dataFormatInt");
+    save.erase("dataGeneration");
+    save.erase("achievements");
+    save["map"].erase("levelsGeneratedSinceBonusLevel");
+    save["book"].erase("lastPuzzledWords");
+    for (auto& [owner, house] : save["houses"].items()) house.erase("specialPresents");
+}
+
 void UnknownLanguage(Json& save) {
     save["language"] = 99;
 }
 
 void LaterLanguage(Json& save) {
     save["language"] = 999;
+}
+
+void NorwegianSaysTheSave(Json& save) {
+    save["language"] = static_cast<int>(Language::Norwegian);
 }
 
 void LaterMembers(Json& save) {
@@ -209,6 +233,10 @@ void StaysPastTheTutorial(const Json& save) {
 
 void KeepsLaterLanguage(const Json& save) {
     EXPECT_EQ(save.at("language"), 999);
+}
+
+void NamesTheLanguageOfItsBook(const Json& save) {
+    EXPECT_EQ(save.at("language"), static_cast<int>(Language::US_English));
 }
 
 void KeepsLaterMembers(const Json& save) {
@@ -311,27 +339,37 @@ TEST_P(HarmedSave, LetsTheChildPlayOnWithTheirProgressAndTellsTheParentAtMostOnc
 
 INSTANTIATE_TEST_SUITE_P(
     Harms, HarmedSave,
-    testing::Values(Harm{"UnknownLanguage", &Spoiled<&Changed<&UnknownLanguage>>, 0},
-                    Harm{"FlippedBit", &Spoiled<&WithAFlippedBit>, 1},
-                    Harm{"CutInHalf", &Spoiled<&CutInHalf>, 1},
-                    Harm{"PaddedTo100MB", &Spoiled<&PaddedTo100MB>, 1},
-                    Harm{"NullGame", &Spoiled<&Changed<&NullRecord<game>>>, 1},
-                    Harm{"NullMap", &Spoiled<&Changed<&NullRecord<map>>>, 1},
-                    Harm{"NullBook", &Spoiled<&Changed<&NullRecord<book>>>, 1},
-                    Harm{"NullCurriculum", &Spoiled<&Changed<&NullRecord<curriculum>>>, 1},
-                    Harm{"LinkToZeros", &LinkToZeros, 1}, Harm{"DanglingLink", &DanglingLink, 1},
-                    Harm{"LinkLoop", &LinkLoop, 1}, Harm{"Pipe", &Pipe, 1},
-                    Harm{"Folder", &Folder, 1}, Harm{"GoneButItsLastGoodCopy", &Gone, 1},
-                    Harm{"LaterLanguageOfANorwegian", &Spoiled<&Changed<&LaterLanguage>>, 0,
-                         Language::Norwegian, 12, &KeepsLaterLanguage},
-                    Harm{"LaterMembers", &Spoiled<&Changed<&LaterMembers>>, 0, Language::US_English,
-                         12, &KeepsLaterMembers},
-                    Harm{"VowelsThatNoVerozeroHas", &Spoiled<&Changed<&VowelsThatNoVerozeroHas>>, 0,
-                         Language::US_English, 12},
-                    Harm{"NegativeTutorialStep", &Spoiled<&Changed<&NegativeTutorialStep>>, 0,
-                         Language::US_English, 12, &StaysPastTheTutorial},
-                    Harm{"NegativeStars", &Spoiled<&Changed<&NegativeStars>>, 0,
-                         Language::US_English, 12}),
+    testing::Values(
+        Harm{"UnknownLanguage", &Spoiled<&Changed<&UnknownLanguage>>, 0},
+        Harm{"FlippedBit", &Spoiled<&WithAFlippedBit>, 1},
+        Harm{"CutInHalf", &Spoiled<&CutInHalf>, 1},
+        Harm{"PaddedTo100MB", &Spoiled<&PaddedTo100MB>, 1},
+        Harm{"NullGame", &Spoiled<&Changed<&NullRecord<game>>>, 1},
+        Harm{"NullMap", &Spoiled<&Changed<&NullRecord<map>>>, 1},
+        Harm{"NullBook", &Spoiled<&Changed<&NullRecord<book>>>, 1},
+        Harm{"NullCurriculum", &Spoiled<&Changed<&NullRecord<curriculum>>>, 1},
+        Harm{"AbsentGame", &Spoiled<&Changed<&Absent<top, game>>>, 1},
+        Harm{"AbsentStars", &Spoiled<&Changed<&Absent<gameRecord, stars>>>, 1},
+        Harm{"AbsentBook", &Spoiled<&Changed<&Absent<top, book>>>, 1},
+        Harm{"AbsentBookProgress", &Spoiled<&Changed<&Absent<bookRecord, progress>>>, 1},
+        Harm{"AbsentSolvedOfAWord", &Spoiled<&Changed<&Absent<firstWord, solved>>>, 1},
+        Harm{"AbsentName", &Spoiled<&Changed<&Absent<top, name>>>, 1},
+        Harm{"AbsentLanguage", &Spoiled<&Changed<&Absent<top, language>>>, 1},
+        Harm{"OlderVersionsGaps", &Spoiled<&Changed<&OlderVersionsGaps>>, 0},
+        Harm{"LinkToZeros", &LinkToZeros, 1}, Harm{"DanglingLink", &DanglingLink, 1},
+        Harm{"LinkLoop", &LinkLoop, 1}, Harm{"Pipe", &Pipe, 1}, Harm{"Folder", &Folder, 1},
+        Harm{"GoneButItsLastGoodCopy", &Gone, 1},
+        Harm{"LaterLanguageOfANorwegian", &Spoiled<&Changed<&LaterLanguage>>, 0,
+             Language::Norwegian, 12, &KeepsLaterLanguage},
+        Harm{"LaterMembers", &Spoiled<&Changed<&LaterMembers>>, 0, Language::US_English, 12,
+             &KeepsLaterMembers},
+        Harm{"VowelsThatNoVerozeroHas", &Spoiled<&Changed<&VowelsThatNoVerozeroHas>>, 0,
+             Language::US_English, 12},
+        Harm{"NegativeTutorialStep", &Spoiled<&Changed<&NegativeTutorialStep>>, 0,
+             Language::US_English, 12, &StaysPastTheTutorial},
+        Harm{"NegativeStars", &Spoiled<&Changed<&NegativeStars>>, 0, Language::US_English, 12},
+        Harm{"LanguageOfAnotherBook", &Spoiled<&Changed<&NorwegianSaysTheSave>>, 0,
+             Language::US_English, 12, &NamesTheLanguageOfItsBook}),
     [](const auto& info) { return std::string(info.param.name); });
 
 using SaveBehindPlay = HouseholdTest;

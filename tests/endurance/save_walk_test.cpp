@@ -15,10 +15,11 @@
 #include "tests/harness/robot/robot.h"
 
 // A walk over a real save, made by play: every value at every depth, the first item of every list
-// among them, is given null, a value of another kind and the ends of its range, and every object a
-// member that this version does not know. Each is started as the family starts the game, a message
-// is tapped away as a parent would, and two missions are played. The whole walk is long, and so is
-// its own label, `walk`; the endurance tests take a fixed sample of it.
+// among them, is given null, a value of another kind and the ends of its range, every member of an
+// object is taken out, and every object is given a member that this version does not know. Each is
+// started as the family starts the game, a message is tapped away as a parent would, and two
+// missions are played. The whole walk is long, and so is its own label, `walk`; the endurance tests
+// take a fixed sample of it.
 
 namespace {
 
@@ -27,12 +28,14 @@ struct Turn {
     /// Where, as a JSON pointer.
     std::string path;
     std::string change;
-    /// What takes the value's place, or else what the new member holds.
+    /// What takes the value's place, or else what the new member holds. Nothing does when the
+    /// value is taken out.
     Json value;
     /// A member that the object at `path` gains, if that is the change.
     std::string member{};
 
     std::string Describe() const {
+        if (change == "absent") return path + " absent";
         return member.empty() ? fmt::format("{} {} ({})", path, change, value.dump())
                               : fmt::format("{} gains \"{}\": {}", path, member, value.dump());
     }
@@ -59,10 +62,13 @@ Json AnotherKind(const Json& value) {
     return Json::array();
 }
 
-void AddTurns(const Json& value, const std::string& path, std::vector<Turn>& turns) {
+void AddTurns(const Json& value, const std::string& path, std::vector<Turn>& turns,
+              bool isItem = false) {
     if (!path.empty()) {
         turns.push_back({path, "null", nullptr});
         turns.push_back({path, "of another kind", AnotherKind(value)});
+        // An item of a list is no member, and taking it out is a shorter list.
+        if (!isItem) turns.push_back({path, "absent", nullptr});
     }
     if (value.is_number_integer()) {
         turns.push_back({path, "least", INT_MIN});
@@ -74,7 +80,7 @@ void AddTurns(const Json& value, const std::string& path, std::vector<Turn>& tur
         turns.push_back({path, "empty", ""});
     } else if (value.is_array() && !value.empty()) {
         turns.push_back({path, "empty", Json::array()});
-        AddTurns(value.front(), path + "/0", turns);
+        AddTurns(value.front(), path + "/0", turns, true);
     } else if (value.is_object() && !value.empty()) {
         const std::string name = NameBeside(value);
         turns.push_back({path, "a member it lacks", value.front(), name});
@@ -92,7 +98,9 @@ std::vector<Turn> TurnsOf(const Json& save) {
 
 Json Applied(Json save, const Turn& turn) {
     const Json::json_pointer at(turn.path);
-    if (turn.member.empty()) {
+    if (turn.change == "absent") {
+        save[at.parent_pointer()].erase(at.back());
+    } else if (turn.member.empty()) {
         save[at] = turn.value;
     } else {
         save[at][turn.member] = turn.value;
@@ -137,6 +145,13 @@ protected:
         {"/game/goldCoins", "null"},
         {"/game/goldCoins", "most"},
         {"/language", "null"},
+        {"/game/starsEarned", "absent"},
+        {"/game/goldCoins", "absent"},
+        {"/game", "absent"},
+        {"/book", "absent"},
+        {"/book/bookProgress", "absent"},
+        {"/name", "absent"},
+        {"/language", "absent"},
         {"/book/bookProgress", "null"},
         {"/book/bookProgress/0", "null"},
         {"/book/bookProgress/0/isSolved", "null"},

@@ -25,7 +25,7 @@ void BubblePair::Describe(JsonFields& f) {
     // Files without them are from when there was only one language.
     if (f.isReading() && !f.Has("containedVowels"))
         containedVowels = VowelsOf(word, Language::Norwegian);
-    f("containedVowels", containedVowels);
+    f.OrAbsent("containedVowels", containedVowels);
     f("numberOfTimesSolved", numberOfTimesSolved);
     f("difficulity", difficulity);
 }

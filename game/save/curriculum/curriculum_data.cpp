@@ -83,7 +83,7 @@ void CurriculumData::Describe(JsonFields& f) {
     if (f.isReading() && !f.Has("bubbleProgress"))
         bubbleProgress = PopulateBubbleData(Language::Norwegian);
     // Older versions could leave it null, which loading the profile fills again.
-    f.OrNull("bubbleProgress", bubbleProgress);
+    f.OrNullOrAbsent("bubbleProgress", bubbleProgress);
     f("foundVowels", foundVowels);
     f("consonantsFound", consonantsFound);
     DescribeReportLists(f);

@@ -49,7 +49,7 @@ void BookData::Describe(JsonFields& f) {
     f.WithoutNulls("postBookProgress", postBookProgress);
     f("postBookWords", postBookWords);
     f("stickerSlotContent", stickerSlotContent);
-    // Older versions left it null until a puzzle was played.
-    f.OrNull("lastPuzzledWords", lastPuzzledWords);
+    // Older versions left it null until a puzzle was played, and the oldest had none.
+    f.OrNullOrAbsent("lastPuzzledWords", lastPuzzledWords);
     f.WrittenOnly("totalNumberOfStars", [this] { return totalNumberOfStars(); });
 }

@@ -47,6 +47,7 @@ void HouseProgress::Describe(JsonFields& f) {
     f("ownedFurniture", ownedFurniture);
     f("furnitureCount", furnitureCount);
     f("furnitureData", furnitureData);
-    f("specialPresents", specialPresents);
+    // Older versions had no presents.
+    f.OrAbsent("specialPresents", specialPresents);
     f("boughtFurnitureCount", boughtFurnitureCount);
 }

@@ -7,5 +7,6 @@ void MapData::Describe(JsonFields& f) {
     f.WithoutNulls("wordsOnMap", wordsOnMap);
     f("missionsCompletedInEachWorld", missionsCompletedInEachWorld);
     f("trophyGivenToTroll", trophyGivenToTroll);
-    f("levelsGeneratedSinceBonusLevel", levelsGeneratedSinceBonusLevel);
+    // Older versions had no bonus levels.
+    f.OrAbsent("levelsGeneratedSinceBonusLevel", levelsGeneratedSinceBonusLevel);
 }

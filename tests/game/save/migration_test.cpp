@@ -28,6 +28,14 @@ constexpr Language language = Language::US_English;
 constexpr int bootScene = static_cast<int>(SceneId::Boot);
 const std::string defaultUser = "x_default_z_family_user_7";
 
+/// The progress of a word that the book no longer has, as an earlier story left it.
+Json Word(const std::string& guid, bool placed) {
+    return {{"guid", guid},
+            {"finderTag", nullptr},
+            {"isSolved", false},
+            {"hasBeenPlacedOnMap", placed}};
+}
+
 int WordsUpTo(int chapter) {
     return BookWordManager::GetTotalAmountOfWordsByTheEndOfChapter(chapter, language);
 }
@@ -43,11 +51,16 @@ protected:
         family = FakeFamily::Install();
     }
 
-    /// Its play time is a hundred seconds a star, and tells the children apart.
+    /// Its play time is a hundred seconds a star, and tells the children apart. It lacks what
+    /// versions before the data format did not write.
     static void AddOldChild(const std::string& id, const std::string& name, int stars) {
         StartChild(language, {.fileId = id, .name = name, .stars = stars});
         EditStored(id, [&](Json& json) {
-            json["dataFormatInt"] = 0;
+            json.erase("dataFormatInt");
+            json.erase("dataGeneration");
+            json["map"].erase("levelsGeneratedSinceBonusLevel");
+            json["book"].erase("lastPuzzledWords");
+            for (auto& [owner, house] : json["houses"].items()) house.erase("specialPresents");
             json["playTime"] = 100 * stars;
             json["game"]["goldCoins"] = 777;
             json.erase("achievements");
@@ -89,8 +102,14 @@ TEST_F(MigrationTest, AnOldSaveIsStampedAndTheOldFilesGo) {
     EXPECT_THAT(History(), HasSubstr("DELETED_ACCOUNT : Migrated to v7.0.0"));
     EXPECT_EQ(SaveManager::currentProfile()->dataFormatInt, 1);
     EXPECT_EQ(SaveManager::currentProfile()->dataGeneration, 1);
-    for (const char* kept : {"game", "map", "book", "houses", "playTime"})
-        EXPECT_EQ(Stored("ada")[kept], before[kept]) << kept;
+    // What the old file lacked is added, and nothing else changes.
+    for (const auto& change : Json::diff(before, Stored("ada"))) {
+        const std::string at = change["path"];
+        if (at == "/dataFormatInt" || at == "/dataGeneration" || at.starts_with("/curriculum") ||
+            at.starts_with("/achievements"))
+            continue;
+        EXPECT_EQ(change["op"], "add") << at;
+    }
 }
 
 TEST_F(MigrationTest, WithoutRoomNothingChangesAndItCanBeTriedAgain) {
@@ -161,7 +180,7 @@ TEST_F(MigrationTest, LostWordsAreGivenAndBonusLevelsBegin) {
         Json& words = json["book"]["bookProgress"];
         words[8]["hasBeenPlacedOnMap"] = words[9]["hasBeenPlacedOnMap"] = true;
         json["map"]["missionsOnMap"]["world_1"][0]["keywordsGUIDS"].push_back(words[9]["guid"]);
-        words.push_back({{"guid", "gone"}, {"hasBeenPlacedOnMap", true}});
+        words.push_back(Word("gone", true));
     });
     Tumo::AnalyticsManagement::AnalyticsHelper::InitAnalytics();
     std::vector<AnalyticsClient::Record> events;
@@ -191,8 +210,7 @@ TEST_F(MigrationTest, TheBookOfAnEarlierStoryIsRebuiltFromTheStars) {
         AddOldChild(std::to_string(before), "", 1);
         EditStored(std::to_string(before), [&](Json& json) {
             json["game"]["starsEarned"] = before;
-            json["book"]["bookProgress"] =
-                ParseJson(R"([{"guid": "gone", "hasBeenPlacedOnMap": true}, {"guid": "too"}])");
+            json["book"]["bookProgress"] = Json::array({Word("gone", true), Word("too", false)});
         });
     }
     ASSERT_TRUE(Migrate());

@@ -110,18 +110,30 @@ TEST_F(ProfileTest, TwoChildrenKeepTheirOwnProgressOverARestart) {
 }
 
 TEST_F(ProfileTest, AnOldFileWithGapsCanBePlayed) {
-    Files::Write(PathOf("old"),
-                 "\xEF\xBB\xBF"
-                 R"({
-        "fileId": "old", "language": 3, "unknown": [1], "gameVersion": 5, "help": null,
-        "game": {"starsEarned": 2, "goldPrMoneybag": "many"},
-        "map": {"missionsCompletedInEachWorld": [2]},
-        "book": {"chaptersOpened": [true], "bookProgress": [], "stickerSlotContent": [],
-                 "lastPuzzledWords": null},
-        "curriculum": {"plateLockResults": [], "writingLockProgress": {"mistakeHistory": []}}})");
+    StartChild(Language::US_English, {.fileId = "old", .stars = 2});
+    Json old = Stored("old");
+    // What older versions did not write, or wrote as null.
+    for (const char* member : {"dataGeneration", "dataFormatInt", "achievements"})
+        old.erase(member);
+    old["help"] = nullptr;
+    old["map"].erase("levelsGeneratedSinceBonusLevel");
+    old["houses"]["dora"].erase("specialPresents");
+    old["book"].erase("lastPuzzledWords");
+    old["curriculum"].erase("bubbleProgress");
+    // Lists shorter than they are now, and what a reader ignores.
+    old["map"]["missionsCompletedInEachWorld"] = {2};
+    old["book"]["chaptersOpened"] = {true};
+    old["book"]["bookProgress"] = old["book"]["stickerSlotContent"] = Json::array();
+    old["curriculum"]["writingLockProgress"]["mistakeHistory"] = Json::array();
+    old["unknown"] = {1};
+    old["gameVersion"] = 5;
+    old["game"]["goldPrMoneybag"] = "many";
+    Files::Write(PathOf("old"), "\xEF\xBB\xBF" + WriteJson(old));
     ASSERT_TRUE(SaveManager::ChangeProfile("old"));
     const auto child = SaveManager::currentProfile();
 
+    EXPECT_EQ(child->dataFormatInt, 0) << "It is migrated";
+    EXPECT_TRUE(child->achievements.isMissing) << "It is rebuilt from the progress";
     EXPECT_EQ(child->game.starsEarned, 2);
     EXPECT_THAT(child->map.missionsCompletedInEachWorld, ElementsAre(2, 0, 0));
     EXPECT_EQ(child->book.GetNumberOfChaptersOpened(), 1);
@@ -145,10 +157,13 @@ TEST_F(ProfileTest, PlayTimeIsTakenOnlyFromAFileThatIsReadWhole) {
     EXPECT_FALSE(SaveManager::ReadProfileFromBytes(R"({"fileId":"auto","playTime":7,"help":3})"));
     EXPECT_TRUE(SaveManager::ProfilesExist());
     EXPECT_EQ(child->playTime(), 50);
-    EXPECT_TRUE(SaveManager::ReadProfileFromBytes(R"({"fileId":"auto","playTime":70})"));
+    Json whole = ParseJson(child->ToJson());
+    whole["playTime"] = 70;
+    EXPECT_TRUE(SaveManager::ReadProfileFromBytes(WriteJson(whole)));
     EXPECT_EQ(child->playTime(), 70);
     // The preference counts what was played since the file was last saved.
-    EXPECT_TRUE(SaveManager::ReadProfileFromBytes(R"({"fileId":"auto","playTime":7})"));
+    whole["playTime"] = 7;
+    EXPECT_TRUE(SaveManager::ReadProfileFromBytes(WriteJson(whole)));
     EXPECT_EQ(child->playTime(), 70);
 }
 

@@ -1,6 +1,7 @@
 #include "platform/storage/json.h"
 
 #include <cmath>
+#include <tuple>
 
 #include <gmock/gmock.h>
 
@@ -91,6 +92,8 @@ struct Bed {
     OrderedMap<std::string, int> tags;
     Petal favourite;
     std::vector<std::string> older{"kept"};
+    int newer = 5;
+    std::vector<int> newest{6};
     LaterMembers later;
     void Describe(JsonFields& f) {
         f("count", count);
@@ -104,8 +107,18 @@ struct Bed {
         f("tags", tags);
         f("favourite", favourite);
         f.OrNull("older", older);
+        f.OrAbsent("newer", newer);
+        f.OrNullOrAbsent("newest", newest);
     }
 };
+
+/// A bed as this program writes it, with a petal in its list and a tag in its map.
+Json WholeBed() {
+    return ParseJson(
+        R"({"count":1,"open":false,"name":"b","visits":2,"season":0,"sizes":[7],)"
+        R"("petals":[{"node":1},{"node":2}],"rows":[8,9],"tags":{"a":3},"favourite":{"node":4},)"
+        R"("older":["o"],"newer":1,"newest":[1]})");
+}
 
 struct Choice {
     Season season = Season::Spring;
@@ -203,29 +216,37 @@ TEST(Json, ErrorsSayWhere) {
 
 TEST(Json, AStrictReadingRefusesNullWhereverAValueBelongsButWhereOlderVersionsWroteIt) {
     const std::pair<std::string, std::string> cases[] = {
-        {R"({"count":null})", "count"},
-        {R"({"open":null})", "open"},
-        {R"({"season":null})", "season"},
-        {R"({"sizes":null})", "sizes"},
-        {R"({"sizes":[null]})", "sizes[0]"},
-        {R"({"petals":[{},null]})", "petals[1]"},
-        {R"({"rows":[3,null]})", "rows[1]"},
-        {R"({"tags":{"a":null}})", "tags.a"},
-        {R"({"favourite":null})", "favourite"},
-        {R"({"favourite":{"node":null}})", "favourite.node"},
+        {"/count", "count"},
+        {"/open", "open"},
+        {"/season", "season"},
+        {"/sizes", "sizes"},
+        {"/sizes/0", "sizes[0]"},
+        {"/petals/1", "petals[1]"},
+        {"/rows/1", "rows[1]"},
+        {"/tags/a", "tags.a"},
+        {"/favourite", "favourite"},
+        {"/newer", "newer"},
+        {"/favourite/node", "favourite.node"},
     };
-    for (const auto& [text, where] : cases) {
-        EXPECT_EQ(Complaint<Bed>(text, {.strict = true}), where + ": null where a value belongs");
-        EXPECT_EQ(Complaint<Bed>(text), "none") << "Not strictly, null keeps what was made";
+    for (const auto& [pointer, where] : cases) {
+        Json json = WholeBed();
+        json[Json::json_pointer(pointer)] = nullptr;
+        EXPECT_EQ(Complaint<Bed>(WriteJson(json), {.strict = true}),
+                  where + ": null where a value belongs");
+        EXPECT_EQ(Complaint<Bed>(WriteJson(json)), "none")
+            << "Not strictly, null keeps what was made";
     }
     // A text is written as null when it is absent, and these older versions wrote.
-    const auto bed =
-        ReadJson<Bed>(R"({"name":null,"visits":null,"older":null,"count":1})", {.strict = true});
+    Json json = WholeBed();
+    for (const char* member : {"name", "visits", "older", "newest"}) json[member] = nullptr;
+    const auto bed = ReadJson<Bed>(WriteJson(json), {.strict = true});
     EXPECT_EQ(bed.name, "bed");
     EXPECT_EQ(bed.visits, std::nullopt);
     EXPECT_THAT(bed.older, testing::ElementsAre("kept"));
+    EXPECT_THAT(bed.newest, testing::ElementsAre(6));
     EXPECT_EQ(bed.count, 1);
-    EXPECT_THAT(Complaint<Bed>(R"({"count":"1"})", {.strict = true}),
+    json["count"] = "1";
+    EXPECT_THAT(Complaint<Bed>(WriteJson(json), {.strict = true}),
                 testing::StartsWith("count: expected a whole number"));
 }
 
@@ -245,9 +266,47 @@ TEST(Json, ARejectingReadingRefusesNullWhereItIsNoValueOfTheType) {
     EXPECT_THAT(bed.older, testing::ElementsAre("kept"));
 }
 
+TEST(Json, AStrictReadingRefusesWhatAnObjectLacksButWhatOlderVersionsDidNotWrite) {
+    // Where the member is taken out, and where the complaint says that it belongs.
+    const std::tuple<std::string, std::string, std::string> cases[] = {
+        {"", "count", "count"},
+        {"", "open", "open"},
+        {"", "name", "name"},
+        {"", "visits", "visits"},
+        {"", "season", "season"},
+        {"", "sizes", "sizes"},
+        {"", "petals", "petals"},
+        {"", "rows", "rows"},
+        {"", "tags", "tags"},
+        {"", "favourite", "favourite"},
+        {"", "older", "older"},
+        {"/favourite", "node", "favourite.node"},
+        {"/petals/1", "node", "petals[1].node"},
+    };
+    for (const auto& [object, member, where] : cases) {
+        Json json = WholeBed();
+        json[Json::json_pointer(object)].erase(member);
+        EXPECT_EQ(Complaint<Bed>(WriteJson(json), {.strict = true}),
+                  where + ": absent where a value belongs");
+        EXPECT_EQ(Complaint<Bed>(WriteJson(json)), "none")
+            << "Not strictly, it keeps what was made";
+    }
+    Json json = WholeBed();
+    json.erase("newer");
+    json.erase("newest");
+    const auto bed = ReadJson<Bed>(WriteJson(json), {.strict = true});
+    EXPECT_EQ(bed.newer, 5);
+    EXPECT_THAT(bed.newest, testing::ElementsAre(6));
+    EXPECT_EQ(ToJson(ReadJson<Bed>(WriteJson(WholeBed()), {.strict = true})), WholeBed())
+        << "What is written is read back";
+}
+
 TEST(Json, AStrictReadingKeepsWhatEveryRecordDoesNotKnowOrThrows) {
-    const std::string text = R"({"count":1,"new":{"a":[1]},"favourite":{"node":2,"petal":"x"},)"
-                             R"("petals":[{"node":3,"more":null}]})";
+    Json whole = WholeBed();
+    whole["new"] = ParseJson(R"({"a":[1]})");
+    whole["favourite"] = ParseJson(R"({"node":2,"petal":"x"})");
+    whole["petals"] = ParseJson(R"([{"node":3,"more":null}])");
+    const std::string text = WriteJson(whole);
     const auto bed = ReadJson<Bed>(text, {.strict = true});
     const Json written = ToJson(bed);
     EXPECT_EQ(written["new"], ParseJson(R"({"a":[1]})"));
@@ -255,7 +314,8 @@ TEST(Json, AStrictReadingKeepsWhatEveryRecordDoesNotKnowOrThrows) {
     EXPECT_EQ(written["petals"][0], ParseJson(R"({"node":3,"more":null})"));
     EXPECT_EQ(ToJson(ReadJson<Bed>(WriteJson(written), {.strict = true})), written);
     // A record that has nowhere to keep them is a mistake, whether or not this file has any.
-    EXPECT_THROW(ReadJson<Flower>(R"({"node":1})", {.strict = true}), InvalidOperationError);
+    EXPECT_THROW(ReadJson<Flower>(R"({"finder":null,"node":1})", {.strict = true}),
+                 InvalidOperationError);
     EXPECT_THROW(ReadJson<Vec3>(R"({"x":1})", {.strict = true}), InvalidOperationError);
 }
 
