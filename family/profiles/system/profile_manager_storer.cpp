@@ -51,6 +51,12 @@ void ProfileManagerStorer::Initialize() {
 }
 
 void ProfileManagerStorer::Save(const ProfileManagerState& snapshot) {
+    // A list that was there when it was read is gone only when all data was cleared, and what a
+    // later version kept beside the children goes with it.
+    if (!storage_->HasKey(storageKey_)) {
+        laterEntries_.clear();
+        laterMembers_ = {};
+    }
     ProfileManagerState state = snapshot;
     state.laterEntries = laterEntries_;
     state.later = laterMembers_;

@@ -86,6 +86,13 @@ TEST_F(StoredList, WhatALaterVersionAddedIsKeptButNeverTakenForAChild) {
     EXPECT_EQ(store->GetString(key, ""),
               R"({"profiles":[{"id":"7","nickname":"Ada","data":[],"age":[5]},{"laterShape":[1]}],)"
               R"("current":"8","capacity":0,"mode":1})");
+
+    // Once all data is cleared, nothing of the old list is written again.
+    store->DeleteAll();
+    manager->Remove(manager->Get("7"));
+    const std::string cleared = store->GetString(key, "");
+    EXPECT_THAT(cleared, testing::Not(testing::HasSubstr("laterShape")));
+    EXPECT_THAT(cleared, testing::Not(testing::HasSubstr("mode")));
     storer->Dispose();
 }
 
