@@ -9,6 +9,7 @@
 #include "platform/storage/preferences.h"
 #include "tests/endurance/household_test.h"
 #include "tests/endurance/negative_counts.h"
+#include "tests/endurance/walk_share.h"
 #include "tests/harness/robot/robot.h"
 
 // A walk over the family's list of children as play stored it, the way the save walk walks a save:
@@ -29,13 +30,6 @@ struct Turn {
     /// Whether it is something that a later version may write, which is kept and no damage.
     bool isLater = false;
 };
-
-Json AnotherKind(const Json& value) {
-    if (value.is_number()) return value.dump();
-    if (value.is_string()) return 1;
-    if (value.is_array()) return Json::object();
-    return Json::array();
-}
 
 void AddTurns(const Json& value, const std::string& path, std::vector<Turn>& turns) {
     const auto set = [&](std::string change, Json to) {
@@ -83,15 +77,6 @@ constexpr int wholeWalkCases = 16;
 constexpr int sampleCases = 2;
 constexpr int sampleTurnsEach = 4;
 
-struct Share {
-    int index;
-    bool sample;
-};
-
-void PrintTo(const Share& share, std::ostream* out) {
-    *out << (share.sample ? "Sample" : "Whole") << share.index;
-}
-
 struct Case {
     const Turn* turn;
     Where where;
@@ -102,7 +87,7 @@ struct Case {
     }
 };
 
-class FamilyListWalk : public HouseholdTest, public testing::WithParamInterface<Share> {
+class FamilyListWalk : public HouseholdTest, public testing::WithParamInterface<WalkShare> {
 protected:
     static constexpr const char* listKey = "ZevrinFamilyProfiles";
 
@@ -124,14 +109,6 @@ protected:
         Json values = ParseJson(Files::ReadBytes(preferences));
         values[listKey] = WriteJson(list);
         Files::Write(preferences, WriteJson(values, {.indented = true}));
-    }
-
-    static int Failures() {
-        const auto& result = *testing::UnitTest::GetInstance()->current_test_info()->result();
-        int failures = 0;
-        for (int i = 0; i < result.total_part_count(); i++)
-            failures += result.GetTestPartResult(i).failed();
-        return failures;
     }
 
     /// Three children, and the last one plays two missions.
@@ -226,9 +203,9 @@ TEST_P(FamilyListWalk, EveryPartOfTheListIsReadByItsKindAndEachChildStaysListedO
     const auto mine = CasesOfThisShare(turns);
     int held = 0;
     for (const Case& walked : mine) {
-        const int failuresBefore = Failures();
+        const int failuresBefore = FailuresSoFar();
         Walk(walked, sound);
-        held += Failures() == failuresBefore;
+        held += FailuresSoFar() == failuresBefore;
         if (HasFatalFailure()) break;
     }
     RecordProperty("turns", std::to_string(turns.size()));
@@ -238,15 +215,10 @@ TEST_P(FamilyListWalk, EveryPartOfTheListIsReadByItsKindAndEachChildStaysListedO
                              turns.size(), mine.size(), held);
 }
 
-std::vector<Share> Shares(bool sample, int count) {
-    std::vector<Share> shares;
-    for (int i = 0; i < count; i++) shares.push_back({i, sample});
-    return shares;
-}
-
-INSTANTIATE_TEST_SUITE_P(Sample, FamilyListWalk, testing::ValuesIn(Shares(true, sampleCases)),
+INSTANTIATE_TEST_SUITE_P(Sample, FamilyListWalk, testing::ValuesIn(WalkShares(true, sampleCases)),
                          [](const auto& info) { return std::to_string(info.param.index); });
-INSTANTIATE_TEST_SUITE_P(Whole, FamilyListWalk, testing::ValuesIn(Shares(false, wholeWalkCases)),
+INSTANTIATE_TEST_SUITE_P(Whole, FamilyListWalk,
+                         testing::ValuesIn(WalkShares(false, wholeWalkCases)),
                          [](const auto& info) { return std::to_string(info.param.index); });
 
 }  // namespace

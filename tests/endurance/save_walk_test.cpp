@@ -12,6 +12,7 @@
 #include "platform/ui/native_dialog.h"
 #include "tests/endurance/household_test.h"
 #include "tests/endurance/negative_counts.h"
+#include "tests/endurance/walk_share.h"
 #include "tests/harness/robot/robot.h"
 
 // A walk over a real save, made by play: every value at every depth, the first item of every list
@@ -51,15 +52,6 @@ std::string NameBeside(const Json& object) {
         if (name == object.begin().key()) name += 'a';
     }
     return name;
-}
-
-/// A value of another kind than this one, such as a version that meant another thing could write.
-Json AnotherKind(const Json& value) {
-    if (value.is_boolean()) return 1;
-    if (value.is_number()) return value.dump();
-    if (value.is_string()) return 1;
-    if (value.is_array()) return Json::object();
-    return Json::array();
 }
 
 void AddTurns(const Json& value, const std::string& path, std::vector<Turn>& turns,
@@ -118,27 +110,8 @@ Json Without(Json object, const std::string& member) {
 constexpr int wholeWalkCases = 128;
 constexpr int sampleCases = 8;
 
-/// A case of the walk: the turns whose index gives this remainder, or else those that the sample
-/// draws for it.
-struct Share {
-    int index;
-    bool sample;
-};
-
-void PrintTo(const Share& share, std::ostream* out) {
-    *out << (share.sample ? "Sample" : "Whole") << share.index;
-}
-
-class SaveWalk : public HouseholdTest, public testing::WithParamInterface<Share> {
+class SaveWalk : public HouseholdTest, public testing::WithParamInterface<WalkShare> {
 protected:
-    static int Failures() {
-        const auto& result = *testing::UnitTest::GetInstance()->current_test_info()->result();
-        int failures = 0;
-        for (int i = 0; i < result.total_part_count(); i++)
-            failures += result.GetTestPartResult(i).failed();
-        return failures;
-    }
-
     static constexpr int sampleTurnsEach = 4;
     static inline const std::pair<std::string, std::string> onceHarmful[]{
         {"/game/starsEarned", "null"},
@@ -267,9 +240,9 @@ TEST_P(SaveWalk, EveryValueOfASaveIsReadByItsKindAndTheChildPlaysOn) {
     const auto mine = TurnsOfThisCase(all);
     int held = 0;
     for (const Turn& turn : mine) {
-        const int failuresBefore = Failures();
+        const int failuresBefore = FailuresSoFar();
         Walk(turn, sound);
-        held += Failures() == failuresBefore;
+        held += FailuresSoFar() == failuresBefore;
         if (HasFatalFailure()) break;
     }
     int values = 0;
@@ -282,15 +255,9 @@ TEST_P(SaveWalk, EveryValueOfASaveIsReadByItsKindAndTheChildPlaysOn) {
                              all.size(), mine.size(), held);
 }
 
-std::vector<Share> Shares(bool sample, int count) {
-    std::vector<Share> shares;
-    for (int i = 0; i < count; i++) shares.push_back({i, sample});
-    return shares;
-}
-
-INSTANTIATE_TEST_SUITE_P(Sample, SaveWalk, testing::ValuesIn(Shares(true, sampleCases)),
+INSTANTIATE_TEST_SUITE_P(Sample, SaveWalk, testing::ValuesIn(WalkShares(true, sampleCases)),
                          [](const auto& info) { return std::to_string(info.param.index); });
-INSTANTIATE_TEST_SUITE_P(Whole, SaveWalk, testing::ValuesIn(Shares(false, wholeWalkCases)),
+INSTANTIATE_TEST_SUITE_P(Whole, SaveWalk, testing::ValuesIn(WalkShares(false, wholeWalkCases)),
                          [](const auto& info) { return std::to_string(info.param.index); });
 
 }  // namespace

@@ -34,6 +34,20 @@ protected:
             .ScreenPoint();
     }
 
+    /// Of the words that the screen shows where `wanted` says, the one furthest to the left.
+    static Ref<Word> LeftmostShown(const std::function<bool(const Word&, Vec2 shown)>& wanted) {
+        Ref<Word> leftmost;
+        float leftmostX = 0;
+        for (const auto& word : SceneObject::FindAll<Word>()) {
+            const auto shown = OnScreen(word->sceneObject()->position2D());
+            if (shown && wanted(*word, *shown) && (!leftmost || shown->x < leftmostX)) {
+                leftmost = word;
+                leftmostX = shown->x;
+            }
+        }
+        return leftmost;
+    }
+
     /// The keyword the screen shows, or else the straw, or where the arrow says the straw is;
     /// with none of them on the screen, onward to the right, where the levels go.
     static Vec2 WhatTheScreenShows() {
@@ -192,14 +206,10 @@ TEST_F(HandTest, AFingerAimingShortOfTheEdgeLeavesTheWorldWhereItIsSeen) {
         StartLevel(*this, level, MissionWith());
         RunFor(3);  // It comes out of the pipe.
         const auto verozero = Current();
-        Ref<Word> aimedAt;
-        for (const auto& word : SceneObject::FindAll<Word>()) {
-            const auto shown = OnScreen(word->sceneObject()->position2D());
-            if (word->numberOfLetters() == 1 && verozero->EatsAnyOf(word->text) && shown &&
-                shown->x > Drawn(verozero).x && shown->x < 0.88f * Screen::size().x &&
-                (!aimedAt || shown->x < OnScreen(aimedAt->sceneObject()->position2D())->x))
-                aimedAt = word;
-        }
+        const Ref<Word> aimedAt = LeftmostShown([&](const Word& word, Vec2 shown) {
+            return word.numberOfLetters() == 1 && verozero->EatsAnyOf(word.text) &&
+                   shown.x > Drawn(verozero).x && shown.x < 0.88f * Screen::size().x;
+        });
         ASSERT_TRUE(aimedAt);
         const Vec2 seen = *OnScreen(aimedAt->sceneObject()->position2D());
         Vec2 finger = Drawn(verozero);
@@ -363,13 +373,9 @@ TEST_F(HandTest, AVerozeroTakenAgainAsTheViewGlidesAfterItHoldsTheView) {
 
         // A flier carried up over a word and down onto it eats it.
         pawn->canFly = true;
-        Ref<Word> word;
-        for (const auto& each : SceneObject::FindAll<Word>()) {
-            const auto shown = OnScreen(each->sceneObject()->position2D());
-            if (verozero->EatsAnyOf(each->text) && shown && outOfTheBand.Contains(*shown) &&
-                (!word || shown->x < OnScreen(word->sceneObject()->position2D())->x))
-                word = each;
-        }
+        const Ref<Word> word = LeftmostShown([&](const Word& each, Vec2 shown) {
+            return verozero->EatsAnyOf(each.text) && outOfTheBand.Contains(shown);
+        });
         ASSERT_TRUE(word);
         const Vec2 seen = *OnScreen(word->sceneObject()->position2D());
         Vec2 finger = Drawn(verozero);
