@@ -13,7 +13,8 @@ Profile::Profile(std::string id, std::string nickname) : id_(std::move(id)) {
 void Profile::Describe(JsonFields& f) {
     if (f.isReading()) {
         for (const char* name : {"id", "nickname", "data"}) {
-            if (!f.Has(name)) f.Fail(name, "is missing");
+            // A strict reading refuses one that is absent, but a text or a list of any values
+            // could be null.
             if (f.TakeIfNull(name)) f.Fail(name, "is null");
         }
     }

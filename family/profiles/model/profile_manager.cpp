@@ -34,7 +34,8 @@ void ProfileManagerState::Describe(JsonFields& f) {
         return;
     }
     for (const char* name : {"profiles", "current", "capacity"}) {
-        if (!f.Has(name)) f.Fail(name, "is missing");
+        // A strict reading refuses one that is absent, but a text or a list of any values could be
+        // null.
         if (f.TakeIfNull(name)) f.Fail(name, "is null");
     }
     Json entries;
