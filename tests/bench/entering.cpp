@@ -7,6 +7,7 @@
 #include "game/flow/missions/mission_button.h"
 #include "game/foundation/scenes/transition_manager.h"
 #include "platform/core/time.h"
+#include "platform/render/graphics.h"
 #include "platform/scene/scenes.h"
 #include "platform/text/glyph_atlas.h"
 #include "platform/ui/controls/button.h"
@@ -26,6 +27,8 @@ Entering::Entering(Harness& harness, const Ref<MissionButton>& pipe, const std::
         wallStart_ = MillisecondsOn(CLOCK_MONOTONIC);
         threadStart_ = MillisecondsOn(threadClock);
         glyphsBefore_ = GlyphAtlas::shared().renderedInFrames();
+        drawKindsBefore_ = Graphics::drawKindsMade();
+        pagesBefore_ = Graphics::pagesLoadedByFrames();
         if (Scenes::active()->name != level && !IsCurtainOpen()) phase_ = "curtain";
     });
     harness.afterFrame.Subscribe(this, [this] {
@@ -34,7 +37,9 @@ Entering::Entering(Harness& harness, const Ref<MissionButton>& pipe, const std::
              .milliseconds = MillisecondsOn(CLOCK_MONOTONIC) - wallStart_,
              .threadMilliseconds = MillisecondsOn(threadClock) - threadStart_,
              .phase = phase_,
-             .glyphsRendered = GlyphAtlas::shared().renderedInFrames() - glyphsBefore_});
+             .glyphsRendered = GlyphAtlas::shared().renderedInFrames() - glyphsBefore_,
+             .drawKindsMade = Graphics::drawKindsMade() - drawKindsBefore_,
+             .pagesLoaded = Graphics::pagesLoadedByFrames() - pagesBefore_});
     });
 
     tapped_ = MillisecondsOn(CLOCK_MONOTONIC);
@@ -50,29 +55,46 @@ Entering::Entering(Harness& harness, const Ref<MissionButton>& pipe, const std::
     harness.afterFrame.Unsubscribe(this);
 }
 
-const Entering::Frame& Entering::Longest() const {
-    if (frames_.empty()) throw InvalidOperationError("No frame was run");
-    return *std::ranges::max_element(frames_, {}, &Frame::milliseconds);
+namespace {
+
+/// The frame that takes longest by that clock, of those of the phase, or of all.
+const Entering::Frame& LongestBy(const std::vector<Entering::Frame>& frames,
+                                 double Entering::Frame::* clock, std::string_view phase) {
+    const Entering::Frame* longest = nullptr;
+    for (const Entering::Frame& frame : frames) {
+        if (!phase.empty() && frame.phase != phase) continue;
+        if (!longest || frame.*clock > longest->*clock) longest = &frame;
+    }
+    if (!longest) throw InvalidOperationError("No frame was run");
+    return *longest;
 }
 
-double Entering::LongestOfThread() const {
-    if (frames_.empty()) throw InvalidOperationError("No frame was run");
-    return std::ranges::max_element(frames_, {}, &Frame::threadMilliseconds)->threadMilliseconds;
+}  // namespace
+
+const Entering::Frame& Entering::Longest(std::string_view phase) const {
+    return LongestBy(frames_, &Frame::milliseconds, phase);
+}
+
+double Entering::LongestOfThread(std::string_view phase) const {
+    return LongestBy(frames_, &Frame::threadMilliseconds, phase).threadMilliseconds;
 }
 
 std::string Entering::Log() const {
-    std::string log = fmt::format("{:>7} {:>7} {:>7}  {:<7} {}\n", "s", "wall ms", "main ms",
-                                  "phase", "glyphs rendered by the frame");
+    std::string log = fmt::format("{:>7} {:>7} {:>7}  {:<7} {:>6} {:>5} {:>5}\n", "s", "wall ms",
+                                  "main ms", "phase", "glyphs", "draws", "pages");
     const Frame* longest = &Longest();
     for (const Frame& frame : frames_) {
-        log += fmt::format("{:7.3f} {:7.1f} {:7.1f}  {:<7} {}{}\n", frame.seconds,
+        const auto count = [](int made) { return made > 0 ? fmt::format("{}", made) : ""; };
+        log += fmt::format("{:7.3f} {:7.1f} {:7.1f}  {:<7} {:>6} {:>5} {:>5}{}\n", frame.seconds,
                            frame.milliseconds, frame.threadMilliseconds, frame.phase,
-                           frame.glyphsRendered > 0 ? fmt::format("{}", frame.glyphsRendered) : "",
-                           &frame == longest ? "  <- the longest" : "");
+                           count(frame.glyphsRendered), count(frame.drawKindsMade),
+                           count(frame.pagesLoaded), &frame == longest ? "  <- the longest" : "");
     }
     // The clock that a profiler can be told to stamp its samples with.
-    return log + fmt::format(
-                     "The curtain was open {:.2f} s after the tap, which came at {:.6f} s "
-                     "of the monotonic clock.\n",
-                     openedAfter_, tapped_ / 1000);
+    return log +
+           fmt::format(
+               "Glyphs rendered, kinds of draw made first and pages of art loaded by the "
+               "frame itself.\nThe curtain was open {:.2f} s after the tap, which came at {:.6f} s "
+               "of the monotonic clock.\n",
+               openedAfter_, tapped_ / 1000);
 }

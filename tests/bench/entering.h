@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/object.h"
@@ -26,6 +27,9 @@ public:
         const char* phase = "";
         /// Those that the frame rendered itself, holding itself up.
         int glyphsRendered = 0;
+        /// Kinds of draw that it made first, for which the graphics driver compiled code, and
+        /// pages of art that it loaded itself.
+        int drawKindsMade = 0, pagesLoaded = 0;
     };
 
     /// Taps the pipe, and runs until the level has been played for `playSeconds` with the curtain
@@ -33,9 +37,9 @@ public:
     Entering(Harness& harness, const Ref<MissionButton>& pipe, const std::string& level);
 
     const std::vector<Frame>& frames() const { return frames_; }
-    /// By the wall clock.
-    const Frame& Longest() const;
-    double LongestOfThread() const;
+    /// By the wall clock, of all, or of those of one phase.
+    const Frame& Longest(std::string_view phase = {}) const;
+    double LongestOfThread(std::string_view phase = {}) const;
     /// Seconds from the tap until the curtain was open.
     double openedAfter() const { return openedAfter_; }
 
@@ -47,6 +51,6 @@ private:
     double openedAfter_ = 0;
     /// Of the tap, and of the frame being run, in milliseconds.
     double tapped_ = 0, wallStart_ = 0, threadStart_ = 0;
-    int glyphsBefore_ = 0;
+    int glyphsBefore_ = 0, drawKindsBefore_ = 0, pagesBefore_ = 0;
     const char* phase_ = "map";
 };

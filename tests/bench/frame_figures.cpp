@@ -157,7 +157,9 @@ void PrintEntryTo(const std::string& level, bool withLog) {
     walk.ReachMap();
     const Entering entry = walk.EnterByPipe(level);
     if (withLog) fmt::print(stderr, "Entering {} by its pipe:\n{}", level, entry.Log());
-    std::cout << entry.Longest().milliseconds << " " << entry.LongestOfThread() << std::endl;
+    std::cout << entry.Longest().milliseconds << " " << entry.LongestOfThread() << " "
+              << entry.Longest("play").milliseconds << " " << entry.LongestOfThread("play")
+              << std::endl;
 }
 
 void MeasureEntries(const std::string& level) {
@@ -188,8 +190,20 @@ void MeasureEntries(const std::string& level) {
         entries.emplace_back(entry.value, entry.next);
         for (int i = 0; i < 20; ++i) step();
     }
+    // And as on a new machine, whose graphics driver has compiled nothing of the game's yet: the
+    // curtain's frames wait for it, and play should not.
+    std::vector<std::pair<double, double>> firstEntries;
+    for (int round = 0; round < rounds; ++round) {
+        const EmptyShaderCache cache;
+        const Answer entry = Ask("tumo-bench", {"--entry-to", slowest.second});
+        if (entry.more.size() < 2) throw Error("The entry gave no frame of play");
+        firstEntries.emplace_back(entry.more[0], entry.more[1]);
+        for (int i = 0; i < 20; ++i) step();
+    }
     std::ranges::sort(entries);
+    std::ranges::sort(firstEntries);
     const auto [wall, thread] = entries[rounds / 2];
+    const auto [firstWall, firstThread] = firstEntries[rounds / 2];
     Report("entry_ratio", wall / steps.Median(),
            fmt::format(
                "{:.1f} ms by the wall clock (the main thread's longest {:.1f} ms) over {:.3f} ms, "
@@ -197,6 +211,12 @@ void MeasureEntries(const std::string& level) {
                "through the splash, in the window; the middle of {} runs{}",
                wall, thread, steps.Median(), slowest.second, Entering::playSeconds, rounds,
                level.empty() ? "; the slowest of all levels to enter, one after another" : ""));
+    Report("entry_new_machine_ratio", firstWall / steps.Median(),
+           fmt::format("{:.1f} ms by the wall clock (the main thread's longest {:.1f} ms) over "
+                       "{:.3f} ms, in {}'s first {:g} s of play, entered as above in processes "
+                       "that found the graphics driver's shader cache empty; the middle of {} runs",
+                       firstWall, firstThread, steps.Median(), slowest.second,
+                       Entering::playSeconds, rounds));
 }
 
 namespace {

@@ -18,7 +18,8 @@ constexpr const char* usage =
     "Measures the groups named, or all. --level takes the place of the busiest levels.\n"
     "       tumo-bench --entry-to NAME [--frame-log]\n"
     "Enters that level by its pipe after a start, in the window, and prints its longest frame by\n"
-    "the wall clock and of the main thread; --frame-log lists every frame on the standard error.";
+    "the wall clock and of the main thread, then those of its first seconds of play; --frame-log\n"
+    "lists every frame on the standard error.";
 
 void Measure(std::vector<std::string> groups) {
     std::optional<Busiest> found;

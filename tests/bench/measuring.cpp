@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <numeric>
 
@@ -24,6 +25,30 @@ double MillisecondsFor(clockid_t clock, const std::function<void()>& work) {
     return MillisecondsOn(clock) - start;
 }
 
+namespace {
+
+constexpr const char* shaderCacheVariable = "MESA_SHADER_CACHE_DIR";
+
+}  // namespace
+
+EmptyShaderCache::EmptyShaderCache() {
+    std::string folder = (std::filesystem::temp_directory_path() / "tumo-shaders-XXXXXX").string();
+    if (!mkdtemp(folder.data())) throw Error("Cannot make a folder for the shader cache");
+    folder_ = folder;
+    if (const char* before = std::getenv(shaderCacheVariable)) before_ = before;
+    setenv(shaderCacheVariable, folder_.c_str(), 1);
+}
+
+EmptyShaderCache::~EmptyShaderCache() {
+    if (before_) {
+        setenv(shaderCacheVariable, before_->c_str(), 1);
+    } else {
+        unsetenv(shaderCacheVariable);
+    }
+    std::error_code ignored;
+    std::filesystem::remove_all(folder_, ignored);
+}
+
 double Series::Percentile(double share) const {
     if (values_.empty()) throw InvalidOperationError("Nothing was measured");
     std::vector<double> sorted = values_;
@@ -43,6 +68,8 @@ Answer Ask(const std::string& program, std::vector<std::string> arguments) {
     const bool answered = std::fscanf(output, "%lf", &answer.value) == 1;
     answer.milliseconds = MillisecondsOn(CLOCK_MONOTONIC) - start;
     if (answered && std::fscanf(output, "%lf", &answer.next) != 1) answer.next = 0;
+    for (double more = 0; answered && std::fscanf(output, "%lf", &more) == 1;)
+        answer.more.push_back(more);
     std::fclose(output);
     if (!answered || asked.Wait() != 0) throw Error(program + " failed");
     return answer;

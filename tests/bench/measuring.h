@@ -1,7 +1,9 @@
 #pragma once
 
 #include <ctime>
+#include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,11 +34,27 @@ struct Answer {
     double value = 0;
     /// The number after that, if it printed one.
     double next = 0;
+    /// The numbers after those two.
+    std::vector<double> more;
     double milliseconds = 0;
 };
 
 /// Runs a program that lies beside this one to its end. Throws if it fails or prints no number.
 Answer Ask(const std::string& program, std::vector<std::string> arguments = {});
+
+/// While it lives, the programs that this one starts find the graphics driver's cache of compiled
+/// shaders empty, as on a new machine, and what they leave there goes with it.
+class EmptyShaderCache final {
+public:
+    EmptyShaderCache();
+    ~EmptyShaderCache();
+    EmptyShaderCache(const EmptyShaderCache&) = delete;
+    EmptyShaderCache& operator=(const EmptyShaderCache&) = delete;
+
+private:
+    std::filesystem::path folder_;
+    std::optional<std::string> before_;
+};
 
 /// A figure goes to the standard output; what it was worked out from goes to the standard error.
 void Report(std::string_view name, double value, std::string_view working);
