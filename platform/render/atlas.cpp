@@ -215,6 +215,14 @@ std::shared_ptr<Texture> MakePage(const std::vector<AtlasEntry>& entries) {
         height =
             std::max(height, entry.y - AtlasEntry::padding + AtlasEntry::CellSize(entry.height));
     }
+    // A page whose side is a power of two is another kind of texture to a software renderer, which
+    // compiles its shaders anew for it, and draws it in batches of its own: such a side gets one
+    // more cell of the grid, left empty.
+    const auto widened = [](int side) {
+        return std::has_single_bit(static_cast<unsigned>(side)) ? side + AtlasEntry::padding : side;
+    };
+    width = widened(width);
+    height = widened(height);
     auto texture = Texture::Create(width, height);
     texture->data().mipLevels = AtlasEntry::mipLevels;
     texture->data().load = [entries, width, height](int halvings) {

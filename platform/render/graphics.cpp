@@ -256,3 +256,11 @@ int Graphics::drawCalls() {
 int Graphics::shaderBuilds() {
     return *device ? (*device)->shaderBuilds() : 0;
 }
+
+int Graphics::drawKindsMade() {
+    return *device ? (*device)->drawKindsMade() : 0;
+}
+
+int Graphics::pagesLoadedByFrames() {
+    return *device ? (*device)->pagesLoadedByFrames() : 0;
+}

@@ -20,6 +20,12 @@ public:
     static int drawCalls();
     /// How many builds of the shader are kept for the frames to come.
     static int shaderBuilds();
+    /// How many times since the start a build of the shader drew in a way that it had not drawn in
+    /// before: with another kind of texture, or into another kind of target. A renderer in
+    /// software compiles code for each, which can take longer than a frame.
+    static int drawKindsMade();
+    /// How many pages of art frames have loaded, or waited for, as they drew them.
+    static int pagesLoadedByFrames();
 
     /// What is drawn from the next frame on takes the place of what was drawn before, as a new
     /// scene's art does: what those frames leave undrawn makes way for what they send, and goes

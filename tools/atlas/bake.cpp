@@ -16,7 +16,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int pageSide = 2048;
+/// A cell short of the 2048 that every graphics card draws, since the game widens a page whose side
+/// is a power of two by a cell.
+constexpr int pageSide = 2040;
 /// Change it when the same drawing would be baked differently.
 constexpr const char* recipe = "1";
 

@@ -6,6 +6,7 @@
 #include "game/foundation/layers.h"
 #include "game/level/builder/level_builder.h"
 #include "game/level/builder/level_container.h"
+#include "game/level/effects/puffs.h"
 #include "game/level/file/level_piece.h"
 #include "game/level/file/scenery.h"
 #include "game/level/file/world_look.h"
@@ -36,6 +37,7 @@ void AddManagers() {
     managers->Add<VerozeroPool>()->cameraOffset = {0, 2.2f};
     managers->Add<LevelProgressTracker>();
     managers->Add<RandomEagleScreech>();
+    KeepBurstsReady(*managers);
     const auto builder = managers->Add<LevelBuilder>();
     builder->jingleAudiosource = managers->Add<AudioSource>();
     builder->obstacles = obstacles;

@@ -88,7 +88,7 @@ void TransitionManager::Show() {
     sheet_->SetEnabled(active_);
     SetAlpha(alpha_);
     // Shut, it hides the scene, whose art can load meanwhile without holding a frame up.
-    if (active_ && alpha_ <= 0) Graphics::HideBehind(CanvasOrder::curtain);
+    if (Covers()) Graphics::HideBehind(CanvasOrder::curtain);
 }
 
 void TransitionManager::SetAlpha(float cutoff) {

@@ -34,6 +34,8 @@ public:
     bool IsActive() const { return active_; }
     /// Whether it has closed, and covers the screen.
     bool IsShut() const { return active_ && !isOpen_ && alpha_ <= 0; }
+    /// Whether it covers the screen: shut, or waiting to open.
+    bool Covers() const { return active_ && alpha_ <= 0; }
 
 private:
     static constexpr float clear = 2;

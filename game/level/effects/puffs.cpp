@@ -6,6 +6,7 @@
 #include "game/foundation/verozero_helper.h"
 #include "game/level/verozero/verozero.h"
 #include "platform/render/particles/particle_system.h"
+#include "platform/render/unseen_art.h"
 #include "platform/scene/resources.h"
 #include "platform/text/world_text.h"
 #include "platform/tween/tween.h"
@@ -88,4 +89,11 @@ void AddPuffTemplates() {
     });
     Resources::AddTemplate(windPuffPath,
                            [](Ref<SceneObject> root) { AddBurst(root, WindPuffSettings(), -1); });
+}
+
+void KeepBurstsReady(SceneObject& object) {
+    // At the largest that their particles grow to.
+    const auto art = object.Add<UnseenArt>();
+    art->Keep("level/effects/puff", Burst("level/effects/puff", 1, {}).size.max);
+    art->Keep("level/effects/star", 0.55f);
 }

@@ -2,6 +2,7 @@
 
 #include "platform/core/ref.h"
 
+class SceneObject;
 class Verozero;
 class WorldText;
 struct ParticleSettings;
@@ -17,3 +18,7 @@ ParticleSettings WindPuffSettings();
 void ShowLetterBeingSwallowed(const WorldText& letter, const Ref<Verozero>& eater);
 
 void AddPuffTemplates();
+
+/// Has the scene's frames behind the curtain load the art of the bursts and make ready their
+/// drawing, which play shows at a moment's notice.
+void KeepBurstsReady(SceneObject& object);

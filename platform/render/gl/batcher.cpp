@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <limits>
 #include <numeric>
+#include <ranges>
 #include <span>
 #include <tuple>
 #include <utility>
@@ -49,6 +50,9 @@ constexpr int framesToSettle = 30;
 constexpr std::size_t bytesSentUnseen = std::size_t{4} << 20;
 /// Art loaded beside the frames and then not asked for by so many frames is let go again.
 constexpr int framesAskedKept = 10;
+/// How many times a frame that nobody sees may have the renderer compile code for its drawing,
+/// which can take longer than a frame: what needs more waits for the frames after it.
+constexpr int compilesPerUnseenFrame = 1;
 /// Places beyond this share it, and so never hide one another. Two bytes of a vertex hold them.
 constexpr int lastPlace = 65000;
 
@@ -62,22 +66,13 @@ T* Extend(std::vector<T>& array, std::size_t& used, std::size_t more) {
     return array.data() + std::exchange(used, used + more);
 }
 
-/// What the units that a batch leaves empty hold. It is of the kind of a page of art, halved once
-/// and with sides that are not powers of two: a software renderer builds its shader anew for each
-/// kind of texture on a unit.
+/// What a material's shader samples in place of a texture that the material lacks. It is of the
+/// kind of a page of art, halved once and with sides that are not powers of two: a software
+/// renderer builds its shader anew for each kind of texture on a unit.
 std::shared_ptr<Texture> Blank() {
     auto blank = Texture::Create(3, 3);
     blank->data().mipLevels = 1;
     return blank;
-}
-
-/// What a software renderer builds its shader for, of a texture on a unit.
-auto KindOf(const Texture& texture) {
-    const Texture::Data& data = texture.data();
-    const auto copy = data.gpu.lock();
-    return std::tuple(data.format, copy && copy->mipLevels() > 0, data.repeatsX, data.repeatsY,
-                      std::has_single_bit(static_cast<unsigned>(data.width)),
-                      std::has_single_bit(static_cast<unsigned>(data.height)));
 }
 
 /// How many textures a batch's shader samples, for so many in the batch.
@@ -102,6 +97,20 @@ T ValueOr(const std::map<std::string, T>& values, const std::string& name, T oth
 }
 
 }  // namespace
+
+/// A software renderer builds its shader for these of a texture on a unit.
+Batcher::TextureKind Batcher::KindOf(const Texture& texture) {
+    const Texture::Data& data = texture.data();
+    const auto copy = data.gpu.lock();
+    const int halvings =
+        data.format == Texture::Format::Rgba ? GpuTexture::HalvingsUnseen(data) : 0;
+    return {.format = data.format,
+            .halved = copy ? copy->mipLevels() > 0 : GpuTexture::MipLevelsSeen(data, halvings) > 0,
+            .repeatsX = data.repeatsX,
+            .repeatsY = data.repeatsY,
+            .powerOfTwoX = std::has_single_bit(static_cast<unsigned>(data.width)),
+            .powerOfTwoY = std::has_single_bit(static_cast<unsigned>(data.height))};
+}
 
 Batcher::Batcher() : blank_(Blank()) {
     const auto told = [](GLenum name) { return reinterpret_cast<const char*>(glGetString(name)); };
@@ -143,6 +152,7 @@ void Batcher::BeginFrame(bool isLive, bool loadsHiddenArt) {
     target_ = nullptr;
     lastFrameHid_ = std::exchange(frameHides_, false);
     frameLeavesOut_ = false;
+    compilesLeft_ = compilesPerUnseenFrame;
     hidden_ = false;
     bytesUnseen_ = bytesSentUnseen;
     frame_ = Time::frameCount();
@@ -358,6 +368,7 @@ int Batcher::MakeRoom(const std::shared_ptr<Texture>& texture, float share) {
     std::size_t unit = 0;
     while (unit < textures_.size() && textures_[unit] != texture) ++unit;
     const bool isNew = texture && unit == textures_.size();
+    const std::optional<TextureKind> kind = isNew ? std::optional(KindOf(*texture)) : std::nullopt;
     const bool large = share > largeShare;
     const std::size_t limit = large || holdsLarge_ ? 1 : texturesPerBatch;
     const std::size_t count = textures_.size() + isNew;
@@ -370,11 +381,14 @@ int Batcher::MakeRoom(const std::shared_ptr<Texture>& texture, float share) {
                         UnitsSampled(count) > UnitsSampled(textures_.size()) &&
                         share_ + share > dearerShare && (!texture || resident(texture)) &&
                         std::ranges::all_of(textures_, resident);
-    if (count > limit || dearer) {
+    if (count > limit || dearer || (kind && !textures_.empty() && !Fits(*kind))) {
         Flush();
         return MakeRoom(texture, share);
     }
-    if (isNew) textures_.push_back(texture);
+    if (isNew) {
+        textures_.push_back(texture);
+        kinds_.push_back(*kind);
+    }
     holdsLarge_ |= large;
     share_ += share;
     return texture ? static_cast<int>(unit) + 1 : 0;
@@ -382,7 +396,9 @@ int Batcher::MakeRoom(const std::shared_ptr<Texture>& texture, float share) {
 
 void Batcher::Add(const Mesh& mesh, const Mat4& toWorld, const std::shared_ptr<Texture>& ownTexture,
                   Color tint, const Material* material) {
-    if (mesh.indices.empty() || tint.a <= 0) return;
+    // What is clear for now is drawn all the same where nobody sees it, so that its art is there
+    // once it shows.
+    if (mesh.indices.empty() || (tint.a <= 0 && !hidden_)) return;
     // Of a cover only where it lies counts.
     if (covering_ && (ownTexture || material)) return Add(mesh, toWorld, nullptr, tint, nullptr);
     const std::size_t vertexCount = mesh.vertices.size();
@@ -533,65 +549,162 @@ void Batcher::Flush() {
     // Nobody sees it: it is drawn once its art is there.
     if (indexCount_ > 0 && hidden_ && !IsLoaded()) indexCount_ = 0;
     if (indexCount_ > 0) {
-        const int units = UnitsSampled(textures_.size());
-        const auto bind = [&] {
-            for (int unit = 0; unit < units; ++unit)
-                Bind(unit < std::ssize(textures_) ? textures_[unit] : blank_, unit);
-        };
+        const int unitCount = UnitsSampled(textures_.size());
         // Bound first, since what a texture's copy is like is known once it is sent.
-        bind();
-        if (SortUnits()) bind();
-        const Program& program = ProgramFor({material_.shader, units, drawingMask_});
-        // A cover stands half a place behind its own, so that its drawing is never hidden by it.
-        program.Use(worldToClip_, {ordered_ ? 1 : 0, covering_ ? 0.5f : 0});
-        SetUniforms(program, units);
+        for (const std::shared_ptr<Texture>& texture : textures_) Bind(texture, 0);
+        const Units units = LayOutUnits();
+        for (int unit = 0; unit < unitCount; ++unit) Bind(units[unit], unit);
+        const DrawState state = StateNow(units);
+        Build& build = BuildFor({material_.shader, unitCount, drawingMask_});
+        if (MayDraw(build, state)) {
+            const Program& program = *build.program;
+            // A cover stands half a place behind its own, so that its drawing is never hidden by
+            // it.
+            program.Use(worldToClip_, {ordered_ ? 1 : 0, covering_ ? 0.5f : 0});
+            SetUniforms(program, unitCount);
 
-        glBufferData(GL_ARRAY_BUFFER, vertexCount_ * sizeof(PackedVertex), vertices_.data(),
-                     GL_STREAM_DRAW);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, indexCount_ * sizeof(std::uint32_t), indices_.data(),
-                     GL_STREAM_DRAW);
-        glDrawElements(GL_TRIANGLES, indexCount_, GL_UNSIGNED_INT, nullptr);
-        ++drawCalls_;
-        if (target_ && !drawingMask_) {
-            std::erase_if(blankTargets_, [&](const std::weak_ptr<Texture>& blank) {
-                return blank.lock() == target_;
-            });
+            glBufferData(GL_ARRAY_BUFFER, vertexCount_ * sizeof(PackedVertex), vertices_.data(),
+                         GL_STREAM_DRAW);
+            glBufferData(GL_ELEMENT_ARRAY_BUFFER, indexCount_ * sizeof(std::uint32_t),
+                         indices_.data(), GL_STREAM_DRAW);
+            glDrawElements(GL_TRIANGLES, indexCount_, GL_UNSIGNED_INT, nullptr);
+            ++drawCalls_;
+            if (target_ && !drawingMask_) {
+                std::erase_if(blankTargets_, [&](const std::weak_ptr<Texture>& blank) {
+                    return blank.lock() == target_;
+                });
+            }
+            if (hidden_) MakeReady(state, units);
         }
     }
     vertexCount_ = indexCount_ = 0;
     textures_.clear();
+    kinds_.clear();
     holdsLarge_ = false;
     share_ = 0;
 }
 
-bool Batcher::SortUnits() {
-    std::array<std::uint8_t, texturesPerBatch> order{};
-    const auto units = std::span(order).first(textures_.size());
-    std::iota(units.begin(), units.end(), 0);
-    std::ranges::stable_sort(units, {}, [&](int unit) { return KindOf(*textures_[unit]); });
-    if (std::ranges::is_sorted(units)) return false;
+bool Batcher::Fits(const TextureKind& kind) const {
+    const TextureKind& first = kinds_.front();
+    const auto ofFirst = std::ranges::count(kinds_, first);
+    const auto others = std::ssize(kinds_) - ofFirst;
+    if (others == 0) return true;
+    const TextureKind& other =
+        *std::ranges::find_if(kinds_, [&](const TextureKind& each) { return each != first; });
+    // Of the two kinds, one has a single texture.
+    if (kind == first) return others == 1;
+    return kind == other && ofFirst == 1;
+}
 
-    std::array<std::uint8_t, texturesPerBatch + 1> sourceAfter{};
-    std::array<std::shared_ptr<Texture>, texturesPerBatch> sorted;
-    for (std::size_t unit = 0; unit < units.size(); ++unit) {
-        sourceAfter[units[unit] + 1] = static_cast<std::uint8_t>(unit + 1);
-        sorted[unit] = std::move(textures_[units[unit]]);
+Batcher::Units Batcher::LayOutUnits() {
+    if (textures_.empty()) return {};
+    const std::size_t unitCount = UnitsSampled(textures_.size());
+    std::vector<TextureKind> kinds, distinct;
+    for (const std::shared_ptr<Texture>& texture : textures_) kinds.push_back(KindOf(*texture));
+    distinct = kinds;
+    std::ranges::sort(distinct);
+    distinct.erase(std::ranges::unique(distinct).begin(), distinct.end());
+    // Where each texture of the batch goes.
+    std::vector<std::size_t> unitOf(textures_.size());
+    Units units(unitCount);
+    if (distinct.size() <= 2) {
+        // The kind with more textures, or else the first, lies on every unit but the last, which
+        // holds the texture of the other kind, if there is one.
+        const auto count = [&](const TextureKind& kind) { return std::ranges::count(kinds, kind); };
+        const TextureKind& many = distinct.size() == 2 && count(distinct[1]) > count(distinct[0])
+                                      ? distinct[1]
+                                      : distinct[0];
+        std::size_t next = 0;
+        for (std::size_t each = 0; each < textures_.size(); ++each)
+            unitOf[each] = kinds[each] == many ? next++ : unitCount - 1;
+    } else {
+        // Made by art whose kind changed as it was sent: in the order of their kinds.
+        std::vector<std::size_t> order(textures_.size());
+        std::iota(order.begin(), order.end(), 0);
+        std::ranges::stable_sort(order, {}, [&](std::size_t each) { return kinds[each]; });
+        for (std::size_t unit = 0; unit < order.size(); ++unit) unitOf[order[unit]] = unit;
     }
+    for (std::size_t each = 0; each < textures_.size(); ++each)
+        units[unitOf[each]] = textures_[each];
+    // Units left over hold a texture of the batch, so that they add no kind of their own.
+    for (std::shared_ptr<Texture>& unit : units) {
+        if (!unit) unit = units.front();
+    }
+    std::array<std::uint8_t, texturesPerBatch + 1> sourceAfter{};
+    for (std::size_t each = 0; each < textures_.size(); ++each)
+        sourceAfter[each + 1] = static_cast<std::uint8_t>(unitOf[each] + 1);
     for (PackedVertex& vertex : std::span(vertices_).first(vertexCount_))
         vertex.source[0] = sourceAfter[vertex.source[0]];
-    std::ranges::move(std::span(sorted).first(units.size()), textures_.begin());
+    return units;
+}
+
+Batcher::DrawState Batcher::StateNow(const Units& units) const {
+    const auto copy = target_ ? target_->data().gpu.lock() : nullptr;
+    DrawState state{.ordered = ordered_,
+                    .covering = covering_,
+                    .toTarget = target_ != nullptr,
+                    .stencilled = copy && copy->hasStencil(),
+                    .masked = !masks_.empty()};
+    for (const std::shared_ptr<Texture>& texture : units) state.units.push_back(KindOf(*texture));
+    return state;
+}
+
+bool Batcher::MayDraw(Build& build, const DrawState& state) {
+    if (build.drawnIn.contains(state)) return true;
+    if (hidden_ && compilesLeft_ == 0) {
+        frameLeavesOut_ = true;
+        return false;
+    }
+    if (hidden_) --compilesLeft_;
+    build.drawnIn.insert(state);
+    ++drawKindsMade_;
     return true;
 }
 
-const Program& Batcher::ProgramFor(Program::Variant variant) {
+void Batcher::MakeReady(const DrawState& drawn, const Units& units) {
+    for (const std::shared_ptr<Texture>& texture : units) {
+        if (texture->format() == Texture::Format::DistanceField) lastField_ = texture;
+    }
+    const std::shared_ptr<Texture> field = lastField_.lock();
+    for (const std::shared_ptr<Texture>& texture : units) {
+        // Alone, on every unit, and with the letters of a text over it.
+        const bool isField = texture == field;
+        for (const std::size_t unitCount :
+             {std::size_t{1}, texturesPerBatch, field && !isField ? texturesPerBatch + 1 : 0}) {
+            if (unitCount == 0) continue;
+            const bool withField = unitCount > texturesPerBatch;
+            const std::size_t sampled = std::min(unitCount, texturesPerBatch);
+            DrawState state = drawn;
+            state.units.assign(sampled, KindOf(*texture));
+            if (withField) state.units.back() = KindOf(*field);
+            Build& build = BuildFor({material_.shader, static_cast<int>(sampled), drawingMask_});
+            if (build.drawnIn.contains(state)) continue;
+            if (!MayDraw(build, state)) return;
+            for (std::size_t unit = 0; unit < sampled; ++unit) {
+                Bind(withField && unit + 1 == sampled ? field : texture, static_cast<int>(unit));
+            }
+            build.program->Use(worldToClip_, {ordered_ ? 1 : 0, covering_ ? 0.5f : 0});
+            SetUniforms(*build.program, static_cast<int>(sampled));
+            // A triangle with no area draws nothing, but the renderer compiles what it would
+            // draw with.
+            const PackedVertex nothing{};
+            const std::array<std::uint32_t, 3> indices{};
+            glBufferData(GL_ARRAY_BUFFER, sizeof(nothing), &nothing, GL_STREAM_DRAW);
+            glBufferData(GL_ELEMENT_ARRAY_BUFFER, sizeof(indices), indices.data(), GL_STREAM_DRAW);
+            glDrawElements(GL_TRIANGLES, 3, GL_UNSIGNED_INT, nullptr);
+        }
+    }
+}
+
+Batcher::Build& Batcher::BuildFor(Program::Variant variant) {
     const auto [entry, isNew] = programs_.try_emplace(variant);
     Build& build = entry->second;
     if (isNew) Guarded([&] { build.program = std::make_unique<Program>(variant); });
     build.lastFrame = frame_;
-    if (build.program) return *build.program;
+    if (build.program) return build;
     if (variant.shader.empty()) throw Error("The graphics driver cannot run the plain shader");
     variant.shader.clear();
-    return ProgramFor(variant);
+    return BuildFor(variant);
 }
 
 void Batcher::SetUniforms(const Program& program, int firstFreeUnit) {

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <vector>
 
 #include "platform/render/draw_list.h"
@@ -53,6 +54,11 @@ public:
     std::vector<std::uint8_t> ReadTarget() const;
 
     int drawCalls() const { return drawCalls_; }
+    /// How many times a build of the shader has drawn in a state and with a kind of texture that
+    /// it had not drawn in before, for which a software renderer compiles code.
+    int drawKindsMade() const { return drawKindsMade_; }
+    /// How many pages of art frames have waited for as they drew them.
+    int pagesLoadedByFrames() const { return loader_.takenUnready(); }
     /// Whether the latest frame left out, behind its cover, art that is still being loaded.
     bool leftArtOut() const { return frameLeavesOut_; }
     int shaderBuilds() const {
@@ -90,9 +96,26 @@ private:
         /// The last frame that drew it where it was not hidden.
         std::int64_t lastSeen = -1;
     };
+    /// What a software renderer compiles a build's code anew for, besides the build itself: the
+    /// kind of the textures on its units, and the state of the target that it draws in.
+    struct TextureKind {
+        Texture::Format format;
+        bool halved, repeatsX, repeatsY, powerOfTwoX, powerOfTwoY;
+        auto operator<=>(const TextureKind&) const = default;
+    };
+    struct DrawState {
+        /// Of each unit that the build samples.
+        std::vector<TextureKind> units;
+        bool ordered, covering, toTarget, stencilled, masked;
+        auto operator<=>(const DrawState&) const = default;
+    };
+    /// The textures on the units that the batch's build samples, in their order.
+    using Units = std::vector<std::shared_ptr<Texture>>;
     struct Build {
         std::unique_ptr<Program> program;  ///< Null for a faulty one, which is never tried again.
         std::int64_t lastFrame = 0;
+        /// Those that it has drawn in, for which the renderer has its code.
+        std::set<DrawState> drawnIn;
     };
 
     /// Whether a texture is a target that holds nothing since it was cleared to transparent. What
@@ -108,12 +131,25 @@ private:
     void Flush();
     /// Whether the batch's art that can be loaded again is there to be sent. Asks for what is not.
     bool IsLoaded();
-    /// Puts the batch's textures on the units in the order of their kinds, for a software renderer
-    /// builds its shader anew for each order of them. Tells whether any moved.
-    bool SortUnits();
+    /// Whether a texture of the kind may join the batch: a batch holds textures of one kind, and
+    /// at most one of another, so that a software renderer compiles little code for them.
+    bool Fits(const TextureKind& kind) const;
+    /// Puts the batch's textures on the units that its build samples, each kind on units of its
+    /// own, and has its vertices name their textures' units.
+    Units LayOutUnits();
     void DrawMask(const Mask& mask, GLenum operation, int levelAfter);
 
-    const Program& ProgramFor(Program::Variant variant);
+    static TextureKind KindOf(const Texture& texture);
+    DrawState StateNow(const Units& units) const;
+    /// The build for the variant, or the plain one's if its own shader is faulty.
+    Build& BuildFor(Program::Variant variant);
+    /// Whether the build may draw in the state: whether the renderer has the code for it, or the
+    /// frame may still have it compiled, if nobody sees it. Notes it as drawn.
+    bool MayDraw(Build& build, const DrawState& state);
+    /// Behind a cover, has the renderer compile the code for each kind of texture of the batch
+    /// sampled alone and on every unit, so that the batches of it that play brings do not wait for
+    /// it.
+    void MakeReady(const DrawState& drawn, const Units& units);
     void SetUniforms(const Program& program, int firstFreeUnit);
     GpuTexture& Bind(const std::shared_ptr<Texture>& texture, int unit);
     /// Gives it a copy on the card, loaded there and then or beside the frames.
@@ -133,6 +169,8 @@ private:
     /// of the shader that went unused.
     bool trimDue_ = false;
     std::shared_ptr<Texture> blank_;
+    /// The letters' latest, which text may draw over any other kind of texture.
+    std::weak_ptr<Texture> lastField_;
 
     std::shared_ptr<Texture> target_;
     /// Targets cleared to transparent and not drawn into since, such as a camera's that saw
@@ -144,6 +182,7 @@ private:
     float viewPixels_ = 0;
     std::vector<Mask> masks_;
     int drawCalls_ = 0;
+    int drawKindsMade_ = 0;
     std::uint16_t place_ = 0;
     bool ordered_ = false;
     bool covering_ = false;
@@ -154,6 +193,8 @@ private:
     std::size_t vertexCount_ = 0;
     std::size_t indexCount_ = 0;
     std::vector<std::shared_ptr<Texture>> textures_;
+    /// Of each of those, as they were when it joined.
+    std::vector<TextureKind> kinds_;
     Material material_;
     bool holdsLarge_ = false;
     /// What the batch covers, as a share of the view; where meshes overlap, counted for each.
@@ -167,6 +208,8 @@ private:
     /// Whether something covered the screen in this frame, and in the last.
     bool frameHides_ = false, lastFrameHid_ = false;
     bool frameLeavesOut_ = false;
+    /// How many more times this frame may have the renderer compile code, while nobody sees it.
+    int compilesLeft_ = 0;
     /// Last, so that it stops before what it loads for goes.
     PageLoader loader_;
 };

@@ -41,7 +41,8 @@ int GpuTexture::MipLevelsSeen(const Texture::Data& data, int halvingsLeftOut) {
     const auto side = static_cast<unsigned>(
         std::max({data.width >> halvingsLeftOut, data.height >> halvingsLeftOut, 1}));
     const int levels =
-        std::clamp(data.mipLevels - halvingsLeftOut, 0, static_cast<int>(std::bit_width(side)) - 1);
+        std::clamp(std::max(data.mipLevels - halvingsLeftOut, data.mipLevels > 0 ? 1 : 0), 0,
+                   static_cast<int>(std::bit_width(side)) - 1);
     // What has not been measured may be drawn at any size.
     if (!Measured(data) || !(data.smallestScale > 0) || std::isinf(data.smallestScale)) {
         return levels;

@@ -44,6 +44,7 @@ public:
     /// many it sent. Leaves it bound to the active unit.
     std::size_t SendSome(std::size_t bytes);
     int mipLevels() const { return mipLevels_; }
+    bool hasStencil() const { return stencil_ != 0; }
 
     /// Binds it to the active unit, and sends what has been written since the last time.
     void Bind(Texture::Data& data);

@@ -57,6 +57,7 @@ std::vector<std::vector<std::uint8_t>> PageLoader::Take(const Texture::Data& dat
         return request.data == &data && request.halvings == halvings &&
                request.mipLevels == mipLevels;
     });
+    if (asked == requests_.end() || asked->state != Request::State::Loaded) ++takenUnready_;
     if (asked == requests_.end() || asked->state == Request::State::Asked) {
         std::erase_if(requests_, [&](const Request& request) {
             return request.data == &data && request.state != Request::State::Loading;

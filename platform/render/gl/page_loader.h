@@ -35,6 +35,9 @@ public:
     /// other halvings is let go.
     std::vector<std::vector<std::uint8_t>> Take(const Texture::Data& data, int halvings,
                                                 int mipLevels);
+    /// How many times `Take` found the pixels not yet loaded beside the frames, and so loaded or
+    /// waited for them.
+    int takenUnready() const { return takenUnready_; }
     /// Lets go of what textures that are gone asked for, and of what was last asked for before
     /// that frame and never taken.
     void ForgetAskedBefore(std::int64_t frame);
@@ -57,6 +60,7 @@ private:
 
     void LoadAll();
 
+    int takenUnready_ = 0;
     std::mutex mutex_;
     std::condition_variable changed_;
     /// In the order asked.

@@ -77,4 +77,32 @@ TEST_F(LevelEntry, ItsFirstSecondsOfPlayRenderNoGlyphAndItsNamesShowWhole) {
         EXPECT_TRUE(isWhole) << text << " showed first without all its letters";
 }
 
+/// Made ready behind the shut curtain: a frame that draws in a way that it has not drawn before,
+/// or that loads a page of art itself, is held up while a renderer in software compiles or the
+/// page is decoded, and on a new machine that takes longer than a frame.
+class LevelEntryMadeReady : public LevelEntry, public testing::WithParamInterface<const char*> {};
+
+TEST_P(LevelEntryMadeReady, ItsFirstSecondsOfPlayDrawInNoNewWayAndLoadNoArt) {
+    // As they were at the end of the last frame that the curtain hid.
+    int kinds = 0, pages = 0;
+    Object listener;
+    beforeFrame.Subscribe(&listener, [&] {
+        if (!TransitionManager::instance || TransitionManager::instance->Covers()) {
+            kinds = Graphics::drawKindsMade();
+            pages = Graphics::pagesLoadedByFrames();
+        }
+    });
+    Enter(GetParam());
+    RunFor(playSeconds);
+    EXPECT_EQ(Graphics::drawKindsMade(), kinds) << "A frame of play drew in a way not drawn before";
+    EXPECT_EQ(Graphics::pagesLoadedByFrames(), pages) << "A frame of play loaded a page of art";
+}
+
+// Pages of art of both shapes of side, letters over pictures and over repeating ones, bursts that
+// play sets off, a padlock's glow that is clear until play, and a batch that first comes in play
+// with more textures than behind the curtain.
+INSTANTIATE_TEST_SUITE_P(Levels, LevelEntryMadeReady,
+                         testing::Values("Asteroid Belt", "Space Station", "Snow Castle",
+                                         "A Friend in Need"));
+
 }  // namespace

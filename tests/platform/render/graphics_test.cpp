@@ -1,11 +1,16 @@
+#include <bit>
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <thread>
 
+#include "platform/render/atlas.h"
 #include "platform/render/gl/gpu_texture.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/parallax.h"
 #include "platform/render/sorting_group.h"
 #include "platform/render/texture_data.h"
+#include "platform/scene/resources.h"
 #include "platform/text/world_text.h"
 #include "platform/ui/widgets/elements.h"
 #include "tests/platform/render/picture_test.h"
@@ -165,7 +170,7 @@ TEST_F(GraphicsTest, AThousandSpritesAndLettersTakeAHandfulOfDrawCalls) {
     for (int i = 0; i < 1000; ++i) {
         const auto object = SceneObject::Create("Letter");
         object->SetPosition(i % 10 - 4.5f, i / 100 - 4.5f);
-        object->Add<SpriteRenderer>(i % 2 ? "basic/shapes/circle" : "basic/terrain/grass");
+        object->Add<SpriteRenderer>(i % 2 ? "basic/shapes/circle" : "basic/shapes/rounded");
         object->Add<WorldText>(std::string(1, 'a' + i % 26));
     }
     Graphics::Capture();
@@ -177,7 +182,8 @@ TEST_F(GraphicsTest, AThousandSpritesAndLettersTakeAHandfulOfDrawCalls) {
 }
 
 TEST_F(GraphicsTest, TexturesOfManyKindsInOneBatchEachShowTheirOwnPicture) {
-    // A batch puts its textures on the units by their kinds, and these come in another order.
+    // A batch puts its textures on the units by their kinds, and these come in another order. It
+    // holds one kind, and one texture of another: the third kind begins a batch of its own.
     struct Kind {
         Color color;
         int side, halvings;
@@ -200,7 +206,80 @@ TEST_F(GraphicsTest, TexturesOfManyKindsInOneBatchEachShowTheirOwnPicture) {
         square->Add<SpriteRenderer>(Sprite::FromTexture(texture))->SetSize(Vec2(1));
     }
     for (int i = 0; i < 3; ++i) EXPECT_THAT(Seen(3.f * i - 3, 0), Looks(kinds[i].color)) << i;
-    EXPECT_EQ(Graphics::drawCalls(), 1);
+    EXPECT_EQ(Graphics::drawCalls(), 2);
+}
+
+TEST_F(GraphicsTest, AnyMixOfPagesOfOneKindAndLettersIsDrawnInTheWaysThatTheFirstOnesMade) {
+    // A renderer in software compiles code for the kind of texture on each unit of a batch, and a
+    // frame that is seen waits for it. Pages of one kind share the units, and the letters of a
+    // text take the last, however many there are of each.
+    std::vector<Ref<SceneObject>> shown;
+    const auto show = [&](int pages, bool withLetter) {
+        for (const Ref<SceneObject>& each : shown) each->DestroyNow();
+        shown.clear();
+        for (int i = 0; i < pages; ++i) {
+            // Of sides that are not powers of two, as the pages of art are.
+            const int width = 5 + 2 * i;
+            auto texture = Texture::Create(width, 7);
+            texture->data().mipLevels = 1;
+            texture->Write(0, 0, width, 7, std::vector<std::uint8_t>(4 * width * 7, 255));
+            shown.push_back(SceneObject::Create("Page"));
+            shown.back()->SetPosition(1.5f * i - 3, 0);
+            shown.back()->Add<SpriteRenderer>(Sprite::FromTexture(texture))->SetSize(Vec2(1));
+        }
+        if (withLetter) {
+            shown.push_back(SceneObject::Create("Letter"));
+            shown.back()->Add<WorldText>("a");
+        }
+        Graphics::Capture();
+        return Graphics::drawKindsMade();
+    };
+    show(1, false);
+    show(2, false);
+    const int afterTwo = show(2, true);
+    for (const auto& [pages, withLetter] :
+         {std::pair{3, true}, {4, false}, {3, false}, {1, true}}) {
+        EXPECT_EQ(show(pages, withLetter), afterTwo) << pages << " pages, letter " << withLetter;
+        EXPECT_EQ(Graphics::drawCalls(), 1) << pages << " pages, letter " << withLetter;
+    }
+}
+
+TEST_F(GraphicsTest, NoPageOfTheGamesArtThatDoesNotRepeatHasASideThatIsAPowerOfTwo) {
+    // Such a page would be another kind of texture to a software renderer: pages of the two
+    // kinds would not share a batch, and the map's pipes took a batch each.
+    int pages = 0;
+    for (const auto& file : std::filesystem::directory_iterator(Resources::assetFolder() / "art")) {
+        if (file.path().extension() != ".atlas") continue;
+        std::ifstream index(file.path());
+        for (AtlasEntry entry; index >> entry;) {
+            const auto sprite = Atlas::Find(entry.path);
+            ASSERT_TRUE(sprite) << entry.path;
+            const Texture::Data& data = sprite->texture->data();
+            if (data.repeatsX || data.repeatsY) continue;
+            ++pages;
+            for (const int side : {data.width, data.height}) {
+                EXPECT_FALSE(std::has_single_bit(static_cast<unsigned>(side)))
+                    << entry.path << " lies on a page " << data.width << "x" << data.height;
+            }
+        }
+    }
+    EXPECT_GT(pages, 100);
+}
+
+TEST(GpuTextureTest, AHalvedPageDrawnSmallerThanItsHalvingsKeepsOneForTheShaderKind) {
+    // Without any, it would be another kind of texture to a software renderer, which compiles
+    // anew for each batch that it joins: a page's kind would change with how small it is drawn.
+    Texture::Data data;
+    data.width = 256;
+    data.height = 64;
+    data.mipLevels = 3;
+    data.load = [](int) { return std::vector<std::uint8_t>(); };
+    data.largestScale = data.smallestScale = 1.f / 16;
+    const int halvings = gl::GpuTexture::HalvingsUnseen(data);
+    EXPECT_EQ(halvings, 3);
+    EXPECT_EQ(gl::GpuTexture::MipLevelsSeen(data, halvings), 1);
+    data.mipLevels = 0;
+    EXPECT_EQ(gl::GpuTexture::MipLevelsSeen(data, 0), 0) << "A page that is never halved";
 }
 
 TEST_F(GraphicsTest, WhatCoversMuchOfTheViewIsNotDrawnWithMoreTexturesThanItNeeds) {

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/render/mesh.h"
+#include "platform/render/renderer.h"
+#include "platform/render/sprite.h"
+
+/// Pictures that a scene shows at a moment's notice, such as the sparks of a burst, drawn only
+/// where nobody sees them: behind a cover that hides the scene their art is loaded, and their way
+/// of being drawn made ready, so that the frame that first shows them waits for neither.
+///
+///     managers->Add<UnseenArt>()->Keep("level/effects/puff", 1.1f);
+class UnseenArt final : public Renderer {
+public:
+    /// `width` is the largest that it is shown at, in world units; the height follows the sprite.
+    void Keep(Sprite sprite, float width);
+
+    Rect bounds() const override;
+    /// Wherever the camera looks, on the object's layer: it is drawn behind a cover or not at all.
+    bool IsSeenBy(const Camera& camera) const override;
+    void Draw(DrawList& list) override;
+
+private:
+    struct Kept {
+        Sprite sprite;
+        float width;
+    };
+
+    std::vector<Kept> kept_;
+    Mesh mesh_;
+};
