@@ -1,11 +1,23 @@
 #include "platform/render/unseen_art.h"
 
+#include <cmath>
+
 #include "platform/render/camera.h"
 #include "platform/render/draw_list.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/scene/scene_object.h"
 
 void UnseenArt::Keep(Sprite sprite, float width) {
     kept_.push_back({std::move(sprite), width});
+}
+
+void UnseenArt::KeepPicturesUnder(const SceneObject& object) {
+    for (const Ref<SpriteRenderer>& renderer :
+         object.GetAllInChildren<SpriteRenderer>(Inactive::Include)) {
+        if (!renderer->sprite()) continue;
+        Keep(renderer->sprite(),
+             std::abs(renderer->size().x * renderer->sceneObject()->worldScale().x));
+    }
 }
 
 Rect UnseenArt::bounds() const {

@@ -15,6 +15,9 @@ class UnseenArt final : public Renderer {
 public:
     /// `width` is the largest that it is shown at, in world units; the height follows the sprite.
     void Keep(Sprite sprite, float width);
+    /// The sprites of the renderers under the object, at the size that they are shown at now, such
+    /// as those of a creature that comes in once the scene is seen, switched off until then.
+    void KeepPicturesUnder(const SceneObject& object);
 
     Rect bounds() const override;
     /// Wherever the camera looks, on the object's layer: it is drawn behind a cover or not at all.

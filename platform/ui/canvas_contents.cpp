@@ -60,7 +60,9 @@ struct Effect {
     }
 
     void Draw(Graphic& graphic, DrawList& list) const {
-        if (alpha * graphic.alpha() <= 0) return;
+        // What is clear for now is drawn all the same where nobody sees it, so that its art is
+        // there once it shows.
+        if (alpha * graphic.alpha() <= 0 && !list.isHidden()) return;
         if (clip && !graphic.MayShowWithin(*clip)) return;
         graphic.Draw(list, ToWorld(graphic), tint.WithAlpha(tint.a * alpha));
     }

@@ -5,6 +5,11 @@
 #include "game/level/verozero/verozero_pool.h"
 #include "platform/core/log.h"
 
+void KeywordManager::OnCreate() {
+    instance = this;
+    KeywordTrackerElement::KeepArtReady(sceneObject());
+}
+
 void KeywordManager::OnEnable() {
     VerozeroPool::On_VerozeroJoin.Subscribe(this, &KeywordManager::CreateTracker);
 }

@@ -23,7 +23,7 @@ public:
     void SetAlphaAll(float alpha);
 
 private:
-    void OnCreate() override { instance = this; }
+    void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
     void CreateTracker(const Ref<Verozero>& character);

@@ -67,6 +67,14 @@ void KeywordTrackerElement::Prepare(const std::string& text) {
     block.PrepareGlyphs();
 }
 
+void KeywordTrackerElement::KeepArtReady(const Ref<SceneObject>& parent) {
+    const auto bubble =
+        AddImage(parent, "Bubble Art", Place::Sized(bubbleHeight, bubbleHeight),
+                 {.sprite = "level/hud/bubble", .color = Color::clear, .pickable = false});
+    AddImage(bubble, "Tail", Place::At(Anchors::bottom, {26, 18}, {0, -6}),
+             {.sprite = "level/hud/tail", .color = Color::clear, .pickable = false});
+}
+
 void KeywordTrackerElement::Read() {
     if (isTemp_) return;
     Audio::AudioManager::Play(Audio::AssetBundleSounds::Narrator::Words::Find(text_),

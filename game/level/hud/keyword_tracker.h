@@ -21,6 +21,9 @@ public:
     /// Has the glyphs of a bubble of this text rendered beside the frames, so that it shows whole
     /// as soon as it comes.
     static void Prepare(const std::string& text);
+    /// A clear bubble, so that the frames behind the curtain load the bubbles' art before the
+    /// Verozeros come in with theirs.
+    static void KeepArtReady(const Ref<SceneObject>& parent);
 
 private:
     std::string text_;

@@ -26,6 +26,7 @@
 #include "platform/render/shapes/line_renderer.h"
 #include "platform/render/sorting_group.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/render/unseen_art.h"
 #include "platform/scene/resources.h"
 #include "platform/tween/animator.h"
 #include "platform/ui/widgets/theme.h"
@@ -269,6 +270,8 @@ Ref<Verozero> BuildVerozero(const Ref<SceneObject>& root, const std::string& key
     AddHearts(root);
     AddLegs(verozero, *breed);
     if (key == "a") AddProsthetics(verozero->picture->sceneObject());
+    // It comes in once the level is seen, switched off until then.
+    root->Add<UnseenArt>()->KeepPicturesUnder(*verozero->picture->sceneObject());
     if (breed->flies) {
         root->Add<AudioSource>(AudioClip::Load("Sounds/Buzzing"))->SetLoop(true);
         root->Add<Buzzing>();

@@ -22,13 +22,13 @@
 namespace {
 
 /// A level entered by its pipe on the map, with every frame drawn to the window as the display
-/// shows them.
+/// shows them, at the size of a small laptop's screen.
 class LevelEntry : public AppTest {
 protected:
     static constexpr double playSeconds = 3;
 
     LevelEntry() {
-        Screen::Resize(640, 360);
+        Screen::Resize(1280, 720);
         StartChild(Language::US_English, {.stars = 40});
         afterFrame.Subscribe(AppLifetime(), [] {
             Graphics::DrawToWindow();
@@ -99,8 +99,9 @@ TEST_P(LevelEntryMadeReady, ItsFirstSecondsOfPlayDrawInNoNewWayAndLoadNoArt) {
 }
 
 // Pages of art of both shapes of side, letters over pictures and over repeating ones, bursts that
-// play sets off, a padlock's glow that is clear until play, and a batch that first comes in play
-// with more textures than behind the curtain.
+// play sets off, Verozeros who come in once play begins with the bubbles of their names, a
+// padlock's glow that is clear until play, and a batch that first comes in play with more textures
+// than behind the curtain. At the window's size, where the art is drawn with fewer halvings.
 INSTANTIATE_TEST_SUITE_P(Levels, LevelEntryMadeReady,
                          testing::Values("Asteroid Belt", "Space Station", "Snow Castle",
                                          "A Friend in Need"));
