@@ -8,6 +8,7 @@
 namespace {
 
 Static<std::vector<Ref<CameraController>>> controllers;
+constexpr std::size_t framesShown = 4;
 
 float Confined(float center, float halfView, std::optional<float> low, std::optional<float> high) {
     if (low && high && *high - *low < 2 * halfView) return (*low + *high) / 2;
@@ -54,6 +55,16 @@ void CameraController::RemoveAllTargets() {
     if (!refuseRemovingTargets) targets_.clear();
 }
 
+void CameraController::ShowAsIn(std::int64_t frame) {
+    AdoptOutsideChanges();
+    if (shown_.empty() || shown_.back().frame <= frame) return;
+    while (!shown_.empty() && shown_.back().frame > frame) shown_.pop_back();
+    if (shown_.empty()) return;
+    position_ = aim_ = shown_.back().position;
+    velocity_ = {};
+    ApplyPosition();
+}
+
 void CameraController::LetGo(const Ref<SceneObject>& object) {
     if (held_ == object) held_ = {};
 }
@@ -86,6 +97,7 @@ Vec2 CameraController::HeldPace() const {
 void CameraController::MoveInstantlyTo(Vec2 position) {
     position_ = aim_ = WithinLimits(position);
     velocity_ = {};
+    shown_.clear();
     ApplyPosition();
 }
 
@@ -144,6 +156,8 @@ void CameraController::OnLateUpdate() {
     position_ = confined;
     shake_.Advance(deltaTime);
     ApplyPosition();
+    shown_.push_back({Time::frameCount(), position_});
+    if (shown_.size() > framesShown) shown_.pop_front();
 }
 
 void CameraController::AdoptOutsideChanges() {
@@ -151,7 +165,10 @@ void CameraController::AdoptOutsideChanges() {
     appliedSize_ = camera()->orthographicSize;
 
     const Vec2 actual = sceneObject()->position2D();
-    if (actual != appliedPosition_) position_ = aim_ = actual - shake_.offset();
+    if (actual != appliedPosition_) {
+        position_ = aim_ = actual - shake_.offset();
+        shown_.clear();
+    }
     appliedPosition_ = actual;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <deque>
 #include <optional>
 #include <vector>
 
@@ -92,6 +94,11 @@ public:
         held_ = object;
         finger_ = finger;
     }
+    /// Puts the view back, stopped, where it was in that frame's picture, if it has glided on
+    /// since: a finger that came down on that picture then holds the world that the child saw
+    /// under it, however long the frames that were being made meanwhile took. Only the latest
+    /// few frames are kept, and none from before the view was moved or resized from outside.
+    void ShowAsIn(std::int64_t frame);
     /// Does nothing when another object is held.
     void LetGo(const Ref<SceneObject>& object);
     const Ref<SceneObject>& held() const { return held_; }
@@ -137,7 +144,14 @@ private:
     void ApplySize();
     void ApplyPosition();
 
+    struct Shown {
+        std::int64_t frame;
+        Vec2 position;
+    };
+
     std::vector<Target> targets_;
+    /// Where the latest frames left the view, the latest last.
+    std::deque<Shown> shown_;
     Ref<SceneObject> held_;
     Vec2 finger_{};
     Vec2 position_{};  // Without the shake.

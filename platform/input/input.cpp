@@ -7,6 +7,7 @@
 #include <set>
 
 #include "platform/core/static.h"
+#include "platform/core/time.h"
 
 namespace {
 
@@ -104,7 +105,8 @@ void Input::UseClipboard(std::string (*read)(), void (*write)(const std::string&
     state->writeClipboard = write;
 }
 
-void Input::PostFingerDown(long source, Vec2 position) {
+void Input::PostFingerDown(long source, Vec2 position, std::optional<std::int64_t> shownFrame) {
+    const std::int64_t shown = shownFrame.value_or(Time::frameCount());
     state->posted.push_back([=] {
         if (FingerOf(source)) return true;
         // Waiting for a finger that has just lifted lets a quick second tap be finger 0 again.
@@ -113,7 +115,7 @@ void Input::PostFingerDown(long source, Vec2 position) {
 
         int index = 0;
         while (std::ranges::count(fingers, index, &Finger::index) > 0) ++index;
-        fingers.push_back({.index = index, .position = position});
+        fingers.push_back({.index = index, .position = position, .shownFrame = shown});
         state->fingerOfSource[source] = index;
         state->pointer = position;
         return true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,6 +27,9 @@ struct Finger {
     Phase phase = Phase::Began;
     Vec2 position{};  ///< A screen point.
     Vec2 delta{};     ///< Pixels moved since the previous frame.
+    /// The latest frame whose picture may have been on the screen as it came down. A frame that
+    /// is being made as it comes down reaches the screen only after it.
+    std::int64_t shownFrame = 0;
 };
 
 /// The raw state of fingers and keys, fixed for the length of a frame. A finger is Began in one
@@ -61,7 +65,10 @@ public:
 
     /// For the window and the test harness. What is posted shows from the next BeginFrame on.
     /// `source` tells fingers apart, and is any number that the poster likes.
-    static void PostFingerDown(long source, Vec2 position);
+    /// A finger comes down on the picture of the latest frame that has run, unless `shownFrame`
+    /// names an earlier one.
+    static void PostFingerDown(long source, Vec2 position,
+                               std::optional<std::int64_t> shownFrame = {});
     static void PostFingerMove(long source, Vec2 position);
     static void PostFingerUp(long source, Vec2 position);
     static void PostHover(Vec2 position);

@@ -81,6 +81,7 @@ void Follow(Gesture& gesture, const Finger& finger) {
 
     const bool lifted = finger.phase == Finger::Phase::Ended;
     if (finger.phase == Finger::Phase::Began) {
+        touch.shownFrame = finger.shownFrame;
         Begin(gesture);
     } else {
         touch.actionTime = static_cast<float>(Time::realTime() - gesture.startTime);

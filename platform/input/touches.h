@@ -17,6 +17,8 @@ struct Touch {
     Vec2 startPosition{};
     Vec2 deltaPosition{};  ///< Pixels moved since the previous frame.
     float actionTime = 0;  ///< Real seconds since it came down.
+    /// The latest frame whose picture may have been on the screen as it came down.
+    std::int64_t shownFrame = 0;
 
     /// The object of the collider that it came down on.
     Ref<SceneObject> pickedObject;

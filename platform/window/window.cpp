@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <thread>
+#include <utility>
 
 #include <SDL.h>
 
 #include "platform/core/error.h"
 #include "platform/core/log.h"
 #include "platform/core/static.h"
+#include "platform/core/time.h"
 #include "platform/input/input.h"
 #include "platform/render/atlas.h"
 #include "platform/render/gl/context.h"
@@ -38,11 +40,11 @@ void WriteClipboard(const std::string& text) {
     SDL_SetClipboardText(text.c_str());
 }
 
-void PostFinger(const SDL_TouchFingerEvent& finger) {
+void PostFinger(const SDL_TouchFingerEvent& finger, std::int64_t shownFrame) {
     // A touch pad reports fingers too, but they are not on the screen.
     if (SDL_GetTouchDeviceType(finger.touchId) != SDL_TOUCH_DEVICE_DIRECT) return;
     const Vec2 point = Vec2(finger.x, 1 - finger.y) * Screen::size();
-    if (finger.type == SDL_FINGERDOWN) Input::PostFingerDown(finger.fingerId, point);
+    if (finger.type == SDL_FINGERDOWN) Input::PostFingerDown(finger.fingerId, point, shownFrame);
     if (finger.type == SDL_FINGERMOTION) Input::PostFingerMove(finger.fingerId, point);
     if (finger.type == SDL_FINGERUP) Input::PostFingerUp(finger.fingerId, point);
 }
@@ -145,16 +147,21 @@ void Window::OfferKeyboard() {
 
 void Window::PollEvents() {
     OfferKeyboard();
-    for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
+    // Those that came while the latest picture was being made landed on the one before it, which
+    // the screen still showed.
+    const std::int64_t latest = Time::frameCount() - 1;
+    int early = std::exchange(eventsBeforePicture_, 0);
+    for (SDL_Event event; SDL_PollEvent(&event); --early)
+        Handle(event, early > 0 ? latest - 1 : latest);
 }
 
-void Window::Handle(const SDL_Event& event) {
+void Window::Handle(const SDL_Event& event, std::int64_t shownFrame) {
     switch (event.type) {
         case SDL_QUIT: return Application::Quit();
         case SDL_WINDOWEVENT: return HandleWindowEvent(event.window.event);
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
-        case SDL_FINGERUP: return PostFinger(event.tfinger);
+        case SDL_FINGERUP: return PostFinger(event.tfinger, shownFrame);
         case SDL_TEXTINPUT: return Input::PostText(event.text.text);
         case SDL_MOUSEWHEEL: return Input::PostScroll({event.wheel.preciseX, event.wheel.preciseY});
         case SDL_MOUSEMOTION: {
@@ -167,7 +174,7 @@ void Window::Handle(const SDL_Event& event) {
             if (event.button.button != SDL_BUTTON_LEFT || down == mouseDown_) return;
             mouseDown_ = down;
             const Vec2 point = ToScreen(event.button.x, event.button.y);
-            return down ? Input::PostFingerDown(mouseSource, point)
+            return down ? Input::PostFingerDown(mouseSource, point, shownFrame)
                         : Input::PostFingerUp(mouseSource, point);
         }
         case SDL_KEYDOWN:
@@ -205,6 +212,10 @@ void Window::Draw() {
     if (Application::isPaused()) return;
     Graphics::DrawToWindow();
     SDL_GL_SwapWindow(window_);
+    // What has come by now came before the picture was on the screen.
+    SDL_PumpEvents();
+    eventsBeforePicture_ =
+        std::max(0, SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT));
     Guarded([&] { ShowIcon(); });
 }
 

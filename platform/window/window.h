@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -31,7 +32,8 @@ public:
 
 private:
     void Close();
-    void Handle(const SDL_Event& event);
+    /// `shownFrame`: the latest frame whose picture may have been on the screen as it came.
+    void Handle(const SDL_Event& event, std::int64_t shownFrame);
     void HandleWindowEvent(int kind);
     void Measure();
     void ShowIcon();
@@ -42,5 +44,7 @@ private:
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     bool mouseDown_ = false;
+    /// How many of the events waiting came while the latest picture was being made.
+    int eventsBeforePicture_ = 0;
     std::chrono::steady_clock::time_point frameDue_;
 };

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "app/app.h"
+#include "platform/core/time.h"
 #include "platform/scene/scenes.h"
 #include "tests/harness/test_scene.h"
 
@@ -130,6 +131,11 @@ void Harness::Drag(const Target& from, const Target& to, double seconds) {
 
 void Harness::FingerDown(const Target& target, int finger) {
     Input::PostFingerDown(finger, fingers_[finger] = target.ReachablePoint());
+}
+
+void Harness::FingerDownOnThePictureBefore(const Target& target, int finger) {
+    Input::PostFingerDown(finger, fingers_[finger] = target.ReachablePoint(),
+                          Time::frameCount() - 1);
 }
 
 void Harness::FingerMove(const Target& target, int finger) {

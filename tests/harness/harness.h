@@ -64,9 +64,13 @@ public:
 
     void Tap(const Target& target);
     void Drag(const Target& from, const Target& to, double seconds = 0.5);
-    /// These three only post the change: the next frame sees it, so several fingers can act at
+    /// These only post the change: the next frame sees it, so several fingers can act at
     /// once.
     void FingerDown(const Target& target, int finger = 0);
+    /// As one that came down while the frame that ran last was being made, and so on the picture
+    /// before it, which the screen still showed: in a window a frame is on its way to the screen
+    /// for as long as it takes.
+    void FingerDownOnThePictureBefore(const Target& target, int finger = 0);
     void FingerMove(const Target& target, int finger = 0);
     void FingerUp(int finger = 0);
 

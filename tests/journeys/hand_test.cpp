@@ -298,26 +298,29 @@ TEST_F(HandTest, APressWhereTheVerozeroJustWasOrOnItsEdgeTakesItWhileTheViewGlid
 // A finger that takes the Verozero again ends the view's glide after it: taken while the view
 // still glides after a throw, in the first frame after one, or as the view comes back to the start,
 // lifted and held still short of the band along the edge, the world stays where the child sees it,
-// with a second finger down beside it too. So does a flier dragged down onto a word.
+// with a second finger down beside it too. On a slow machine the finger comes down while a long
+// frame is being made, on the picture before it: the world stays as that picture showed it. So does
+// a flier dragged down onto a word.
 TEST_F(HandTest, AVerozeroTakenAgainAsTheViewGlidesAfterItHoldsTheView) {
     const Rect outOfTheBand = Rect::FromCorner(Screen::size() * 0.1f, Screen::size() * 0.8f);
     // How far the world slides on the screen while the finger moves as told, frame by frame.
-    const auto slidUnder = [&](Vec2 finger, int frames, const std::function<Vec2(Vec2)>& move) {
+    const auto slidUnder = [&](Vec2 finger, int frames, const std::function<Vec2(Vec2)>& move,
+                               double seconds = frameSeconds) {
         const Vec2 landmark = Camera::main()->ScreenToPlane(Screen::size() / 2.f);
         float slid = 0;
         for (int frame = 0; frame < frames; ++frame) {
             finger = move(finger);
             EXPECT_TRUE(outOfTheBand.Contains(finger)) << finger.x << ", " << finger.y;
             FingerMove(Target::AtScreenPoint(finger));
-            RunFrames();
+            RunFrames(1, seconds);
             const Vec2 now = Target::AtWorldPoint(landmark).ScreenPoint();
             slid = std::max(slid, glm::distance(now, Screen::size() / 2.f));
         }
         return slid;
     };
-    const auto viewPace = [&] {
+    const auto viewPace = [&](double seconds) {
         const Vec2 landmark = Camera::main()->ScreenToPlane(Screen::size() / 2.f);
-        RunFrames();
+        RunFrames(1, seconds);
         return glm::distance(Target::AtWorldPoint(landmark).ScreenPoint(), Screen::size() / 2.f);
     };
     for (const char* level : {"Over the Hill", "Tumbledown"}) {
@@ -326,51 +329,6 @@ TEST_F(HandTest, AVerozeroTakenAgainAsTheViewGlidesAfterItHoldsTheView) {
         RunFor(3);  // It comes out of the pipe.
         const auto verozero = Current();
         const auto pawn = verozero->dragablePawn;
-        // Up and to one side, fast, and let go on the way.
-        const auto throwIt = [&](float across) {
-            Vec2 at = Drawn(verozero);
-            FingerDown(Target::AtScreenPoint(at));
-            RunFrames();
-            for (int frame = 0; frame < 6; ++frame) {
-                at += Vec2(across, 25);
-                FingerMove(Target::AtScreenPoint(at));
-                RunFrames();
-            }
-            FingerUp();
-        };
-        const struct {
-            const char* name;
-            std::function<void()> before;
-            bool glides;
-        } cases[] = {
-            {"during the glide", [&] { throwIt(40), RunFrames(4); }, true},
-            {"in the throw's first frame", [&] { throwIt(-40), RunFrames(); }, false},
-            {"back at the start",
-             [&] {
-                 VerozeroPool::instance->TeleportVerozeroToStart(verozero);
-                 ASSERT_TRUE(RunUntil([&] { return !pawn->frozen; }, 5));
-             },
-             false},
-        };
-        for (const auto& [name, before, glides] : cases) {
-            SCOPED_TRACE(name);
-            before();
-            const Vec2 at = Drawn(verozero);
-            if (glides) EXPECT_GT(viewPace(), 1) << "no glide";
-            FingerDown(Target::AtScreenPoint(at));
-            RunFrames();
-            ASSERT_TRUE(pawn->IsBeingDragged());
-            int step = 0;
-            const auto lifted = [&](Vec2 finger) { return finger + Vec2(0, step++ < 9 ? 10 : 0); };
-            EXPECT_LT(slidUnder(at, 60, lifted), 1) << "under a finger lifted 90 px";
-            FingerDown(Target::AtScreenPoint(Drawn(verozero) - Vec2(0, 100)), 1);
-            EXPECT_LT(slidUnder(at + Vec2(0, 90), 20, std::identity()), 1)
-                << "with a second finger";
-            FingerUp(1);
-            FingerUp();
-            RunFor(3);
-        }
-
         // A flier carried up over a word and down onto it eats it.
         pawn->canFly = true;
         const Ref<Word> word = LeftmostShown([&](const Word& each, Vec2 shown) {
@@ -390,6 +348,77 @@ TEST_F(HandTest, AVerozeroTakenAgainAsTheViewGlidesAfterItHoldsTheView) {
             << "carried down";
         EXPECT_FALSE(word->sceneObject()->activeInHierarchy()) << word->text << " was not eaten";
         FingerUp();
+        pawn->canFly = false;
+        RunFor(3);
+
+        // Up and to one side, fast, and let go on the way.
+        const auto throwIt = [&](float across) {
+            Vec2 at = Drawn(verozero);
+            FingerDown(Target::AtScreenPoint(at));
+            RunFrames();
+            for (int frame = 0; frame < 6; ++frame) {
+                at += Vec2(across, 25);
+                FingerMove(Target::AtScreenPoint(at));
+                RunFrames();
+            }
+            FingerUp();
+        };
+        const struct {
+            const char* name;
+            std::function<void()> before;
+            bool glides;
+            /// How long each frame takes from the take on.
+            double seconds = frameSeconds;
+            bool onThePictureBefore = false;
+        } cases[] = {
+            {"during the glide", [&] { throwIt(40), RunFrames(4); }, true},
+            {"in the throw's first frame", [&] { throwIt(-40), RunFrames(); }, false},
+            {"back at the start",
+             [&] {
+                 VerozeroPool::instance->TeleportVerozeroToStart(verozero);
+                 ASSERT_TRUE(RunUntil([&] { return !pawn->frozen; }, 5));
+             },
+             false},
+            {"during the glide, on the picture before a long frame",
+             [&] {
+                 VerozeroPool::instance->TeleportVerozeroToStart(verozero);
+                 ASSERT_TRUE(RunUntil([&] { return !pawn->frozen; }, 5));
+                 throwIt(0), RunFrames(2, 0.1);
+             },
+             true, 0.25, true},
+        };
+        for (const auto& [name, before, glides, seconds, onThePictureBefore] : cases) {
+            SCOPED_TRACE(name);
+            before();
+            const Vec2 at = Drawn(verozero);
+            const Vec2 landedOn = Camera::main()->ScreenToPlane(Screen::size() / 2.f);
+            // The frame that is being made as the child aims.
+            if (glides) EXPECT_GT(viewPace(seconds), 1) << "no glide";
+            if (onThePictureBefore) {
+                FingerDownOnThePictureBefore(Target::AtScreenPoint(at));
+            } else {
+                FingerDown(Target::AtScreenPoint(at));
+            }
+            RunFrames(1, seconds);
+            ASSERT_TRUE(pawn->IsBeingDragged());
+            if (onThePictureBefore) {
+                EXPECT_LT(glm::distance(Target::AtWorldPoint(landedOn).ScreenPoint(),
+                                        Screen::size() / 2.f),
+                          1)
+                    << "since the picture that it came down on";
+            }
+            int step = 0;
+            const auto lifted = [&](Vec2 finger) { return finger + Vec2(0, step++ < 9 ? 10 : 0); };
+            // A second, and at least the lift.
+            const int frames = std::max(12, Math::RoundToInt(1 / seconds));
+            EXPECT_LT(slidUnder(at, frames, lifted, seconds), 1) << "under a finger lifted 90 px";
+            FingerDown(Target::AtScreenPoint(Drawn(verozero) - Vec2(0, 100)), 1);
+            EXPECT_LT(slidUnder(at + Vec2(0, 90), 20, std::identity()), 1)
+                << "with a second finger";
+            FingerUp(1);
+            FingerUp();
+            RunFor(3);
+        }
     }
 }
 

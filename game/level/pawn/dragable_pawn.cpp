@@ -120,9 +120,13 @@ void DragablePawn::On_TouchStart(const Touch& touch) {
     if (touch.pickedObject != touchCollider->sceneObject()) return;
     if (!CanBePicked() || !WorldTouches::Enabled()) return;
     finger_ = touch.fingerIndex;
-    // The view then stays still while the finger moves, and the world point under it with it.
-    if (const auto camera = CameraController::current())
+    // The view then stays still while the finger moves, and the world point under it with it: the
+    // one that the screen showed under it as it came down, even if a frame that was being made
+    // then has carried the view on since.
+    if (const auto camera = CameraController::current()) {
+        camera->ShowAsIn(touch.shownFrame);
         camera->Hold(sceneObject(), touch.worldPosition());
+    }
     targetPosition_ = touch.worldPosition();
     deltaMovement_ = {sceneObject()->position2D()};
     if (VerozeroPool::instance) VerozeroPool::instance->PickVerozero(verozero_, false, false);
