@@ -607,10 +607,11 @@ Batcher::Units Batcher::LayOutUnits() {
     // Where each texture of the batch goes.
     std::vector<std::size_t> unitOf(textures_.size());
     Units units(unitCount);
-    if (distinct.size() <= 2) {
+    const auto count = [&](const TextureKind& kind) { return std::ranges::count(kinds, kind); };
+    if (distinct.size() == 1 ||
+        (distinct.size() == 2 && std::min(count(distinct[0]), count(distinct[1])) == 1)) {
         // The kind with more textures, or else the first, lies on every unit but the last, which
         // holds the texture of the other kind, if there is one.
-        const auto count = [&](const TextureKind& kind) { return std::ranges::count(kinds, kind); };
         const TextureKind& many = distinct.size() == 2 && count(distinct[1]) > count(distinct[0])
                                       ? distinct[1]
                                       : distinct[0];
@@ -618,7 +619,8 @@ Batcher::Units Batcher::LayOutUnits() {
         for (std::size_t each = 0; each < textures_.size(); ++each)
             unitOf[each] = kinds[each] == many ? next++ : unitCount - 1;
     } else {
-        // Made by art whose kind changed as it was sent: in the order of their kinds.
+        // Made of art whose kind changed as it was sent, which the batch did not foresee: in the
+        // order of their kinds.
         std::vector<std::size_t> order(textures_.size());
         std::iota(order.begin(), order.end(), 0);
         std::ranges::stable_sort(order, {}, [&](std::size_t each) { return kinds[each]; });
