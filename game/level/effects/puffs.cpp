@@ -16,6 +16,8 @@ namespace {
 
 constexpr float swallowSeconds = 0.34f;
 constexpr Vec2 mouthOffset{0, -0.3f};
+/// The widths of the sparks round a letter being swallowed.
+constexpr float smallestSpark = 0.3f, largestSpark = 0.55f;
 
 ParticleSettings Burst(const Sprite& sprite, int count, std::vector<Color> colors) {
     return {.sprite = sprite,
@@ -58,7 +60,7 @@ void ShowLetterBeingSwallowed(const WorldText& letter, const Ref<Verozero>& eate
     sparks->SetPosition(start);
     auto settings = Burst("level/effects/star", 10, {color, Theme::sunny, Color::white});
     settings.speed = {5, 10};
-    settings.size = {0.3f, 0.55f};
+    settings.size = {smallestSpark, largestSpark};
     AddBurst(sparks, settings, 1);
 
     const auto morsel = SceneObject::Create("Morsel");
@@ -95,5 +97,5 @@ void KeepBurstsReady(SceneObject& object) {
     // At the largest that their particles grow to.
     const auto art = object.Add<UnseenArt>();
     art->Keep("level/effects/puff", Burst("level/effects/puff", 1, {}).size.max);
-    art->Keep("level/effects/star", 0.55f);
+    art->Keep("level/effects/star", largestSpark);
 }
