@@ -2,6 +2,7 @@
 
 #include "family/profiles/sync/cloud_storage_synchronizer.h"
 #include "family/profiles/system/profile_auto_state_transferor.h"
+#include "family/profiles/system/profile_manager_storer.h"
 #include "family/profiles/system/profile_sync_triggers.h"
 #include "family/profiles/system/profile_system_installer.h"
 #include "family/shell/navigation/family_scenes.h"
@@ -10,6 +11,7 @@
 #include "game/save/profile.h"
 #include "game/save/save_manager.h"
 #include "game/save/save_notices.h"
+#include "platform/core/log.h"
 #include "platform/storage/files.h"
 
 namespace {
@@ -27,22 +29,26 @@ std::vector<std::string> OnApplicationResumedBlacklist() {
     return scenes;
 }
 
-/// Tumo's saves are synchronized when the map has settled, on a return to the foreground, and
-/// again after a fault. A family whose list of children is lost finds them again by their saves.
-class TumoProfileSystemInstaller final : public ProfileSystemInstaller {
-    Zevrin::Profiles::StateManagerFactory ResolveProfileStateManagerFactory() override {
-        return TumoProfileStateManager::Factory(ResolveProfileSessionManager());
+/// The children whose saves are on the device, by which a family's list finds those that it has
+/// lost.
+class TumoSavedChildren final : public ISavedChildren {
+public:
+    std::vector<std::string> Ids() override {
+        std::vector<std::string> ids;
+        try {
+            ids = SaveManager::FileIdsOnDisk();
+        } catch (const FileError& error) {
+            Log::Error(error.what());
+        }
+        std::erase_if(ids, IsNobodys);
+        return ids;
     }
 
-    Zevrin::Profiles::ProfileManagerState RecoverLostChildren() override {
+    Zevrin::Profiles::ProfileManagerState ListAgain(const std::vector<std::string>& ids) override {
         Zevrin::Profiles::ProfileManagerState found;
         DateTime latest;
         for (const auto& [id, save] : SaveManager::profilesOnDisk()) {
-            // What is played before any child has been made is nobody's yet.
-            if (id == Zevrin::Profiles::Profile::DefaultId ||
-                id == ZevrinFamily::Runtime::Profiles::ProfileAutoStateTransferor::defaultUserId) {
-                continue;
-            }
+            if (std::ranges::find(ids, id) == ids.end()) continue;
             found.profiles.push_back(std::make_shared<Zevrin::Profiles::Profile>(id, save.name));
             // Saving follows play, so the newest save is of the child who played last.
             if (const DateTime saved = LastSaved(id); found.current.empty() || saved > latest) {
@@ -52,6 +58,13 @@ class TumoProfileSystemInstaller final : public ProfileSystemInstaller {
         }
         if (!found.profiles.empty()) SaveNotices::Raise(SaveNotice::ChildrenListedAgain);
         return found;
+    }
+
+private:
+    /// What is played before any child has been made.
+    static bool IsNobodys(std::string_view id) {
+        return id == Zevrin::Profiles::Profile::DefaultId ||
+               id == ZevrinFamily::Runtime::Profiles::ProfileAutoStateTransferor::defaultUserId;
     }
 
     /// When the file or its last good copy was last written; the earliest time if neither can tell.
@@ -64,6 +77,18 @@ class TumoProfileSystemInstaller final : public ProfileSystemInstaller {
             }
         }
         return latest;
+    }
+};
+
+/// Tumo's saves are synchronized when the map has settled, on a return to the foreground, and
+/// again after a fault. A family's list that has lost children finds them again by their saves.
+class TumoProfileSystemInstaller final : public ProfileSystemInstaller {
+    Zevrin::Profiles::StateManagerFactory ResolveProfileStateManagerFactory() override {
+        return TumoProfileStateManager::Factory(ResolveProfileSessionManager());
+    }
+
+    std::shared_ptr<ISavedChildren> ResolveSavedChildren() override {
+        return std::make_shared<TumoSavedChildren>();
     }
 
     Triggers ResolveProfileStateSynchronizerTriggers() override {

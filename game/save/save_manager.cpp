@@ -443,6 +443,10 @@ bool SaveManager::ProfilesExist() {
     }
 }
 
+std::vector<std::string> SaveManager::FileIdsOnDisk() {
+    return v3::FileIdsOnDisk();
+}
+
 bool SaveManager::ProfileExists(std::string_view fileId) {
     try {
         return ParseFile(fileId) != nullptr;

@@ -51,6 +51,9 @@ public:
     static void ReloadProfilesOnDisk();
     /// True, with an error in the log, if the folder cannot be listed.
     static bool ProfilesExist();
+    /// The ids of the saves in the folder, told from the names of their files without reading
+    /// them, a last good copy alone included. Throws FileError if the folder cannot be listed.
+    static std::vector<std::string> FileIdsOnDisk();
     static bool ProfileExists(std::string_view fileId);
 
     /// Null if there is none. Throws FileError if it cannot be read. All reading puts the stored

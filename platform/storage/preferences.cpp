@@ -4,6 +4,7 @@
 #include <future>
 #include <map>
 #include <optional>
+#include <set>
 #include <variant>
 #include <vector>
 
@@ -14,6 +15,8 @@
 #include "platform/storage/files.h"
 #include "platform/storage/folders.h"
 #include "platform/storage/json.h"
+#include "platform/text/strings.h"
+#include "platform/text/unicode.h"
 
 namespace {
 
@@ -175,6 +178,24 @@ private:
         changed_ = changed_ || rewrite;
     }
 
+    /// Each key is given once, as this store writes them: the parser would let the last value of a
+    /// key given twice hide the others.
+    static Values ReadValues(std::string_view bytes) {
+        Values values = ReadJson<Values>(bytes);
+        std::set<std::string, std::less<>> keys;
+        const auto once = [&](int depth, Json::parse_event_t event, const Json& key) {
+            if (depth == 1 && event == Json::parse_event_t::key &&
+                !keys.insert(key.get<std::string>()).second) {
+                throw FormatError(
+                    Strings::Printable(key.get<std::string>(), Strings::longestQuote) +
+                    " is given twice");
+            }
+            return true;
+        };
+        static_cast<void>(Json::parse(Unicode::FromBytes(bytes), once));
+        return values;
+    }
+
     /// Leaves `values` as they were unless it can read them all.
     Outcome Load(const Files::Path& file, Values& values) {
         // Whatever else is in its place, such as a pipe, a link to one, or a folder, holds none.
@@ -187,7 +208,7 @@ private:
             return Outcome::Unreadable;
         }
         try {
-            values = ReadJson<Values>(bytes);
+            values = ReadValues(bytes);
         } catch (const Error& error) {
             Log::Warning("The preferences in {} are damaged: {}", file.string(), error.what());
             return Outcome::Damaged;
@@ -203,7 +224,7 @@ private:
     void LoadSpareQuietly() {
         try {
             if (!Files::Exists(spare_)) return;
-            Values values = ReadJson<Values>(Files::ReadBytes(spare_));
+            Values values = ReadValues(Files::ReadBytes(spare_));
             if (values.erase(std::string(mark)) == 1) spareValues_ = std::move(values);
         } catch (const Error&) {
         }

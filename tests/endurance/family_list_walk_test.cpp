@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <functional>
 #include <iostream>
+#include <tuple>
 
 #include "game/save/save_manager.h"
 #include "platform/core/random.h"
@@ -15,9 +17,10 @@
 // A walk over the family's list of children as play stored it, the way the save walk walks a save:
 // every member of the list and of each child in it is given null or a value of another kind, or is
 // taken out; every object gains a member that this version does not know; every entry of the list
-// is given null or a value of another kind, or is listed twice; and the list gains an entry of a
-// later shape. Each is put in the preferences, in their spare, or in both, and the family starts
-// the game. The whole walk is long, and is in the label `walk`; the endurance tests take a sample.
+// is given null or a value of another kind, or is listed twice or taken out; the list is emptied,
+// and a new family's takes its place; and the list gains an entry of a later shape. Each is put in
+// the preferences, in their spare, or in both, and the family starts the game. The whole walk is
+// long, and is in the label `walk`; the endurance tests take a sample.
 
 namespace {
 
@@ -36,7 +39,9 @@ void AddTurns(const Json& value, const std::string& path, std::vector<Turn>& tur
         turns.push_back({path, std::move(change),
                          [at = Json::json_pointer(path), to](Json& list) { list[at] = to; }});
     };
-    if (!path.empty()) {
+    if (path.empty()) {
+        set("a new family's", {{"profiles", Json::array()}, {"current", ""}, {"capacity", 0}});
+    } else {
         set("null", nullptr);
         set("of another kind", AnotherKind(value));
     }
@@ -52,11 +57,15 @@ void AddTurns(const Json& value, const std::string& path, std::vector<Turn>& tur
             AddTurns(member, below, turns);
         }
     } else if (value.is_array() && !value.empty()) {
+        set("emptied", Json::array());
         for (std::size_t i = 0; i < value.size(); i++) {
             const std::string below = path + '/' + std::to_string(i);
             turns.push_back({below, "repeated", [at = Json::json_pointer(path), i](Json& list) {
                                  Json& entries = list[at];
                                  entries.insert(entries.begin() + i + 1, entries[i]);
+                             }});
+            turns.push_back({below, "taken out", [at = Json::json_pointer(path), i](Json& list) {
+                                 list[at].erase(i);
                              }});
             AddTurns(value[i], below, turns);
         }
@@ -80,6 +89,18 @@ constexpr int sampleTurnsEach = 4;
 struct Case {
     const Turn* turn;
     Where where;
+
+    /// A list that names fewer children than have saves here was once taken as it was, and written
+    /// over a spare that named them all.
+    bool IsOnceHarmful() const {
+        constexpr std::tuple<std::string_view, std::string_view, Where> onceHarmful[]{
+            {"", "a new family's", Where::Preferences},
+            {"/profiles/2", "taken out", Where::Both},
+        };
+        return std::ranges::find(onceHarmful, std::tuple{std::string_view(turn->path),
+                                                         std::string_view(turn->change), where}) !=
+               std::end(onceHarmful);
+    }
 
     std::string Describe() const {
         constexpr const char* places[]{"in the preferences", "in their spare", "in both"};
@@ -134,7 +155,10 @@ protected:
         int cases = wholeWalkCases;
         if (GetParam().sample) {
             RandomGenerator(53).Shuffle(chosen);
-            chosen.resize(sampleCases * sampleTurnsEach);
+            // Those that once did harm, and then a draw of the others.
+            const auto harmful = std::ranges::stable_partition(
+                chosen, [&](std::size_t i) { return all[i].IsOnceHarmful(); });
+            chosen.resize(harmful.begin() - chosen.begin() + sampleCases * sampleTurnsEach);
             cases = sampleCases;
         }
         std::vector<Case> mine;
@@ -204,7 +228,12 @@ TEST_P(FamilyListWalk, EveryPartOfTheListIsReadByItsKindAndEachChildStaysListedO
     int held = 0;
     for (const Case& walked : mine) {
         const int failuresBefore = FailuresSoFar();
-        Walk(walked, sound);
+        // A case that cannot reach the map fails alone, and the walk goes on.
+        try {
+            Walk(walked, sound);
+        } catch (const Error& error) {
+            ADD_FAILURE() << walked.Describe() << ": " << error.what();
+        }
         held += FailuresSoFar() == failuresBefore;
         if (HasFatalFailure()) break;
     }

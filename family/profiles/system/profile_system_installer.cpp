@@ -47,9 +47,9 @@ void ProfileSystemInstaller::Install(Context context) {
     context_ = std::move(context);
     ZevrinFamilyManager& manager = *context_.manager;
     // The stored list comes first, since the stand-in for the service begins with it.
-    const auto storer = std::make_shared<ProfileManagerStorer>(
-        profileManagerStorageKey, ResolveProfileManager(), context_.storage,
-        [self = Shared(this)] { return self->RecoverLostChildren(); });
+    const auto storer =
+        std::make_shared<ProfileManagerStorer>(profileManagerStorageKey, ResolveProfileManager(),
+                                               context_.storage, ResolveSavedChildren());
     storer->Initialize();
     manager.Disposables.emplace_back([storer] { storer->Dispose(); });
 

@@ -20,6 +20,8 @@ struct BackendSettings;
 
 namespace ZevrinFamily::Profiles {
 
+class ISavedChildren;
+
 /// Builds the whole system of child profiles, once in a run, and hands it to the family manager.
 /// The game derives from it to say how a child's save is reached and when it is synchronized.
 class ProfileSystemInstaller : public DataAsset {
@@ -56,10 +58,9 @@ public:
 
 protected:
     virtual Zevrin::Profiles::StateManagerFactory ResolveProfileStateManagerFactory() = 0;
-    /// The list of children has been lost: those whose progress is on this device, to be listed
-    /// again with what it knows of them, and the one who played last as the current. The app
-    /// tells the parent.
-    virtual Zevrin::Profiles::ProfileManagerState RecoverLostChildren() { return {}; }
+    /// The children whose progress is on this device, by whom the stored list finds those that it
+    /// has lost. None is known without it.
+    virtual std::shared_ptr<ISavedChildren> ResolveSavedChildren() { return nullptr; }
 
     // Each is asked anew for every child, since a trigger serves one synchronizer.
     virtual Zevrin::Sync::Triggers ResolveProfileSynchronizerTriggers() { return {}; }

@@ -1,9 +1,12 @@
 #include "family/profiles/system/profile_manager_storer.h"
 #include "platform/storage/json.h"
+#include "platform/text/strings.h"
 #include "services/persistence/memory_data_storage.h"
 #include "tests/harness/app_test.h"
 
+using Zevrin::Profiles::Profile;
 using Zevrin::Profiles::ProfileManager;
+using Zevrin::Profiles::ProfileManagerState;
 using ZevrinFamily::Profiles::ProfileManagerStorer;
 
 namespace {
@@ -17,15 +20,45 @@ std::string ListWith(const std::string& entries) {
 
 const std::string ada = R"({"id":"7","nickname":"Ada","data":[]})";
 const std::string bo = R"({"id":"8","nickname":"Bo","data":[]})";
+const std::string cy = R"({"id":"9","nickname":"Cy","data":[]})";
+
+std::string List(const std::string& entries, const std::string& current) {
+    return R"({"profiles":[)" + entries + R"(],"current":")" + current + R"(","capacity":0})";
+}
+
+/// As a new family stores it.
+const std::string newFamilys = List("", "");
+const std::string threeChildren = List(ada + "," + bo + "," + cy, "9");
+
+/// Ada, Bo and Cy have saves on the device. Those listed again by their saves are named for them,
+/// and the last of them played last.
+class SavedChildren final : public ZevrinFamily::Profiles::ISavedChildren {
+public:
+    std::vector<std::string> listedAgain;
+
+    std::vector<std::string> Ids() override { return {"7", "8", "9"}; }
+    ProfileManagerState ListAgain(const std::vector<std::string>& ids) override {
+        ProfileManagerState found;
+        for (const std::string& id : ids) {
+            found.profiles.push_back(std::make_shared<Profile>(id, "saved " + id));
+            listedAgain.push_back(id);
+        }
+        found.current = ids.back();
+        return found;
+    }
+};
 
 /// A store whose spare copy holds another text.
 class StoreWithSpare final : public ORVO::Persistence::IDataStorage {
 public:
     ORVO::Persistence::MemoryDataStorage values;
     std::optional<std::string> spare;
+    /// Each text set, in order.
+    std::vector<std::string> written;
 
     void SetString(const std::string& k, const std::string& value) override {
         values.SetString(k, value);
+        written.push_back(value);
     }
     std::string GetString(const std::string& k, const std::string& fallback) const override {
         return values.GetString(k, fallback);
@@ -94,6 +127,65 @@ TEST_F(StoredList, WhatALaterVersionAddedIsKeptButNeverTakenForAChild) {
     EXPECT_THAT(cleared, testing::Not(testing::HasSubstr("laterShape")));
     EXPECT_THAT(cleared, testing::Not(testing::HasSubstr("mode")));
     storer->Dispose();
+}
+
+struct LostChildren {
+    const char* what;
+    std::optional<std::string> stored;
+    std::optional<std::string> spare;
+    /// The nicknames listed, in order, and the current child's id.
+    std::string listed;
+    std::string current;
+    /// The ids of those listed again by their saves.
+    std::string listedAgain;
+};
+
+TEST_F(StoredList, AChildWithASaveWhomTheListLacksIsTakenFromTheSpareOrElseListedAgain) {
+    const LostChildren cases[]{
+        {"a new family's list, with the spare naming all", newFamilys, threeChildren, "Ada, Bo, Cy",
+         "9", ""},
+        {"a new family's list in both", newFamilys, newFamilys, "saved 7, saved 8, saved 9", "9",
+         "7, 8, 9"},
+        {"none in either", std::nullopt, std::nullopt, "saved 7, saved 8, saved 9", "9", "7, 8, 9"},
+        {"one lacking Ada, whom the spare names, in her place", List(bo + "," + cy, "9"),
+         threeChildren, "Ada, Bo, Cy", "9", ""},
+        {"both lacking Bo", List(ada + "," + cy, "9"), List(ada + "," + cy, "9"),
+         "Ada, Cy, saved 8", "9", "8"},
+        {"one lacking Bo and the spare Cy", List(ada + "," + cy, "8"), List(ada + "," + bo, "9"),
+         "Ada, Bo, Cy", "8", ""},
+        {"both lacking the current child", List(ada + "," + bo, "9"), List(ada + "," + bo, "8"),
+         "Ada, Bo, saved 9", "9", "9"},
+        {"a damaged one, whose spare lacks Cy", "?", List(ada + "," + bo, "8"), "Ada, Bo, saved 9",
+         "8", "9"},
+        {"one that lacks nobody and has no current child, as it is",
+         List(ada + "," + bo + "," + cy, ""), newFamilys, "Ada, Bo, Cy", "", ""},
+    };
+    for (const LostChildren& lost : cases) {
+        SCOPED_TRACE(lost.what);
+        const auto store = std::make_shared<StoreWithSpare>();
+        if (lost.stored) store->values.SetString(key, *lost.stored);
+        store->spare = lost.spare;
+        const auto saves = std::make_shared<SavedChildren>();
+        const auto manager = std::make_shared<ProfileManager>(4);
+        const auto storer = std::make_shared<ProfileManagerStorer>(key, manager, store, saves);
+
+        storer->Initialize();
+        std::vector<std::string> listed;
+        for (const auto& child : manager->profiles()) listed.push_back(child->nickname);
+        EXPECT_EQ(Strings::Join(listed, ", "), lost.listed);
+        EXPECT_EQ(manager->GetState().current, lost.current);
+        EXPECT_EQ(Strings::Join(saves->listedAgain, ", "), lost.listedAgain);
+        // What the store holds, and so writes over its spare, names every child who has a save.
+        store->written.push_back(store->GetString(key, ""));
+        for (const std::string& text : store->written) {
+            std::vector<std::string> ids;
+            for (const auto& child : ReadJson<ProfileManagerState>(text).profiles)
+                ids.push_back(child->id());
+            EXPECT_THAT(ids, testing::UnorderedElementsAre("7", "8", "9")) << text;
+        }
+        storer->Dispose();
+    }
+    ExpectError("cannot be read");
 }
 
 }  // namespace

@@ -80,10 +80,12 @@ TEST_F(PreferencesTest, SurviveADamagedFile) {
     QuitApp();
     const std::string sound = Files::ReadText(spare);
     // An object that is not the game's, such as another program or a later version may leave, is
-    // refused as damage is, and the spare is not written over with it.
+    // refused as damage is, and the spare is not written over with it; so is a key given twice,
+    // whose last value would hide the first.
     const std::string unmarked = R"({"asd": "sdf"})";
-    for (auto damage :
-         {"", "{\"Profiles\": \"Å", "[1]", "{\"Profiles\": {}}", unmarked.c_str(), "missing"}) {
+    const std::string repeated = R"({"Preferences.format": 1, "Profiles": "Åse", "Profiles": ""})";
+    for (auto damage : {"", "{\"Profiles\": \"Å", "[1]", "{\"Profiles\": {}}", unmarked.c_str(),
+                        repeated.c_str(), "missing"}) {
         QuitApp();
         if (damage == std::string_view("missing")) {
             Files::Delete(file);
