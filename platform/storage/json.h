@@ -37,7 +37,9 @@
 // `f.OrNull` that older versions wrote it; a member that the object lacks is refused as well, but
 // where the record declares with `f.OrAbsent` that older versions did not write it; and every
 // record must keep what it does not know. One without a `later` is a mistake of the program's,
-// which the first strict reading of it throws as an InvalidOperationError.
+// which the first strict reading of it throws as an InvalidOperationError, and so is a plain
+// std::array: an array of a fixed length there is a StoredArray, which refuses to be shorter and
+// keeps the items of a longer one.
 
 /// Takes a record's members one by one, to write them or to read them.
 class JsonFields {
