@@ -28,7 +28,10 @@ Settings Settings::Read(const std::filesystem::path& file) {
     // The path is quoted as a key or a value is, and so is cut if it is long.
     try {
         return ReadJson<Settings>(Files::ReadBytes(file, maximumBytes),
-                                  {.rejectUnknown = true, .rejectNull = true});
+                                  {.rejectUnknown = true,
+                                   .rejectNull = true,
+                                   .rejectRepeatedKeys = true,
+                                   .rejectMalformedText = true});
     } catch (const FileError& error) {
         throw ArgumentError(error.OneLine());
     } catch (const FormatError& error) {

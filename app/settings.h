@@ -15,8 +15,8 @@
 /// Describe; App hands it to the feature that needs it.
 struct Settings {
     /// Throws ArgumentError, with one line for the user, if the file cannot be read, is malformed,
-    /// or has an unknown key or a value of the wrong type, null included where it is no value of
-    /// the member's type.
+    /// or has an unknown key, a key given twice, bytes that are not UTF-8 or a value of the wrong
+    /// type, null included where it is no value of the member's type.
     static Settings Read(const std::filesystem::path& file);
 
     /// From "settings.json" in the user's config folder, if it is there.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <set>
 
 #include <fmt/format.h>
 
@@ -35,6 +37,49 @@ std::string Explain(std::string_view message) {
     return Strings::Replace(message.substr(0, message.find("; last read")), "parse error at ", "");
 }
 
+/// Follows the parser through the document, to refuse a key that an object gives twice.
+class RepeatedKeys {
+public:
+    bool operator()(int /*depth*/, Json::parse_event_t event, const Json& parsed) {
+        using enum Json::parse_event_t;
+        if (event == object_start || event == array_start || event == value) {
+            if (!open_.empty() && open_.back().isList) open_.back().index++;
+        }
+        if (event == object_start || event == array_start) open_.push_back({event == array_start});
+        if (event == object_end || event == array_end) open_.pop_back();
+        if (event == key) {
+            Open& object = open_.back();
+            object.key = parsed.get<std::string>();
+            if (!object.keys.insert(object.key).second) throw FormatError(Path() + ": given twice");
+        }
+        return true;
+    }
+
+private:
+    struct Open {
+        bool isList;
+        int index = -1;
+        std::string key{};
+        std::set<std::string> keys{};
+    };
+
+    /// As JsonReader says where a value lies.
+    std::string Path() const {
+        std::string path;
+        for (const Open& open : open_) {
+            if (open.isList) {
+                path += fmt::format("[{}]", open.index);
+            } else {
+                if (!path.empty()) path += '.';
+                path += Strings::Printable(open.key, Strings::longestQuote);
+            }
+        }
+        return path;
+    }
+
+    std::vector<Open> open_;
+};
+
 std::string Plain(const Json& value) {
     if (!value.is_number_float() || !std::isfinite(value.get<double>())) {
         return value.dump(-1, ' ', false, Json::error_handler_t::replace);
@@ -65,14 +110,20 @@ void Print(const Json& value, bool indented, int depth, std::string& text) {
 
 }  // namespace
 
-Json ParseJson(std::string_view text) {
-    const std::string valid = Unicode::FromBytes(text);
+Json ParseJson(std::string_view text, const JsonOptions& options) {
+    // The library refuses malformed UTF-8 in a text, and so says where it is.
+    if (options.rejectMalformedText && Unicode::First(text) == U'\uFEFF') Unicode::TakeFirst(text);
+    const std::string valid =
+        options.rejectMalformedText ? std::string(text) : Unicode::FromBytes(text);
     if (Strings::IsBlank(valid)) return nullptr;
     // The library would take a zero byte for the end, and overlook the damage after it.
     if (valid.find('\0') != valid.npos) throw FormatError("the text holds a zero byte");
     CheckDepth(valid);
     try {
-        return Json::parse(valid);
+        if (!options.rejectRepeatedKeys) return Json::parse(valid);
+        // The library keeps the last value of a key, and the callback sees each as it comes.
+        RepeatedKeys keys;
+        return Json::parse(valid, std::ref(keys));
     } catch (const Json::exception& error) {
         throw FormatError(Explain(error.what()));
     }

@@ -37,7 +37,9 @@
 // `f.OrNull` that older versions wrote it; a member that the object lacks is refused as well, but
 // where the record declares with `f.OrAbsent` that older versions did not write it; and every
 // record must keep what it does not know. One without a `later` is a mistake of the program's,
-// which the first strict reading of it throws as an InvalidOperationError.
+// which the first strict reading of it throws as an InvalidOperationError, and so is a plain
+// std::array: an array of a fixed length there is a StoredArray, which refuses to be shorter and
+// keeps the items of a longer one.
 
 /// Takes a record's members one by one, to write them or to read them.
 class JsonFields {
@@ -171,8 +173,9 @@ struct JsonForm<T> {
     }
 };
 
-/// A blank text gives null. A byte-order mark is skipped, and malformed UTF-8 reads as U+FFFD.
-Json ParseJson(std::string_view text);
+/// A blank text gives null. A byte-order mark is skipped, and malformed UTF-8 reads as U+FFFD but
+/// where the options reject it; so does a key given twice, whose last value is taken.
+Json ParseJson(std::string_view text, const JsonOptions& options = {});
 
 /// Letters beyond ASCII stay unescaped, and a float always has a point. Prefer it to Json::dump.
 std::string WriteJson(const Json& json, const JsonOptions& options = {});
@@ -199,13 +202,13 @@ T FromJson(const Json& json, const JsonOptions& options = {}) {
 
 template <class T>
 T ReadJson(std::string_view text, const JsonOptions& options = {}) {
-    return FromJson<T>(ParseJson(text), options);
+    return FromJson<T>(ParseJson(text, options), options);
 }
 
 /// Reads over a record that exists: members that the text lacks stay as they are. After a failure
 /// some may have been replaced.
 void ReadJsonInto(std::string_view text, auto& record, const JsonOptions& options = {}) {
-    const Json json = ParseJson(text);
+    const Json json = ParseJson(text, options);
     const JsonReader in(json, options);
     JsonFields fields(in);
     detail::DescribeWhole(fields, record);

@@ -26,6 +26,12 @@ struct JsonOptions {
     /// record), a text included, as a value of another kind is, instead of leaving the value as it
     /// was made. For files that people write, where null is no way to say "as shipped".
     bool rejectNull = false;
+    /// Reading text: a key that an object gives twice is an error, instead of its last value
+    /// hiding the others. For files that people write.
+    bool rejectRepeatedKeys = false;
+    /// Reading text: bytes that are not UTF-8 are an error, instead of reading as U+FFFD. For
+    /// files that people write, where they say nothing that can be kept.
+    bool rejectMalformedText = false;
     /// Reading: a file that only this program writes, such as a save, whose every value is of its
     /// kind at every depth. Null is an error wherever its type has no absent value, as any value of
     /// another kind is, but for a text, which the format writes as null when it is absent, and for

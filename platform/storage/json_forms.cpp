@@ -1,5 +1,7 @@
 #include "platform/storage/json_forms.h"
 
+#include <fmt/format.h>
+
 #include "platform/calendar/date_time.h"
 #include "platform/core/error.h"
 #include "platform/core/log.h"
@@ -45,6 +47,14 @@ void ReadKey(const JsonReader& member, int& key) {
     const auto number = Strings::ParseInt(member.name());
     if (!number) member.Fail("expected a whole number as the key");
     key = *number;
+}
+
+void ExpectItems(const JsonReader& list, std::size_t count) {
+    list.Fail(fmt::format("expected {} items, found {}", count, list.Tree().size()));
+}
+
+void RefuseArrayInStrictReading() {
+    throw InvalidOperationError("A strict reading holds arrays as StoredArrays, which keep them");
 }
 
 template <class T>
@@ -113,3 +123,19 @@ template struct CompiledJsonForm<Vec2>;
 template struct CompiledJsonForm<Vec3>;
 
 }  // namespace detail
+
+bool LaterItems::operator==(const LaterItems& other) const {
+    if (!items_ || !other.items_) return items_ == other.items_;
+    return *items_ == *other.items_;
+}
+
+void LaterItems::Keep(const std::vector<JsonReader>& items, std::size_t first) {
+    Json later = Json::array();
+    for (std::size_t i = first; i < items.size(); i++) later.push_back(items[i].Tree());
+    items_ = later.empty() ? nullptr : std::make_shared<const Json>(std::move(later));
+}
+
+void LaterItems::WriteAfter(JsonWriter list) const {
+    if (!items_) return;
+    for (const Json& item : *items_) list.NextElement().Tree(item);
+}

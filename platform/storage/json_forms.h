@@ -90,6 +90,17 @@ void ReadKey(const JsonReader& member, std::string& key);
 void ReadKey(const JsonReader& member, char32_t& key);
 void ReadKey(const JsonReader& member, int& key);
 
+/// As many of the items as the array holds; the others keep their values.
+template <class T, std::size_t count>
+void ReadItems(const std::vector<JsonReader>& items, std::array<T, count>& list) {
+    for (std::size_t i = 0; i < count && i < items.size(); i++) ReadUnlessNull(items[i], list[i]);
+}
+
+/// Throws a FormatError.
+[[noreturn]] void ExpectItems(const JsonReader& list, std::size_t count);
+/// Throws an InvalidOperationError, for the program's mistake.
+[[noreturn]] void RefuseArrayInStrictReading();
+
 template <class Map>
 struct JsonMapForm {
     using Value = typename Map::mapped_type;
@@ -182,16 +193,31 @@ struct JsonForm<std::vector<T>> {
 };
 
 /// It keeps its length, so an index stays safe: items that the list lacks keep their values, and
-/// further ones are ignored.
+/// further ones are ignored. A strict reading takes a StoredArray instead.
 template <class T, std::size_t count>
 struct JsonForm<std::array<T, count>> {
     using List = std::array<T, count>;
     static void Write(JsonWriter out, const List& list) { detail::WriteList(out, list); }
     static void Read(const JsonReader& in, List& list) {
+        if (in.options().strict) detail::RefuseArrayInStrictReading();
+        detail::ReadItems(in.Elements(), list);
+    }
+};
+
+/// As a std::array, but that a strict reading refuses one that is shorter, and that the items past
+/// its length are kept and written again.
+template <class T, std::size_t count>
+struct JsonForm<StoredArray<T, count>> {
+    using List = StoredArray<T, count>;
+    static void Write(JsonWriter out, const List& list) {
+        detail::WriteList(out, list);
+        list.later.WriteAfter(out);
+    }
+    static void Read(const JsonReader& in, List& list) {
         const auto items = in.Elements();
-        for (std::size_t i = 0; i < count && i < items.size(); i++) {
-            detail::ReadUnlessNull(items[i], list[i]);
-        }
+        if (in.options().strict && items.size() < count) detail::ExpectItems(in, count);
+        detail::ReadItems(items, list);
+        list.later.Keep(items, count);
     }
 };
 

@@ -163,8 +163,7 @@ protected:
         const auto copy = Profile::GetLastGoodCopyPath(child.id);
         ASSERT_TRUE(Files::Exists(copy));
         const Json kept = ParseJson(Files::ReadBytes(copy));
-        const Earnings earned{kept.at("game").at("starsEarned").get<int>(),
-                              kept.at("game").at("lifetimeRevenue").get<int>()};
+        const Earnings earned = Earnings::Of(kept);
         EXPECT_FALSE(earned.IsBehind(child.earned))
             << "The last good copy had " << child.earned << ", and has " << earned;
     }

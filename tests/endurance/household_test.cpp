@@ -1,13 +1,17 @@
 #include "tests/endurance/household_test.h"
 
+#include <algorithm>
 #include <ostream>
 
 #include "game/flow/content_managers.h"
 #include "game/foundation/config/build_variation.h"
 #include "game/foundation/config/globals.h"
 #include "game/foundation/scenes/scene_id.h"
+#include "game/save/records/book_data.h"
+#include "game/save/records/map_data.h"
 #include "game/save/save_manager.h"
 #include "platform/storage/files.h"
+#include "platform/storage/json.h"
 #include "platform/ui/native_dialog.h"
 #include "tests/harness/child.h"
 #include "tests/harness/effort.h"
@@ -15,11 +19,39 @@
 namespace fs = std::filesystem;
 
 Earnings Earnings::Of(const Profile& profile) {
-    return {profile.game.starsEarned, profile.game.lifetimeRevenue};
+    Earnings earnings{profile.game.starsEarned, profile.game.lifetimeRevenue};
+    std::ranges::copy(profile.book.chaptersOpened, earnings.chaptersOpened.begin());
+    std::ranges::copy(profile.map.missionsCompletedInEachWorld,
+                      earnings.missionsCompletedInEachWorld.begin());
+    return earnings;
+}
+
+Earnings Earnings::Of(const Json& save) {
+    Earnings earnings{save.at("game").at("starsEarned").get<int>(),
+                      save.at("game").at("lifetimeRevenue").get<int>()};
+    // An item that the save lacks throws, as one that it has lost.
+    for (std::size_t i = 0; i < 3; i++) {
+        earnings.chaptersOpened[i] = save.at("book").at("chaptersOpened").at(i).get<bool>();
+        earnings.missionsCompletedInEachWorld[i] =
+            save.at("map").at("missionsCompletedInEachWorld").at(i).get<int>();
+    }
+    return earnings;
+}
+
+bool Earnings::IsBehind(const Earnings& other) const {
+    for (std::size_t i = 0; i < 3; i++) {
+        if (other.chaptersOpened[i] && !chaptersOpened[i]) return true;
+        if (missionsCompletedInEachWorld[i] < other.missionsCompletedInEachWorld[i]) return true;
+    }
+    return stars < other.stars || gold < other.gold;
 }
 
 std::ostream& operator<<(std::ostream& out, Earnings earnings) {
-    return out << earnings.stars << " stars and " << earnings.gold << " gold";
+    out << earnings.stars << " stars and " << earnings.gold << " gold, chapters";
+    for (const bool opened : earnings.chaptersOpened) out << (opened ? " open" : " closed");
+    out << " and missions";
+    for (const int missions : earnings.missionsCompletedInEachWorld) out << ' ' << missions;
+    return out;
 }
 
 void HouseholdTest::RaiseChildren(Language lastsLanguage, int lastsStars) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <compare>
 #include <cstddef>
 #include <filesystem>
@@ -10,15 +11,20 @@
 
 #include "game/foundation/language.h"
 #include "game/save/profile_fwd.h"
+#include "platform/storage/json_fwd.h"
 #include "tests/family/shell/shell_test.h"
 
-/// What a child has earned. Play never lowers either number.
+/// What a child has earned. Play never lowers a number, nor closes a chapter.
 struct Earnings {
     int stars = 0;
     int gold = 0;
+    std::array<bool, 3> chaptersOpened{};
+    std::array<int, 3> missionsCompletedInEachWorld{};
 
     static Earnings Of(const Tumo::SaveManagment::v3::Profile& profile);
-    bool IsBehind(Earnings other) const { return stars < other.stars || gold < other.gold; }
+    /// From a save as it is stored.
+    static Earnings Of(const Json& save);
+    bool IsBehind(const Earnings& other) const;
     bool operator==(const Earnings&) const = default;
 };
 

@@ -4,6 +4,10 @@
 #include <iostream>
 #include <regex>
 
+#include <fmt/ranges.h>
+
+#include "game/save/records/book_data.h"
+#include "game/save/records/book_word_manager.h"
 #include "game/save/save_manager.h"
 #include "platform/core/enum_names.h"
 #include "platform/core/random.h"
@@ -17,10 +21,11 @@
 
 // A walk over a real save, made by play: every value at every depth, the first item of every list
 // among them, is given null, a value of another kind and the ends of its range, every member of an
-// object is taken out, and every object is given a member that this version does not know. Each is
-// started as the family starts the game, a message is tapped away as a parent would, and two
-// missions are played. The whole walk is long, and so is its own label, `walk`; the endurance tests
-// take a fixed sample of it.
+// object is taken out, every object is given a member that this version does not know, and every
+// list that the game holds at its length is cut to each shorter length and given an item more.
+// Each is started as the family starts the game, a message is tapped away as a parent would, and
+// two missions are played. The whole walk is long, and so is its own label, `walk`; the endurance
+// tests take a fixed sample of it.
 
 namespace {
 
@@ -54,8 +59,22 @@ std::string NameBeside(const Json& object) {
     return name;
 }
 
-void AddTurns(const Json& value, const std::string& path, std::vector<Turn>& turns,
-              bool isItem = false) {
+/// Whether the game holds the list at `path` at its length, as it does an array that every version
+/// wrote whole: with an item fewer there, it refuses the save, or fills the list up again.
+bool HoldsItsLength(const Json& save, const std::string& path) {
+    const Json::json_pointer at(path);
+    Json shorter = save;
+    shorter[at].erase(shorter[at].size() - 1);
+    try {
+        const auto read = FromJson<std::shared_ptr<Profile>>(shorter, {.strict = true});
+        return ToJson(read)[at].size() != shorter[at].size();
+    } catch (const FormatError&) {
+        return true;
+    }
+}
+
+void AddTurns(const Json& save, const Json& value, const std::string& path,
+              std::vector<Turn>& turns, bool isItem = false) {
     if (!path.empty()) {
         turns.push_back({path, "null", nullptr});
         turns.push_back({path, "of another kind", AnotherKind(value)});
@@ -72,19 +91,29 @@ void AddTurns(const Json& value, const std::string& path, std::vector<Turn>& tur
         turns.push_back({path, "empty", ""});
     } else if (value.is_array() && !value.empty()) {
         turns.push_back({path, "empty", Json::array()});
-        AddTurns(value.front(), path + "/0", turns, true);
+        if (HoldsItsLength(save, path)) {
+            for (std::size_t length = 1; length < value.size(); length++) {
+                turns.push_back({path, fmt::format("cut to {}", length),
+                                 Json(value.begin(), value.begin() + length)});
+            }
+            // As a later version might make it, with more of the same.
+            Json longer = value;
+            longer.push_back(value.front());
+            turns.push_back({path, "made longer", longer});
+        }
+        AddTurns(save, value.front(), path + "/0", turns, true);
     } else if (value.is_object() && !value.empty()) {
         const std::string name = NameBeside(value);
         turns.push_back({path, "a member it lacks", value.front(), name});
         for (const auto& [key, member] : value.items()) {
-            AddTurns(member, path + '/' + nlohmann::detail::escape(key), turns);
+            AddTurns(save, member, path + '/' + nlohmann::detail::escape(key), turns);
         }
     }
 }
 
 std::vector<Turn> TurnsOf(const Json& save) {
     std::vector<Turn> turns;
-    AddTurns(save, "", turns);
+    AddTurns(save, save, "", turns);
     return turns;
 }
 
@@ -133,11 +162,19 @@ protected:
         {"/map/missionsOnMap/world_1/0/keywordsGUIDS", "empty"},
         {"/curriculum/bubbleProgress/0", "a member it lacks"},
         {"/curriculum/writingLockProgress", "a member it lacks"},
+        {"/book/chaptersOpened", "cut to 1"},
+        {"/book/chaptersOpened", "empty"},
+        {"/map/missionsCompletedInEachWorld", "cut to 2"},
+        {"/map/missionsCompletedInEachWorld", "made longer"},
     };
-    /// Three children, and the last one plays four missions: the save that the walk takes, whose
-    /// bubbles have left results of their own.
+    /// Three children, and the last one plays four missions in the book's last chapter: the save
+    /// that the walk takes, whose bubbles have left results of their own, and whose chapters are
+    /// all open and worlds all have missions done, so that a save which has lost any of them shows.
     void MakeSaveByPlay() {
-        RaiseChildren(Language::US_English, 12);
+        constexpr int intoTheLastChapter = 2;
+        const int before = BookWordManager::GetTotalAmountOfWordsByTheEndOfChapter(
+            BookData::chapterCount - 1, Language::US_English);
+        RaiseChildren(Language::US_English, before + intoTheLastChapter);
         StartApp();
         Launch();
         ReachMapTappingMessages();
@@ -173,16 +210,15 @@ protected:
         return mine;
     }
 
-    /// What the child must keep of a save that said `sound`, once `harmed` is read.
+    /// What the child must keep of a save that said `sound`, once the turn has harmed it.
     static Earnings Expected(const Json& sound, const Turn& turn) {
-        const auto count = [&](const char* name) {
-            const int before = sound.at("game").at(name).get<int>();
-            if (turn.path != std::string("/game/") + name || !turn.value.is_number_integer())
-                return before;
+        Json said = sound;
+        const Json::json_pointer at(turn.path);
+        if (turn.member.empty() && turn.value.is_number_integer() && said[at].is_number_integer()) {
             // The save itself said less, and a count below 0 is none.
-            return std::clamp(turn.value.get<int>(), 0, before);
-        };
-        return {count("starsEarned"), count("lifetimeRevenue")};
+            said[at] = std::min(std::max(turn.value.get<int>(), 0), said[at].get<int>());
+        }
+        return Earnings::Of(said);
     }
 
     void Walk(const Turn& turn, const Json& sound) {
@@ -211,14 +247,21 @@ protected:
             << Earnings::Of(*SaveManager::currentProfile());
         for (const auto& kept : {file, Profile::GetLastGoodCopyPath(child.id)}) {
             const Json save = ParseJson(Files::ReadBytes(kept));
-            const Earnings earned{save.at("game").at("starsEarned").get<int>(),
-                                  save.at("game").at("lifetimeRevenue").get<int>()};
+            const Earnings earned = Earnings::Of(save);
             EXPECT_FALSE(earned.IsBehind(expected))
                 << kept.filename() << " had " << expected << ", and has " << earned;
             EXPECT_THAT(NegativeCounts(save), testing::IsEmpty()) << kept.filename();
         }
         EXPECT_EQ(OthersFiles(), others) << "Another child's file changed";
 
+        if (turn.change == "made longer") {
+            EXPECT_EQ(messages, 0) << "An item that this version does not know is no damage";
+            const Json saved = ParseJson(Files::ReadBytes(file));
+            const Json::json_pointer at(turn.path);
+            ASSERT_TRUE(saved.contains(at));
+            EXPECT_EQ(saved[at].size(), turn.value.size()) << "The array lost the item added";
+            EXPECT_EQ(saved[at].back(), turn.value.back()) << "The array lost the item added";
+        }
         if (turn.member.empty()) return;
         EXPECT_EQ(messages, 0) << "A member that this version does not know is no damage";
         const Json saved = ParseJson(Files::ReadBytes(file));
@@ -236,6 +279,7 @@ TEST_P(SaveWalk, EveryValueOfASaveIsReadByItsKindAndTheChildPlaysOn) {
     MakeSaveByPlay();
     const auto sound = ParseJson(
         Files::ReadBytes(temporaryFolder() / "kept" / "saves" / (children.back().id + ".profile")));
+    StartApp();  // Which reads the save as the walk asks.
     const auto all = TurnsOf(sound);
     const auto mine = TurnsOfThisCase(all);
     int held = 0;
@@ -247,12 +291,18 @@ TEST_P(SaveWalk, EveryValueOfASaveIsReadByItsKindAndTheChildPlaysOn) {
     }
     int values = 0;
     for (std::size_t i = 0; i < all.size(); i++) values += i == 0 || all[i].path != all[i - 1].path;
+    std::vector<std::string> arrays;
+    for (const Turn& turn : all) {
+        if (turn.change == "made longer") arrays.push_back(turn.path);
+    }
     RecordProperty("values", std::to_string(values));
+    RecordProperty("arrays held at their length", fmt::format("{}", fmt::join(arrays, " ")));
     RecordProperty("turns", std::to_string(all.size()));
     RecordProperty("turns taken", std::to_string(mine.size()));
     RecordProperty("held", std::to_string(held));
     std::cout << fmt::format("Of {} values, {} turns in all: {} taken here, {} held\n", values,
-                             all.size(), mine.size(), held);
+                             all.size(), mine.size(), held)
+              << fmt::format("Arrays held at their length: {}\n", fmt::join(arrays, " "));
 }
 
 INSTANTIATE_TEST_SUITE_P(Sample, SaveWalk, testing::ValuesIn(WalkShares(true, sampleCases)),

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <string>
 #include <vector>
 
@@ -41,7 +40,7 @@ struct PlateLockProgress {
     int maxLevenshteinDistanceForPadlock = 1;
     Tally padlocksAnsweredCorrectly = 0;
     int previousPadlockProgressPoint = 0;
-    std::array<bool, 5> padlockResultHistory{};
+    StoredArray<bool, 5> padlockResultHistory;
     std::vector<std::string> wordsAnsweredCorrectlyOnFirstTry;
 
     /// What a later version added, kept for it.

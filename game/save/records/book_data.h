@@ -14,7 +14,7 @@
 /// A child's story book.
 struct BookData {
     using ProgressList = std::vector<std::shared_ptr<BookProgress>>;
-    using StickerSlots = std::array<ActorIndex, 13>;
+    using StickerSlots = StoredArray<ActorIndex, 13>;
 
     static constexpr int chapterCount = 3;
 
@@ -22,7 +22,7 @@ struct BookData {
     BookData() = default;
     explicit BookData(Language language);
 
-    std::array<bool, chapterCount> chaptersOpened{true, false, false};
+    StoredArray<bool, chapterCount> chaptersOpened{true, false, false};
     /// An entry for each word of the book.
     ProgressList bookProgress;
     /// These two are for the words that the game makes up once the book has run out.

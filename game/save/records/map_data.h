@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <memory>
 #include <vector>
 
@@ -14,7 +13,7 @@ struct MapData {
     MissionsOnMap missionsOnMap;
     /// Words that were found and wait to be solved.
     std::vector<std::shared_ptr<MapWord>> wordsOnMap;
-    std::array<Tally, 3> missionsCompletedInEachWorld{};
+    StoredArray<Tally, 3> missionsCompletedInEachWorld;
     bool trophyGivenToTroll = false;
     Tally levelsGeneratedSinceBonusLevel = 0;
 

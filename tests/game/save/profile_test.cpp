@@ -120,10 +120,8 @@ TEST_F(ProfileTest, AnOldFileWithGapsCanBePlayed) {
     old["houses"]["dora"].erase("specialPresents");
     old["book"].erase("lastPuzzledWords");
     old["curriculum"].erase("bubbleProgress");
-    // Lists shorter than they are now, and what a reader ignores.
-    old["map"]["missionsCompletedInEachWorld"] = {2};
-    old["book"]["chaptersOpened"] = {true};
-    old["book"]["bookProgress"] = old["book"]["stickerSlotContent"] = Json::array();
+    // A list shorter than it is now, and what a reader ignores.
+    old["book"]["bookProgress"] = Json::array();
     old["curriculum"]["writingLockProgress"]["mistakeHistory"] = Json::array();
     old["unknown"] = {1};
     old["gameVersion"] = 5;
@@ -135,7 +133,6 @@ TEST_F(ProfileTest, AnOldFileWithGapsCanBePlayed) {
     EXPECT_EQ(child->dataFormatInt, 0) << "It is migrated";
     EXPECT_TRUE(child->achievements.isMissing) << "It is rebuilt from the progress";
     EXPECT_EQ(child->game.starsEarned, 2);
-    EXPECT_THAT(child->map.missionsCompletedInEachWorld, ElementsAre(2, 0, 0));
     EXPECT_EQ(child->book.GetNumberOfChaptersOpened(), 1);
     EXPECT_EQ(child->book.bookProgress.size(),
               BookWordManager::GetAllBookWords(Language::US_English).size());

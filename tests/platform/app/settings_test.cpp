@@ -98,6 +98,15 @@ protected:
             {"sessions before the hub", R"({"product": {"sessionsBeforeShowingAppsHub": -1}})",
              "product.sessionsBeforeShowingAppsHub: must be at least 0"},
             {"too large", std::string(2 << 20, ' '), "larger than"},
+            // Where the last of a key's values would hide the others, and where bytes would be
+            // read as another letter than the file's.
+            {"key given twice", R"({"diagnostics": {"knocks": "x", "knocks": 3}})",
+             "diagnostics.knocks: given twice"},
+            {"key given twice, the wrong value last", R"({"game": {}, "game": 1})",
+             "game: given twice"},
+            {"not UTF-8", "{\"game\": {\"heartbeatUrl\": \"\xff\xfe\"}}",
+             "line 1, column 28: syntax error while parsing value - invalid string: ill-formed "
+             "UTF-8 byte"},
         };
     }
 };

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <tuple>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "platform/calendar/date_time.h"
@@ -88,7 +89,7 @@ struct Bed {
     Season season = Season::Winter;
     std::vector<int> sizes{4};
     std::vector<std::shared_ptr<Petal>> petals;
-    std::array<int, 2> rows{1, 2};
+    StoredArray<int, 2> rows{1, 2};
     OrderedMap<std::string, int> tags;
     Petal favourite;
     std::vector<std::string> older{"kept"};
@@ -317,6 +318,54 @@ TEST(Json, AStrictReadingKeepsWhatEveryRecordDoesNotKnowOrThrows) {
     EXPECT_THROW(ReadJson<Flower>(R"({"finder":null,"node":1})", {.strict = true}),
                  InvalidOperationError);
     EXPECT_THROW(ReadJson<Vec3>(R"({"x":1})", {.strict = true}), InvalidOperationError);
+    EXPECT_THROW((ReadJson<std::array<int, 1>>("[1]", {.strict = true})), InvalidOperationError);
+}
+
+// Every version wrote it whole: shorter, it has lost what it held, and longer, it is a later
+// version's.
+TEST(Json, AStrictReadingRefusesAShorterArrayAndKeepsWhatALongerOneAdds) {
+    for (const char* rows : {"[]", "[8]"}) {
+        Json json = WholeBed();
+        json["rows"] = ParseJson(rows);
+        const std::string text = WriteJson(json);
+        EXPECT_EQ(Complaint<Bed>(text, {.strict = true}),
+                  fmt::format("rows: expected 2 items, found {}", json["rows"].size()));
+        EXPECT_EQ(ReadJson<Bed>(text).rows[1], 2)
+            << rows << ": not strictly, what it lacks keeps what was made";
+    }
+
+    Json json = WholeBed();
+    json["rows"] = ParseJson(R"([8,9,10,{"a":"b"}])");
+    auto bed = ReadJson<Bed>(WriteJson(json), {.strict = true});
+    EXPECT_THAT(bed.rows, testing::ElementsAre(8, 9));
+    bed.rows[1] = 7;
+    EXPECT_EQ(ToJson(bed)["rows"], ParseJson(R"([8,7,10,{"a":"b"}])"));
+    EXPECT_EQ(ToJson(ReadJson<Bed>(WriteJson(WholeBed()), {.strict = true}))["rows"],
+              ParseJson("[8,9]"))
+        << "Nothing is added to one of its length";
+}
+
+// A value that the last of a key's values would hide, or bytes that read as another letter than
+// the file's, say nothing that a file that people write can mean.
+TEST(Json, ARepeatedKeyAndMalformedTextAreRefusedWhereAsked) {
+    const JsonOptions exact{.rejectRepeatedKeys = true, .rejectMalformedText = true};
+    const std::pair<std::string, std::string> cases[] = {
+        {R"({"count":1,"count":2})", "count: given twice"},
+        {R"({"favourite":{"node":"x","node":1}})", "favourite.node: given twice"},
+        {R"({"petals":[{"node":1},{"node":2,"node":2}]})", "petals[1].node: given twice"},
+        {R"({"tags":{"a":1,"b":2,"a":1}})", "tags.a: given twice"},
+        {"{\"name\":\"\xff\xfe\"}", "line 1, column 10: syntax error"},
+        {"{\"tags\":{\"a\xc3\":1}}", "ill-formed UTF-8"},
+    };
+    for (const auto& [text, complaint] : cases) {
+        EXPECT_THAT(Complaint<Bed>(text, exact), testing::HasSubstr(complaint)) << text;
+        EXPECT_EQ(Complaint<Bed>(text), "none") << text << ": as other files have always been read";
+    }
+    EXPECT_EQ(ReadJson<Bed>("\xEF\xBB\xBF"
+                            R"({"name":"ø","tags":{"a":1},"favourite":{"node":1}})",
+                            exact)
+                  .name,
+              "ø");
 }
 
 TEST(Json, ARecordWithLaterMembersKeepsWhatItDoesNotKnowForItsNextWriting) {
