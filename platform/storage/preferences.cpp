@@ -4,7 +4,6 @@
 #include <future>
 #include <map>
 #include <optional>
-#include <set>
 #include <variant>
 #include <vector>
 
@@ -15,8 +14,6 @@
 #include "platform/storage/files.h"
 #include "platform/storage/folders.h"
 #include "platform/storage/json.h"
-#include "platform/text/strings.h"
-#include "platform/text/unicode.h"
 
 namespace {
 
@@ -178,22 +175,10 @@ private:
         changed_ = changed_ || rewrite;
     }
 
-    /// Each key is given once, as this store writes them: the parser would let the last value of a
-    /// key given twice hide the others.
+    /// Each key is given once, as this store writes them: a key given twice, whose last value
+    /// would hide the others, is damage.
     static Values ReadValues(std::string_view bytes) {
-        Values values = ReadJson<Values>(bytes);
-        std::set<std::string, std::less<>> keys;
-        const auto once = [&](int depth, Json::parse_event_t event, const Json& key) {
-            if (depth == 1 && event == Json::parse_event_t::key &&
-                !keys.insert(key.get<std::string>()).second) {
-                throw FormatError(
-                    Strings::Printable(key.get<std::string>(), Strings::longestQuote) +
-                    " is given twice");
-            }
-            return true;
-        };
-        static_cast<void>(Json::parse(Unicode::FromBytes(bytes), once));
-        return values;
+        return ReadJson<Values>(bytes, {.rejectRepeatedKeys = true});
     }
 
     /// Leaves `values` as they were unless it can read them all.

@@ -15,7 +15,7 @@ namespace {
 
 std::optional<ProfileManagerState> Parse(const std::string& text, std::string_view where) {
     try {
-        return ReadJson<ProfileManagerState>(text, {.strict = true});
+        return ReadJson<ProfileManagerState>(text, {.rejectRepeatedKeys = true, .strict = true});
     } catch (const FormatError& error) {
         Log::Error("The {} list of profiles cannot be read: {}", where, error.what());
         return std::nullopt;

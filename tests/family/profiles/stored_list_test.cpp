@@ -88,6 +88,9 @@ TEST_F(StoredList, AnythingButAChildInTheListIsDamage) {
         R"({"profiles":[],"current":null,"capacity":0})",
         R"({"profiles":[],"current":8,"capacity":0})",
         R"({"profiles":[],"current":"8"})",
+        // The game writes each key once: a later value would hide the children listed before it.
+        R"({"profiles":[)" + ada + "," + bo + R"(],"profiles":[],"current":"8","capacity":0})",
+        ListWith(R"({"id":"7","id":"8","nickname":"Ada","data":[]})"),
     };
     for (const std::string& text : damaged) {
         SCOPED_TRACE(text);
