@@ -258,6 +258,23 @@ void RefuseAnotherChildsSave(const Profile& profile, std::string_view fileId) {
         fmt::format("Error: Profile Could Not Load! It is the save of {}.", profile.fileId));
 }
 
+/// A save whose own id is not its place's, and no sibling's (RefuseAnotherChildsSave), may be
+/// progress that a parent has brought from another device, and is taken. Its first save would write
+/// over the last good copy of what it replaced, which may now be the only copy of this child's own
+/// progress: that copy is kept aside as damage is, and the parent is told. A save that names no
+/// file, as older ones may, is its place's. Throws FileError, and the save is then not taken.
+void KeepWhatItReplaces(const Profile& profile, std::string_view fileId) {
+    if (profile.fileId.empty() || profile.fileId == fileId) return;
+    const auto copy = Profile::GetLastGoodCopyPath(fileId);
+    if (Files::EntryAt(copy) != Files::Entry::File) return;
+    const Files::Path aside = Files::SetAside(copy);
+    Log::Warning(
+        "The save in the place of {} names {}: it is played there, and the last good "
+        "copy that it replaces is kept as {}",
+        fileId, profile.fileId, aside.filename().string());
+    SaveNotices::Raise(SaveNotice::PutInPlace);
+}
+
 /// Null if the file is missing, or was damaged and had no good copy. A damaged file is set aside,
 /// and the parent is told. Throws FileError.
 std::shared_ptr<Profile> ParseFile(std::string_view fileId) {
@@ -275,6 +292,7 @@ std::shared_ptr<Profile> ParseFile(std::string_view fileId) {
         }
         profile = ParseSave(file).profile;
         RefuseAnotherChildsSave(*profile, fileId);
+        KeepWhatItReplaces(*profile, fileId);
     } catch (const FormatError& error) {
         Log::Error(error.what());
         if (Files::EntryAt(file) != Files::Entry::None) SetAside(file);

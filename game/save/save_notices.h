@@ -9,6 +9,9 @@ enum class SaveNotice {
     Lost,      ///< A damaged save had no good copy, and that child begins again.
     /// The family's list of children was lost, and those with saves on the device are listed again.
     ChildrenListedAgain,
+    /// A save from elsewhere was put in a child's place. The child plays on from it, and the last
+    /// good copy of what it replaced is kept aside.
+    PutInPlace,
     NotSaved,  ///< Progress cannot be written, for want of room or a writable disk.
 };
 

@@ -81,6 +81,10 @@ void HouseholdTest::ExpectNothingLost() {
     EXPECT_EQ(family().ProfileManager->count(), std::ssize(children));
     for (const Child& child : children) {
         const auto save = SaveManager::ReadProfile(child.id);
+        if (!child.hasSave) {
+            EXPECT_FALSE(save) << child.nickname << " has been given a save";
+            continue;
+        }
         ASSERT_TRUE(save) << child.nickname << " has no save";
         EXPECT_FALSE(Earnings::Of(*save).IsBehind(child.earned))
             << child.nickname << " had " << child.earned << ", and has " << Earnings::Of(*save);
@@ -89,13 +93,17 @@ void HouseholdTest::ExpectNothingLost() {
 
 void HouseholdTest::ExpectEachListedOnce() {
     std::vector<std::string> ids;
-    for (const Child& child : children) ids.push_back(child.id);
+    std::vector<std::string> idsOfSaves;
+    for (const Child& child : children) {
+        ids.push_back(child.id);
+        if (child.hasSave) idsOfSaves.push_back(child.id);
+    }
     std::vector<std::string> listed;
     for (const auto& profile : family().ProfileManager->profiles()) listed.push_back(profile->id());
     EXPECT_THAT(listed, testing::UnorderedElementsAreArray(ids)) << "The list of children";
     std::vector<std::string> saved;
     for (const auto& [id, save] : SaveManager::profilesOnDisk()) saved.push_back(id);
-    EXPECT_THAT(saved, testing::UnorderedElementsAreArray(ids)) << "The saves on the device";
+    EXPECT_THAT(saved, testing::UnorderedElementsAreArray(idsOfSaves)) << "The saves on the device";
     LeaveGame();
     const auto shown = [](const std::string& nickname) {
         return std::ranges::count_if(SceneObject::FindAll<Label>(), [&](const Ref<Label>& label) {

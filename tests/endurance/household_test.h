@@ -37,13 +37,16 @@ protected:
         std::string nickname;
         std::string id;
         Earnings earned;
+        /// Whether their files are on the device: a child's files may go while they stay listed.
+        bool hasSave = true;
     };
 
     /// Makes three children through the profile menu, gives them saves, and quits. The last one
     /// plays at the next start, in that language and with those stars.
     void RaiseChildren(Language lastsLanguage = Language::US_English, int lastsStars = 3);
     void SwitchTo(const Child& child);
-    /// Every child is in the list, with a sound save that is not behind what they have `earned`.
+    /// Every child is in the list, with a sound save that is not behind what they have `earned`
+    /// (or none, if they have none).
     void ExpectNothingLost();
     /// Leaves the game for "Who is playing?", which must show each child once, and no other: the
     /// list holds them and no more, and no save of another child has been made.

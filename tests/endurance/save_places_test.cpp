@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <optional>
 
 #include <sys/stat.h>
 
@@ -9,6 +10,7 @@
 #include "platform/storage/json.h"
 #include "platform/ui/native_dialog.h"
 #include "tests/endurance/household_test.h"
+#include "tests/harness/child.h"
 #include "tests/harness/robot/robot.h"
 
 namespace {
@@ -41,6 +43,31 @@ protected:
             ASSERT_TRUE(kept) << file;
             EXPECT_EQ(Earnings::Of(*kept), played) << file;
         }
+    }
+
+    /// Those of the children other than this one and the one who plays first, who may change
+    /// theirs.
+    std::map<std::string, std::string> FilesOfOthersThan(const Child& child) const {
+        std::map<std::string, std::string> files;
+        for (const auto& file : Files::List(SaveManager::GetSavePath())) {
+            const std::string name = file.filename();
+            if (!name.starts_with(child.id) && !name.starts_with(children.back().id))
+                files[name] = Files::ReadBytes(file);
+        }
+        return files;
+    }
+
+    /// Starts the game again, and the child who plays first, and then this one if it is another,
+    /// reaches the map. Gives how many messages there were on the way.
+    int StartAndReachMapAs(const Child& child) {
+        StartApp();
+        Launch();
+        int messages = ReachMapTappingMessages();
+        if (&child != &children.back()) {
+            SwitchTo(child);
+            messages += ReachMapTappingMessages();
+        }
+        return messages;
     }
 
     /// The other children's files, as they are, are all still there.
@@ -250,26 +277,12 @@ TEST_P(SavesInSiblingsPlaces, AreSetAsideAndTheChildWhosePlaceItIsPlaysOn) {
     StartApp();
     const Child& from = children[GetParam().from];
     const Child& to = children[GetParam().to];
-    // The child who played last plays first, and then the one whose place it is: the files of
-    // the others are not theirs to change.
-    std::map<std::string, std::string> untouched;
-    for (const auto& file : Files::List(SaveManager::GetSavePath())) {
-        const std::string name = file.filename();
-        if (!name.starts_with(to.id) && !name.starts_with(children.back().id))
-            untouched[name] = Files::ReadBytes(file);
-    }
+    const auto untouched = FilesOfOthersThan(to);
     Files::Write(Profile::GetSaveFilePath(to.id),
                  Files::ReadBytes(Profile::GetSaveFilePath(from.id)));
 
-    StartApp();
-    Launch();
-    int messages = ReachMapTappingMessages();
-    if (&to != &children.back()) {
-        SwitchTo(to);
-        messages += ReachMapTappingMessages();
-    }
     // The save is damage, and the parent hears that its last good copy took its place.
-    EXPECT_EQ(messages, 1);
+    EXPECT_EQ(StartAndReachMapAs(to), 1);
     ExpectPlaysOn(to);
     EXPECT_EQ(SaveManager::currentProfile()->name, to.nickname);
     PlayTwoMissions(to);
@@ -278,6 +291,96 @@ TEST_P(SavesInSiblingsPlaces, AreSetAsideAndTheChildWhosePlaceItIsPlaysOn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Family, SavesInSiblingsPlaces, testing::ValuesIn(Swaps()),
+                         [](const auto& info) { return testing::PrintToString(info.param); });
+
+}  // namespace
+
+namespace {
+
+/// A save that names no child with a save here, put in a child's place: another family's, or that
+/// of a sibling whose own files have gone since. It may be progress that a parent brought from
+/// another device. The child who plays first would begin afresh without their files, as after any
+/// save that is lost, so the sibling is one of the others.
+struct Stranger {
+    int place;
+    /// The sibling whose save it is, or none for another family's.
+    std::optional<int> sibling;
+};
+
+void PrintTo(const Stranger& stranger, std::ostream* out) {
+    if (stranger.sibling)
+        *out << "GoneChild" << *stranger.sibling << "s";
+    else
+        *out << "AnotherFamilys";
+    *out << "SaveInChild" << stranger.place << "sPlace";
+}
+
+std::vector<Stranger> Strangers() {
+    constexpr int children = 3;
+    constexpr int playsFirst = children - 1;
+    std::vector<Stranger> all;
+    for (int place = 0; place < children; place++) {
+        all.push_back({place, std::nullopt});
+        for (int sibling = 0; sibling < playsFirst; sibling++) {
+            if (sibling != place) all.push_back({place, sibling});
+        }
+    }
+    return all;
+}
+
+class SavesOfChildrenNotHere : public AroundTheSaves, public testing::WithParamInterface<Stranger> {
+protected:
+    /// Of a child called Zed, with stars that none of this family has.
+    std::string AnotherFamilysSave() const {
+        constexpr int stars = 5;
+        const auto zed = SaveManager::ReadProfileFromBytes(
+            Files::ReadBytes(Profile::GetSaveFilePath(children.front().id)));
+        zed->fileId = "7";
+        zed->name = "Zed";
+        GiveStars(*zed, stars);
+        return zed->ToJson();
+    }
+
+    /// The sibling's files go, and their save is what is left of them.
+    std::string GoneSiblingsSave(Child& sibling) {
+        const std::string save = Files::ReadBytes(Profile::GetSaveFilePath(sibling.id));
+        Files::Delete(Profile::GetLastGoodCopyPath(sibling.id));
+        Files::Delete(Profile::GetSaveFilePath(sibling.id));
+        sibling.hasSave = false;
+        return save;
+    }
+};
+
+TEST_P(SavesOfChildrenNotHere, AreTakenAndTheProgressThatTheyReplaceIsKeptAside) {
+    RaiseChildren();
+    TolerateErrors();
+    StartApp();
+    Child& to = children[GetParam().place];
+    const std::string save =
+        GetParam().sibling ? GoneSiblingsSave(children[*GetParam().sibling]) : AnotherFamilysSave();
+    const Files::Path copy = Profile::GetLastGoodCopyPath(to.id);
+    const std::string replaced = Files::ReadBytes(copy);
+    Files::Write(Profile::GetSaveFilePath(to.id), save);
+    to.earned = Earnings::Of(*SaveManager::ReadProfileFromBytes(save));
+    const auto untouched = FilesOfOthersThan(to);
+
+    // The parent hears once that the child plays on from it, and that what it replaced is kept.
+    EXPECT_EQ(StartAndReachMapAs(to), 1);
+    ExpectPlaysOn(to);
+    EXPECT_EQ(Earnings::Of(*SaveManager::currentProfile()), to.earned);
+    const Files::Path aside = copy.string() + ".1.damaged";
+    ASSERT_EQ(Files::EntryAt(aside), Files::Entry::File);
+    EXPECT_EQ(Files::ReadBytes(aside), replaced);
+    PlayTwoMissions(to);
+    // What is written in the child's place is theirs.
+    for (const auto& file : {Profile::GetSaveFilePath(to.id), copy})
+        EXPECT_EQ(ParseJson(Files::ReadBytes(file)).at("fileId"), to.id) << file;
+    EXPECT_EQ(Files::ReadBytes(aside), replaced);
+    ExpectUntouched(untouched);
+    ExpectEachListedOnce();
+}
+
+INSTANTIATE_TEST_SUITE_P(Family, SavesOfChildrenNotHere, testing::ValuesIn(Strangers()),
                          [](const auto& info) { return testing::PrintToString(info.param); });
 
 }  // namespace

@@ -7,15 +7,11 @@
 #include "platform/scene/resources.h"
 #include "platform/scene/scene_object.h"
 
-namespace {
-
 void GiveStars(Profile& profile, int stars) {
     const auto borrowed = LevelManager::instance ? Ref<LevelManager>() : AddLevelManager();
     LagacyMigration::CheatFunctionResetProfile(profile, stars);
     if (borrowed) borrowed->sceneObject()->DestroyNow();
 }
-
-}  // namespace
 
 std::shared_ptr<Profile> StartChild(Language language, const ChildOptions& options) {
     const ProfileInfo info(options.fileId, options.name, -1, language);

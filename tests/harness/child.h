@@ -21,3 +21,7 @@ struct ChildOptions {
 ///     const auto child = StartChild(Language::Swedish, {.stars = 12});
 std::shared_ptr<Profile> StartChild(Language language = Language::US_English,
                                     const ChildOptions& options = {});
+
+/// The book, the map, the coins and the houses that go with so many stars, in place of the
+/// profile's own. The app must be running.
+void GiveStars(Profile& profile, int stars);

@@ -23,6 +23,8 @@ Wording WordingOf(SaveNotice notice) {
         case SaveNotice::ChildrenListedAgain:
             return {"Generic.Alert.ChildrenListedAgain",
                     "Generic.Alert.ChildrenListedAgainDescription"};
+        case SaveNotice::PutInPlace:
+            return {"Generic.Alert.SavePutInPlace", "Generic.Alert.SavePutInPlaceDescription"};
         case SaveNotice::NotSaved:
             return {"Generic.Alert.ProgressNotSaved", "Generic.Alert.ProgressNotSavedDescription"};
     }

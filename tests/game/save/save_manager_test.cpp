@@ -86,6 +86,40 @@ TEST_F(SaveManagerTest, ADamagedFileWithoutAGoodCopyIsKeptAsideAndTheOthersPlayO
     EXPECT_THAT(SaveFiles(), IsEmpty()) << "The copies and the damaged files go with the rest";
 }
 
+TEST_F(SaveManagerTest, ASaveFromElsewhereIsPlayedInItsPlaceAndWhatItReplacesIsKept) {
+    StartChild(Language::US_English, {.fileId = "cy", .stars = 9});
+    const Files::Path copy = Profile::GetLastGoodCopyPath("cy");
+    const std::string own = Files::ReadBytes(copy);
+    // Older versions wrote no id, and their saves are their place's.
+    EditStored("cy", [](Json& save) { save["fileId"] = nullptr; });
+    StartApp();
+    ASSERT_TRUE(SaveManager::ChangeProfile("cy"));
+    EXPECT_THAT(SaveFiles(), ElementsAre("cy.profile", "cy.profile.lastgood"));
+    EXPECT_EQ(SaveNotices::Take(), std::nullopt);
+
+    EditStored("cy", [](Json& save) {
+        save["fileId"] = "7";
+        save["name"] = "Zed";
+    });
+    for (int start = 0; start < 2; start++) {
+        StartApp();
+        ASSERT_TRUE(SaveManager::ChangeProfile("cy"));
+        EXPECT_EQ(SaveManager::currentProfile()->name, "Zed");
+        EXPECT_THAT(SaveFiles(), ElementsAre("cy.profile", "cy.profile.lastgood.1.damaged"));
+        EXPECT_EQ(Files::ReadBytes(copy.string() + ".1.damaged"), own);
+        // Told at the first start alone, for nothing more is set aside.
+        EXPECT_EQ(SaveNotices::Take(),
+                  start == 0 ? SaveNotice::PutInPlace : std::optional<SaveNotice>());
+        EXPECT_EQ(SaveNotices::Take(), std::nullopt);
+    }
+    ASSERT_TRUE(SaveManager::currentProfile()->Save());
+    EXPECT_EQ(Stored("cy")["fileId"], "cy") << "What is saved in the child's place is theirs";
+    EXPECT_EQ(Files::ReadBytes(copy), BytesOf("cy"));
+
+    SaveManager::DeleteAllData("test");
+    EXPECT_THAT(SaveFiles(), IsEmpty()) << "What was kept aside goes with the rest";
+}
+
 TEST_F(SaveManagerTest, AFileFarLargerThanASaveIsSetAsideUnread) {
     ExpectError("bytes long");
     ExpectError("The damaged profile is kept");
