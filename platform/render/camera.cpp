@@ -66,14 +66,14 @@ bool Camera::Sees(const Rect& rect, float z) const {
     // Seen in perspective, a turned thing can reach far beyond its outline in one plane.
     if (!orthographic) return true;
     const SceneObject& object = *sceneObject();
+    const Vec2 reach = ExtentsAt(0) * (1 + 2 * sightBeyondView);
     if (object.rotation().w == 1) {
         const Vec4& eye = object.localToWorld()[3];
-        const Vec2 reach = ExtentsAt(0);
         return rect.min.x <= eye.x + reach.x && rect.max.x >= eye.x - reach.x &&
                rect.min.y <= eye.y + reach.y && rect.max.y >= eye.y - reach.y;
     }
     const Rect seen = rect.Transformed(glm::translate(view(), {0, 0, z}));
-    return seen.Overlaps(Rect::FromCenter({}, ExtentsAt(0) * 2.f));
+    return seen.Overlaps(Rect::FromCenter({}, reach * 2.f));
 }
 
 Mat4 Camera::view() const {

@@ -39,6 +39,9 @@ public:
     std::optional<Color> backgroundColor;
     /// Draws into this instead of the screen.
     std::shared_ptr<Texture> targetTexture;
+    /// How far beyond each edge of its view `Sees` reaches, as a share of the view's width and
+    /// height. The frames behind a cover look so far ahead (`Graphics::HideBehind`).
+    float sightBeyondView = 0;
 
     Vec2 pixelSize() const;
     float aspect() const;

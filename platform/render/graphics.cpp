@@ -25,6 +25,10 @@ namespace {
 
 /// How far a turned thing on the overlay may reach out of the screen's plane, in pixels.
 constexpr float overlayDepth = 100000;
+/// Behind a cover, what lies so far beyond each edge of a camera's view, as a share of it, is
+/// drawn too: a scene's first moments may move the view that far, and what they bring into it is
+/// then loaded and made ready before anyone sees it.
+constexpr float hiddenSightBeyondView = 0.25f;
 
 Static<std::unique_ptr<gl::Batcher>> device;
 /// The active scene when the latest frame was drawn.
@@ -46,6 +50,11 @@ gl::Batcher& Device() {
         *device = std::make_unique<gl::Batcher>();
     }
     return **device;
+}
+
+/// A camera's view lies below the overlay that it is drawn among, if any.
+bool IsViewHidden(const Camera& camera, int hiddenBehind) {
+    return !camera.overlayOrder || *camera.overlayOrder < hiddenBehind;
 }
 
 /// A part of the overlay: the sorting orders from the first up to, but without, the second.
@@ -138,11 +147,9 @@ private:
         }
     }
 
-    /// A camera's view lies below the overlay that it is drawn among, if any.
     bool IsHidden(const Item& item) const {
         if (!hiddenBehind_) return false;
-        if (!camera_) return item.order < *hiddenBehind_;
-        return !camera_->overlayOrder || *camera_->overlayOrder < *hiddenBehind_;
+        return camera_ ? IsViewHidden(*camera_, *hiddenBehind_) : item.order < *hiddenBehind_;
     }
 
     const Camera* camera_;
@@ -150,13 +157,17 @@ private:
     std::unordered_map<const Renderer*, std::vector<Item>> members_;
 };
 
-void DrawView(gl::Batcher& batcher, const Camera* camera, std::optional<int> hiddenBehind,
+void DrawView(gl::Batcher& batcher, Camera* camera, std::optional<int> hiddenBehind,
               Orders orders = {}) {
     const Vec2 size = Screen::size();
     batcher.BeginView(
         camera, camera ? camera->projection()
                        : glm::orthoLH_NO(0.f, size.x, 0.f, size.y, -overlayDepth, overlayDepth));
+    if (camera && hiddenBehind && IsViewHidden(*camera, *hiddenBehind)) {
+        camera->sightBeyondView = hiddenSightBeyondView;
+    }
     Pass(camera, orders, hiddenBehind).Draw(batcher);
+    if (camera) camera->sightBeyondView = 0;
     batcher.EndView();
 }
 

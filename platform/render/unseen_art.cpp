@@ -7,8 +7,8 @@
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/scene_object.h"
 
-void UnseenArt::Keep(Sprite sprite, float width) {
-    kept_.push_back({std::move(sprite), width});
+void UnseenArt::Keep(Sprite sprite, Showing showing) {
+    kept_.push_back({std::move(sprite), std::move(showing)});
 }
 
 void UnseenArt::KeepPicturesUnder(const SceneObject& object) {
@@ -31,14 +31,23 @@ bool UnseenArt::IsSeenBy(const Camera& camera) const {
 
 void UnseenArt::Draw(DrawList& list) {
     if (!list.isHidden() || !list.camera()) return;
-    // Where the camera looks, at the size that the scene shows it.
-    const Vec3 at = list.camera()->sceneObject()->position();
+    // Where the camera looks, at the size that the scene shows it; and what grows from nothing at
+    // a pixel's width too, which takes every halving of its art.
+    const Vec3 camera = list.camera()->sceneObject()->position();
+    const Vec3 at(camera.x, camera.y, 0);
     for (const Kept& kept : kept_) {
-        const Vec2 size = kept.sprite.bounds().size();
-        if (size.x <= 0) continue;
-        const Vec2 half = Vec2(kept.width, kept.width * size.y / size.x) / 2.f;
-        mesh_.Clear();
-        kept.sprite.AddTo(mesh_, {-half, half}, Color::white);
-        list.Add(mesh_, glm::translate(Mat4(1), Vec3(at.x, at.y, 0)), kept.sprite.texture());
+        DrawAt(list, kept, at, kept.showing.width);
+        if (kept.showing.fromNothing) DrawAt(list, kept, at, list.UnitsPerPixel(at));
     }
+}
+
+void UnseenArt::DrawAt(DrawList& list, const Kept& kept, Vec3 at, float width) {
+    const Vec2 size = kept.sprite.bounds().size();
+    if (size.x <= 0) return;
+    const Vec2 half = Vec2(width, width * size.y / size.x) / 2.f;
+    mesh_.Clear();
+    kept.sprite.AddTo(mesh_, {-half, half}, Color::white);
+    const Material& material = kept.showing.material;
+    list.Add(mesh_, glm::translate(Mat4(1), at), kept.sprite.texture(), Color::white,
+             material.shader.empty() ? nullptr : &material);
 }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
+#include "platform/render/material.h"
 #include "platform/render/mesh.h"
 #include "platform/render/renderer.h"
 #include "platform/render/sprite.h"
@@ -13,8 +15,20 @@
 ///     managers->Add<UnseenArt>()->Keep("level/effects/puff", 1.1f);
 class UnseenArt final : public Renderer {
 public:
+    /// How a picture is shown.
+    struct Showing {
+        /// The largest, in world units; the height follows the sprite.
+        float width = 0;
+        /// Whether it grows from nothing, or shrinks to it, and so is shown at every size below
+        /// that: its art is then loaded with every halving.
+        bool fromNothing = false;
+        /// What draws it, if not the plain shader.
+        Material material;
+    };
+
     /// `width` is the largest that it is shown at, in world units; the height follows the sprite.
-    void Keep(Sprite sprite, float width);
+    void Keep(Sprite sprite, float width) { Keep(std::move(sprite), {.width = width}); }
+    void Keep(Sprite sprite, Showing showing);
     /// The sprites of the renderers under the object, at the size that they are shown at now, such
     /// as those of a creature that comes in once the scene is seen, switched off until then.
     void KeepPicturesUnder(const SceneObject& object);
@@ -27,8 +41,10 @@ public:
 private:
     struct Kept {
         Sprite sprite;
-        float width;
+        Showing showing;
     };
+
+    void DrawAt(DrawList& list, const Kept& kept, Vec3 at, float width);
 
     std::vector<Kept> kept_;
     Mesh mesh_;

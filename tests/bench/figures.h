@@ -18,8 +18,11 @@ struct Busiest {
 void MeasureStart();
 /// draw_calls. Plays every level, and gives those whose frames cost most.
 Busiest SurveyLevels();
-/// entry_ratio. Enters that level from the map, or every level and then the slowest to enter.
+/// entry_ratio, entry_new_machine_ratio, entry_shut_seconds. Enters that level from the map, or
+/// every level and then the slowest to enter.
 void MeasureEntries(const std::string& level);
+/// cold_unready_levels, cold_entry_seconds. Enters that level, or every level, as on a new machine.
+void MeasureColdEntries(const std::string& level);
 /// memory_over_bare_mb, memory_peak_over_bare_mb
 void MeasureMemory(const std::string& level);
 /// update_ratio, update_p99_ratio
@@ -36,8 +39,11 @@ void MeasureGrowth();
 
 void ShowFirstPicture();
 void ShowFirstTouch();
-/// The longest frame of entering that level by its pipe after a start, into the first seconds of
-/// play, and the main thread's; with a line for each frame to the standard error if asked.
+/// Of entering that level by its pipe after a start, into the first seconds of play: the longest
+/// frame that moves and the main thread's, the same from the curtain's opening on, the kinds of
+/// draw made and pages of art loaded from the opening on, the seconds that the curtain stayed shut
+/// and those from the tap to the open curtain; with a line for each frame to the standard error if
+/// asked.
 void PrintEntryTo(const std::string& level, bool withLog);
 void PrintMemoryIn(const std::string& level);
 /// The kernel's peak of a start through the splash to the map, into that level, and on to the book.

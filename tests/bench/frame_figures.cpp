@@ -1,6 +1,5 @@
 #include <algorithm>
 #include <cstring>
-#include <iostream>
 #include <tuple>
 
 #include <GLES3/gl3.h>
@@ -20,7 +19,6 @@
 #include "tests/bench/figures.h"
 #include "tests/bench/references.h"
 #include "tests/bench/sitting.h"
-#include "tests/bench/walk.h"
 
 namespace {
 
@@ -150,73 +148,6 @@ Busiest SurveyLevels() {
     Busiest busiest{update.second, draw.second, memory.second, {}};
     for (const auto& [median, level] : updates) busiest.byUpdate.push_back(level);
     return busiest;
-}
-
-void PrintEntryTo(const std::string& level, bool withLog) {
-    Walk walk;
-    walk.ReachMap();
-    const Entering entry = walk.EnterByPipe(level);
-    if (withLog) fmt::print(stderr, "Entering {} by its pipe:\n{}", level, entry.Log());
-    std::cout << entry.Longest().milliseconds << " " << entry.LongestOfThread() << " "
-              << entry.Longest("play").milliseconds << " " << entry.LongestOfThread("play")
-              << std::endl;
-}
-
-void MeasureEntries(const std::string& level) {
-    constexpr int rounds = 3;
-    ReferenceBoxes boxes;
-    Series steps;
-    const auto step = [&] { steps.Add(MillisecondsFor(threadClock, [&] { boxes.Step(); })); };
-    std::pair<double, std::string> slowest{0, level};
-    if (level.empty()) {
-        // In the window, by the wall clock, as the child waits.
-        Sitting sitting(40, true);
-        for (const auto& each : LevelCatalogue::levels()) {
-            const Entering entry = sitting.EnterFromMap(each->sceneName);
-            const Entering::Frame& longest = entry.Longest();
-            fmt::print(stderr,
-                       "    {}: {:.1f} ms ({:.1f} of the main thread), {:.2f} s after the tap ({}; "
-                       "open at {:.2f} s)\n",
-                       each->sceneName, longest.milliseconds, longest.threadMilliseconds,
-                       longest.seconds, longest.phase, entry.openedAfter());
-            slowest = std::max(slowest, {longest.milliseconds, each->sceneName});
-            step();
-        }
-    }
-    // A level is entered the first time in a process of its own, from the real start.
-    std::vector<std::pair<double, double>> entries;
-    for (int round = 0; round < rounds; ++round) {
-        const Answer entry = Ask("tumo-bench", {"--entry-to", slowest.second});
-        entries.emplace_back(entry.value, entry.next);
-        for (int i = 0; i < 20; ++i) step();
-    }
-    // And as on a new machine, whose graphics driver has compiled nothing of the game's yet: the
-    // curtain's frames wait for it, and play should not.
-    std::vector<std::pair<double, double>> firstEntries;
-    for (int round = 0; round < rounds; ++round) {
-        const EmptyShaderCache cache;
-        const Answer entry = Ask("tumo-bench", {"--entry-to", slowest.second});
-        if (entry.more.size() < 2) throw Error("The entry gave no frame of play");
-        firstEntries.emplace_back(entry.more[0], entry.more[1]);
-        for (int i = 0; i < 20; ++i) step();
-    }
-    std::ranges::sort(entries);
-    std::ranges::sort(firstEntries);
-    const auto [wall, thread] = entries[rounds / 2];
-    const auto [firstWall, firstThread] = firstEntries[rounds / 2];
-    Report("entry_ratio", wall / steps.Median(),
-           fmt::format(
-               "{:.1f} ms by the wall clock (the main thread's longest {:.1f} ms) over {:.3f} ms, "
-               "from the tap on {}'s pipe to {:g} s after its curtain opened, after a start "
-               "through the splash, in the window; the middle of {} runs{}",
-               wall, thread, steps.Median(), slowest.second, Entering::playSeconds, rounds,
-               level.empty() ? "; the slowest of all levels to enter, one after another" : ""));
-    Report("entry_new_machine_ratio", firstWall / steps.Median(),
-           fmt::format("{:.1f} ms by the wall clock (the main thread's longest {:.1f} ms) over "
-                       "{:.3f} ms, in {}'s first {:g} s of play, entered as above in processes "
-                       "that found the graphics driver's shader cache empty; the middle of {} runs",
-                       firstWall, firstThread, steps.Median(), slowest.second,
-                       Entering::playSeconds, rounds));
 }
 
 namespace {

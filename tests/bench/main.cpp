@@ -14,12 +14,15 @@
 namespace {
 
 constexpr const char* usage =
-    "Usage: tumo-bench [--level NAME] [start|levels|entry|memory|update|draw|letters|growth]...\n"
+    "Usage: tumo-bench [--level NAME] "
+    "[start|levels|entry|cold|memory|update|draw|letters|growth]...\n"
     "Measures the groups named, or all. --level takes the place of the busiest levels.\n"
     "       tumo-bench --entry-to NAME [--frame-log]\n"
-    "Enters that level by its pipe after a start, in the window, and prints its longest frame by\n"
-    "the wall clock and of the main thread, then those of its first seconds of play; --frame-log\n"
-    "lists every frame on the standard error.";
+    "Enters that level by its pipe after a start, in the window, and prints the longest frame\n"
+    "that moves by the wall clock and of the main thread, the same from the curtain's opening to\n"
+    "its first seconds of play, the kinds of draw made and the pages of art loaded from the\n"
+    "opening on, the seconds that the curtain stayed shut and the seconds from the tap until it\n"
+    "was open; --frame-log lists every frame on the standard error.";
 
 void Measure(std::vector<std::string> groups) {
     std::optional<Busiest> found;
@@ -38,6 +41,7 @@ void Measure(std::vector<std::string> groups) {
         {"start", MeasureStart},
         {"levels", [&] { named ? (void)SurveyLevels() : (void)busiest(); }},
         {"entry", [&] { MeasureEntries(named ? found->update : ""); }},
+        {"cold", [&] { MeasureColdEntries(named ? found->update : ""); }},
         {"memory", [&] { MeasureMemory(busiest().memory); }},
         {"update", [&] { MeasureUpdates(busiest().update); }},
         {"draw", [&] { MeasureDrawing(busiest().drawing); }},

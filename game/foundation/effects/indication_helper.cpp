@@ -1,9 +1,12 @@
 #include "game/foundation/effects/indication_helper.h"
 
+#include <algorithm>
+
 #include "game/foundation/layers.h"
 #include "game/foundation/time/delays.h"
 #include "platform/input/touches.h"
 #include "platform/render/particles/particle_system.h"
+#include "platform/render/unseen_art.h"
 #include "platform/ui/graphics/ui_particles.h"
 #include "platform/ui/widgets/theme.h"
 
@@ -104,6 +107,14 @@ Ref<IndicationHelper> AddTapHint(const Ref<SceneObject>& parent) {
     const auto object = parent->AddChild("Tap Hint");
     object->Add<ParticleSystem>(Sparkles())->SetSortingLayer(SortingLayers::foreground);
     return AddHint(object, sparkleScale);
+}
+
+void KeepTapHintReady(SceneObject& object, float scale) {
+    // They grow from nothing, the burst's the largest.
+    const ParticleSettings sparkles = Sparkles();
+    object.Add<UnseenArt>()->Keep(
+        sparkles.sprite,
+        {.width = std::max(sparkles.size.max, burstSize) * scale, .fromNothing = true});
 }
 
 Ref<IndicationHelper> AddUiTapHint(const Ref<SceneObject>& parent) {

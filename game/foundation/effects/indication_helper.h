@@ -46,3 +46,6 @@ private:
 Ref<IndicationHelper> AddTapHint(const Ref<SceneObject>& parent);
 /// The same on a canvas, about 140 units across.
 Ref<IndicationHelper> AddUiTapHint(const Ref<SceneObject>& parent);
+/// Has the frames behind a cover that hides the scene load the art of a tap hint that will be
+/// scaled so, and make its drawing ready, for a hint that comes in at a moment's notice.
+void KeepTapHintReady(SceneObject& object, float scale);

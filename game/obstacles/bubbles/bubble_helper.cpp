@@ -10,7 +10,13 @@ namespace {
 constexpr float secondsUntilHint = 2;
 constexpr float hintSpeed = 5;
 constexpr float arrivalDistance = 0.5f;
+constexpr float trailScale = 0.5f;
 }  // namespace
+
+void BubbleHelper::OnCreate() {
+    // It shows as the curtain opens on the level.
+    if (BubbleObject::NumberOfSolvedResults() == 0) KeepTapHintReady(*sceneObject(), trailScale);
+}
 
 void BubbleHelper::OnEnable() {
     BubbleObject::On_BubbleSpawn.Subscribe(this, &BubbleHelper::OnBubbleSpawn);
@@ -37,7 +43,7 @@ void BubbleHelper::ShowIndicator() {
         indicationHelper_ = AddTapHint(LevelContainer::TryFindTransform());
         const auto& trail = indicationHelper_->sceneObject();
         trail->name = "Drag Hint";
-        trail->SetLocalScale(0.5f, 0.5f);
+        trail->SetLocalScale(trailScale, trailScale);
         trail->SetPosition(bubbles_[1]->sceneObject()->position2D());
 
         ParticleSettings& sparkles = indicationHelper_->indicationParticle()->settings;

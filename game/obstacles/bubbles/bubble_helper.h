@@ -11,6 +11,7 @@ class IndicationHelper;
 /// half to its left, again and again.
 class BubbleHelper final : public Behaviour {
 private:
+    void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnUpdate() override;

@@ -32,6 +32,7 @@ namespace {
 constexpr float widthPerLetter = 1.5f;
 constexpr float secondsUntilGrowth = 2.5f;
 constexpr float growSeconds = 1;
+constexpr Ease growEase = Ease::OutElastic;
 /// How far under the top limit it is turned back, and how fast.
 constexpr float headroom = 2;
 constexpr float returnSpeed = 1;
@@ -83,6 +84,14 @@ int BubbleObject::NumberOfSolvedResults() {
     return static_cast<int>(std::ranges::count(Results(), true, &BubbleResult::solved));
 }
 
+float BubbleObject::LargestGrowth() {
+    constexpr int steps = 1000;
+    float largest = 1;
+    for (int step = 1; step < steps; ++step)
+        largest = std::max(largest, Eased(growEase, static_cast<float>(step) / steps));
+    return largest;
+}
+
 void BubbleObject::OnCreate() {
     QuickSuspendBase::OnCreate();
     On_BubbleSpawn.Raise(this);
@@ -114,7 +123,7 @@ Ref<Body> BubbleObject::body() const {
 void BubbleObject::OnStart() {
     jellyBubbleRenderer->material.floats["_TimeOffset"] = Random::Range(0.f, 100.f);
     Tween::Scale(sceneObject(), 1, growSeconds)
-        .SetEase(Ease::OutElastic)
+        .SetEase(growEase)
         .SetDelay(secondsUntilGrowth)
         .OnStart([this] { Show(); });
 }

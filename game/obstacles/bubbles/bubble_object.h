@@ -38,6 +38,8 @@ public:
 
     /// How many of the child's bubble results are solved.
     static int NumberOfSolvedResults();
+    /// The most that a bubble's scale comes to as it grows in, past its size at rest.
+    static float LargestGrowth();
 
     void Initialize(const Ref<BubbleSpawner>& spawner, const BubbleWord& word, bool left);
     const BubbleWord& bubbleWord() const { return bubbleWord_; }

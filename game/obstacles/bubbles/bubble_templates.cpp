@@ -17,6 +17,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/particles/particle_system.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/render/unseen_art.h"
 #include "platform/scene/resources.h"
 #include "platform/text/world_text.h"
 #include "platform/ui/widgets/theme.h"
@@ -24,9 +25,45 @@
 namespace {
 
 constexpr int longestHalf = 8;
+/// A bubble's at rest, whatever its width.
+constexpr float bubbleHeight = 3.3f;
+constexpr const char* filmSprite = "obstacles/bubble/film";
+constexpr const char* filmShader = "Bubble";
 constexpr int filmOrder = 20;
 constexpr float filmOpacity = 0.8f;
 constexpr int flecksOfFoam = 6;
+
+/// Round a bubble that a beginner should touch, growing and fading as they go.
+ParticleSettings Sparkles(Vec2 around) {
+    return {.sprite = "foundation/marks/star",
+            .rate = 7,
+            .shape = ParticleSettings::Shape::Ring,
+            .shapeSize = around,
+            .speed = 0.5f,
+            .direction = 0,
+            .size = {0.5f, 0.8f},
+            .spin = {-90, 90},
+            .colors = {Theme::sunny, Color::white},
+            .sizeOverLife = {{0, 0}, {0.25f, 1}, {1, 0.3f}}};
+}
+
+/// The drops that fly from a bubble as it comes in, or as it pops.
+ParticleSettings Splash() {
+    return {.sprite = "level/effects/bubble",
+            .loop = false,
+            .duration = 0.1f,
+            .rate = 0,
+            .burst = 14,
+            .shape = ParticleSettings::Shape::Ring,
+            .shapeSize = {2.4f, 2.4f},
+            .lifetime = {0.6f, 1.1f},
+            .speed = {3, 7},
+            .direction = 0,
+            .size = {0.3f, 0.8f},
+            .gravity = {0, 2},
+            .drag = 4,
+            .destroyWhenDone = true};
+}
 
 void AddText(const Ref<BubbleObject>& bubble) {
     const auto object = bubble->sceneObject()->AddChild("Text");
@@ -43,7 +80,7 @@ void AddText(const Ref<BubbleObject>& bubble) {
 void BuildBubble(const Ref<SceneObject>& root, int letters) {
     root->SetLayer(Layers::BUBBLE);
     const auto jelly = root->Add<SoftBody>();
-    jelly->size = {2.2f + 1.1f * static_cast<float>(letters), 3.3f};
+    jelly->size = {2.2f + 1.1f * static_cast<float>(letters), bubbleHeight};
     jelly->mass = 2;
     jelly->gravityScale = 0;
     jelly->drag = 2.5f;
@@ -54,8 +91,8 @@ void BuildBubble(const Ref<SceneObject>& root, int letters) {
     const auto bubble = root->Add<BubbleObject>();
     bubble->isLocked = letters == 0;
     bubble->jelly = jelly;
-    bubble->jellyBubbleRenderer = root->Add<SoftBodyRenderer>(jelly, "obstacles/bubble/film");
-    bubble->jellyBubbleRenderer->material.shader = "Bubble";
+    bubble->jellyBubbleRenderer = root->Add<SoftBodyRenderer>(jelly, filmSprite);
+    bubble->jellyBubbleRenderer->material.shader = filmShader;
     AddText(bubble);
 
     const auto touch = AddTouchArea(root, "touch", jelly->size);
@@ -65,42 +102,39 @@ void BuildBubble(const Ref<SceneObject>& root, int letters) {
 
     const auto indicator = root->AddChild("Touch Indicator");
     indicator->SetLayer(Layers::TRANSPARENT_FX);
-    bubble->touchIndicator = indicator->Add<ParticleSystem>(
-        ParticleSettings{.sprite = "foundation/marks/star",
-                         .rate = 7,
-                         .shape = ParticleSettings::Shape::Ring,
-                         .shapeSize = jelly->size,
-                         .speed = 0.5f,
-                         .direction = 0,
-                         .size = {0.5f, 0.8f},
-                         .spin = {-90, 90},
-                         .colors = {Theme::sunny, Color::white},
-                         .sizeOverLife = {{0, 0}, {0.25f, 1}, {1, 0.3f}}},
-        filmOrder + 2);
+    bubble->touchIndicator = indicator->Add<ParticleSystem>(Sparkles(jelly->size), filmOrder + 2);
 }
 
 void BuildBurst(Ref<SceneObject> root) {
-    root->Add<ParticleSystem>(ParticleSettings{.sprite = "level/effects/bubble",
-                                               .loop = false,
-                                               .duration = 0.1f,
-                                               .rate = 0,
-                                               .burst = 14,
-                                               .shape = ParticleSettings::Shape::Ring,
-                                               .shapeSize = {2.4f, 2.4f},
-                                               .lifetime = {0.6f, 1.1f},
-                                               .speed = {3, 7},
-                                               .direction = 0,
-                                               .size = {0.3f, 0.8f},
-                                               .gravity = {0, 2},
-                                               .drag = 4,
-                                               .destroyWhenDone = true},
-                              filmOrder);
+    root->Add<ParticleSystem>(Splash(), filmOrder);
     for (int i = 0; i < flecksOfFoam; i++) {
         const auto fleck = root->AddChild(
             "Foam", Math::Rotated({1.2f, 0}, 360 * static_cast<float>(i) / flecksOfFoam));
-        fleck->Add<SpriteRenderer>("obstacles/bubble/film", filmOrder);
+        fleck->Add<SpriteRenderer>(filmSprite, filmOrder);
         fleck->Add<BubbleBurstParticle>();
     }
+}
+
+/// The bubbles come in some seconds after the level starts, as the curtain opens on it: they grow
+/// from nothing to past their size at rest, with a splash and, for a beginner, sparkles. The frames
+/// behind the shut curtain draw those at the sizes that they are shown at, the film into the
+/// camera's film by the bubbles' shader, so that the curtain opens once their art is loaded and
+/// their drawing made ready, there and over the view. The flecks of foam are the film, smaller.
+void KeepBubblesReady(const Ref<SceneObject>& bubbleCamera) {
+    const float grown = BubbleObject::LargestGrowth();
+    // Stretched over a whole bubble, the film shows the most detail across its height.
+    const Sprite film(filmSprite);
+    const Vec2 filmSize = film.bounds().size();
+    const auto intoFilm = bubbleCamera->AddChild("Bubble Art Kept Ready");
+    intoFilm->SetLayer(Layers::BUBBLE);
+    intoFilm->Add<UnseenArt>()->Keep(film, {.width = bubbleHeight * grown * filmSize.x / filmSize.y,
+                                            .fromNothing = true,
+                                            .material = {.shader = filmShader}});
+    const ParticleSettings splash = Splash(), sparkles = Sparkles({});
+    const auto art = bubbleCamera->AddChild("Splash Art Kept Ready")->Add<UnseenArt>();
+    art->Keep(splash.sprite, splash.size.max);
+    // In the bubble's own scale.
+    art->Keep(sparkles.sprite, {.width = sparkles.size.max * grown, .fromNothing = true});
 }
 
 void AddBubbleCamera(const Ref<SceneObject>& gameCamera) {
@@ -110,6 +144,7 @@ void AddBubbleCamera(const Ref<SceneObject>& gameCamera) {
     const auto film = object->AddChild("Bubble Layer");
     film->SetLocalPosition({0, 0, -gameCamera->position().z});
     film->Add<SpriteRenderer>(Sprite(), filmOrder)->SetAlpha(filmOpacity);
+    KeepBubblesReady(object);
 }
 
 }  // namespace

@@ -82,7 +82,7 @@ TEST_F(LevelEntry, ItsFirstSecondsOfPlayRenderNoGlyphAndItsNamesShowWhole) {
 /// page is decoded, and on a new machine that takes longer than a frame.
 class LevelEntryMadeReady : public LevelEntry, public testing::WithParamInterface<const char*> {};
 
-TEST_P(LevelEntryMadeReady, ItsFirstSecondsOfPlayDrawInNoNewWayAndLoadNoArt) {
+TEST_P(LevelEntryMadeReady, ItsOpeningAndFirstSecondsOfPlayDrawInNoNewWayAndLoadNoArt) {
     // As they were at the end of the last frame that the curtain hid.
     int kinds = 0, pages = 0;
     Object listener;
@@ -94,16 +94,21 @@ TEST_P(LevelEntryMadeReady, ItsFirstSecondsOfPlayDrawInNoNewWayAndLoadNoArt) {
     });
     Enter(GetParam());
     RunFor(playSeconds);
-    EXPECT_EQ(Graphics::drawKindsMade(), kinds) << "A frame of play drew in a way not drawn before";
-    EXPECT_EQ(Graphics::pagesLoadedByFrames(), pages) << "A frame of play loaded a page of art";
+    EXPECT_EQ(Graphics::drawKindsMade(), kinds)
+        << "A frame of the opening or of play drew in a way not drawn before";
+    EXPECT_EQ(Graphics::pagesLoadedByFrames(), pages)
+        << "A frame of the opening or of play loaded a page of art";
 }
 
 // Pages of art of both shapes of side, letters over pictures and over repeating ones, bursts that
 // play sets off, Verozeros who come in once play begins with the bubbles of their names, a
-// padlock's glow that is clear until play, and a batch that first comes in play with more textures
-// than behind the curtain. At the window's size, where the art is drawn with fewer halvings.
+// padlock's glow that is clear until play, a batch that first comes in play with more textures
+// than behind the curtain, and bubbles that grow in from nothing as the curtain opens, drawn into
+// their camera's film, with their splash, a beginner's sparkles and the hint that runs between
+// them. At the window's size, where the art is drawn with fewer halvings.
 INSTANTIATE_TEST_SUITE_P(Levels, LevelEntryMadeReady,
                          testing::Values("Asteroid Belt", "Space Station", "Snow Castle",
-                                         "A Friend in Need"));
+                                         "A Friend in Need", "Bubble Brook", "Ice Cave",
+                                         "Three Rooms", "Mossy Hollow"));
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "platform/render/parallax.h"
 #include "platform/render/sorting_group.h"
 #include "platform/render/texture_data.h"
+#include "platform/render/unseen_art.h"
 #include "platform/scene/resources.h"
 #include "platform/text/world_text.h"
 #include "platform/ui/widgets/elements.h"
@@ -561,6 +562,46 @@ TEST_F(GraphicsTest, WhatIsSeenWaitsForItsArt) {
     Graphics::DrawToWindow();
     Graphics::DrawToWindow();
     EXPECT_TRUE(IsSent(checkers));
+    EXPECT_EQ(loads, 1);
+}
+
+TEST_F(GraphicsTest, BehindACoverArtJustBeyondTheViewIsLoadedForTheViewToMoveOnto) {
+    int nearLoads = 0, farLoads = 0;
+    const auto nearArt = Checkers(nearLoads), farArt = Checkers(farLoads);
+    // The view spans ten units: the near picture begins one unit beyond its right edge, and the
+    // far one two views' widths.
+    for (const auto& [art, x] : {std::pair(nearArt, 7.6f), std::pair(farArt, 26.6f)}) {
+        const auto picture =
+            SceneObject::Create("Art")->Add<SpriteRenderer>(Sprite::FromTexture(art));
+        picture->SetSize(Vec2(3.2f));
+        picture->sceneObject()->SetPosition({x, 0, 0});
+    }
+    DrawHiddenUntilSent(nearArt);
+    EXPECT_TRUE(IsSent(nearArt)) << "What the view may move onto next was not loaded";
+    EXPECT_EQ(farLoads, 0) << "Art far from the view was loaded behind the cover";
+
+    camera->sceneObject()->SetPosition({4, 0, -10});
+    const int pages = Graphics::pagesLoadedByFrames();
+    Graphics::DrawToWindow();
+    EXPECT_EQ(Graphics::pagesLoadedByFrames(), pages);
+}
+
+TEST_F(GraphicsTest, ArtKeptUnseenFromNothingGrowsInWithoutALoad) {
+    int loads = 0;
+    const auto checkers = Checkers(loads);
+    SceneObject::Create("Kept")->Add<UnseenArt>()->Keep(Sprite::FromTexture(checkers),
+                                                        {.width = 3.2f, .fromNothing = true});
+    DrawHiddenUntilSent(checkers);
+    ASSERT_TRUE(IsSent(checkers));
+
+    const auto growing =
+        SceneObject::Create("Growing")->Add<SpriteRenderer>(Sprite::FromTexture(checkers));
+    const int pages = Graphics::pagesLoadedByFrames();
+    for (const float size : {0.05f, 0.2f, 0.8f, 3.2f}) {
+        growing->SetSize(Vec2(size));
+        Graphics::DrawToWindow();
+    }
+    EXPECT_EQ(Graphics::pagesLoadedByFrames(), pages);
     EXPECT_EQ(loads, 1);
 }
 
