@@ -11,6 +11,7 @@
 
 #include "app/app.h"
 #include "game/books/reader/book_manager.h"
+#include "game/flow/map/map_supervisor.h"
 #include "game/foundation/scenes/transition_manager.h"
 #include "game/rewards/cards/card.h"
 #include "game/rewards/cards/reward_ui.h"
@@ -200,10 +201,12 @@ void PrintGrowth() {
     });
     sitting.EnterMap();
 
-    // Every reading is taken on the map, so that they do not compare one level with another, and
-    // is the middle of a few looks, for a page of art may be on its way in or out at any one. A
-    // mission that the robot cannot finish, or after which it does not find its way back to the
-    // map, is given up, and counts: what it played still stays.
+    // Every reading is taken on the map, so that they do not compare one level with another: once
+    // the robot has found its way back there, the map is opened afresh, for the map that a won
+    // level shows within its own scene still holds that scene, and the way there may have led
+    // through the book. A reading is the middle of a few looks, as a page of art may be on its way
+    // in or out at any one. A mission that the robot cannot finish, or after which it does not
+    // find its way back to the map, is given up, and counts: what it played still stays.
     Robot robot(sitting);
     int played = 0;
     const auto giveUp = [&](std::string_view what) {
@@ -216,9 +219,11 @@ void PrintGrowth() {
             ++played;
             if (!robot.PlayMissions(1)) giveUp("in it");
         }
-        if (!robot.PlayUntil([] { return Scenes::active()->name == "MapScene"; }, 600))
+        if (!robot.PlayUntil(MapSupervisor::isMapReady, 600)) {
             giveUp("on its way back to the map");
-        sitting.RunFor(5);
+        } else {
+            sitting.EnterMap();
+        }
         looks = {};
         reading = true;
         sitting.RunFor(looksPerReading * framesPerLook * Harness::frameSeconds);
