@@ -32,7 +32,7 @@ void MeasureDrawing(const std::string& level);
 /// letters_scaling, in the first level; letters_rest_ratio, in the first where they all come to
 /// rest, or else the last.
 void MeasureLetters(const std::vector<std::string>& levels);
-/// growth_mb
+/// growth_mb, growth_late_mb
 void MeasureGrowth();
 
 // What needs a process to itself: tumo-bench starts itself for these, and reads what they print.
@@ -48,4 +48,5 @@ void PrintEntryTo(const std::string& level, bool withLog);
 void PrintMemoryIn(const std::string& level);
 /// The kernel's peak of a start through the splash to the map, into that level, and on to the book.
 void PrintPeakIn(const std::string& level);
+/// Resident memory on the map after missions 10, 100, 200 and 300 of a new child.
 void PrintGrowth();

@@ -11,6 +11,7 @@
 
 #include "app/app.h"
 #include "game/books/reader/book_manager.h"
+#include "game/flow/map/map_supervisor.h"
 #include "game/foundation/scenes/transition_manager.h"
 #include "game/rewards/cards/card.h"
 #include "game/rewards/cards/reward_ui.h"
@@ -60,6 +61,9 @@ bool TakesATouch() {
                Target(button).IsReachable();
     });
 }
+
+/// The missions of a new child after which the growth's memory is read.
+constexpr int growthReadings[]{10, 100, 200, 300};
 
 }  // namespace
 
@@ -182,37 +186,64 @@ void MeasureMemory(const std::string& level) {
 
 void PrintGrowth() {
     constexpr int framesPerLook = 60;
+    constexpr int looksPerReading = 5;
     const BareWindow window;
     Sitting sitting(0);
     AudioOutput::UseLoopback();
+    Series looks;
+    bool reading = false;
     sitting.Every(framesPerLook, [&] {
         DrawWithoutPixels();
+        if (reading) looks.Add(ResidentMegabytes());
         // These would grow, and are not the game's.
         sitting.ForgetLog();
         sitting.frames = {};
     });
     sitting.EnterMap();
 
-    // Both readings are taken on the map, so that they do not compare one level with another. A
-    // mission that the robot cannot finish is given up, and counts: what it played still stays.
+    // Every reading is taken on the map, so that they do not compare one level with another: once
+    // the robot has found its way back there, the map is opened afresh, for the map that a won
+    // level shows within its own scene still holds that scene, and the way there may have led
+    // through the book. A reading is the middle of a few looks, as a page of art may be on its way
+    // in or out at any one. A mission that the robot cannot finish, or after which it does not
+    // find its way back to the map, is given up, and counts: what it played still stays.
     Robot robot(sitting);
     int played = 0;
+    const auto giveUp = [&](std::string_view what) {
+        fmt::print(stderr, "    mission {} is given up: the robot is stuck {}. {}\n", played, what,
+                   robot.Describe());
+        sitting.EnterMap();
+    };
     const auto memoryAfter = [&](int missions) {
-        for (; played < missions; ++played) {
-            if (robot.PlayMissions(1)) continue;
-            fmt::print(stderr, "    mission {} is given up: the robot is stuck. {}\n", played + 1,
-                       robot.Describe());
+        for (; played < missions;) {
+            ++played;
+            if (!robot.PlayMissions(1)) giveUp("in it");
+        }
+        if (!robot.PlayUntil(MapSupervisor::isMapReady, 600)) {
+            giveUp("on its way back to the map");
+        } else {
             sitting.EnterMap();
         }
-        if (!robot.PlayUntil([] { return Scenes::active()->name == "MapScene"; }, 600))
-            throw Error("The robot is stuck. " + robot.Describe());
-        sitting.RunFor(5);
-        return ResidentMegabytes();
+        looks = {};
+        reading = true;
+        sitting.RunFor(looksPerReading * framesPerLook * Harness::frameSeconds);
+        reading = false;
+        return looks.Median();
     };
-    const double early = memoryAfter(10);
-    std::cout << memoryAfter(100) - early << std::endl;
+    for (const int missions : growthReadings) std::cout << memoryAfter(missions) << " ";
+    std::cout << std::endl;
 }
 
 void MeasureGrowth() {
-    Report("growth_mb", Ask("tumo-bench", {"--growth"}).value, "from mission 10 to mission 100");
+    const Answer read = Ask("tumo-bench", {"--growth"});
+    if (read.more.size() + 2 != std::size(growthReadings))
+        throw Error("tumo-bench --growth failed");
+    const double early = read.value, hundred = read.next, last = read.more.back();
+    Report(
+        "growth_mb", hundred - early,
+        fmt::format("{:.1f} MB after mission 100 less {:.1f} MB after mission 10", hundred, early));
+    Report("growth_late_mb", last - hundred,
+           fmt::format("{:.1f} MB after mission 300 less {:.1f} MB after mission 100, with "
+                       "{:.1f} MB after mission 200",
+                       last, hundred, read.more.front()));
 }

@@ -157,6 +157,12 @@ void Batcher::BeginFrame(bool isLive, bool loadsHiddenArt) {
     bytesUnseen_ = bytesSentUnseen;
     frame_ = Time::frameCount();
     loader_.ForgetAskedBefore(frame_ - framesAskedKept);
+    // Putting pages of art together frees much of the heap, between what stays in use: once the
+    // frames have sent no page for a while, that is given back.
+    if (pageUntrimmedFrom_ && frame_ - *pageUntrimmedFrom_ >= framesToSettle) {
+        pageUntrimmedFrom_.reset();
+        trimDue_ = true;
+    }
     if (trimDue_) {
         // The driver has let go of the old scene's art or the unused builds by now, but the
         // allocator keeps what lies between what is still in use. It happens seldom, and is
@@ -173,13 +179,16 @@ void Batcher::BeginFrame(bool isLive, bool loadsHiddenArt) {
     if (sweeping) {
         keptFrom = std::max(keptFrom, keptFrom_);
         sweepAt_.reset();
+        // What the old scene freed lies between what is still in use, and stays resident until
+        // the heap is trimmed, whether its art goes or not: a scene that draws the art of the one
+        // before it, such as the map after a level that showed the map, kept up to 10 MB more.
+        trimDue_ = true;
     }
     std::erase_if(residents_, [&](const Resident& resident) {
         const std::shared_ptr<Texture> texture = resident.texture.lock();
         if (!texture) return true;
         const bool forgotten = texture->data().load && resident.lastFrame < keptFrom;
         if (forgotten) MeasureAnew(texture->data(), frame_);
-        trimDue_ |= forgotten && sweeping;
         return forgotten;
     });
 }
@@ -538,7 +547,10 @@ std::shared_ptr<GpuTexture> Batcher::MakeCopy(const std::shared_ptr<Texture>& te
     if (sweepAt_ && data.load) ForgetUndrawnSince(keptFrom_);
     auto copy = std::make_shared<GpuTexture>(
         data, GpuTexture::HalvingsUnseen(data),
-        [&](int halved, int mipLevels) { return loader_.Take(data, halved, mipLevels); },
+        [&](int halved, int mipLevels) {
+            pageUntrimmedFrom_ = frame_;
+            return loader_.Take(data, halved, mipLevels);
+        },
         sendAtOnce);
     data.gpu = copy;
     residents_.push_back({texture, copy, frame_});

@@ -165,9 +165,11 @@ private:
     /// At the frame `sweepAt_`, what has not been drawn since `keptFrom_` goes.
     std::int64_t keptFrom_ = 0;
     std::optional<std::int64_t> sweepAt_;
-    /// Whether the last frame gave up memory, to be handed back: a new scene's sweep, or builds
-    /// of the shader that went unused.
+    /// Whether the last frame gave up memory, to be handed back: a new scene's sweep, builds of
+    /// the shader that went unused, or pages of art put together.
     bool trimDue_ = false;
+    /// The latest frame that sent a page of art, if the heap has not been trimmed since.
+    std::optional<std::int64_t> pageUntrimmedFrom_;
     std::shared_ptr<Texture> blank_;
     /// The letters' latest, which text may draw over any other kind of texture.
     std::weak_ptr<Texture> lastField_;

@@ -1,8 +1,12 @@
 #include <bit>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <thread>
+
+#include <unistd.h>
 
 #include "platform/render/atlas.h"
 #include "platform/render/gl/gpu_texture.h"
@@ -486,6 +490,86 @@ TEST_F(GraphicsTest, ArtReplacedWithinASceneMakesWayForTheNewArt) {
     EXPECT_EQ(newLoads, 1);
     EXPECT_TRUE(oldArt->data().gpu.expired())
         << "The art replaced stayed on the card beside the new art";
+}
+
+/// Of this process, as the kernel counts it.
+double ResidentMegabytes() {
+    std::ifstream statm("/proc/self/statm");
+    double pages = 0, residentPages = 0;
+    statm >> pages >> residentPages;
+    return residentPages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+/// Small blocks of the heap, such as a scene's objects or the sprites of a page being put together,
+/// below one that stays in use, so that the heap does not shrink by itself once they are freed.
+class HeapBlocks {
+public:
+    static constexpr int count = 4000;
+    static constexpr std::size_t bytes = 4096;
+    static constexpr double megabytes = count * bytes / double(1 << 20);
+
+    HeapBlocks() {
+        for (int block = 0; block < count; ++block) {
+            blocks_.push_back(std::make_unique_for_overwrite<char[]>(bytes));
+            std::memset(blocks_.back().get(), 1, bytes);
+        }
+        above_ = std::make_unique<char[]>(bytes);
+    }
+    void Free() { blocks_.clear(); }
+
+private:
+    std::vector<std::unique_ptr<char[]>> blocks_;
+    std::unique_ptr<char[]> above_;
+};
+
+/// Draws the scene as it is now, and once it has settled.
+void DrawSettled(PictureTest& test) {
+    Graphics::Capture();
+    test.RunFrames(40);
+    Graphics::Capture();
+    Graphics::Capture();
+}
+
+TEST_F(GraphicsTest, WhatTheSceneBeforeFreedGoesBackToTheSystemThoughItsArtIsDrawnStill) {
+    // Both scenes draw the same page, so none of their art goes when the scene changes.
+    int loads = 0;
+    const auto art = Checkers(loads);
+    const auto addPicture = [&] {
+        SceneObject::Create("Picture")->Add<SpriteRenderer>(Sprite::FromTexture(art));
+    };
+    addPicture();
+    DrawSettled(*this);
+    HeapBlocks held;
+    const double before = ResidentMegabytes();
+    held.Free();
+
+    OpenScene([&] {
+        camera = AddCamera();
+        addPicture();
+    });
+    DrawSettled(*this);
+    EXPECT_EQ(loads, 1);
+    EXPECT_LT(ResidentMegabytes(), before - HeapBlocks::megabytes / 2)
+        << "What the scene before freed stayed resident, from " << before << " MB";
+}
+
+TEST_F(GraphicsTest, WhatPuttingAPageTogetherFreedGoesBackToTheSystemOnceNoMoreAreSent) {
+    DrawSettled(*this);
+    int loads = 0;
+    const auto page = Checkers(loads);
+    double before = 0;
+    std::optional<HeapBlocks> sprites;
+    page->data().load = [load = page->data().load, &before, &sprites](int halvings) {
+        sprites.emplace();
+        before = ResidentMegabytes();
+        sprites->Free();
+        return load(halvings);
+    };
+    SceneObject::Create("Picture")->Add<SpriteRenderer>(Sprite::FromTexture(page));
+    DrawSettled(*this);
+    ASSERT_EQ(loads, 1);
+    EXPECT_LT(ResidentMegabytes(), before - HeapBlocks::megabytes / 2)
+        << "What putting the page together freed stayed resident, from " << before << " MB";
 }
 
 TEST_F(GraphicsTest, ArtBackOnTheCardGetsTheDetailThatItIsDrawnAtThen) {
