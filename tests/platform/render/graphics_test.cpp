@@ -3,6 +3,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <thread>
 
@@ -530,7 +531,20 @@ void DrawSettled(PictureTest& test) {
     Graphics::Capture();
 }
 
+/// Draws frames until the condition holds, or until what a busy machine's threads load slowly
+/// could long have come: a page of art is put together on a thread of its own.
+bool DrawUntil(PictureTest& test, const std::function<bool()>& condition) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > until) return false;
+        Graphics::Capture();
+        test.RunFrames(10);
+    }
+    return true;
+}
+
 TEST_F(GraphicsTest, WhatTheSceneBeforeFreedGoesBackToTheSystemThoughItsArtIsDrawnStill) {
+    if (freedMemoryStays) GTEST_SKIP() << "Freed memory stays resident under the sanitizer";
     // Both scenes draw the same page, so none of their art goes when the scene changes.
     int loads = 0;
     const auto art = Checkers(loads);
@@ -549,11 +563,13 @@ TEST_F(GraphicsTest, WhatTheSceneBeforeFreedGoesBackToTheSystemThoughItsArtIsDra
     });
     DrawSettled(*this);
     EXPECT_EQ(loads, 1);
-    EXPECT_LT(ResidentMegabytes(), before - HeapBlocks::megabytes / 2)
+    EXPECT_TRUE(
+        DrawUntil(*this, [&] { return ResidentMegabytes() < before - HeapBlocks::megabytes / 2; }))
         << "What the scene before freed stayed resident, from " << before << " MB";
 }
 
 TEST_F(GraphicsTest, WhatPuttingAPageTogetherFreedGoesBackToTheSystemOnceNoMoreAreSent) {
+    if (freedMemoryStays) GTEST_SKIP() << "Freed memory stays resident under the sanitizer";
     DrawSettled(*this);
     int loads = 0;
     const auto page = Checkers(loads);
@@ -566,9 +582,9 @@ TEST_F(GraphicsTest, WhatPuttingAPageTogetherFreedGoesBackToTheSystemOnceNoMoreA
         return load(halvings);
     };
     SceneObject::Create("Picture")->Add<SpriteRenderer>(Sprite::FromTexture(page));
-    DrawSettled(*this);
-    ASSERT_EQ(loads, 1);
-    EXPECT_LT(ResidentMegabytes(), before - HeapBlocks::megabytes / 2)
+    ASSERT_TRUE(DrawUntil(*this, [&] { return loads == 1; }));
+    EXPECT_TRUE(
+        DrawUntil(*this, [&] { return ResidentMegabytes() < before - HeapBlocks::megabytes / 2; }))
         << "What putting the page together freed stayed resident, from " << before << " MB";
 }
 

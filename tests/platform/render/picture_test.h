@@ -7,6 +7,15 @@
 #include "platform/render/texture.h"
 #include "tests/harness/app_test.h"
 
+/// An address sanitizer sets aside what is freed for a while, so that its peak counts memory that
+/// has been given back.
+constexpr bool freedMemoryStays =
+#if __has_feature(address_sanitizer)
+    true;
+#else
+    false;
+#endif
+
 /// For tests that look at what is drawn: a camera that sees ten by ten units, on black.
 class PictureTest : public AppTest {
 protected:

@@ -33,15 +33,6 @@ struct Residence {
     }
 };
 
-/// An address sanitizer sets aside what is freed for a while, so that its peak counts memory that
-/// has been given back.
-constexpr bool freedMemoryStays =
-#if __has_feature(address_sanitizer)
-    true;
-#else
-    false;
-#endif
-
 TEST_F(SpriteTest, KnowsWhatItsFileSays) {
     const Sprite grass("basic/terrain/grass");
     EXPECT_EQ(grass.name(), "grass");
