@@ -570,6 +570,12 @@ TEST_F(GraphicsTest, WhatTheSceneBeforeFreedGoesBackToTheSystemThoughItsArtIsDra
 
 TEST_F(GraphicsTest, WhatPuttingAPageTogetherFreedGoesBackToTheSystemOnceNoMoreAreSent) {
     if (freedMemoryStays) GTEST_SKIP() << "Freed memory stays resident under the sanitizer";
+    // A page of the same kind is drawn first, so that what the driver keeps for that kind of draw
+    // is not counted against what the page freed.
+    int warmLoads = 0;
+    const auto warm = Checkers(warmLoads);
+    SceneObject::Create("Warm")->Add<SpriteRenderer>(Sprite::FromTexture(warm));
+    ASSERT_TRUE(DrawUntil(*this, [&] { return warmLoads == 1; }));
     DrawSettled(*this);
     int loads = 0;
     const auto page = Checkers(loads);
