@@ -40,7 +40,8 @@ public:
     /// Draws into this instead of the screen.
     std::shared_ptr<Texture> targetTexture;
     /// How far beyond each edge of its view `Sees` reaches, as a share of the view's width and
-    /// height. The frames behind a cover look so far ahead (`Graphics::HideBehind`).
+    /// height. Drawing sets it for each view, so that the frames behind a cover look so far ahead
+    /// (`Graphics::HideBehind`), and sets it back to none after.
     float sightBeyondView = 0;
 
     Vec2 pixelSize() const;

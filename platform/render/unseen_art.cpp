@@ -35,9 +35,10 @@ void UnseenArt::Draw(DrawList& list) {
     // a pixel's width too, which takes every halving of its art.
     const Vec3 camera = list.camera()->sceneObject()->position();
     const Vec3 at(camera.x, camera.y, 0);
+    const float pixel = list.UnitsPerPixel(at);
     for (const Kept& kept : kept_) {
         DrawAt(list, kept, at, kept.showing.width);
-        if (kept.showing.fromNothing) DrawAt(list, kept, at, list.UnitsPerPixel(at));
+        if (kept.showing.fromNothing) DrawAt(list, kept, at, pixel);
     }
 }
 
@@ -47,7 +48,6 @@ void UnseenArt::DrawAt(DrawList& list, const Kept& kept, Vec3 at, float width) {
     const Vec2 half = Vec2(width, width * size.y / size.x) / 2.f;
     mesh_.Clear();
     kept.sprite.AddTo(mesh_, {-half, half}, Color::white);
-    const Material& material = kept.showing.material;
     list.Add(mesh_, glm::translate(Mat4(1), at), kept.sprite.texture(), Color::white,
-             material.shader.empty() ? nullptr : &material);
+             &kept.showing.material);
 }

@@ -45,6 +45,8 @@ constexpr int framesUnusedKept = 3600;
 constexpr int framesBuildUnusedKept = 600;
 /// The frames that a new scene has to show what it draws, before what went unused is forgotten.
 constexpr int framesToSettle = 30;
+/// The frames that send no page of art, after one that did, before the heap is given back.
+constexpr int framesUnsentBeforeTrim = 30;
 /// How much of the art loaded beside the frames a frame that nobody sees sends to the card. Sending
 /// a large page at once would hold it up for longer than the frames of the curtain that opens.
 constexpr std::size_t bytesSentUnseen = std::size_t{4} << 20;
@@ -159,7 +161,7 @@ void Batcher::BeginFrame(bool isLive, bool loadsHiddenArt) {
     loader_.ForgetAskedBefore(frame_ - framesAskedKept);
     // Putting pages of art together frees much of the heap, between what stays in use: once the
     // frames have sent no page for a while, that is given back.
-    if (pageUntrimmedFrom_ && frame_ - *pageUntrimmedFrom_ >= framesToSettle) {
+    if (pageUntrimmedFrom_ && frame_ - *pageUntrimmedFrom_ >= framesUnsentBeforeTrim) {
         pageUntrimmedFrom_.reset();
         trimDue_ = true;
     }
