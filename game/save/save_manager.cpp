@@ -234,39 +234,37 @@ std::shared_ptr<Profile> RestoreLastGoodCopy(std::string_view fileId) {
     return read.profile;
 }
 
-/// A save that names another child of the family, in a place whose last good copy is this child's,
-/// is one put in the wrong place, as a backup brought back may be: taken for this child's, it would
-/// be saved over what this child has done, and over its copy too. A save that names no file, as
-/// older ones may, is whose its place says. Throws FormatError.
-void RefuseAnotherChildsSave(const Profile& profile, std::string_view fileId) {
-    if (profile.fileId.empty() || profile.fileId == fileId || !Files::IsPlainName(profile.fileId) ||
-        !Profile::ProfileExsists(profile.fileId)) {
-        return;
-    }
-    const auto copy = Profile::GetLastGoodCopyPath(fileId);
-    if (Files::EntryAt(copy) != Files::Entry::File) return;
+/// Whether a save that names another child of the family, in a place whose last good copy is this
+/// child's, is that sibling's, put in the wrong place as a backup brought back may be: taken for
+/// this child's, it would be saved over what this child has done, and over its copy too.
+bool IsSiblingsSave(const Profile& profile, std::string_view fileId, const Files::Path& copy) {
+    if (!Files::IsPlainName(profile.fileId) || !Profile::ProfileExsists(profile.fileId))
+        return false;
     std::shared_ptr<Profile> own;
     try {
         own = ParseSave(copy).profile;
     } catch (const FormatError&) {
-        return;  // Without a sound copy of its own, the child keeps what there is.
+        return false;  // Without a sound copy of its own, the child keeps what there is.
     } catch (const FileError&) {
-        return;
+        return false;
     }
-    if (own->fileId != fileId || own->name == profile.name) return;
-    throw FormatError(
-        fmt::format("Error: Profile Could Not Load! It is the save of {}.", profile.fileId));
+    return own->fileId == fileId && own->name != profile.name;
 }
 
-/// A save whose own id is not its place's, and no sibling's (RefuseAnotherChildsSave), may be
-/// progress that a parent has brought from another device, and is taken. Its first save would write
-/// over the last good copy of what it replaced, which may now be the only copy of this child's own
-/// progress: that copy is kept aside as damage is, and the parent is told. A save that names no
-/// file, as older ones may, is its place's. Throws FileError, and the save is then not taken.
-void KeepWhatItReplaces(const Profile& profile, std::string_view fileId) {
+/// A save whose own id is not its place's is refused if it is a sibling's (FormatError). Any other
+/// may be progress that a parent has brought from another device, and is taken; its first save
+/// would write over the last good copy of what it replaced, which may now be the only copy of this
+/// child's own progress, so that copy is kept aside as damage is, and the parent is told. A save
+/// that names no file, as older ones may, is its place's. Throws FileError where the copy cannot
+/// be moved, and the save is then not taken.
+void WeighSaveOfAnotherId(const Profile& profile, std::string_view fileId) {
     if (profile.fileId.empty() || profile.fileId == fileId) return;
     const auto copy = Profile::GetLastGoodCopyPath(fileId);
     if (Files::EntryAt(copy) != Files::Entry::File) return;
+    if (IsSiblingsSave(profile, fileId, copy)) {
+        throw FormatError(
+            fmt::format("Error: Profile Could Not Load! It is the save of {}.", profile.fileId));
+    }
     const Files::Path aside = Files::SetAside(copy);
     Log::Warning(
         "The save in the place of {} names {}: it is played there, and the last good "
@@ -291,8 +289,7 @@ std::shared_ptr<Profile> ParseFile(std::string_view fileId) {
                     : "Error: Profile Could Not Load! No file is in its place.");
         }
         profile = ParseSave(file).profile;
-        RefuseAnotherChildsSave(*profile, fileId);
-        KeepWhatItReplaces(*profile, fileId);
+        WeighSaveOfAnotherId(*profile, fileId);
     } catch (const FormatError& error) {
         Log::Error(error.what());
         if (Files::EntryAt(file) != Files::Entry::None) SetAside(file);

@@ -63,17 +63,9 @@ private:
         std::set<std::string> keys{};
     };
 
-    /// As JsonReader says where a value lies.
     std::string Path() const {
         std::string path;
-        for (const Open& open : open_) {
-            if (open.isList) {
-                path += fmt::format("[{}]", open.index);
-            } else {
-                if (!path.empty()) path += '.';
-                path += Strings::Printable(open.key, Strings::longestQuote);
-            }
-        }
+        for (const Open& open : open_) JsonReader::AddToPath(path, open.key, open.index);
         return path;
     }
 

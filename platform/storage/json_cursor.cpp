@@ -138,9 +138,17 @@ void JsonReader::Expected(std::string_view what) const {
 
 std::string JsonReader::Path() const {
     if (!parent_) return {};
-    const std::string above = parent_->Path();
-    if (index_ >= 0) return fmt::format("{}[{}]", above, index_);
+    std::string path = parent_->Path();
+    AddToPath(path, name_, index_);
+    return path;
+}
+
+void JsonReader::AddToPath(std::string& path, std::string_view name, int index) {
+    if (index >= 0) {
+        path += fmt::format("[{}]", index);
+        return;
+    }
+    if (!path.empty()) path += '.';
     // A name comes from the file, and the path goes into one line of a message.
-    return fmt::format("{}{}{}", above, above.empty() ? "" : ".",
-                       Strings::Printable(name_, Strings::longestQuote));
+    path += Strings::Printable(name, Strings::longestQuote);
 }

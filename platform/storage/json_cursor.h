@@ -96,6 +96,8 @@ public:
     [[noreturn]] void Fail(std::string_view problem) const;
     /// Where it lies in the document, for a message.
     std::string Where() const { return Path(); }
+    /// Adds to such a path an item's index, or else a member's name where `index` is below 0.
+    static void AddToPath(std::string& path, std::string_view name, int index);
 
 private:
     JsonReader Below(const Json& value, std::string_view name, int index) const;

@@ -124,11 +124,6 @@ template struct CompiledJsonForm<Vec3>;
 
 }  // namespace detail
 
-bool LaterItems::operator==(const LaterItems& other) const {
-    if (!items_ || !other.items_) return items_ == other.items_;
-    return *items_ == *other.items_;
-}
-
 void LaterItems::Keep(const std::vector<JsonReader>& items, std::size_t first) {
     Json later = Json::array();
     for (std::size_t i = first; i < items.size(); i++) later.push_back(items[i].Tree());

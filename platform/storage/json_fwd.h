@@ -33,9 +33,6 @@ private:
 /// The items that a file holds past the length of a StoredArray, kept in the same way.
 class LaterItems {
 public:
-    bool empty() const { return !items_; }
-    bool operator==(const LaterItems& other) const;
-
     /// In reading, the items of the list from that one on.
     void Keep(const std::vector<JsonReader>& items, std::size_t first);
     /// In writing, after the others.
