@@ -21,11 +21,15 @@ bool IsCurtainOpen() {
     return TransitionManager::instance && !TransitionManager::instance->IsActive();
 }
 
+bool IsPlaying(const std::string& level) {
+    return Scenes::active()->name == level && IsCurtainOpen();
+}
+
 /// What the frame just drawn showed: the curtain has drawn it as it is now.
 Entering::Phase PhaseDrawn(const std::string& level, bool playing) {
     using Phase = Entering::Phase;
     const auto& curtain = TransitionManager::instance;
-    if (playing || (Scenes::active()->name == level && IsCurtainOpen())) return Phase::play;
+    if (playing || IsPlaying(level)) return Phase::play;
     if (!curtain || !curtain->IsActive()) return Phase::map;
     if (curtain->Covers()) return Phase::shut;
     return curtain->IsOpen() ? Phase::opening : Phase::closing;
@@ -63,8 +67,8 @@ Entering::Entering(Harness& harness, const Ref<MissionButton>& pipe, const std::
 
     tapped_ = MillisecondsOn(CLOCK_MONOTONIC);
     harness.Tap(pipe->button);
-    const auto isPlaying = [&] { return Scenes::active()->name == level && IsCurtainOpen(); };
-    if (!harness.RunUntil(isPlaying)) throw Error("The curtain never opened on " + level);
+    if (!harness.RunUntil([&] { return IsPlaying(level); }))
+        throw Error("The curtain never opened on " + level);
     openedAfter_ = (MillisecondsOn(CLOCK_MONOTONIC) - tapped_) / 1000;
     playing_ = true;
     const double opened = Time::realTime();

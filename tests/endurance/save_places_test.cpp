@@ -48,12 +48,8 @@ protected:
     /// Those of the children other than this one and the one who plays first, who may change
     /// theirs.
     std::map<std::string, std::string> FilesOfOthersThan(const Child& child) const {
-        std::map<std::string, std::string> files;
-        for (const auto& file : Files::List(SaveManager::GetSavePath())) {
-            const std::string name = file.filename();
-            if (!name.starts_with(child.id) && !name.starts_with(children.back().id))
-                files[name] = Files::ReadBytes(file);
-        }
+        std::map<std::string, std::string> files = OthersFiles();
+        std::erase_if(files, [&](const auto& file) { return file.first.starts_with(child.id); });
         return files;
     }
 

@@ -13,18 +13,18 @@ namespace {
 
 constexpr const char* key = "Profiles";
 
+std::string List(const std::string& entries, const std::string& current) {
+    return R"({"profiles":[)" + entries + R"(],"current":")" + current + R"(","capacity":0})";
+}
+
 /// A family of two as it is stored, with `entries` in place of its list of children.
 std::string ListWith(const std::string& entries) {
-    return R"({"profiles":[)" + entries + R"(],"current":"8","capacity":0})";
+    return List(entries, "8");
 }
 
 const std::string ada = R"({"id":"7","nickname":"Ada","data":[]})";
 const std::string bo = R"({"id":"8","nickname":"Bo","data":[]})";
 const std::string cy = R"({"id":"9","nickname":"Cy","data":[]})";
-
-std::string List(const std::string& entries, const std::string& current) {
-    return R"({"profiles":[)" + entries + R"(],"current":")" + current + R"(","capacity":0})";
-}
 
 /// As a new family stores it.
 const std::string newFamilys = List("", "");

@@ -7,8 +7,6 @@
 #include <optional>
 #include <thread>
 
-#include <unistd.h>
-
 #include "platform/render/atlas.h"
 #include "platform/render/gl/gpu_texture.h"
 #include "platform/render/mesh_renderer.h"
@@ -493,14 +491,6 @@ TEST_F(GraphicsTest, ArtReplacedWithinASceneMakesWayForTheNewArt) {
         << "The art replaced stayed on the card beside the new art";
 }
 
-/// Of this process, as the kernel counts it.
-double ResidentMegabytes() {
-    std::ifstream statm("/proc/self/statm");
-    double pages = 0, residentPages = 0;
-    statm >> pages >> residentPages;
-    return residentPages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
-}
-
 /// Small blocks of the heap, such as a scene's objects or the sprites of a page being put together,
 /// below one that stays in use, so that the heap does not shrink by itself once they are freed.
 class HeapBlocks {
@@ -543,6 +533,12 @@ bool DrawUntil(PictureTest& test, const std::function<bool()>& condition) {
     return true;
 }
 
+/// Draws frames until the process holds less than half of HeapBlocks below what it held `before`.
+bool DrawUntilGivenBack(PictureTest& test, const double& before) {
+    return DrawUntil(test,
+                     [&] { return Residence::Read().now < before - HeapBlocks::megabytes / 2; });
+}
+
 TEST_F(GraphicsTest, WhatTheSceneBeforeFreedGoesBackToTheSystemThoughItsArtIsDrawnStill) {
     if (freedMemoryStays) GTEST_SKIP() << "Freed memory stays resident under the sanitizer";
     // Both scenes draw the same page, so none of their art goes when the scene changes.
@@ -554,7 +550,7 @@ TEST_F(GraphicsTest, WhatTheSceneBeforeFreedGoesBackToTheSystemThoughItsArtIsDra
     addPicture();
     DrawSettled(*this);
     HeapBlocks held;
-    const double before = ResidentMegabytes();
+    const double before = Residence::Read().now;
     held.Free();
 
     OpenScene([&] {
@@ -563,8 +559,7 @@ TEST_F(GraphicsTest, WhatTheSceneBeforeFreedGoesBackToTheSystemThoughItsArtIsDra
     });
     DrawSettled(*this);
     EXPECT_EQ(loads, 1);
-    EXPECT_TRUE(
-        DrawUntil(*this, [&] { return ResidentMegabytes() < before - HeapBlocks::megabytes / 2; }))
+    EXPECT_TRUE(DrawUntilGivenBack(*this, before))
         << "What the scene before freed stayed resident, from " << before << " MB";
 }
 
@@ -583,14 +578,13 @@ TEST_F(GraphicsTest, WhatPuttingAPageTogetherFreedGoesBackToTheSystemOnceNoMoreA
     std::optional<HeapBlocks> sprites;
     page->data().load = [load = page->data().load, &before, &sprites](int halvings) {
         sprites.emplace();
-        before = ResidentMegabytes();
+        before = Residence::Read().now;
         sprites->Free();
         return load(halvings);
     };
     SceneObject::Create("Picture")->Add<SpriteRenderer>(Sprite::FromTexture(page));
     ASSERT_TRUE(DrawUntil(*this, [&] { return loads == 1; }));
-    EXPECT_TRUE(
-        DrawUntil(*this, [&] { return ResidentMegabytes() < before - HeapBlocks::megabytes / 2; }))
+    EXPECT_TRUE(DrawUntilGivenBack(*this, before))
         << "What putting the page together freed stayed resident, from " << before << " MB";
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <fstream>
+#include <string>
+
 #include "platform/render/camera.h"
 #include "platform/render/graphics.h"
 #include "platform/render/screen.h"
@@ -15,6 +18,29 @@ constexpr bool freedMemoryStays =
 #else
     false;
 #endif
+
+/// The kernel's count of the process's resident memory, now and at most since it was last set
+/// back; in megabytes.
+struct Residence {
+    double now = 0;
+    double most = 0;
+
+    static Residence Read() {
+        Residence residence;
+        std::ifstream status("/proc/self/status");
+        for (std::string line; std::getline(status, line);) {
+            if (line.starts_with("VmRSS:")) residence.now = std::stod(line.substr(6)) / 1024;
+            if (line.starts_with("VmHWM:")) residence.most = std::stod(line.substr(6)) / 1024;
+        }
+        return residence;
+    }
+    /// Makes the most what there is now. False where the kernel cannot.
+    static bool SetBack() {
+        std::ofstream peak("/proc/self/clear_refs");
+        peak << "5" << std::flush;
+        return static_cast<bool>(peak);
+    }
+};
 
 /// For tests that look at what is drawn: a camera that sees ten by ten units, on black.
 class PictureTest : public AppTest {
