@@ -22,8 +22,10 @@ void SaveNotices::Raise(SaveNotice notice) {
 std::optional<SaveNotice> SaveNotices::Take() {
     // Lost weighs more than Restored, and either more than a disk that is full for now.
     for (const SaveNotice notice :
-         {SaveNotice::Lost, SaveNotice::ChildrenListedAgain, SaveNotice::Restored,
-          SaveNotice::PutInPlace, SaveNotice::NotSaved}) {
+         {SaveNotice::Lost, SaveNotice::ChildrenListedWithoutList,
+          SaveNotice::ChildListedWithoutList, SaveNotice::ChildrenListedAgain,
+          SaveNotice::ChildListedAgain, SaveNotice::Restored, SaveNotice::PutInPlace,
+          SaveNotice::NotSaved}) {
         if (notices->untold.erase(notice)) return notice;
     }
     return std::nullopt;
