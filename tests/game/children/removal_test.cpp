@@ -51,14 +51,12 @@ TEST_F(ChildsFiles, WhatWasPlayedWithoutAChildIsKeptAsideWhereTheChildIsAsFarOn)
                 .TryAutoStateTransfer(ada);
         }
         EXPECT_EQ(StarsOf("ada"), adasStars) << "The child keeps their own";
-        EXPECT_EQ(FilesOf("auto"),
-                  (std::vector<std::string>{"auto.profile.1.damaged",
-                                            "auto.profile.lastgood.1.damaged"}));
+        EXPECT_EQ(FilesOf("auto"), (std::vector<std::string>{"auto.profile.1.damaged",
+                                                             "auto.profile.lastgood.1.damaged"}));
         EXPECT_EQ(Files::ReadBytes(SaveManager::GetSavePath() / "auto.profile.1.damaged"),
                   autosBytes);
         EXPECT_EQ(FilesOf("default_z_family_user").size(), 2);
-        EXPECT_FALSE(SaveManager::ProfilesExist() &&
-                     SaveManager::profilesOnDisk().contains("auto"))
+        EXPECT_FALSE(SaveManager::ProfilesExist() && SaveManager::profilesOnDisk().contains("auto"))
             << "What is kept aside is no save";
         EXPECT_THAT(History(), HasSubstr("KEPT_ASIDE_PROFILE auto : Not transferred to ada"));
         EXPECT_THAT(History(), testing::Not(HasSubstr("DELETED_PROFILE auto")));
