@@ -251,13 +251,6 @@ TEST_F(SaveManagerTest, ClearingAllDataLeavesOnlyTheHistory) {
                              "CLEAR.*DELETED_ACCOUNT : CLEAR.*"));
 }
 
-}  // namespace
-
-namespace {
-
-using SaveManagerTest = SaveTest;
-using namespace testing;
-
 TEST_F(SaveManagerTest, AKeyGivenTwiceAtAnyDepthIsDamageAndTheLastGoodCopyTakesItsPlace) {
     ExpectError("Error: Profile Could Not Load!");
     ExpectError("The damaged profile is kept");
