@@ -64,9 +64,11 @@ public:
             // child's id, and keeps it aside where it can give it to none: until then it is
             // nobody's, and listed under its old id it would leave a child with no save.
             if (save.dataFormatInt < dataFormat) continue;
-            // A save that names another child of the family, by their id, is a copy of theirs.
+            // A save that names another child of the family, by their id, is a copy of theirs;
+            // one that names the default child is a copy of what is played before any is made.
             if (!save.savedFileId.empty() && save.savedFileId != id &&
-                (IsAmong(save.savedFileId, listed) || IsAmong(save.savedFileId, ids))) {
+                (IsAmong(save.savedFileId, listed) || IsAmong(save.savedFileId, ids) ||
+                 DefaultSaves::IsNobodys(save.savedFileId))) {
                 continue;
             }
             found.push_back(std::make_shared<Zevrin::Profiles::Profile>(id, save.name));
