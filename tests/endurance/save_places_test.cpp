@@ -3,11 +3,14 @@
 
 #include <sys/stat.h>
 
+#include "game/save/account.h"
+#include "game/save/local_settings.h"
 #include "game/save/profile.h"
 #include "game/save/save_manager.h"
 #include "platform/storage/files.h"
 #include "platform/storage/folders.h"
 #include "platform/storage/json.h"
+#include "platform/storage/preferences.h"
 #include "platform/ui/native_dialog.h"
 #include "tests/endurance/household_test.h"
 #include "tests/harness/child.h"
@@ -378,5 +381,68 @@ TEST_P(SavesOfChildrenNotHere, AreTakenAndTheProgressThatTheyReplaceIsKeptAside)
 
 INSTANTIATE_TEST_SUITE_P(Family, SavesOfChildrenNotHere, testing::ValuesIn(Strangers()),
                          [](const auto& info) { return testing::PrintToString(info.param); });
+
+}  // namespace
+
+namespace {
+
+/// Saves as a version before the data format wrote them: under ids of their own, which the
+/// migration gives the family's ids of the children whose names they hold.
+void PutOldSave(const std::string& id, const std::string& name, int stars) {
+    StartChild(Language::US_English, {.fileId = id, .name = name, .stars = stars});
+    SaveManager::UnloadCurrentProfile();
+    Json save = ParseJson(Files::ReadBytes(Profile::GetSaveFilePath(id)));
+    save.erase("dataFormatInt");
+    save.erase("dataGeneration");
+    save["game"]["goldCoins"] = 777;
+    for (const auto& file : {Profile::GetSaveFilePath(id), Profile::GetLastGoodCopyPath(id)})
+        Files::Write(file, WriteJson(save));
+}
+
+TEST_F(AroundTheSaves, OnAVersion5DeviceTheMigrationGivesAdaHerSaveAndListsNoOther) {
+    constexpr int stars = 12;
+    StartApp();
+    Preferences::SetString(
+        "ZevrinFamilyProfiles",
+        R"({"profiles":[{"id":"family-ada","nickname":"Ada","data":[]}],"current":"family-ada",)"
+        R"("capacity":0})");
+    ASSERT_TRUE(Preferences::Save());
+    PutOldSave("a", "Ada", stars);
+    PutOldSave("c", "Bo", 3);
+    Files::Write(Tumo::SaveManagment::v3::Account::GetAccountFilePath(),
+                 R"({"saveGameVersion": "5.0.0"})");
+    Files::Write(Tumo::SaveManagment::v3::LocalSettings::GetLocalSettingsFilePath(), "{}");
+    const std::string bosSave = Files::ReadBytes(Profile::GetSaveFilePath("c"));
+    children = {{"Ada", "family-ada", {}}};
+
+    for (const char* start : {"the first start", "the second"}) {
+        SCOPED_TRACE(start);
+        // Nothing was lost, and so there is nothing to tell.
+        StartApp();
+        Launch();
+        EXPECT_EQ(ReachMapTappingMessages(), 0);
+        ASSERT_TRUE(SaveManager::ProfileLoaded());
+        const auto ada = SaveManager::currentProfile();
+        EXPECT_EQ(ada->fileId, "family-ada");
+        EXPECT_EQ(ada->name, "Ada");
+        EXPECT_EQ(ada->dataFormatInt, 1);
+        EXPECT_EQ(ada->game.starsEarned, stars);
+        EXPECT_EQ(ada->game.goldCoins, 777);
+        ASSERT_EQ(family().ProfileManager->count(), 1);
+        EXPECT_EQ(family().ProfileManager->GetState().current, "family-ada");
+        EXPECT_FALSE(Profile::ProfileExsists("a")) << "Moved to her id";
+        ASSERT_TRUE(Profile::ProfileExsists("c")) << "Bo's save stays on the device";
+        EXPECT_EQ(ParseJson(Files::ReadBytes(Profile::GetSaveFilePath("c"))).at("name"), "Bo");
+        EXPECT_FALSE(Profile::ProfileExsists("auto"));
+        LeaveGame();
+        WaitFor("Ada", [&] { return Captioned("Ada") && Target(Captioned("Ada")).IsReachable(); });
+        EXPECT_FALSE(Captioned("Bo")) << "Bo on \"Who is playing?\"";
+        EXPECT_EQ(
+            std::ranges::count_if(SceneObject::FindAll<Label>(),
+                                  [](const Ref<Label>& label) { return label->text() == "Ada"; }),
+            1);
+    }
+    EXPECT_NE(Files::ReadBytes(Profile::GetSaveFilePath("c")), bosSave) << "Stamped";
+}
 
 }  // namespace

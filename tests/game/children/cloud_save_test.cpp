@@ -326,10 +326,10 @@ TEST_F(CloudSave, AChildWhomASynchronizationRemovesLeavesTheOneWhoPlayedLastBefo
     PlayTo(5);
     // The account's list leaves Cy out while Cy's own record still answers, so that the last
     // synchronization of Cy succeeds and they are removed.
-    backend.Route("GET", ".*/family",
-                  BackendResponse::Json(R"({"profiles":[{"id":")" + std::string(ada) +
-                                        R"(","nickname":"Ada"},{"id":")" + bo +
-                                        R"(","nickname":"Bo"}]})"));
+    backend.Route(
+        "GET", ".*/family",
+        BackendResponse::Json(R"({"profiles":[{"id":")" + std::string(ada) +
+                              R"(","nickname":"Ada"},{"id":")" + bo + R"(","nickname":"Bo"}]})"));
     Await(family().ProfileManager->Synchronize());
     ASSERT_FALSE(family().ProfileManager->Get(cy));
     // The list keeps its current child, as removing one leaves it.
