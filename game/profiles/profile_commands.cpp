@@ -8,10 +8,26 @@
 #include "game/flow/missions/mission_manager.h"
 #include "game/foundation/alerts/unreadable_files_alert.h"
 #include "game/save/save_manager.h"
+#include "game/save/save_notices.h"
 #include "platform/core/log.h"
+#include "platform/storage/preferences.h"
 #include "services/commands/load_scene_command.h"
 
 namespace Quillnest::Commands {
+namespace {
+
+/// A listed child whose play this device has counted has had a save here, so one that is now
+/// gone from it (taken away by hand, say) is told of. They begin again, from no time played, and
+/// so the parent hears of it once. What is played before any child is made begins a new family.
+void TellOfAGoneSave(const std::string& id) {
+    const std::string playTime = Profile::PlayTimeKey(id);
+    if (id == Zevrin::Profiles::Profile::DefaultId || !Preferences::Has(playTime)) return;
+    Log::Warning("The save of {}, who has played on this device, is not found", id);
+    Preferences::Delete(playTime);
+    SaveNotices::Raise(SaveNotice::NotFound);
+}
+
+}  // namespace
 
 Task<> StartProfile::Execute(CancellationToken cancellationToken, Progress progress) {
     const auto session = ZevrinFamilyManager::Instance->ProfileSessionManager->GetCurrent();
@@ -23,6 +39,7 @@ Task<> StartProfile::Execute(CancellationToken cancellationToken, Progress progr
     for (;;) {
         if (!SaveManager::ProfileExists(id)) {
             Log::Info("Attempting to start {}. But the profile was not found.", id);
+            TellOfAGoneSave(id);
             co_await LoadSceneCommand(launchIntroductionSceneName,
                                       launchIntroductionSceneParameters)
                 .Execute(cancellationToken, progress);

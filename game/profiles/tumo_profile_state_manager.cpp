@@ -55,6 +55,10 @@ void TumoProfileStateManager::DeleteSave() {
         SaveManager::DeleteProfile(fileId_, "TumoProfileStateManager set state to null.");
 }
 
+void TumoProfileStateManager::KeepAside(std::string_view reason) {
+    if (Profile::ProfileExsists(fileId_)) SaveManager::KeepProfileAside(fileId_, reason);
+}
+
 void TumoProfileStateManager::StartSynchronization(const Profile& save) {
     if (save.fileId == fileId_) onCommit.Raise(std::make_shared<ProfileCommit>(save));
 }

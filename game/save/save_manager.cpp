@@ -62,7 +62,9 @@ Static<SaveManager::ProfileTable> scanned;
 std::shared_ptr<Profile> Parse(std::string_view bytes) {
     if (bytes.empty()) throw FormatError("Profile json is null or empty!");
     try {
-        const Json json = ParseJson(bytes);
+        // The game writes each key once, so one given twice is damage, whose later value would
+        // hide the earlier: a count of stars written over with a smaller one, say.
+        const Json json = ParseJson(bytes, {.rejectRepeatedKeys = true});
         if (json.is_null()) throw FormatError("It holds nothing.");
         // Every save names its file. An object without that, such as {}, would pass for a
         // new child with nothing done, and replace the save that it was meant to be.
@@ -257,13 +259,20 @@ bool IsSiblingsSave(const Profile& profile, std::string_view fileId, const Files
 /// child's own progress, so that copy is kept aside as damage is, and the parent is told. A save
 /// that names no file, as older ones may, is its place's. Throws FileError where the copy cannot
 /// be moved, and the save is then not taken.
-void WeighSaveOfAnotherId(const Profile& profile, std::string_view fileId) {
+void WeighSaveOfAnotherId(const SaveAsRead& save, std::string_view fileId) {
+    const Profile& profile = *save.profile;
     if (profile.fileId.empty() || profile.fileId == fileId) return;
     const auto copy = Profile::GetLastGoodCopyPath(fileId);
     if (Files::EntryAt(copy) != Files::Entry::File) return;
     if (IsSiblingsSave(profile, fileId, copy)) {
         throw FormatError(
             fmt::format("Error: Profile Could Not Load! It is the save of {}.", profile.fileId));
+    }
+    // A copy of the same bytes, such as one that has just been put in the place of a lost file,
+    // is this save's own, and so replaces nothing of the child's.
+    if (Files::Size(copy) == static_cast<std::int64_t>(save.bytes.size()) &&
+        Files::ReadBytes(copy) == save.bytes) {
+        return;
     }
     const Files::Path aside = Files::SetAside(copy);
     Log::Warning(
@@ -288,8 +297,9 @@ std::shared_ptr<Profile> ParseFile(std::string_view fileId) {
                     ? "Error: Profile Could Not Load! Only its last good copy is left."
                     : "Error: Profile Could Not Load! No file is in its place.");
         }
-        profile = ParseSave(file).profile;
-        WeighSaveOfAnotherId(*profile, fileId);
+        const SaveAsRead read = ParseSave(file);
+        profile = read.profile;
+        WeighSaveOfAnotherId(read, fileId);
     } catch (const FormatError& error) {
         Log::Error(error.what());
         if (Files::EntryAt(file) != Files::Entry::None) SetAside(file);
@@ -506,6 +516,20 @@ void SaveManager::DeleteProfile(std::string fileId, std::string_view reason) {
     DeleteEntry(Profile::GetSaveFilePath(fileId));
     ReloadProfilesOnDisk();
     ProfileHistory::Log("DELETED_PROFILE " + fileId, reason);
+    Preferences::SetInt(Profile::PlayTimeKey(fileId), 0);
+}
+
+void SaveManager::KeepProfileAside(std::string fileId, std::string_view reason) {
+    if (!Profile::ProfileExsists(fileId)) return Log::Error("profile does not exsist!");
+    // The copy first, as in a deletion, so that a move that fails leaves a save that counts.
+    for (const auto& file :
+         {Profile::GetLastGoodCopyPath(fileId), Profile::GetSaveFilePath(fileId)}) {
+        if (Files::EntryAt(file) == Files::Entry::None) continue;
+        const Files::Path aside = Files::SetAside(file);
+        Log::Warning("The profile {} is kept as {}", fileId, aside.filename().string());
+    }
+    ReloadProfilesOnDisk();
+    ProfileHistory::Log("KEPT_ASIDE_PROFILE " + fileId, reason);
     Preferences::SetInt(Profile::PlayTimeKey(fileId), 0);
 }
 

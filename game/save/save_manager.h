@@ -66,6 +66,10 @@ public:
 
     /// The current profile stays loaded, even if it is this one. Throws FileError.
     static void DeleteProfile(std::string fileId, std::string_view reason);
+    /// Renames the save and its last good copy aside, as damaged files are kept until all data is
+    /// cleared, so that they no longer count as a save. The current profile stays loaded. Throws
+    /// FileError.
+    static void KeepProfileAside(std::string fileId, std::string_view reason);
     /// Everything that the game keeps on this device, but for the profile history. Throws
     /// FileError.
     static void DeleteAllData(std::string_view reason);

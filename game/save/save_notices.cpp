@@ -2,6 +2,8 @@
 
 #include <set>
 
+#include "platform/core/enum_names.h"
+#include "platform/core/log.h"
 #include "platform/core/static.h"
 
 namespace {
@@ -22,9 +24,16 @@ void SaveNotices::Raise(SaveNotice notice) {
 std::optional<SaveNotice> SaveNotices::Take() {
     // Lost weighs more than Restored, and either more than a disk that is full for now.
     for (const SaveNotice notice :
-         {SaveNotice::Lost, SaveNotice::ChildrenListedAgain, SaveNotice::Restored,
-          SaveNotice::PutInPlace, SaveNotice::NotSaved}) {
-        if (notices->untold.erase(notice)) return notice;
+         {SaveNotice::Lost, SaveNotice::NotFound, SaveNotice::ChildrenListedAgain,
+          SaveNotice::Restored, SaveNotice::PutInPlace, SaveNotice::NotSaved}) {
+        if (!notices->untold.erase(notice)) continue;
+        // What came about together is told in one message, lest the parent tap through several
+        // before the child can play; what comes about later is told then.
+        for (const SaveNotice passed : notices->untold) {
+            Log::Info("Not telling the parent of {} beside {}", EnumName(passed), EnumName(notice));
+        }
+        notices->untold.clear();
+        return notice;
     }
     return std::nullopt;
 }

@@ -3,10 +3,13 @@
 #include <optional>
 
 /// What a parent should hear of the children's saves. The save store raises these; the game tells
-/// them when it can, each at most once a run, so that nothing repeats at every save.
+/// them when it can, each at most once a run, so that nothing repeats at every save, and those
+/// that come about together in one message.
 enum class SaveNotice {
     Restored,  ///< A damaged save was replaced by its last good copy.
     Lost,      ///< A damaged save had no good copy, and that child begins again.
+    /// A listed child who has played here has no save on the device, and begins again.
+    NotFound,
     /// The family's list of children was lost, and those with saves on the device are listed again.
     ChildrenListedAgain,
     /// A save from elsewhere was put in a child's place. The child plays on from it, and the last
@@ -19,6 +22,7 @@ class SaveNotices final {
 public:
     /// Ignored if it has been raised before in this run.
     static void Raise(SaveNotice notice);
-    /// The most serious one not yet told, and forgets it.
+    /// The most serious one not yet told. It and the others raised until now are forgotten, and
+    /// only those raised later are taken next.
     static std::optional<SaveNotice> Take();
 };

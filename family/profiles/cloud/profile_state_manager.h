@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string_view>
 
 #include "family/profiles/model/profile.h"
 #include "family/profiles/sync/commit.h"
@@ -19,6 +20,9 @@ public:
     virtual Sync::CommitPtr GetState() = 0;
     /// Makes the commit the child's save, or throws. Null deletes the save.
     virtual void SetState(Sync::CommitPtr commit) = 0;
+    /// Puts the child's save aside, as a damaged one is kept: it is no longer the child's save,
+    /// but nothing of it is lost. Nothing if there is none. Throws if it cannot be moved.
+    virtual void KeepAside(std::string_view reason) = 0;
     virtual void Dispose() = 0;
 
     /// When the game has made a new version that is worth sending.

@@ -107,8 +107,11 @@ Task<ProfilePtr> SyncProfileManager::SynchronizedDelete(ProfilePtr profile,
 }
 
 void SyncProfileManager::Remove(ProfilePtr profile) {
-    synchronizerManager_->Remove(*profile);
+    // The list goes first, and its keeper has it on the disk before the child's files go: a
+    // removal cut short leaves the child listed with their save, or files of theirs that the list
+    // lacks, by which it finds them again, or nothing, but never a child listed with no save.
     manager_->Remove(profile);
+    synchronizerManager_->Remove(*profile);
 }
 
 void SyncProfileManager::Clear() {

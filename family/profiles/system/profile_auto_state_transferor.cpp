@@ -27,9 +27,17 @@ void ProfileAutoStateTransferor::TryAutoStateTransfer(const ProfilePtr& profile)
         targetManager->SetState(source);
         Log::Info("Progression from auto/default profile transferred to profile {}",
                   profile->ToString());
+        if (autoState) autoManager->SetState(nullptr);
+        if (defaultState) defaultManager->SetState(nullptr);
+        return;
     }
-    if (autoState) autoManager->SetState(nullptr);
-    if (defaultState) defaultManager->SetState(nullptr);
+    // The child is as far on, but what was played without them is a child's play all the same,
+    // and may be another child's: it is kept, though never again found as a save.
+    Log::Info("Profile {} is as far on as the auto/default profile, which is kept aside",
+              profile->ToString());
+    const std::string reason = "Not transferred to " + profile->id() + ", which is as far on.";
+    if (autoState) autoManager->KeepAside(reason);
+    if (defaultState) defaultManager->KeepAside(reason);
 }
 
 }  // namespace ZevrinFamily::Runtime::Profiles

@@ -13,8 +13,9 @@ public:
     explicit ProfileAutoStateTransferor(Zevrin::Profiles::StateManagerFactory factory)
         : profileStateManagerFactory_(std::move(factory)) {}
 
-    /// A child who is as far on keeps their own save. Either way the default saves are used up,
-    /// unless this throws.
+    /// A child who is as far on keeps their own save, and the default saves are then kept aside
+    /// rather than handed over; once handed over, they are deleted. Either way they are not found
+    /// again, unless this throws.
     void TryAutoStateTransfer(const Zevrin::Profiles::ProfilePtr& profile) const;
 
 private:

@@ -20,6 +20,8 @@ Wording WordingOf(SaveNotice notice) {
             return {"Generic.Alert.SaveRestored", "Generic.Alert.SaveRestoredDescription"};
         case SaveNotice::Lost:
             return {"Generic.Alert.SaveLost", "Generic.Alert.SaveLostDescription"};
+        case SaveNotice::NotFound:
+            return {"Generic.Alert.SaveNotFound", "Generic.Alert.SaveNotFoundDescription"};
         case SaveNotice::ChildrenListedAgain:
             return {"Generic.Alert.ChildrenListedAgain",
                     "Generic.Alert.ChildrenListedAgainDescription"};

@@ -39,6 +39,7 @@ protected:
     struct NoSave final : Zevrin::Profiles::IProfileStateManager {
         Zevrin::Sync::CommitPtr GetState() override { return nullptr; }
         void SetState(Zevrin::Sync::CommitPtr) override {}
+        void KeepAside(std::string_view) override {}
         void Dispose() override {}
     };
 

@@ -47,6 +47,7 @@ public:
         if (next && isDiskFull) throw Error("disk full");
         commit = next ? std::make_shared<Stars>(*next) : nullptr;
     }
+    void KeepAside(std::string_view) override { commit = nullptr; }
     void Dispose() override {}
 
     CommitPtr commit;

@@ -251,4 +251,68 @@ TEST_F(SaveManagerTest, ClearingAllDataLeavesOnlyTheHistory) {
                              "CLEAR.*DELETED_ACCOUNT : CLEAR.*"));
 }
 
+TEST_F(SaveManagerTest, AKeyGivenTwiceAtAnyDepthIsDamageAndTheLastGoodCopyTakesItsPlace) {
+    ExpectError("Error: Profile Could Not Load!");
+    ExpectError("The damaged profile is kept");
+    StartChild(Language::US_English, {.fileId = "ada", .stars = 12});
+    const std::string sound = BytesOf("ada");
+    // Each repeats a key of one object, with a value that would hide the first.
+    const std::pair<std::string, std::string> repeats[]{
+        {R"("starsEarned": 12,)", R"("starsEarned": 12, "starsEarned": 2,)"},
+        {R"("fileId": "ada",)", R"("fileId": "ada", "fileId": "bo",)"},
+        {R"("complete": )", R"("complete": false, "complete": )"},
+    };
+    for (const auto& [what, repeated] : repeats) {
+        SCOPED_TRACE(repeated);
+        const auto at = sound.find(what);
+        ASSERT_NE(at, sound.npos);
+        const std::string twice = std::string(sound).replace(at, what.size(), repeated);
+        EXPECT_FALSE(SaveManager::ReadProfileFromBytes(twice)) << "Nor from the cloud";
+        Files::Write(PathOf("ada"), twice);
+        StartApp();
+        ASSERT_TRUE(SaveManager::ChangeProfile("ada"));
+        EXPECT_EQ(SaveManager::currentProfile()->game.starsEarned, 12);
+        EXPECT_TRUE(BytesOf("ada") == sound) << "The copy is back in its place";
+        EXPECT_EQ(SaveNotices::Take(), SaveNotice::Restored);
+        EXPECT_EQ(SaveNotices::Take(), std::nullopt);
+    }
+}
+
+TEST_F(SaveManagerTest, ALastGoodCopyAloneThatNamesAnotherIsRestoredAndReplacesNothing) {
+    ExpectError("Error: Profile Could Not Load!");
+    StartChild(Language::US_English, {.fileId = "bo", .stars = 4});
+    StartChild(Language::US_English, {.fileId = "cy", .stars = 9});
+    for (const std::string& whose : {"7", "bo"}) {
+        SCOPED_TRACE(whose);
+        Json save = Stored("cy");
+        save["fileId"] = whose;
+        Files::Write(Profile::GetLastGoodCopyPath("cy"), WriteJson(save));
+        Files::Delete(PathOf("cy"));
+        const std::string bosFiles = BytesOf("bo");
+
+        StartApp();
+        ASSERT_TRUE(SaveManager::ChangeProfile("cy"));
+        ASSERT_TRUE(SaveManager::ChangeProfile("cy"));
+        EXPECT_EQ(SaveManager::currentProfile()->game.starsEarned, 9);
+        EXPECT_THAT(SaveFiles(), ElementsAre("bo.profile", "bo.profile.lastgood", "cy.profile",
+                                             "cy.profile.lastgood"));
+        EXPECT_TRUE(BytesOf("bo") == bosFiles);
+        EXPECT_EQ(SaveNotices::Take(), SaveNotice::Restored);
+        EXPECT_EQ(SaveNotices::Take(), std::nullopt) << "Nothing was put in place";
+    }
+}
+
+TEST_F(SaveManagerTest, WhatComesAboutTogetherIsToldInOneMessageAndWhatComesLaterInAnother) {
+    StartApp();
+    SaveNotices::Raise(SaveNotice::Restored);
+    SaveNotices::Raise(SaveNotice::ChildrenListedAgain);
+    SaveNotices::Raise(SaveNotice::PutInPlace);
+    EXPECT_EQ(SaveNotices::Take(), SaveNotice::ChildrenListedAgain);
+    EXPECT_EQ(SaveNotices::Take(), std::nullopt);
+    SaveNotices::Raise(SaveNotice::Restored);
+    SaveNotices::Raise(SaveNotice::NotSaved);
+    EXPECT_EQ(SaveNotices::Take(), SaveNotice::NotSaved) << "Each kind is told once a run";
+    EXPECT_EQ(SaveNotices::Take(), std::nullopt);
+}
+
 }  // namespace
