@@ -1,5 +1,6 @@
 #include "game/profiles/profile_commands.h"
 
+#include "family/profiles/cloud/sync_profile_manager.h"
 #include "family/profiles/session/profile_session_manager.h"
 #include "family/shell/family_manager.h"
 #include "family/shell/navigation/family_scenes.h"
@@ -7,14 +8,38 @@
 #include "game/flow/missions/mission_creator.h"
 #include "game/flow/missions/mission_manager.h"
 #include "game/foundation/alerts/unreadable_files_alert.h"
+#include "game/foundation/config/build_variation.h"
+#include "game/foundation/config/globals.h"
+#include "game/save/migration/lagacy_migration.h"
 #include "game/save/save_manager.h"
 #include "game/save/save_notices.h"
 #include "platform/core/log.h"
+#include "platform/storage/files.h"
 #include "platform/storage/preferences.h"
 #include "services/commands/load_scene_command.h"
 
 namespace Quillnest::Commands {
 namespace {
+
+/// On a device that an older version played, a child's save still lies under the id that it had
+/// then: the save of an older data format that the migration, to which the boot scene leads, will
+/// give this child's id, as the first of the family named like it. Empty if there is none.
+std::string SaveThatTheMigrationGives(const Zevrin::Profiles::IProfile& child) {
+    const int dataFormat = Globals::currentBuildVariation()->dataFormatInt;
+    const auto family = ZevrinFamilyManager::Instance->ProfileManager->profiles();
+    try {
+        for (const auto& [id, save] : SaveManager::profilesOnDisk()) {
+            if (save.dataFormatInt >= dataFormat) continue;
+            const auto named = std::ranges::find_if(
+                family, [&](const auto& member) { return member->nickname == save.name; });
+            if (named == family.end() || (*named)->id() != child.id()) continue;
+            return LagacyMigration::WillTakeFamilyIds() ? id : "";
+        }
+    } catch (const FileError& error) {
+        Log::Error(error.what());
+    }
+    return "";
+}
 
 /// A listed child whose play this device has counted has had a save here, so one that is now
 /// gone from it (taken away by hand, say) is told of. They begin again, from no time played, and
@@ -38,6 +63,12 @@ Task<> StartProfile::Execute(CancellationToken cancellationToken, Progress progr
     // write over the save that is still there. A try again may find it damaged and set aside.
     for (;;) {
         if (!SaveManager::ProfileExists(id)) {
+            if (const std::string old = SaveThatTheMigrationGives(*session->profile());
+                !old.empty() && SaveManager::ChangeProfile(old)) {
+                Log::Info("{} is started from the save {}, which the migration gives them", id,
+                          old);
+                break;
+            }
             Log::Info("Attempting to start {}. But the profile was not found.", id);
             TellOfAGoneSave(id);
             co_await LoadSceneCommand(launchIntroductionSceneName,

@@ -6,8 +6,12 @@
 #include "family/profiles/system/profile_sync_triggers.h"
 #include "family/profiles/system/profile_system_installer.h"
 #include "family/shell/navigation/family_scenes.h"
+#include "game/foundation/config/build_variation.h"
+#include "game/foundation/config/globals.h"
 #include "game/profiles/profile_commands.h"
 #include "game/profiles/tumo_profile_state_manager.h"
+#include "game/save/default_saves.h"
+#include "game/save/migration/unclaimed_saves.h"
 #include "game/save/profile.h"
 #include "game/save/save_manager.h"
 #include "game/save/save_notices.h"
@@ -40,31 +44,62 @@ public:
         } catch (const FileError& error) {
             Log::Error(error.what());
         }
-        std::erase_if(ids, IsNobodys);
+        std::erase_if(ids, DefaultSaves::IsNobodys);
+        // What the migration could give to no child of the family stays on the device, as theirs
+        // to take up, but was never this family's child.
+        const auto unclaimed = UnclaimedSaves::Ids();
+        std::erase_if(ids, [&](const std::string& id) { return IsAmong(id, unclaimed); });
         return ids;
     }
 
-    Zevrin::Profiles::ProfileManagerState ListAgain(const std::vector<std::string>& ids) override {
-        Zevrin::Profiles::ProfileManagerState found;
-        DateTime latest;
+    bool DefaultChildHasSave() override { return Profile::ProfileExsists(DefaultSaves::autoId); }
+
+    std::vector<std::shared_ptr<Zevrin::Profiles::Profile>> Find(
+        const std::vector<std::string>& ids, const std::vector<std::string>& listed) override {
+        std::vector<std::shared_ptr<Zevrin::Profiles::Profile>> found;
+        const int dataFormat = Globals::currentBuildVariation()->dataFormatInt;
         for (const auto& [id, save] : SaveManager::profilesOnDisk()) {
-            if (std::ranges::find(ids, id) == ids.end()) continue;
-            found.profiles.push_back(std::make_shared<Zevrin::Profiles::Profile>(id, save.name));
-            // Saving follows play, so the newest save is of the child who played last.
-            if (const DateTime saved = LastSaved(id); found.current.empty() || saved > latest) {
-                found.current = id;
-                latest = saved;
+            if (!IsAmong(id, ids)) continue;
+            // The migration gives an older save to the child whose name it holds, under that
+            // child's id, and keeps it aside where it can give it to none: until then it is
+            // nobody's, and listed under its old id it would leave a child with no save.
+            if (save.dataFormatInt < dataFormat) continue;
+            // A save that names another child of the family, by their id, is a copy of theirs;
+            // one that names the default child is a copy of what is played before any is made.
+            if (!save.savedFileId.empty() && save.savedFileId != id &&
+                (IsAmong(save.savedFileId, listed) || IsAmong(save.savedFileId, ids) ||
+                 DefaultSaves::IsNobodys(save.savedFileId))) {
+                continue;
             }
+            found.push_back(std::make_shared<Zevrin::Profiles::Profile>(id, save.name));
         }
-        if (!found.profiles.empty()) SaveNotices::Raise(SaveNotice::ChildrenListedAgain);
         return found;
     }
 
+    std::string WrittenLast(const std::vector<std::string>& ids) override {
+        std::string last;
+        std::optional<DateTime> latest;
+        for (const std::string& id : ids) {
+            if (!Profile::ProfileExsists(id)) continue;
+            if (const DateTime saved = LastSaved(id); !latest || saved > *latest) {
+                last = id;
+                latest = saved;
+            }
+        }
+        return last;
+    }
+
+    void TellListedAgain(std::size_t count, bool listWasStored) override {
+        const bool one = count == 1;
+        SaveNotices::Raise(
+            listWasStored ? (one ? SaveNotice::ChildListedAgain : SaveNotice::ChildrenListedAgain)
+                          : (one ? SaveNotice::ChildListedWithoutList
+                                 : SaveNotice::ChildrenListedWithoutList));
+    }
+
 private:
-    /// What is played before any child has been made.
-    static bool IsNobodys(std::string_view id) {
-        return id == Zevrin::Profiles::Profile::DefaultId ||
-               id == ZevrinFamily::Runtime::Profiles::ProfileAutoStateTransferor::defaultUserId;
+    static bool IsAmong(const std::string& id, const std::vector<std::string>& ids) {
+        return std::ranges::find(ids, id) != ids.end();
     }
 
     /// When the file or its last good copy was last written; the earliest time if neither can tell.

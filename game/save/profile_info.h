@@ -20,6 +20,11 @@ public:
     /// -1 when it is not known.
     int birthYear = 0;
     Language language{};
+    /// What a scan of the save folder read beside the summary, and never written: the id that the
+    /// save names itself by, which a copy taken to another place keeps (empty where it names none),
+    /// and its data format.
+    std::string savedFileId;
+    int dataFormatInt = 0;
 
     /// Makes one if there is none yet.
     const std::string& fileId() const;

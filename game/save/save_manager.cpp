@@ -283,8 +283,9 @@ void WeighSaveOfAnotherId(const SaveAsRead& save, std::string_view fileId) {
 }
 
 /// Null if the file is missing, or was damaged and had no good copy. A damaged file is set aside,
-/// and the parent is told. Throws FileError.
-std::shared_ptr<Profile> ParseFile(std::string_view fileId) {
+/// and the parent is told. `savedFileId` is given the id that the save names itself by, before it
+/// takes its place's. Throws FileError.
+std::shared_ptr<Profile> ParseFile(std::string_view fileId, std::string* savedFileId = nullptr) {
     if (!Profile::ProfileExsists(fileId)) return nullptr;
     const auto file = Profile::GetSaveFilePath(fileId);
     std::shared_ptr<Profile> profile;
@@ -307,6 +308,7 @@ std::shared_ptr<Profile> ParseFile(std::string_view fileId) {
         SaveNotices::Raise(profile ? SaveNotice::Restored : SaveNotice::Lost);
         if (!profile) return nullptr;
     }
+    if (savedFileId) *savedFileId = profile->fileId;
     // Under any other id it would be saved over a different child's file.
     profile->fileId = fileId;
     MakePlayable(*profile);
@@ -334,8 +336,13 @@ SaveManager::ProfileTable ScanProfiles() {
     for (const std::string& id : FileIdsOnDisk()) {
         try {
             // Not ReadProfile: a look at the list must not turn back a running play time.
-            if (const auto profile = ParseFile(id)) {
-                table.try_emplace(id, id, profile->name, profile->birthYear, profile->language);
+            std::string savedFileId;
+            if (const auto profile = ParseFile(id, &savedFileId)) {
+                ProfileInfo& info =
+                    table.try_emplace(id, id, profile->name, profile->birthYear, profile->language)
+                        .first->second;
+                info.savedFileId = std::move(savedFileId);
+                info.dataFormatInt = profile->dataFormatInt;
             }
         } catch (const FileError& error) {
             Log::Error(error.what());

@@ -24,8 +24,10 @@ void SaveNotices::Raise(SaveNotice notice) {
 std::optional<SaveNotice> SaveNotices::Take() {
     // Lost weighs more than Restored, and either more than a disk that is full for now.
     for (const SaveNotice notice :
-         {SaveNotice::Lost, SaveNotice::NotFound, SaveNotice::ChildrenListedAgain,
-          SaveNotice::Restored, SaveNotice::PutInPlace, SaveNotice::NotSaved}) {
+         {SaveNotice::Lost, SaveNotice::NotFound, SaveNotice::ChildrenListedWithoutList,
+          SaveNotice::ChildListedWithoutList, SaveNotice::ChildrenListedAgain,
+          SaveNotice::ChildListedAgain, SaveNotice::Restored, SaveNotice::PutInPlace,
+          SaveNotice::NotSaved}) {
         if (!notices->untold.erase(notice)) continue;
         // What came about together is told in one message, lest the parent tap through several
         // before the child can play; what comes about later is told then.

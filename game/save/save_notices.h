@@ -10,8 +10,14 @@ enum class SaveNotice {
     Lost,      ///< A damaged save had no good copy, and that child begins again.
     /// A listed child who has played here has no save on the device, and begins again.
     NotFound,
-    /// The family's list of children was lost, and those with saves on the device are listed again.
-    ChildrenListedAgain,
+    /// The family's list of children was damaged: it lacked a child with a save on the device, who
+    /// is listed again by that save.
+    ChildListedAgain,
+    ChildrenListedAgain,  ///< The same, for several children.
+    /// No list of the family's children was found, and a child with a save on the device is listed
+    /// by that save.
+    ChildListedWithoutList,
+    ChildrenListedWithoutList,  ///< The same, for several children.
     /// A save from elsewhere was put in a child's place. The child plays on from it, and the last
     /// good copy of what it replaced is kept aside.
     PutInPlace,

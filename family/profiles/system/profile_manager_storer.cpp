@@ -70,6 +70,18 @@ std::optional<ProfileManagerState> ProfileManagerStorer::Read(
     return ReadStored(storage, key).list;
 }
 
+struct ProfileManagerStorer::Reading {
+    /// Whether a list was stored, whether or not it could be read.
+    bool isStored = false;
+    /// Whether the stored list, or else its spare, could be read.
+    bool isReadable = false;
+    /// The spare's list, where it could be read and the stored one was read instead.
+    std::optional<ProfileManagerState> spare;
+    /// Whether the child who plays before any has been made plays on: what they played is here,
+    /// and the list as read names no current child that it holds.
+    bool defaultChildPlays = false;
+};
+
 void ProfileManagerStorer::Initialize() {
     const Stored stored = ReadStored(*storage_, storageKey_);
     if (stored.list) {
@@ -77,25 +89,41 @@ void ProfileManagerStorer::Initialize() {
         laterMembers_ = stored.list->later;
     }
     ProfileManagerState state = stored.list.value_or(ProfileManagerState());
-    if (ListTheLost(state, stored.isSpareRead) || stored.list) manager_->SetState(state);
+    Reading read{.isStored = storage_->HasKey(storageKey_), .isReadable = stored.list.has_value()};
+    if (!stored.isSpareRead) read.spare = ReadSpare(*storage_, storageKey_);
+    read.defaultChildPlays =
+        savedChildren_ && !IsListed(state, state.current) && savedChildren_->DefaultChildHasSave();
+    const bool lostWereListed = ListTheLost(state, read);
+    const bool currentWasChosen = ChooseCurrent(state, read, lostWereListed);
+    if (lostWereListed || currentWasChosen || stored.list) manager_->SetState(state);
     manager_->Subscribe(this, [this](const ProfileManagerState& state) { Save(state); });
 }
 
-bool ProfileManagerStorer::ListTheLost(ProfileManagerState& state, bool isSpareRead) const {
+bool ProfileManagerStorer::ListTheLost(ProfileManagerState& state, const Reading& read) const {
     if (!savedChildren_) return false;
     std::vector<std::string> lost = savedChildren_->Ids();
     std::erase_if(lost, [&](const std::string& id) { return IsListed(state, id); });
     if (lost.empty()) return false;
 
     const std::size_t listed = state.profiles.size();
-    const auto spare = isSpareRead ? std::nullopt : ReadSpare(*storage_, storageKey_);
-    if (spare) TakeFromSpare(*spare, lost, state);
+    if (read.spare) TakeFromSpare(*read.spare, lost, state);
     const std::size_t fromSpare = state.profiles.size() - listed;
     std::erase_if(lost, [&](const std::string& id) { return IsListed(state, id); });
-    const ProfileManagerState found =
-        lost.empty() ? ProfileManagerState() : savedChildren_->ListAgain(lost);
-    for (const auto& child : found.profiles) {
-        if (!IsListed(state, child->id())) state.profiles.push_back(child);
+    // Beside the child who plays before any has been made, a list that can be read, as a new
+    // family's empty one, has lost nobody: the saves that it does not name are no child's of this
+    // family, such as one brought from elsewhere. Only where no list can be read at all are they
+    // taken for children, lest a family's be hidden.
+    if (!lost.empty() && !(read.defaultChildPlays && read.isReadable)) {
+        std::vector<std::string> ids;
+        for (const auto& child : state.profiles) ids.push_back(child->id());
+        const auto found = savedChildren_->Find(lost, ids);
+        for (const auto& child : found) {
+            if (!IsListed(state, child->id())) state.profiles.push_back(child);
+        }
+        if (state.profiles.size() > listed + fromSpare) {
+            savedChildren_->TellListedAgain(state.profiles.size() - listed - fromSpare,
+                                            read.isStored);
+        }
     }
     if (state.profiles.size() == listed) return false;
 
@@ -103,15 +131,31 @@ bool ProfileManagerStorer::ListTheLost(ProfileManagerState& state, bool isSpareR
         "The list of children lacked {} whose progress is on the device: {} from the spare copy, "
         "and {} listed again by their saves",
         state.profiles.size() - listed, fromSpare, state.profiles.size() - listed - fromSpare);
-    // A current child whom the list had lost is listed again; else the spare's plays on, or the
-    // one who played last.
-    if (!IsListed(state, state.current)) {
-        if (spare && IsListed(state, spare->current)) {
-            state.current = spare->current;
-        } else if (IsListed(state, found.current)) {
-            state.current = found.current;
-        }
+    return true;
+}
+
+bool ProfileManagerStorer::ChooseCurrent(ProfileManagerState& state, const Reading& read,
+                                         bool lostWereListed) const {
+    // A current child whom the list had lost has been listed again.
+    if (IsListed(state, state.current) || state.profiles.empty()) return false;
+    std::string chosen;
+    if (read.spare && IsListed(state, read.spare->current)) {
+        chosen = read.spare->current;
+    } else if (read.defaultChildPlays) {
+        return false;  // Nothing that was found takes their place.
+    } else if (state.current.empty() && !lostWereListed) {
+        return false;  // A family that has chosen nobody, as a new one.
+    } else {
+        std::vector<std::string> ids;
+        for (const auto& child : state.profiles) ids.push_back(child->id());
+        // Saving follows play, so the newest save is of the child who played last.
+        chosen = savedChildren_ ? savedChildren_->WrittenLast(ids) : "";
+        if (chosen.empty()) chosen = ids.front();
     }
+    // Nothing of a child's was lost, so the parent need not hear of it. The current id itself may
+    // be any text, and is not logged.
+    Log::Warning("The list's current child is none of those that it lists: {} plays on", chosen);
+    state.current = chosen;
     return true;
 }
 

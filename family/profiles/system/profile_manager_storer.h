@@ -16,12 +16,22 @@ public:
     virtual ~ISavedChildren() = default;
 
     /// Their ids, told from the names of their files. What is played before any child has been
-    /// made is nobody's.
+    /// made is nobody's, and so are the saves that no child of the family could take over when
+    /// they were brought up to date.
     virtual std::vector<std::string> Ids() = 0;
-    /// These of them listed again with the names that their saves hold, and the one of them who
-    /// played last as the current. The parent is told.
-    virtual Zevrin::Profiles::ProfileManagerState ListAgain(
-        const std::vector<std::string>& ids) = 0;
+    /// Whether what is played before any child has been made has a save here.
+    virtual bool DefaultChildHasSave() = 0;
+    /// Those of `ids` who are children of a family that lists `listed`, with the names that their
+    /// saves hold. A copy of a listed child's save is not, nor is a save that waits to be brought
+    /// up to date, which is what decides whose it is.
+    virtual std::vector<std::shared_ptr<Zevrin::Profiles::Profile>> Find(
+        const std::vector<std::string>& ids, const std::vector<std::string>& listed) = 0;
+    /// Of these, the one whose save, or its last good copy, was written last; empty where none of
+    /// them has one.
+    virtual std::string WrittenLast(const std::vector<std::string>& ids) = 0;
+    /// Tells the parent that so many children were listed again by their saves, from a list that
+    /// was stored but lacked them, or where no list was found.
+    virtual void TellListedAgain(std::size_t count, bool listWasStored) = 0;
 };
 
 /// Keeps the list of children from run to run: it restores it, and then stores every change.
@@ -29,7 +39,9 @@ public:
 /// Deleting a child deletes their files, so a child whose progress is on the device and whom the
 /// stored list does not name is one that the list has lost: they are taken from the spare copy
 /// where it names them, and are otherwise listed again by their saves. So a list that lacks a
-/// child is never written over a spare that names them.
+/// child is never written over a spare that names them. But while the child who plays before any
+/// has been made plays on, a list that can be read, as a new family's empty one, has lost nobody:
+/// the saves beside it are no child's of this family, and none of them takes that child's place.
 class ProfileManagerStorer final : public Object {
 public:
     ProfileManagerStorer(std::string storageKey,
@@ -52,10 +64,14 @@ public:
     void Dispose() { EndLife(); }
 
 private:
+    /// What was read at the start, beside the list itself.
+    struct Reading;
     /// Adds to the list the children whom it has lost, and gives whether there were any.
-    /// `isSpareRead` says whether the list was read from the spare, as where the stored one could
-    /// not be.
-    bool ListTheLost(Zevrin::Profiles::ProfileManagerState& state, bool isSpareRead) const;
+    bool ListTheLost(Zevrin::Profiles::ProfileManagerState& state, const Reading& read) const;
+    /// Makes one of the listed children current where the list's current child is none of them,
+    /// and gives whether it did.
+    bool ChooseCurrent(Zevrin::Profiles::ProfileManagerState& state, const Reading& read,
+                       bool lostWereListed) const;
     void Save(const Zevrin::Profiles::ProfileManagerState& state);
 
     std::string storageKey_;

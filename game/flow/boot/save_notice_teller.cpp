@@ -22,9 +22,18 @@ Wording WordingOf(SaveNotice notice) {
             return {"Generic.Alert.SaveLost", "Generic.Alert.SaveLostDescription"};
         case SaveNotice::NotFound:
             return {"Generic.Alert.SaveNotFound", "Generic.Alert.SaveNotFoundDescription"};
+        case SaveNotice::ChildListedAgain:
+            return {"Generic.Alert.ChildrenListDamaged",
+                    "Generic.Alert.ChildListedAgainDescription"};
         case SaveNotice::ChildrenListedAgain:
-            return {"Generic.Alert.ChildrenListedAgain",
+            return {"Generic.Alert.ChildrenListDamaged",
                     "Generic.Alert.ChildrenListedAgainDescription"};
+        case SaveNotice::ChildListedWithoutList:
+            return {"Generic.Alert.ChildrenListMissing",
+                    "Generic.Alert.ChildListedWithoutListDescription"};
+        case SaveNotice::ChildrenListedWithoutList:
+            return {"Generic.Alert.ChildrenListMissing",
+                    "Generic.Alert.ChildrenListedWithoutListDescription"};
         case SaveNotice::PutInPlace:
             return {"Generic.Alert.SavePutInPlace", "Generic.Alert.SavePutInPlaceDescription"};
         case SaveNotice::NotSaved:

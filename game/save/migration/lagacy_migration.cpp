@@ -13,6 +13,7 @@
 #include "game/save/analytics_helper.h"
 #include "game/save/curriculum/curriculum_data.h"
 #include "game/save/migration/migration_files.h"
+#include "game/save/migration/unclaimed_saves.h"
 #include "game/save/records/book_data.h"
 #include "game/save/records/book_word_manager.h"
 #include "game/save/records/house_data.h"
@@ -89,19 +90,29 @@ void RebuildChapters(Profile& profile) {
 
 void LagacyMigration::Migrate() {
     latestVersion_ = GameVersion(Globals::currentBuildVariation()->savegameVersion);
-    versionBeforeUpdate_ = GameVersion();
-    if (AccountAndProfilesExists()) {
-        // A damaged account file cannot tell, and then every step is run.
-        if (const auto account = Account::account()) {
-            versionBeforeUpdate_ = GameVersion(account->saveGameVersion.value_or(""));
-        }
-    }
-    for (const auto& profile : SaveManager::ReadAllProfiles()) {
-        if (profile->dataFormatInt >= 1) return;
-    }
+    versionBeforeUpdate_ = VersionBeforeUpdate();
+    if (AnyHasDataFormat()) return;
     LogInDevelopment("Version before update: " + versionBeforeUpdate_.ToString());
     UpdatePostZevrinPlus();
     MigrateBookStoryPostSplitSaveGame();
+}
+
+bool LagacyMigration::WillTakeFamilyIds() {
+    const GameVersion before = VersionBeforeUpdate();
+    return !AnyHasDataFormat() && before.IsOlderThan(GameVersion("6.0.2")) &&
+           GameVersion(Globals::currentBuildVariation()->savegameVersion).IsNewerThan(before);
+}
+
+GameVersion LagacyMigration::VersionBeforeUpdate() {
+    if (!AccountAndProfilesExists()) return GameVersion();
+    // A damaged account file cannot tell, and then every step is run.
+    const auto account = Account::account();
+    return account ? GameVersion(account->saveGameVersion.value_or("")) : GameVersion();
+}
+
+bool LagacyMigration::AnyHasDataFormat() {
+    return std::ranges::any_of(SaveManager::ReadAllProfiles(),
+                               [](const auto& profile) { return profile->dataFormatInt >= 1; });
 }
 
 bool LagacyMigration::AccountAndProfilesExists() {
@@ -140,15 +151,17 @@ void LagacyMigration::MigrateTo_060002() {
     // A child who is playing stays the one who plays.
     const bool someoneIsPlaying = SaveManager::ProfileLoaded();
     std::string idToLoad;
+    std::vector<std::string> unclaimed;
     for (const auto& profile : SaveManager::ReadAllProfiles()) {
         const std::string newId = FamilyIdOf(profile->name, *family);
-        if (Strings::IsBlank(newId)) continue;
-        if (newId != profile->fileId) {
-            if (!IsFileIdFree(newId)) continue;
-            MoveMigrated(*profile, newId, "MigrateTo_060002");
+        if (Strings::IsBlank(newId) || (newId != profile->fileId && !IsFileIdFree(newId))) {
+            unclaimed.push_back(profile->fileId);
+            continue;
         }
+        if (newId != profile->fileId) MoveMigrated(*profile, newId, "MigrateTo_060002");
         if (!someoneIsPlaying || SaveManager::currentProfile()->fileId == newId) idToLoad = newId;
     }
+    UnclaimedSaves::Record(unclaimed);
     if (!idToLoad.empty() && !SaveManager::ChangeProfile(idToLoad)) {
         throw Error("The migration could not load the profile " + idToLoad);
     }

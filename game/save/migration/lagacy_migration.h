@@ -13,6 +13,9 @@ class LagacyMigration final : public Behaviour {
 public:
     /// Does nothing once any profile on the device has a data format.
     void Migrate();
+    /// Whether a migration now would give the saves on the device the ids of the family's children
+    /// whose names they hold, as versions before 6.0.2 did not.
+    static bool WillTakeFamilyIds();
 
     /// Makes the record of the tutorial's step, from 0, for the profile, with the profile's next
     /// book word. It throws if the tutorial has no such step in the profile's language.
@@ -33,6 +36,10 @@ public:
 
 private:
     static bool AccountAndProfilesExists();
+    /// The save-game version that the old account file records, or the unset one.
+    static GameVersion VersionBeforeUpdate();
+    /// The legacy steps run only while no profile on the device has a data format.
+    static bool AnyHasDataFormat();
     void UpdatePostZevrinPlus();
     /// Whether the profiles need the step to this version, which is then announced.
     bool BeginStep(std::string_view version) const;

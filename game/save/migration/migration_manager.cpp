@@ -5,20 +5,18 @@
 #include "game/foundation/scenes/scene_manager.h"
 #include "game/foundation/texts.h"
 #include "game/save/account.h"
+#include "game/save/default_saves.h"
 #include "game/save/language_packs.h"
 #include "game/save/local_settings.h"
 #include "game/save/migration/lagacy_migration.h"
 #include "game/save/migration/migration_files.h"
 #include "game/save/save_manager.h"
-#include "platform/text/strings.h"
 #include "platform/ui/native_dialog.h"
 
 namespace {
 
 constexpr int tooFewMegabytes = 10;
 constexpr int dataFormat = 1;
-constexpr const char* OLD_DEFAULT_ZEVRIN_FAMILY_USER_ID_PREFIX = "default_z_family_user_";
-constexpr const char* defaultUserId = "auto";
 constexpr const char* historyReason = "Migrated to v7.0.0";
 
 void LoadBootScene() {
@@ -82,10 +80,9 @@ void MigrationManager::PostDataVersionIntMigration() {
 void MigrationManager::MigrateToDataVersion_01(Profile& profile) {
     profile.dataGeneration = dataFormat;
     profile.dataFormatInt = dataFormat;
-    if (Strings::Contains(profile.fileId, OLD_DEFAULT_ZEVRIN_FAMILY_USER_ID_PREFIX) &&
-        IsFileIdFree(defaultUserId)) {
+    if (DefaultSaves::IsOldDefaultUsers(profile.fileId) && IsFileIdFree(DefaultSaves::autoId)) {
         profile.name.clear();
-        MoveMigrated(profile, defaultUserId, historyReason);
+        MoveMigrated(profile, std::string(DefaultSaves::autoId), historyReason);
     } else {
         SaveMigrated(profile);
     }

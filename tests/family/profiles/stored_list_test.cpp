@@ -30,21 +30,34 @@ const std::string cy = R"({"id":"9","nickname":"Cy","data":[]})";
 const std::string newFamilys = List("", "");
 const std::string threeChildren = List(ada + "," + bo + "," + cy, "9");
 
-/// Ada, Bo and Cy have saves on the device. Those listed again by their saves are named for them,
-/// and the last of them played last.
+/// Ada, Bo and Cy have saves on the device, and the default child may have one too. Those listed
+/// again by their saves are named for them, and Cy's save was written last, then Ada's.
 class SavedChildren final : public ZevrinFamily::Profiles::ISavedChildren {
 public:
+    bool defaultChildHasSave = false;
     std::vector<std::string> listedAgain;
+    /// How many the parent was told of, and whether a list was stored.
+    std::vector<std::pair<std::size_t, bool>> told;
 
     std::vector<std::string> Ids() override { return {"7", "8", "9"}; }
-    ProfileManagerState ListAgain(const std::vector<std::string>& ids) override {
-        ProfileManagerState found;
+    bool DefaultChildHasSave() override { return defaultChildHasSave; }
+    std::vector<std::shared_ptr<Profile>> Find(const std::vector<std::string>& ids,
+                                               const std::vector<std::string>&) override {
+        std::vector<std::shared_ptr<Profile>> found;
         for (const std::string& id : ids) {
-            found.profiles.push_back(std::make_shared<Profile>(id, "saved " + id));
+            found.push_back(std::make_shared<Profile>(id, "saved " + id));
             listedAgain.push_back(id);
         }
-        found.current = ids.back();
         return found;
+    }
+    std::string WrittenLast(const std::vector<std::string>& ids) override {
+        for (const char* id : {"9", "7", "8"}) {
+            if (std::ranges::find(ids, id) != ids.end()) return id;
+        }
+        return "";
+    }
+    void TellListedAgain(std::size_t count, bool listWasStored) override {
+        told.emplace_back(count, listWasStored);
     }
 };
 
@@ -186,6 +199,109 @@ TEST_F(StoredList, AChildWithASaveWhomTheListLacksIsTakenFromTheSpareOrElseListe
                 ids.push_back(child->id());
             EXPECT_THAT(ids, testing::UnorderedElementsAre("7", "8", "9")) << text;
         }
+        storer->Dispose();
+    }
+    ExpectError("cannot be read");
+}
+
+struct WhoPlays {
+    const char* what;
+    std::optional<std::string> stored;
+    std::optional<std::string> spare;
+    bool defaultChildHasSave;
+    /// The nicknames listed, in order, and the current child's id.
+    std::string listed;
+    std::string current;
+    /// What the parent was told: how many were listed again, and whether a list was stored.
+    std::vector<std::pair<std::size_t, bool>> told;
+};
+
+TEST_F(StoredList, TheChildWhoPlayedPlaysOnAndNoSaveFoundTakesTheDefaultChildsPlace) {
+    const std::string all = ada + "," + bo + "," + cy;
+    std::vector<WhoPlays> cases{
+        {"a new family's list beside the default child's save",
+         newFamilys,
+         newFamilys,
+         true,
+         "",
+         "",
+         {}},
+        {"a damaged list whose spare is a new family's, beside it",
+         "?",
+         newFamilys,
+         true,
+         "",
+         "",
+         {}},
+        {"no list at all beside it",
+         std::nullopt,
+         std::nullopt,
+         true,
+         "saved 7, saved 8, saved 9",
+         "",
+         {{3, false}}},
+        {"a damaged list and spare beside it",
+         "?",
+         "?",
+         true,
+         "saved 7, saved 8, saved 9",
+         "",
+         {{3, true}}},
+        {"no list at all",
+         std::nullopt,
+         std::nullopt,
+         false,
+         "saved 7, saved 8, saved 9",
+         "9",
+         {{3, false}}},
+        {"both lacking Bo",
+         List(ada + "," + cy, "9"),
+         List(ada + "," + cy, "9"),
+         false,
+         "Ada, Cy, saved 8",
+         "9",
+         {{1, true}}},
+        {"a list that names the spare's current child beside it",
+         List(all, "8"),
+         newFamilys,
+         true,
+         "Ada, Bo, Cy",
+         "8",
+         {}},
+    };
+    // A current child whom the list does not hold, in the preferences alone, in the spare alone
+    // and in both.
+    for (const std::string& unheld :
+         std::vector<std::string>{"77", "auto", "-1", " 9", "9 ", std::string(100000, '9')}) {
+        cases.push_back({"", List(all, unheld), List(all, "8"), false, "Ada, Bo, Cy", "8", {}});
+        cases.push_back({"", List(all, "8"), List(all, unheld), false, "Ada, Bo, Cy", "8", {}});
+        // Cy's save was written last.
+        cases.push_back({"", List(all, unheld), List(all, unheld), false, "Ada, Bo, Cy", "9", {}});
+        cases.push_back({"", "?", List(all, unheld), false, "Ada, Bo, Cy", "9", {}});
+        // Beside the default child's save, the default child plays on.
+        cases.push_back(
+            {"", List(all, unheld), List(all, unheld), true, "Ada, Bo, Cy", unheld, {}});
+    }
+    for (const WhoPlays& plays : cases) {
+        SCOPED_TRACE(*plays.what ? plays.what
+                                 : plays.stored.value_or("").substr(0, 120) + " / " +
+                                       plays.spare.value_or("").substr(0, 120));
+        const auto store = std::make_shared<StoreWithSpare>();
+        if (plays.stored) store->values.SetString(key, *plays.stored);
+        store->spare = plays.spare;
+        const auto saves = std::make_shared<SavedChildren>();
+        saves->defaultChildHasSave = plays.defaultChildHasSave;
+        const auto manager = std::make_shared<ProfileManager>(4);
+        const auto storer = std::make_shared<ProfileManagerStorer>(key, manager, store, saves);
+
+        storer->Initialize();
+        std::vector<std::string> listed;
+        for (const auto& child : manager->profiles()) listed.push_back(child->nickname);
+        EXPECT_EQ(Strings::Join(listed, ", "), plays.listed);
+        EXPECT_EQ(manager->GetState().current, plays.current);
+        EXPECT_EQ(saves->told, plays.told);
+        // What is stored is what plays at the next start.
+        EXPECT_EQ(ReadJson<ProfileManagerState>(store->GetString(key, "")).current, plays.current);
         storer->Dispose();
     }
     ExpectError("cannot be read");

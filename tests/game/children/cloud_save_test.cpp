@@ -312,3 +312,40 @@ TEST_F(SaveOrder, GoesByFormatThenGenerationThenStarsThenGold) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CloudSave, AChildWhomASynchronizationRemovesLeavesTheOneWhoPlayedLastBeforeThemPlaying) {
+    OpenMenu();
+    CreateChild("Bo");
+    const std::string bo = family().ProfileManager->current()->id();
+    PlayTo(3);
+    OpenMenu();
+    CreateChild("Cy");
+    const std::string cy = family().ProfileManager->current()->id();
+    PlayTo(5);
+    // The account's list leaves Cy out while Cy's own record still answers, so that the last
+    // synchronization of Cy succeeds and they are removed.
+    backend.Route("GET", ".*/family",
+                  BackendResponse::Json(R"({"profiles":[{"id":")" + std::string(ada) +
+                                        R"(","nickname":"Ada"},{"id":")" + bo +
+                                        R"(","nickname":"Bo"}]})"));
+    Await(family().ProfileManager->Synchronize());
+    ASSERT_FALSE(family().ProfileManager->Get(cy));
+    // The list keeps its current child, as removing one leaves it.
+    EXPECT_EQ(family().ProfileManager->GetState().current, cy);
+
+    StartOnline();
+    Await(family().GoToGame());
+    RunFor(1);
+    EXPECT_EQ(ActiveScene(), "BootScene");
+    ASSERT_TRUE(family().ProfileManager->current());
+    EXPECT_EQ(family().ProfileManager->current()->id(), bo);
+    ASSERT_TRUE(SaveManager::ProfileLoaded());
+    EXPECT_EQ(SaveManager::currentProfile()->fileId, bo);
+    EXPECT_EQ(SaveManager::currentProfile()->game.starsEarned, 3);
+    EXPECT_EQ(StarsOf(ada), 1);
+    EXPECT_FALSE(SaveManager::ProfileExists("auto")) << "Nobody starts as a new player";
+}
+
+}  // namespace

@@ -5,10 +5,14 @@
 #include "family/shell/core/product_settings.h"
 #include "family/shell/dialogs/user_dialog_manager.h"
 #include "family/shell/navigation/family_scenes.h"
+#include "game/save/save_notices.h"
 #include "platform/net/http.h"
 #include "platform/render/screen.h"
 #include "platform/storage/file_faults.h"
+#include "platform/storage/files.h"
+#include "platform/storage/json.h"
 #include "platform/storage/preferences.h"
+#include "platform/text/strings.h"
 #include "platform/ui/controls/button.h"
 #include "platform/ui/controls/text_input.h"
 #include "platform/ui/graphics/label.h"
@@ -209,7 +213,10 @@ TEST_F(ProfileMenu, AnUnreadableListIsMadeAgainFromTheSavesAndTouchesNone) {
     ExpectError("cannot be read");
     StartOffline();
     ASSERT_EQ(family().ProfileManager->count(), 1);
-    EXPECT_EQ(family().ProfileManager->current()->id(), "0");
+    EXPECT_EQ(family().ProfileManager->profiles()[0]->id(), "0");
+    // What was played before any child was made plays on: a save found beside it never takes its
+    // place.
+    EXPECT_FALSE(family().ProfileManager->current());
     EXPECT_EQ(StarsOf("0"), 7);
     EXPECT_EQ(StarsOf("auto"), 3);
 }
@@ -348,6 +355,104 @@ TEST_F(ProfileMenu, LoggingOutUploadsTheSavesFirstAndGoesOnAsAGuest) {
     EXPECT_EQ(StarsOf("child-1"), -1);
     const auto lock = backend.Lock();
     EXPECT_EQ(store.blobs.at(blob).metadata.at("stars_earned"), "6");
+}
+
+}  // namespace
+
+namespace {
+
+/// A save as a child's device may hold it: `fileId` is the id that it names itself by.
+void PutSave(const std::string& place, const std::string& name, int stars,
+             const std::string& fileId = "", int dataFormat = 1) {
+    ASSERT_TRUE(SaveManager::CreateNewProfile({place, name, -1, Language::US_English}, "test"));
+    Json json = ParseJson(Files::ReadBytes(Profile::GetSaveFilePath(place)));
+    json["fileId"] = fileId.empty() ? place : fileId;
+    json["game"]["starsEarned"] = stars;
+    json["dataFormatInt"] = dataFormat;
+    Files::Write(Profile::GetSaveFilePath(place), json.dump(2));
+    // A copy brought from elsewhere comes without a last good copy of its own.
+    if (fileId.empty() || fileId == place) {
+        Files::Write(Profile::GetLastGoodCopyPath(place), json.dump(2));
+    } else {
+        Files::Delete(Profile::GetLastGoodCopyPath(place));
+    }
+}
+
+struct Found {
+    const char* what;
+    std::string list;
+    std::vector<std::string> saves;  // place:name:storedId
+    std::string recorded;
+    std::string listed;
+    std::string current;
+};
+
+TEST_F(ProfileMenu, OnlyTheFamilysOwnChildrenAreListedAgainAndNoneTakesTheDefaultChildsPlace) {
+    const std::string newFamilys = R"({"profiles":[],"current":"","capacity":0})";
+    const std::string adaList =
+        R"({"profiles":[{"id":"family-ada","nickname":"Ada","data":[]}],"current":"family-ada",)"
+        R"("capacity":0})";
+    const std::string three =
+        R"({"profiles":[{"id":"a1","nickname":"Ada","data":[]},{"id":"b1","nickname":"Bo",)"
+        R"("data":[]},{"id":"c1","nickname":"Cy","data":[]}],"current":"c1","capacity":0})";
+    const Found cases[]{
+        {"a stray save without a name", newFamilys, {"auto::", "other::"}, "", "", ""},
+        {"a stray save with a name", newFamilys, {"auto::", "zed:ZED:"}, "", "", ""},
+        {"the default user's old saves",
+         newFamilys,
+         {"auto::", "default_z_family_user_12::", "x_default_z_family_user_77:Other:"},
+         "",
+         "",
+         ""},
+        {"a save that the migration gave to nobody",
+         adaList,
+         {"family-ada:Ada:", "c:Bo:"},
+         R"(["c"])",
+         "Ada",
+         "family-ada"},
+        {"a copy of Cy's save",
+         three,
+         {"a1:Ada:", "b1:Bo:", "c1:Cy:", "kid9:Cy:c1"},
+         "",
+         "Ada, Bo, Cy",
+         "c1"},
+        {"a copy of the default child's save",
+         three,
+         {"a1:Ada:", "b1:Bo:", "c1:Cy:", "kid9::auto"},
+         "",
+         "Ada, Bo, Cy",
+         "c1"},
+        {"a save still awaiting the migration",
+         adaList,
+         {"family-ada:Ada:", "old:Zoe:old:0"},
+         "",
+         "Ada",
+         "family-ada"},
+    };
+    int device = 0;
+    for (const Found& found : cases) {
+        SCOPED_TRACE(found.what);
+        const std::string name = "device" + std::to_string(device++);
+        StartOffline(name);
+        for (const std::string& save : found.saves) {
+            const auto parts = Strings::Split(save, ":");
+            PutSave(parts[0], parts[1], 5, parts[2], parts.size() > 3 ? std::stoi(parts[3]) : 1);
+        }
+        Preferences::SetString("ZevrinFamilyProfiles", found.list);
+        if (!found.recorded.empty())
+            Preferences::SetString("Migration.UnclaimedSaves", found.recorded);
+        while (SaveNotices::Take()) {
+        }
+        StartOffline(name);
+        std::vector<std::string> listed;
+        for (const auto& child : family().ProfileManager->profiles())
+            listed.push_back(child->nickname);
+        EXPECT_EQ(Strings::Join(listed, ", "), found.listed);
+        EXPECT_EQ(family().ProfileManager->GetState().current, found.current);
+        EXPECT_EQ(SaveNotices::Take(), std::nullopt);
+        for (const std::string& save : found.saves)
+            EXPECT_TRUE(Profile::ProfileExsists(Strings::Split(save, ":")[0])) << save;
+    }
 }
 
 }  // namespace

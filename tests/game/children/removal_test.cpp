@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <iostream>
 
 #include "family/profiles/cloud/sync_profile_manager.h"
 #include "family/profiles/session/profile_session_manager.h"
@@ -96,7 +97,9 @@ TEST_F(ChildsFiles, ARemovalCutShortLeavesTheChildListedWithTheirSaveOrGone) {
     for (std::size_t cut = 0; cut < cuts.size(); cut++) {
         SCOPED_TRACE(cuts[cut]);
         StartOnline(fmt::format("cut{}", cut));
-        if (family().ProfileManager->Get(ada)) {
+        const bool isListed = family().ProfileManager->Get(ada) != nullptr;
+        std::cout << cuts[cut] << (isListed ? ": listed with their save\n" : ": gone\n");
+        if (isListed) {
             ++listed;
             EXPECT_EQ(StarsOf(ada), 10) << "Listed with their save";
         } else {

@@ -7,12 +7,15 @@
 #include "game/save/file_operations.h"
 #include "game/save/local_settings.h"
 #include "game/save/migration/game_version.h"
+#include "game/save/migration/unclaimed_saves.h"
 #include "game/save/records/book_data.h"
 #include "game/save/records/book_word_manager.h"
 #include "game/save/records/house_data.h"
 #include "game/save/records/map_data.h"
 #include "platform/device/device.h"
 #include "platform/scene/scenes.h"
+#include "platform/storage/folders.h"
+#include "platform/storage/preferences.h"
 #include "platform/ui/native_dialog.h"
 #include "services/analytics/analytics_client.h"
 #include "tests/game/save/fake_family.h"
@@ -85,6 +88,12 @@ protected:
         return RunUntil([] { return Scenes::active()->buildIndex == bootScene; }, 0.1);
     }
 
+    /// The record of the saves that no child took, as the preferences hold it.
+    static std::vector<std::string> Unclaimed() {
+        return ReadJson<std::vector<std::string>>(
+            Preferences::GetString(UnclaimedSaves::preferenceKey, "[]"));
+    }
+
     std::shared_ptr<FakeFamily> family;
 };
 
@@ -143,6 +152,55 @@ TEST_F(MigrationTest, FilesTakeTheFamilysIdsAndTheChildWhoPlaysStays) {
         EXPECT_EQ(Stored(id)["game"]["starsEarned"], stars);
         EXPECT_EQ(Stored(id)["playTime"], 100 * stars);
         EXPECT_EQ(Stored(id)["dataFormatInt"], 1);
+    }
+    // Those that no child took are recorded, lest the list take them for children it has lost.
+    EXPECT_THAT(Unclaimed(), ElementsAre("c", "d"));
+}
+
+/// What the record of the saves that no child took held in the preferences and in their spare
+/// before the migration, and what it holds after.
+struct UnclaimedRecord {
+    const char* what;
+    std::string main;
+    std::string spare;
+    std::vector<std::string> after;
+};
+
+TEST_F(MigrationTest, TheSavesThatNoChildTookAreAddedToTheirRecordOnce) {
+    ExpectError("cannot be read");
+    const UnclaimedRecord cases[]{
+        {"none", "", "", {"c", "d"}},
+        {"one begun before a kill", R"(["d","x"])", R"(["d","x"])", {"d", "x", "c"}},
+        {"a damaged one", R"(["x")", R"(["x"])", {"x", "c", "d"}},
+        {"one that holds no ids", R"({"x":1})", R"(["x"])", {"x", "c", "d"}},
+        {"one that is no list of texts", R"([7])", R"(["x"])", {"x", "c", "d"}},
+        {"a damaged one with a damaged spare", R"(["x")", R"(["x")", {"c", "d"}},
+    };
+    int device = 0;
+    for (const UnclaimedRecord& record : cases) {
+        SCOPED_TRACE(record.what);
+        commandLine.runtime.dataDir = temporaryFolder() / ("device" + std::to_string(device++));
+        StartApp();
+        if (!record.main.empty()) {
+            // The spare as it was written with the file, and then the file as it was left.
+            Preferences::SetString(UnclaimedSaves::preferenceKey, record.spare);
+            ASSERT_TRUE(Preferences::Save());
+            const Files::Path file = Folders::platform() / "preferences.json";
+            Json values = ParseJson(Files::ReadBytes(file));
+            values[UnclaimedSaves::preferenceKey] = record.main;
+            Files::Write(file, WriteJson(values));
+            StartApp();
+        }
+        Prepare();
+        AddOldChild("a", "Ada", 1);
+        AddOldChild("c", "Bo", 2);
+        AddOldChild("d", "ada", 3);
+        family->AddChild("family-ada", "Ada");
+
+        ASSERT_TRUE(Migrate());
+        EXPECT_THAT(Unclaimed(), ElementsAreArray(record.after));
+        StartApp();
+        EXPECT_THAT(Unclaimed(), ElementsAreArray(record.after)) << "At the next start";
     }
 }
 
