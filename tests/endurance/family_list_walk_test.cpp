@@ -32,6 +32,8 @@ struct Turn {
     std::function<void(Json& list)> apply;
     /// Whether it is something that a later version may write, which is kept and no damage.
     bool isLater = false;
+    /// Whether the list still names every child, and only its current child is none of them.
+    bool isCurrentUnlisted = false;
 };
 
 void AddTurns(const Json& value, const std::string& path, std::vector<Turn>& turns) {
@@ -77,6 +79,19 @@ void AddTurns(const Json& value, const std::string& path, std::vector<Turn>& tur
     }
 }
 
+/// The list's children as they are, and a current child whom it does not name: an id of nobody,
+/// the default child's, one like a child's but for a space, and one far longer than any.
+void AddUnlistedCurrentTurns(std::vector<Turn>& turns) {
+    const std::pair<std::string, std::string> ids[]{
+        {"\"7\"", "7"},   {"\"auto\"", "auto"}, {"\"-1\"", "-1"},
+        {"\" 2\"", " 2"}, {"\"2 \"", "2 "},     {"100,000 characters", std::string(100'000, '2')},
+    };
+    for (const auto& [named, id] : ids) {
+        turns.push_back({"/current", "given " + named, [id](Json& list) { list["current"] = id; },
+                         false, true});
+    }
+}
+
 /// Which of the two files of the preferences the turn is put in.
 enum class Where { Preferences, Spare, Both };
 
@@ -85,6 +100,7 @@ enum class Where { Preferences, Spare, Both };
 constexpr int wholeWalkCases = 16;
 constexpr int sampleCases = 2;
 constexpr int sampleTurnsEach = 4;
+constexpr int sampleUnlistedDrawn = 2;
 
 struct Case {
     const Turn* turn;
@@ -96,6 +112,10 @@ struct Case {
         constexpr std::tuple<std::string_view, std::string_view, Where> onceHarmful[]{
             {"", "a new family's", Where::Preferences},
             {"/profiles/2", "taken out", Where::Both},
+            {"/current", "given \"7\"", Where::Preferences},
+            {"/current", "given \"auto\"", Where::Both},
+            {"/current", "given \"2 \"", Where::Both},
+            {"/current", "given 100,000 characters", Where::Preferences},
         };
         return std::ranges::find(onceHarmful, std::tuple{std::string_view(turn->path),
                                                          std::string_view(turn->change), where}) !=
@@ -150,17 +170,26 @@ protected:
             for (const Where where : {Where::Preferences, Where::Spare, Where::Both})
                 all.push_back({&turn, where});
         }
+        // The current children whom the list does not name are drawn apart, so that the draw of
+        // the others stays as it was.
         std::vector<std::size_t> chosen;
-        for (std::size_t i = 0; i < all.size(); i++) chosen.push_back(i);
+        std::vector<std::size_t> unlisted;
+        for (std::size_t i = 0; i < all.size(); i++)
+            (all[i].turn->isCurrentUnlisted ? unlisted : chosen).push_back(i);
         int cases = wholeWalkCases;
         if (GetParam().sample) {
-            RandomGenerator(53).Shuffle(chosen);
             // Those that once did harm, and then a draw of the others.
-            const auto harmful = std::ranges::stable_partition(
-                chosen, [&](std::size_t i) { return all[i].IsOnceHarmful(); });
-            chosen.resize(harmful.begin() - chosen.begin() + sampleCases * sampleTurnsEach);
+            const auto draw = [&](std::vector<std::size_t>& from, std::int64_t seed, int count) {
+                RandomGenerator(seed).Shuffle(from);
+                const auto harmful = std::ranges::stable_partition(
+                    from, [&](std::size_t i) { return all[i].IsOnceHarmful(); });
+                from.resize(harmful.begin() - from.begin() + count);
+            };
+            draw(chosen, 53, sampleCases * sampleTurnsEach);
+            draw(unlisted, 63, sampleUnlistedDrawn);
             cases = sampleCases;
         }
+        chosen.insert(chosen.end(), unlisted.begin(), unlisted.end());
         std::vector<Case> mine;
         for (std::size_t i = GetParam().index; i < chosen.size(); i += cases)
             mine.push_back(all[chosen[i]]);
@@ -183,12 +212,14 @@ protected:
         StartApp();
         Launch();
         // The spare, which holds the children, is never written over with what was refused.
-        if (walked.where == Where::Preferences && !walked.turn->isLater)
+        if (walked.where == Where::Preferences && !walked.turn->isLater &&
+            !walked.turn->isCurrentUnlisted)
             EXPECT_EQ(ListIn(spare), sound) << "The spare as the game starts";
         const int messages = ReachMapTappingMessages();
         // Only where neither file holds the children are they found by their saves, and then the
         // parent hears of it.
-        const bool isFoundBySaves = !walked.turn->isLater && walked.where == Where::Both;
+        const bool isFoundBySaves =
+            !walked.turn->isLater && !walked.turn->isCurrentUnlisted && walked.where == Where::Both;
         EXPECT_EQ(messages, isFoundBySaves ? 1 : 0);
         ASSERT_TRUE(SaveManager::ProfileLoaded());
         EXPECT_EQ(SaveManager::currentProfile()->fileId, child.id);
@@ -224,6 +255,7 @@ TEST_P(FamilyListWalk, EveryPartOfTheListIsReadByItsKindAndEachChildStaysListedO
     ASSERT_EQ(sound.at("profiles").size(), 3u);
     std::vector<Turn> turns;
     AddTurns(sound, "", turns);
+    AddUnlistedCurrentTurns(turns);
     const auto mine = CasesOfThisShare(turns);
     int held = 0;
     for (const Case& walked : mine) {

@@ -185,6 +185,22 @@ std::vector<std::string> HouseholdTest::ErrorsSince(std::size_t entry) const {
     return errors;
 }
 
+std::vector<std::string> HouseholdTest::Changed(const std::map<std::string, std::string>& before,
+                                                const std::map<std::string, std::string>& after) {
+    std::vector<std::string> changed;
+    for (const auto& [name, bytes] : before) {
+        const auto now = after.find(name);
+        if (now == after.end())
+            changed.push_back(name + " is gone");
+        else if (now->second != bytes)
+            changed.push_back(name + " changed");
+    }
+    for (const auto& [name, bytes] : after) {
+        if (!before.contains(name)) changed.push_back(name + " is new");
+    }
+    return changed;
+}
+
 void HouseholdTest::TolerateErrors() {
     ExpectError("");
     Log::Error("Errors are tolerated from here on");

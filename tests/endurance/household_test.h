@@ -69,6 +69,10 @@ protected:
     std::vector<std::string> ErrorsSince(std::size_t entry) const;
     /// The bytes of every save file of the children other than the last, who plays.
     std::map<std::string, std::string> OthersFiles() const;
+    /// The names of the files that are not as they were, each with what came to it, for a message
+    /// that a whole save would drown.
+    static std::vector<std::string> Changed(const std::map<std::string, std::string>& before,
+                                            const std::map<std::string, std::string>& after);
     /// From now on it is for the test to judge them.
     void TolerateErrors();
 

@@ -3,6 +3,7 @@
 #include <climits>
 #include <iostream>
 #include <regex>
+#include <utility>
 
 #include <fmt/ranges.h>
 
@@ -40,8 +41,16 @@ struct Turn {
     /// A member that the object at `path` gains, if that is the change.
     std::string member{};
 
+    /// The member at `path` is given again after itself in the file's text, holding `value`.
+    bool IsGivenTwice() const { return change == "given twice"; }
+
     std::string Describe() const {
         if (change == "absent") return path + " absent";
+        if (IsGivenTwice()) {
+            return value.is_structured()
+                       ? path + " given twice, as it is"
+                       : fmt::format("{} given twice, then {}", path, value.dump());
+        }
         return member.empty() ? fmt::format("{} {} ({})", path, change, value.dump())
                               : fmt::format("{} gains \"{}\": {}", path, member, value.dump());
     }
@@ -111,9 +120,69 @@ void AddTurns(const Json& save, const Json& value, const std::string& path,
     }
 }
 
+/// Another value of the same kind: fewer of a count (12 stars become 2), the other truth, an empty
+/// text; a list, a record or null is given again as it is.
+Json AnotherOfItsKind(const Json& value) {
+    if (value.is_boolean()) return !value.get<bool>();
+    if (value.is_number_integer()) {
+        const auto number = value.get<std::int64_t>();
+        return number != 0 ? number / 6 : 1;
+    }
+    if (value.is_number_float()) return value.get<double>() != 0 ? value.get<double>() / 2 : 1.0;
+    if (value.is_string()) return value.get_ref<const std::string&>().empty() ? "a" : "";
+    return value;
+}
+
+/// Every member of every object, at every depth and in the first item of every list, given twice.
+void AddRepeatedKeyTurns(const Json& value, const std::string& path, std::vector<Turn>& turns) {
+    if (value.is_array() && !value.empty()) {
+        AddRepeatedKeyTurns(value.front(), path + "/0", turns);
+    } else if (value.is_object()) {
+        for (const auto& [key, member] : value.items()) {
+            const std::string below = path + '/' + nlohmann::detail::escape(key);
+            turns.push_back({below, "given twice", AnotherOfItsKind(member)});
+            AddRepeatedKeyTurns(member, below, turns);
+        }
+    }
+}
+
+/// The text of the save with the member at `twice` given again after itself, holding `later`: a
+/// JSON value keeps one of them, so the text is written here.
+void WriteGivenTwice(const Json& value, const Json::json_pointer& at,
+                     const Json::json_pointer& twice, const Json& later, std::string& text) {
+    if (value.is_object()) {
+        text += '{';
+        const char* separator = "";
+        for (const auto& [key, member] : value.items()) {
+            const Json::json_pointer below = at / key;
+            text += std::exchange(separator, ", ") + Json(key).dump() + ": ";
+            WriteGivenTwice(member, below, twice, later, text);
+            if (below == twice) text += ", " + Json(key).dump() + ": " + later.dump();
+        }
+        text += '}';
+    } else if (value.is_array()) {
+        text += '[';
+        for (std::size_t i = 0; i < value.size(); i++) {
+            if (i > 0) text += ", ";
+            WriteGivenTwice(value[i], at / i, twice, later, text);
+        }
+        text += ']';
+    } else {
+        text += value.dump();
+    }
+}
+
+std::string GivenTwice(const Json& save, const Turn& turn) {
+    std::string text;
+    WriteGivenTwice(save, Json::json_pointer(), Json::json_pointer(turn.path), turn.value, text);
+    return text;
+}
+
 std::vector<Turn> TurnsOf(const Json& save) {
     std::vector<Turn> turns;
     AddTurns(save, save, "", turns);
+    // After the others, which keep their places in the cases.
+    AddRepeatedKeyTurns(save, "", turns);
     return turns;
 }
 
@@ -167,6 +236,11 @@ protected:
         {"/map/missionsCompletedInEachWorld", "cut to 2"},
         {"/map/missionsCompletedInEachWorld", "made longer"},
     };
+    /// Keys given twice came later, and are drawn apart, so that the draw of the others stays.
+    static inline const std::pair<std::string, std::string> givenTwiceNamed[]{
+        {"/game/starsEarned", "given twice"},
+    };
+    static constexpr int givenTwiceDrawn = sampleCases;
     /// Three children, and the last one plays four missions in the book's last chapter: the save
     /// that the walk takes, whose bubbles have left results of their own, and whose chapters are
     /// all open and worlds all have missions done, so that a save which has lost any of them shows.
@@ -192,19 +266,30 @@ protected:
         }
         // Those that once did harm, and the same draw of the others in every case, each of which
         // takes its own share.
+        const auto isIn = [&](const auto& named, std::size_t i) {
+            return std::ranges::find(named, std::pair{all[i].path, all[i].change}) !=
+                   std::end(named);
+        };
         std::vector<std::size_t> sample;
         for (std::size_t i = 0; i < all.size(); i++) {
-            if (std::ranges::find(onceHarmful, std::pair{all[i].path, all[i].change}) !=
-                std::end(onceHarmful))
-                sample.push_back(i);
+            if (isIn(onceHarmful, i)) sample.push_back(i);
         }
         std::vector<std::size_t> others;
         for (std::size_t i = 0; i < all.size(); i++) {
-            if (std::ranges::find(sample, i) == sample.end()) others.push_back(i);
+            if (!all[i].IsGivenTwice() && std::ranges::find(sample, i) == sample.end())
+                others.push_back(i);
         }
         RandomGenerator(48).Shuffle(others);
         others.resize(sampleCases * sampleTurnsEach);
         sample.insert(sample.end(), others.begin(), others.end());
+        std::vector<std::size_t> twice;
+        for (std::size_t i = 0; i < all.size(); i++) {
+            if (isIn(givenTwiceNamed, i)) sample.push_back(i);
+            if (all[i].IsGivenTwice() && !isIn(givenTwiceNamed, i)) twice.push_back(i);
+        }
+        RandomGenerator(49).Shuffle(twice);
+        twice.resize(givenTwiceDrawn);
+        sample.insert(sample.end(), twice.begin(), twice.end());
         for (std::size_t i = GetParam().index; i < sample.size(); i += sampleCases)
             mine.push_back(all[sample[i]]);
         return mine;
@@ -214,7 +299,8 @@ protected:
     static Earnings Expected(const Json& sound, const Turn& turn) {
         Json said = sound;
         const Json::json_pointer at(turn.path);
-        if (turn.member.empty() && turn.value.is_number_integer() && said[at].is_number_integer()) {
+        if (turn.member.empty() && !turn.IsGivenTwice() && turn.value.is_number_integer() &&
+            said[at].is_number_integer()) {
             // The save itself said less, and a count below 0 is none.
             said[at] = std::min(std::max(turn.value.get<int>(), 0), said[at].get<int>());
         }
@@ -228,8 +314,10 @@ protected:
         const Child& child = children.back();
         const auto file = Profile::GetSaveFilePath(child.id);
         const auto others = OthersFiles();
-        const Json harmed = Applied(sound, turn);
-        Files::Write(file, WriteJson(harmed, {.indented = true}));
+        const Json harmed = turn.IsGivenTwice() ? sound : Applied(sound, turn);
+        const std::string text =
+            turn.IsGivenTwice() ? GivenTwice(sound, turn) : WriteJson(harmed, {.indented = true});
+        Files::Write(file, text);
 
         StartApp();
         Launch();
@@ -254,6 +342,16 @@ protected:
         }
         EXPECT_EQ(OthersFiles(), others) << "Another child's file changed";
 
+        if (turn.IsGivenTwice()) {
+            // The later value would hide the earlier, so the file is damaged: it is kept aside,
+            // the last good copy takes its place, and the parent hears of it.
+            EXPECT_EQ(messages, 1) << "A key given twice is damage";
+            const Files::Path aside = file.string() + ".1.damaged";
+            EXPECT_EQ(Files::EntryAt(aside), Files::Entry::File) << "The damaged save was not kept";
+            if (Files::EntryAt(aside) == Files::Entry::File)
+                EXPECT_EQ(Files::ReadBytes(aside), text) << "The damaged save was not kept whole";
+            return;
+        }
         if (turn.change == "made longer") {
             EXPECT_EQ(messages, 0) << "An item that this version does not know is no damage";
             const Json saved = ParseJson(Files::ReadBytes(file));
@@ -290,18 +388,27 @@ TEST_P(SaveWalk, EveryValueOfASaveIsReadByItsKindAndTheChildPlaysOn) {
         if (HasFatalFailure()) break;
     }
     int values = 0;
-    for (std::size_t i = 0; i < all.size(); i++) values += i == 0 || all[i].path != all[i - 1].path;
+    int givenTwice = 0;
+    for (std::size_t i = 0; i < all.size(); i++) {
+        if (all[i].IsGivenTwice())
+            ++givenTwice;
+        else
+            values += i == 0 || all[i].path != all[i - 1].path;
+    }
     std::vector<std::string> arrays;
     for (const Turn& turn : all) {
         if (turn.change == "made longer") arrays.push_back(turn.path);
     }
     RecordProperty("values", std::to_string(values));
     RecordProperty("arrays held at their length", fmt::format("{}", fmt::join(arrays, " ")));
+    RecordProperty("members given twice", std::to_string(givenTwice));
     RecordProperty("turns", std::to_string(all.size()));
     RecordProperty("turns taken", std::to_string(mine.size()));
     RecordProperty("held", std::to_string(held));
-    std::cout << fmt::format("Of {} values, {} turns in all: {} taken here, {} held\n", values,
-                             all.size(), mine.size(), held)
+    std::cout << fmt::format(
+                     "Of {} values and {} members given twice, {} turns in all: {} taken "
+                     "here, {} held\n",
+                     values, givenTwice, all.size(), mine.size(), held)
               << fmt::format("Arrays held at their length: {}\n", fmt::join(arrays, " "));
 }
 
