@@ -59,6 +59,10 @@ void TumoProfileStateManager::KeepAside(std::string_view reason) {
     if (Profile::ProfileExsists(fileId_)) SaveManager::KeepProfileAside(fileId_, reason);
 }
 
+void TumoProfileStateManager::KeepCopyAside(std::string_view reason) {
+    if (Profile::ProfileExsists(fileId_)) SaveManager::KeepCopyOfProfileAside(fileId_, reason);
+}
+
 void TumoProfileStateManager::StartSynchronization(const Profile& save) {
     if (save.fileId == fileId_) onCommit.Raise(std::make_shared<ProfileCommit>(save));
 }

@@ -21,6 +21,7 @@ public:
     /// If the child is playing, the game is reloaded with the new save.
     void SetState(Zevrin::Sync::CommitPtr commit) override;
     void KeepAside(std::string_view reason) override;
+    void KeepCopyAside(std::string_view reason) override;
     void Dispose() override { EndLife(); }
 
 private:

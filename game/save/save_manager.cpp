@@ -540,6 +540,21 @@ void SaveManager::KeepProfileAside(std::string fileId, std::string_view reason) 
     Preferences::SetInt(Profile::PlayTimeKey(fileId), 0);
 }
 
+void SaveManager::KeepCopyOfProfileAside(std::string fileId, std::string_view reason) {
+    const auto copy = Profile::GetLastGoodCopyPath(fileId);
+    const auto file = Profile::GetSaveFilePath(fileId);
+    if (Files::EntryAt(copy) != Files::Entry::File) {
+        if (Files::EntryAt(file) != Files::Entry::File)
+            return Log::Error("profile does not exsist!");
+        // The save is never moved: a cut before the next one is written leaves it in its place.
+        Files::Replace(copy, Files::ReadBytes(file));
+    }
+    const Files::Path aside = Files::SetAside(copy);
+    Log::Warning("A copy of the profile {} is kept as {}", fileId, aside.filename().string());
+    ReloadProfilesOnDisk();
+    ProfileHistory::Log("KEPT_ASIDE_PROFILE " + fileId, reason);
+}
+
 void SaveManager::DeleteAllData(std::string_view reason) {
     if (const auto analytics = AnalyticsManagement::AnalyticsHelper::GetAPI(false)) {
         analytics->ClearUserProperties();

@@ -70,6 +70,10 @@ public:
     /// cleared, so that they no longer count as a save. The current profile stays loaded. Throws
     /// FileError.
     static void KeepProfileAside(std::string fileId, std::string_view reason);
+    /// Keeps the save's last good copy aside in the same way, made first from the save where it has
+    /// none, while the save stays where it is: the next save writes a new copy rather than over
+    /// this one. Throws FileError.
+    static void KeepCopyOfProfileAside(std::string fileId, std::string_view reason);
     /// Everything that the game keeps on this device, but for the profile history. Throws
     /// FileError.
     static void DeleteAllData(std::string_view reason);

@@ -23,6 +23,9 @@ public:
     /// Puts the child's save aside, as a damaged one is kept: it is no longer the child's save,
     /// but nothing of it is lost. Nothing if there is none. Throws if it cannot be moved.
     virtual void KeepAside(std::string_view reason) = 0;
+    /// Keeps a copy of the child's save aside in the same way, while the save stays theirs: for a
+    /// save that another's is about to replace. Nothing if there is none. Throws if it cannot.
+    virtual void KeepCopyAside(std::string_view reason) = 0;
     virtual void Dispose() = 0;
 
     /// When the game has made a new version that is worth sending.

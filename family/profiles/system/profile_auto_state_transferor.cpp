@@ -24,6 +24,8 @@ void ProfileAutoStateTransferor::TryAutoStateTransfer(const ProfilePtr& profile)
 
     const CommitPtr target = targetManager->GetState();
     if (!target || target->CompareTo(*source) == ICommit::Order::RemoteIsNewer) {
+        // What the child had played is theirs, and may be all there is of it.
+        if (target) targetManager->KeepCopyAside("Replaced by the auto/default profile.");
         targetManager->SetState(source);
         Log::Info("Progression from auto/default profile transferred to profile {}",
                   profile->ToString());

@@ -14,8 +14,8 @@ public:
         : profileStateManagerFactory_(std::move(factory)) {}
 
     /// A child who is as far on keeps their own save, and the default saves are then kept aside
-    /// rather than handed over; once handed over, they are deleted. Either way they are not found
-    /// again, unless this throws.
+    /// rather than handed over; once handed over, they are deleted, and a save of the child's that
+    /// they replace is kept aside first. Either way they are not found again, unless this throws.
     void TryAutoStateTransfer(const Zevrin::Profiles::ProfilePtr& profile) const;
 
 private:

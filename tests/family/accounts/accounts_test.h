@@ -40,6 +40,7 @@ protected:
         Zevrin::Sync::CommitPtr GetState() override { return nullptr; }
         void SetState(Zevrin::Sync::CommitPtr) override {}
         void KeepAside(std::string_view) override {}
+        void KeepCopyAside(std::string_view) override {}
         void Dispose() override {}
     };
 

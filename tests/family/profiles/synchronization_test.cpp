@@ -48,6 +48,7 @@ public:
         commit = next ? std::make_shared<Stars>(*next) : nullptr;
     }
     void KeepAside(std::string_view) override { commit = nullptr; }
+    void KeepCopyAside(std::string_view) override {}
     void Dispose() override {}
 
     CommitPtr commit;

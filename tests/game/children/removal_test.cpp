@@ -67,6 +67,25 @@ TEST_F(ChildsFiles, WhatWasPlayedWithoutAChildIsKeptAsideWhereTheChildIsAsFarOn)
     }
 }
 
+TEST_F(ChildsFiles, AChildsOwnSaveThatWhatWasPlayedWithoutAChildReplacesIsKeptAside) {
+    StartOffline();
+    const auto ada = std::make_shared<Zevrin::Profiles::Profile>("ada", "Ada");
+    WriteSave("ada", 3);
+    WriteSave("auto", 5);
+    const std::string adasBytes = Files::ReadBytes(Profile::GetLastGoodCopyPath("ada"));
+
+    ZevrinFamily::Runtime::Profiles::ProfileAutoStateTransferor(family().ProfileStateManagerFactory)
+        .TryAutoStateTransfer(ada);
+    EXPECT_EQ(StarsOf("ada"), 5) << "What is further on is handed over";
+    EXPECT_THAT(FilesOf("auto"), IsEmpty());
+    EXPECT_EQ(FilesOf("ada"), (std::vector<std::string>{"ada.profile", "ada.profile.lastgood",
+                                                        "ada.profile.lastgood.1.damaged"}));
+    EXPECT_TRUE(Files::ReadBytes(SaveManager::GetSavePath() / "ada.profile.lastgood.1.damaged") ==
+                adasBytes)
+        << "The child's own is kept whole";
+    EXPECT_THAT(History(), HasSubstr("KEPT_ASIDE_PROFILE ada : Replaced by"));
+}
+
 TEST_F(ChildsFiles, ARemovalCutShortLeavesTheChildListedWithTheirSaveOrGone) {
     StartOnline();
     OpenMenu();
