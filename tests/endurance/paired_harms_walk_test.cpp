@@ -72,8 +72,9 @@ struct Pair {
             save->name);
     }
 
-    /// Those that the steps name: a harmed save of a child whom the list lacks, a last
-    /// good copy alone of another family's, and a copy of the save of the child who plays.
+    /// Those that once brought two messages or a fourth child: a harmed save of a child whom the
+    /// list lacks, a last good copy alone of another family's, and a copy of the save of the child
+    /// who plays.
     bool IsOnceHarmful() const {
         return (listLacksThePlayer && (save->kind == SaveHarm::Damaged ||
                                        save->kind == SaveHarm::AnotherFamilysInPlace)) ||
