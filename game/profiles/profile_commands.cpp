@@ -1,6 +1,5 @@
 #include "game/profiles/profile_commands.h"
 
-#include "family/profiles/cloud/sync_profile_manager.h"
 #include "family/profiles/session/profile_session_manager.h"
 #include "family/shell/family_manager.h"
 #include "family/shell/navigation/family_scenes.h"
@@ -8,8 +7,6 @@
 #include "game/flow/missions/mission_creator.h"
 #include "game/flow/missions/mission_manager.h"
 #include "game/foundation/alerts/unreadable_files_alert.h"
-#include "game/foundation/config/build_variation.h"
-#include "game/foundation/config/globals.h"
 #include "game/save/migration/lagacy_migration.h"
 #include "game/save/save_manager.h"
 #include "game/save/save_notices.h"
@@ -22,19 +19,11 @@ namespace Quillnest::Commands {
 namespace {
 
 /// On a device that an older version played, a child's save still lies under the id that it had
-/// then: the save of an older data format that the migration, to which the boot scene leads, will
-/// give this child's id, as the first of the family named like it. Empty if there is none.
+/// then, which the migration, to which the boot scene leads, will give this child. Empty if there
+/// is none.
 std::string SaveThatTheMigrationGives(const Zevrin::Profiles::IProfile& child) {
-    const int dataFormat = Globals::currentBuildVariation()->dataFormatInt;
-    const auto family = ZevrinFamilyManager::Instance->ProfileManager->profiles();
     try {
-        for (const auto& [id, save] : SaveManager::profilesOnDisk()) {
-            if (save.dataFormatInt >= dataFormat) continue;
-            const auto named = std::ranges::find_if(
-                family, [&](const auto& member) { return member->nickname == save.name; });
-            if (named == family.end() || (*named)->id() != child.id()) continue;
-            return LagacyMigration::WillTakeFamilyIds() ? id : "";
-        }
+        return LagacyMigration::SaveThatTakesFamilyId(child.id(), *ZevrinFamilyManager::Instance);
     } catch (const FileError& error) {
         Log::Error(error.what());
     }

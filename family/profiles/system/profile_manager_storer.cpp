@@ -44,6 +44,12 @@ Stored ReadStored(const ORVO::Persistence::IDataStorage& storage, const std::str
     return stored;
 }
 
+std::vector<std::string> IdsOf(const ProfileManagerState& state) {
+    std::vector<std::string> ids;
+    for (const auto& child : state.profiles) ids.push_back(child->id());
+    return ids;
+}
+
 bool IsListed(const ProfileManagerState& state, std::string_view id) {
     return std::ranges::find(state.profiles, id, &Profile::id) != state.profiles.end();
 }
@@ -114,9 +120,7 @@ bool ProfileManagerStorer::ListTheLost(ProfileManagerState& state, const Reading
     // family, such as one brought from elsewhere. Only where no list can be read at all are they
     // taken for children, lest a family's be hidden.
     if (!lost.empty() && !(read.defaultChildPlays && read.isReadable)) {
-        std::vector<std::string> ids;
-        for (const auto& child : state.profiles) ids.push_back(child->id());
-        const auto found = savedChildren_->Find(lost, ids);
+        const auto found = savedChildren_->Find(lost, IdsOf(state));
         for (const auto& child : found) {
             if (!IsListed(state, child->id())) state.profiles.push_back(child);
         }
@@ -146,8 +150,7 @@ bool ProfileManagerStorer::ChooseCurrent(ProfileManagerState& state, const Readi
     } else if (state.current.empty() && !lostWereListed) {
         return false;  // A family that has chosen nobody, as a new one.
     } else {
-        std::vector<std::string> ids;
-        for (const auto& child : state.profiles) ids.push_back(child->id());
+        const std::vector<std::string> ids = IdsOf(state);
         // Saving follows play, so the newest save is of the child who played last.
         chosen = savedChildren_ ? savedChildren_->WrittenLast(ids) : "";
         if (chosen.empty()) chosen = ids.front();

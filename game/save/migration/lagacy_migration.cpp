@@ -97,6 +97,16 @@ void LagacyMigration::Migrate() {
     MigrateBookStoryPostSplitSaveGame();
 }
 
+std::string LagacyMigration::SaveThatTakesFamilyId(const std::string& childId,
+                                                   const ZevrinFamilyManager& family) {
+    const int dataFormat = Globals::currentBuildVariation()->dataFormatInt;
+    for (const auto& [id, save] : SaveManager::profilesOnDisk()) {
+        if (save.dataFormatInt < dataFormat && FamilyIdOf(save.name, family) == childId)
+            return WillTakeFamilyIds() ? id : "";
+    }
+    return "";
+}
+
 bool LagacyMigration::WillTakeFamilyIds() {
     const GameVersion before = VersionBeforeUpdate();
     return !AnyHasDataFormat() && before.IsOlderThan(GameVersion("6.0.2")) &&

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "game/save/migration/game_version.h"
 #include "game/save/profile_fwd.h"
@@ -9,13 +10,18 @@
 
 /// Repairs the profiles of versions up to 6.0.7, a version at a time, and then any whose book is of
 /// an earlier story. Every step can be run again after an interruption. A failure throws.
+class ZevrinFamilyManager;
+
 class LagacyMigration final : public Behaviour {
 public:
     /// Does nothing once any profile on the device has a data format.
     void Migrate();
-    /// Whether a migration now would give the saves on the device the ids of the family's children
-    /// whose names they hold, as versions before 6.0.2 did not.
-    static bool WillTakeFamilyIds();
+    /// On a device that a version before 6.0.2 played, the save of an older data format that a
+    /// migration now would give this child of the family's id, as the first of the family whose
+    /// name it holds. Empty if there is none, or the migration would give no save a family id.
+    /// Throws FileError if the saves cannot be read.
+    static std::string SaveThatTakesFamilyId(const std::string& childId,
+                                             const ZevrinFamilyManager& family);
 
     /// Makes the record of the tutorial's step, from 0, for the profile, with the profile's next
     /// book word. It throws if the tutorial has no such step in the profile's language.
@@ -36,6 +42,9 @@ public:
 
 private:
     static bool AccountAndProfilesExists();
+    /// Whether a migration now would give the saves on the device the ids of the family's children
+    /// whose names they hold, as versions before 6.0.2 did not.
+    static bool WillTakeFamilyIds();
     /// The save-game version that the old account file records, or the unset one.
     static GameVersion VersionBeforeUpdate();
     /// The legacy steps run only while no profile on the device has a data format.
