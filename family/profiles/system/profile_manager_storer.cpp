@@ -148,7 +148,12 @@ bool ProfileManagerStorer::ChooseCurrent(ProfileManagerState& state, const Readi
     } else if (read.defaultChildPlays) {
         return false;  // Nothing that was found takes their place.
     } else if (state.current.empty() && !lostWereListed) {
-        return false;  // A family that has chosen nobody, as a new one.
+        // A family that has chosen nobody, as a new one, or one whose children the account has
+        // brought. But a lone child with a save here, where nothing was played without a child, is
+        // a first child whom the hand-over of what was played had listed and not yet made current.
+        if (state.profiles.size() != 1 || !savedChildren_) return false;
+        chosen = savedChildren_->WrittenLast(IdsOf(state));
+        if (chosen.empty()) return false;
     } else {
         const std::vector<std::string> ids = IdsOf(state);
         // Saving follows play, so the newest save is of the child who played last.
