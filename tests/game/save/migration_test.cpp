@@ -16,6 +16,7 @@
 #include "platform/scene/scenes.h"
 #include "platform/storage/folders.h"
 #include "platform/storage/preferences.h"
+#include "platform/text/strings.h"
 #include "platform/ui/native_dialog.h"
 #include "services/analytics/analytics_client.h"
 #include "tests/game/save/fake_family.h"
@@ -175,6 +176,8 @@ TEST_F(MigrationTest, TheSavesThatNoChildTookAreAddedToTheirRecordOnce) {
         {"one that holds no ids", R"({"x":1})", R"(["x"])", {"x", "c", "d"}},
         {"one that is no list of texts", R"([7])", R"(["x"])", {"x", "c", "d"}},
         {"a damaged one with a damaged spare", R"(["x")", R"(["x")", {"c", "d"}},
+        // Read as U+FFFD, it would name a save that is not there, and leave x's to the list.
+        {"one whose id is not UTF-8", "[\"d\",\"x\xFF\"]", R"(["d","x"])", {"d", "x", "c"}},
     };
     int device = 0;
     for (const UnclaimedRecord& record : cases) {
@@ -188,7 +191,8 @@ TEST_F(MigrationTest, TheSavesThatNoChildTookAreAddedToTheirRecordOnce) {
             const Files::Path file = Folders::platform() / "preferences.json";
             Json values = ParseJson(Files::ReadBytes(file));
             values[UnclaimedSaves::preferenceKey] = record.main;
-            Files::Write(file, WriteJson(values));
+            // What is not UTF-8 goes to the file as it is, where writing JSON would replace it.
+            Files::Write(file, Strings::Replace(WriteJson(values), "\uFFFD", "\xFF"));
             StartApp();
         }
         Prepare();
