@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <iostream>
 #include <map>
+#include <optional>
 
 #include <fmt/format.h>
 
@@ -11,6 +12,8 @@
 #include "game/save/local_settings.h"
 #include "game/save/profile.h"
 #include "game/save/save_manager.h"
+#include "platform/core/enum_names.h"
+#include "platform/storage/file_faults.h"
 #include "platform/storage/files.h"
 #include "platform/storage/folders.h"
 #include "platform/storage/json.h"
@@ -27,8 +30,11 @@
 // and Ada, or else Bo, was the last to play. The family starts the game twice, and a parent then
 // adds a child. Where either file holds the list, it is taken, and the migration gives each child
 // their save under their id; where neither does, the saves are the family's children, listed by
-// their names, and the one who played last plays on, with one message. The whole walk is in the
-// label `walk`; the endurance tests take the cases that once did harm.
+// their names, and the one who played last plays on, with one message. The first start of a device
+// that lacks the list in the preferences or in both files is also killed at each operation that
+// changes its saves or its preferences, and the next start must take up what it cut short. The
+// whole walk is in the label `walk`; the endurance tests take the cases that once did harm, and
+// three of the kills of each.
 
 namespace {
 
@@ -261,7 +267,99 @@ protected:
         ExpectNothingLost();
     }
 
+    /// Starts the device that has lost its list so, and kills the game as the operation of that
+    /// number (from 0) that would change its saves or its preferences begins: a draft's write is
+    /// left half done, and nothing after it is done. Without one, it reaches the map. Gives how
+    /// many such operations there were.
+    int StartKilledAt(const Loss& loss, std::optional<int> kill) {
+        RestoreData();
+        StartApp();
+        Lose(loss);
+        MakeLastToPlay(ada, bo);
+        const std::string root = commandLine.runtime.dataDir.string();
+        const std::string saves = SaveManager::GetSavePath().string();
+        const std::string platform = Folders::platform().string();
+        QuitApp();
+        int changes = 0;
+        bool killed = false;
+        FileFaults::Set([&](const FileOperation& operation) {
+            using enum FileOperation::Kind;
+            const std::string path = operation.path.string();
+            if (!path.starts_with(root)) return FileFault::None;
+            if (killed) return FileFault::Fail;
+            const bool changesTheFamilys =
+                (path.starts_with(saves) || path.starts_with(platform)) &&
+                (operation.kind == Write || operation.kind == Append || operation.kind == Move ||
+                 operation.kind == Delete || operation.kind == CreateFolder);
+            if (!changesTheFamilys || changes++ != kill) return FileFault::None;
+            killed = true;
+            killedAt_ = fmt::format("killed at {}, {} {}", *kill, EnumName(operation.kind),
+                                    operation.path.filename().string());
+            return operation.kind == Write ? FileFault::DiskFull : FileFault::Fail;
+        });
+        StartApp();
+        Launch();
+        const bool ended = RunUntil(
+            [&] { return killed || (Scenes::active()->name == "MapScene" && IsInGame()); }, 60);
+        QuitApp();
+        FileFaults::Clear();
+        if (!ended) throw Error("The first start neither reached the map nor was killed");
+        return changes;
+    }
+
+    /// The start after the kill takes up what it cut short: Ada plays on in today's format, with at
+    /// most one message, both children are listed once with their saves, and the start after that
+    /// says nothing; Bo then plays his own game, which a migration cut short after Ada's save may
+    /// bring up to date only now. Tells whether the kill lost the list that the spare held, so
+    /// that the children were listed by their saves.
+    void ExpectTakenUp(const Loss& loss, bool& listWasLost) {
+        SCOPED_TRACE(killedAt_);
+        bool byTheirSaves = loss.where == Where::Both;
+        listWasLost = false;
+        for (const int most : {1, 0}) {
+            StartApp();
+            Launch();
+            EXPECT_LE(ReachMapTappingMessages(), most);
+            std::vector<std::string> listed;
+            for (const auto& child : family().ProfileManager->profiles())
+                listed.push_back(child->id() + " " + child->nickname);
+            std::ranges::sort(listed);
+            // The first file operation of a start writes the preferences as they were read, and
+            // a kill then leaves the list nowhere.
+            if (listed == std::vector<std::string>{"a Ada", "c Bo"}) byTheirSaves = true;
+            listWasLost = byTheirSaves && loss.where != Where::Both;
+            const std::string adaId = byTheirSaves ? ada.oldId : ada.familyId;
+            const std::string boId = byTheirSaves ? bo.oldId : bo.familyId;
+            EXPECT_THAT(listed, testing::ElementsAre(adaId + " Ada", boId + " Bo"));
+            ExpectPlays(adaId, "Ada", oldEarnings_.at("a"));
+            const auto bos = SaveManager::ReadProfile(boId);
+            ASSERT_TRUE(bos) << "Bo's save";
+            EXPECT_FALSE(Earnings::Of(*bos).IsBehind(oldEarnings_.at("c")));
+            ASSERT_TRUE(Preferences::Save());
+            for (const auto& file : {MainFile(), SpareFile()}) {
+                EXPECT_EQ(ListIn(file),
+                          fmt::format("{} Ada, {} Bo; current {}", adaId, boId, adaId))
+                    << file.filename();
+            }
+            if (most == 1) continue;
+            SwitchTo({"Bo", boId, {}});
+            EXPECT_EQ(ReachMapTappingMessages(), 0);
+            ExpectPlays(boId, "Bo", oldEarnings_.at("c"));
+        }
+    }
+
+    static void ExpectPlays(const std::string& id, const std::string& nickname,
+                            const Earnings& earned) {
+        ASSERT_TRUE(SaveManager::ProfileLoaded());
+        const auto playing = SaveManager::currentProfile();
+        EXPECT_EQ(playing->fileId, id);
+        EXPECT_EQ(playing->name, nickname);
+        EXPECT_EQ(playing->dataFormatInt, 1) << nickname;
+        EXPECT_FALSE(Earnings::Of(*playing).IsBehind(earned)) << nickname;
+    }
+
     std::map<std::string, Earnings> oldEarnings_;
+    std::string killedAt_;
 };
 
 TEST_P(OldDeviceListWalk, TheMigrationGivesEachChildTheirSaveWhereverTheListIsLost) {
@@ -285,6 +383,48 @@ TEST_P(OldDeviceListWalk, TheMigrationGivesEachChildTheirSaveWhereverTheListIsLo
     RecordProperty("held", std::to_string(held));
     std::cout << fmt::format("Of {} losses of an old device's list: {} taken here, {} held\n",
                              std::size(losses) * 2, mine.size(), held);
+}
+
+TEST_P(OldDeviceListWalk, AKillAtAnyFileOperationOfTheFirstStartIsTakenUpByTheNext) {
+    TolerateErrors();
+    MakeOldDevice();
+    int taken = 0;
+    int held = 0;
+    int listLost = 0;
+    for (const Loss& loss : losses) {
+        if (std::string_view(loss.name) != "TakenOutOfThePreferences" &&
+            std::string_view(loss.name) != "TakenOutOfBoth")
+            continue;
+        SCOPED_TRACE(loss.name);
+        const int count = StartKilledAt(loss, std::nullopt);
+        ASSERT_GT(count, 0);
+        std::vector<int> kills;
+        for (int kill = GetParam().index; kill < count; kill += wholeWalkCases)
+            kills.push_back(kill);
+        // The first change of all, the migration's first, and the last.
+        if (GetParam().sample) kills = {0, count / 2, count - 1};
+        for (const int kill : kills) {
+            const int failuresBefore = FailuresSoFar();
+            try {
+                StartKilledAt(loss, kill);
+                bool listWasLost = false;
+                ExpectTakenUp(loss, listWasLost);
+                listLost += listWasLost;
+            } catch (const Error& error) {
+                ADD_FAILURE() << killedAt_ << ": " << error.what();
+            }
+            ++taken;
+            held += FailuresSoFar() == failuresBefore;
+            if (HasFatalFailure()) return;
+        }
+        std::cout << fmt::format("{}: {} operations change the family's files\n", loss.name, count);
+    }
+    RecordProperty("cases taken", std::to_string(taken));
+    RecordProperty("held", std::to_string(held));
+    std::cout << fmt::format(
+        "Of the kills of a first start: {} taken here, {} held, {} of them listing the children by "
+        "their saves where the spare had held the list\n",
+        taken, held, listLost);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sample, OldDeviceListWalk, testing::ValuesIn(WalkShares(true, 1)),
