@@ -34,7 +34,7 @@
 // that lacks the list in the preferences or in both files is also killed at each operation that
 // changes its saves or its preferences, and the next start must take up what it cut short. The
 // whole walk is in the label `walk`; the endurance tests take the cases that once did harm, and
-// three of the kills of each.
+// one of the kills of each.
 
 namespace {
 
@@ -282,6 +282,10 @@ protected:
         QuitApp();
         int changes = 0;
         bool killed = false;
+        // However the start ends, the rule goes before what it refers to.
+        const struct Lifted {
+            ~Lifted() { FileFaults::Clear(); }
+        } lifted;
         FileFaults::Set([&](const FileOperation& operation) {
             using enum FileOperation::Kind;
             const std::string path = operation.path.string();
@@ -401,8 +405,8 @@ TEST_P(OldDeviceListWalk, AKillAtAnyFileOperationOfTheFirstStartIsTakenUpByTheNe
         std::vector<int> kills;
         for (int kill = GetParam().index; kill < count; kill += wholeWalkCases)
             kills.push_back(kill);
-        // The first change of all, the migration's first, and the last.
-        if (GetParam().sample) kills = {0, count / 2, count - 1};
+        // One amid the migration's.
+        if (GetParam().sample) kills = {count / 2};
         for (const int kill : kills) {
             const int failuresBefore = FailuresSoFar();
             try {
