@@ -44,7 +44,7 @@ public:
     std::vector<std::string> Ids() override { return ids; }
     bool DefaultChildHasSave() override { return defaultChildHasSave; }
     std::vector<std::shared_ptr<Profile>> Find(const std::vector<std::string>& ids,
-                                               const std::vector<std::string>&) override {
+                                               const std::vector<std::string>&, bool) override {
         std::vector<std::shared_ptr<Profile>> found;
         for (const std::string& id : ids) {
             found.push_back(std::make_shared<Profile>(id, "saved " + id));
@@ -120,6 +120,19 @@ TEST_F(StoredList, AnythingButAChildInTheListIsDamage) {
         ASSERT_TRUE(fromSpare);
         EXPECT_EQ(fromSpare->profiles.size(), 2u);
     }
+    ExpectError("cannot be read");
+}
+
+TEST_F(StoredList, AListThatTheStoreHasLostIsTakenFromTheSpare) {
+    StoreWithSpare store;
+    EXPECT_FALSE(ProfileManagerStorer::Read(store, key)) << "A new family's store has none";
+    // As where the spare is all that names the children, whose saves the list no longer leads to.
+    store.spare = ListWith(ada + "," + bo);
+    const auto fromSpare = ProfileManagerStorer::Read(store, key);
+    ASSERT_TRUE(fromSpare);
+    EXPECT_EQ(WriteJson(*fromSpare), ListWith(ada + "," + bo));
+    store.spare = "?";
+    EXPECT_FALSE(ProfileManagerStorer::Read(store, key));
     ExpectError("cannot be read");
 }
 

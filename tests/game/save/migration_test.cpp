@@ -158,6 +158,29 @@ TEST_F(MigrationTest, FilesTakeTheFamilysIdsAndTheChildWhoPlaysStays) {
     EXPECT_THAT(Unclaimed(), ElementsAre("c", "d"));
 }
 
+TEST_F(MigrationTest, ASaveUnderAListedChildsIdStaysTheirsWhateverNameItHolds) {
+    // As a list made from the saves themselves names them, where no other list was found.
+    AddOldChild("b", "Bo", 4);
+    AddOldChild("c", "Bo", 5);
+    AddOldChild("e", "Eva", 6);
+    AddOldChild("x", "Ada", 7);
+    family->AddChild("b", "Bo");
+    family->AddChild("c", "Bo");
+    family->AddChild("e", "Evie");
+    family->AddChild("family-ada", "Ada");
+    SaveManager::ChangeProfile("c");
+
+    ASSERT_TRUE(Migrate());
+    EXPECT_EQ(SaveManager::currentProfile()->fileId, "c");
+    for (const auto& [id, stars] :
+         std::map<std::string, int>{{"b", 4}, {"c", 5}, {"e", 6}, {"family-ada", 7}}) {
+        EXPECT_EQ(Stored(id)["game"]["starsEarned"], stars) << id;
+        EXPECT_EQ(Stored(id)["dataFormatInt"], 1) << id;
+    }
+    EXPECT_FALSE(Profile::ProfileExsists("x")) << "Moved to Ada's id, by her name";
+    EXPECT_THAT(Unclaimed(), IsEmpty());
+}
+
 /// What the record of the saves that no child took held in the preferences and in their spare
 /// before the migration, and what it holds after.
 struct UnclaimedRecord {
