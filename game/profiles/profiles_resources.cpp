@@ -67,11 +67,13 @@ public:
             // where no list can be read, no child has another id for it: it is a child of the
             // family, whose save the migration then leaves where it is.
             if (save.dataFormatInt < dataFormat && isListRead) continue;
-            // A save that names another child of the family, by their id, is a copy of theirs;
-            // one that names the default child is a copy of what is played before any is made.
+            // A save that names a child of the family, or another save here (one that the
+            // migration gave to nobody among them), by its id, is a copy of theirs; one that names
+            // the default child is a copy of what is played before any is made. The saves leave
+            // such a copy where it lies, and tell nobody of it.
             if (!save.savedFileId.empty() && save.savedFileId != id &&
-                (IsAmong(save.savedFileId, listed) || IsAmong(save.savedFileId, ids) ||
-                 DefaultSaves::IsNobodys(save.savedFileId))) {
+                (IsAmong(save.savedFileId, listed) || DefaultSaves::IsNobodys(save.savedFileId) ||
+                 IsSave(save.savedFileId))) {
                 continue;
             }
             found.push_back(std::make_shared<Zevrin::Profiles::Profile>(id, save.name));
@@ -103,6 +105,11 @@ public:
 private:
     static bool IsAmong(const std::string& id, const std::vector<std::string>& ids) {
         return std::ranges::find(ids, id) != ids.end();
+    }
+
+    /// Whether a save of that id is here, its last good copy alone included.
+    static bool IsSave(const std::string& id) {
+        return Files::IsPlainName(id) && Profile::ProfileExsists(id);
     }
 
     /// When the file or its last good copy was last written; the earliest time if neither can tell.

@@ -16,6 +16,7 @@
 #include "game/save/account.h"
 #include "game/save/analytics_helper.h"
 #include "game/save/curriculum/curriculum_data.h"
+#include "game/save/default_saves.h"
 #include "game/save/errors/tumo_diagnostics.h"
 #include "game/save/file_operations.h"
 #include "game/save/language_packs.h"
@@ -57,6 +58,8 @@ constexpr std::int64_t largestSave = 8 << 20;
 Static<std::shared_ptr<Profile>> current;
 /// Empty until the folder has been scanned, and again whenever the files may have changed.
 Static<SaveManager::ProfileTable> scanned;
+/// Whether the children's saves that lay in one another's places have been put back in this run.
+Static<bool> savesPutBack;
 
 /// Changes nothing, not even the play time. Throws FormatError.
 std::shared_ptr<Profile> Parse(std::string_view bytes) {
@@ -282,11 +285,228 @@ void WeighSaveOfAnotherId(const SaveAsRead& save, std::string_view fileId) {
     SaveNotices::Raise(SaveNotice::PutInPlace);
 }
 
+/// Whatever lies in a save's place counts, so that a save that is no file is never taken for
+/// absent; and so does a last good copy alone, which is what is left of a save (ProfileExsists).
+std::vector<std::string> FileIdsOnDisk() {
+    std::vector<std::string> ids;
+    for (auto file : Files::ListEntries(SaveManager::GetSavePath())) {
+        if (file.extension() == Profile::lastGoodCopyExtension) file.replace_extension();
+        if (file.extension() == Profile::fileExtension &&
+            std::ranges::find(ids, file.stem().string()) == ids.end()) {
+            ids.push_back(file.stem().string());
+        }
+    }
+    return ids;
+}
+
+/// A save or a last good copy that holds a profile, and whose progress it is: the child's whom it
+/// names, or its place's where it names nobody, as older versions wrote.
+struct HeldSave {
+    std::string place;
+    bool isSave;
+    std::string owner;
+    SaveAsRead read;
+
+    Files::Path path() const {
+        return isSave ? Profile::GetSaveFilePath(place) : Profile::GetLastGoodCopyPath(place);
+    }
+    /// Stars, and then coins earned, as the cloud orders two saves of a child.
+    std::pair<int, int> progress() const {
+        return {read.profile->game.starsEarned, read.profile->game.lifetimeRevenue};
+    }
+};
+
+/// None where nothing there holds a profile. Throws FileError.
+std::optional<HeldSave> ReadHeld(const std::string& place, bool isSave) {
+    HeldSave held{.place = place, .isSave = isSave};
+    if (Files::EntryAt(held.path()) != Files::Entry::File) return std::nullopt;
+    try {
+        held.read = ParseSave(held.path());
+    } catch (const FormatError&) {
+        return std::nullopt;
+    }
+    held.owner = held.read.profile->fileId.empty() ? place : held.read.profile->fileId;
+    return held;
+}
+
+/// A child's own progress in their place: their save, or else their last good copy. Throws
+/// FileError.
+std::optional<HeldSave> OwnInPlace(const std::string& place) {
+    if (!Files::IsPlainName(place) || !Profile::ProfileExsists(place)) return std::nullopt;
+    for (const bool isSave : {true, false}) {
+        if (auto held = ReadHeld(place, isSave); held && held->owner == place) return held;
+    }
+    return std::nullopt;
+}
+
+/// Whether a file that names another child holds only what that child has in their own place:
+/// their name, and no more progress. One further on may be all there is of someone's play.
+bool IsCopyOfTheirs(const HeldSave& file) {
+    const auto own = OwnInPlace(file.owner);
+    return own && own->read.profile->name == file.read.profile->name &&
+           file.progress() <= own->progress();
+}
+
+/// The child's own progress, of all the files that hold it: their save in their place, or else the
+/// one that is furthest on, a save before a copy.
+const HeldSave* BestOwn(const std::vector<HeldSave>& held, const std::string& child) {
+    const HeldSave* best = nullptr;
+    for (const HeldSave& each : held) {
+        if (each.owner != child) continue;
+        if (each.isSave && each.place == child) return &each;
+        if (!best ||
+            std::pair(each.progress(), each.isSave) > std::pair(best->progress(), best->isSave)) {
+            best = &each;
+        }
+    }
+    return best;
+}
+
+/// Whether what a file holds lies elsewhere too, so that it may be written over: the same bytes in
+/// another file, or, for a last good copy, its child's save, which is never behind it.
+bool IsKeptElsewhere(const std::vector<HeldSave>& held, const HeldSave& file) {
+    return std::ranges::any_of(held, [&](const HeldSave& other) {
+        return &other != &file && other.owner == file.owner &&
+               (other.read.bytes == file.read.bytes || (other.isSave && !file.isSave));
+    });
+}
+
+/// Two children's saves swapped, with their last good copies or without, or those of three turned
+/// round, as backups brought back to the wrong places leave them: each child whose progress lies
+/// in another child's place is given it back in their own, save and copy. Nothing is lost, so
+/// nobody is told. Each step writes one whole file, over only what another file holds too, so a
+/// start cut short at any step leaves every child's progress on the device, and the next start
+/// goes on from there. What is no child's of the family, or holds no profile, stays where it is.
+/// Throws FileError, and then tries again at the next look.
+void PutSavesBack() {
+    if (*savesPutBack) return;
+    std::vector<std::string> places;
+    std::vector<HeldSave> held;
+    for (const std::string& id : FileIdsOnDisk()) {
+        if (!Files::IsPlainName(id) || DefaultSaves::IsNobodys(id)) continue;
+        places.push_back(id);
+        for (const bool isSave : {false, true}) {
+            if (auto each = ReadHeld(id, isSave)) held.push_back(std::move(*each));
+        }
+    }
+    std::vector<std::string> misplaced;
+    for (const std::string& child : places) {
+        if (std::ranges::any_of(held, [&](const HeldSave& each) {
+                return each.owner == child && each.place != child;
+            })) {
+            misplaced.push_back(child);
+        }
+    }
+    // The copies first: each one written over leaves its child's save where it was.
+    for (bool wrote = !misplaced.empty(); wrote;) {
+        wrote = false;
+        for (const std::string& child : misplaced) {
+            for (const bool isSave : {false, true}) {
+                const auto there = std::ranges::find_if(held, [&](const HeldSave& each) {
+                    return each.place == child && each.isSave == isSave;
+                });
+                HeldSave file{.place = child, .isSave = isSave};
+                if (there != held.end() && there->owner == child) continue;
+                // Whatever holds no profile is left for the reading, which sets it aside.
+                if (there == held.end() && Files::EntryAt(file.path()) != Files::Entry::None)
+                    continue;
+                const HeldSave* own = BestOwn(held, child);
+                if (!own || (there != held.end() && !IsKeptElsewhere(held, *there))) continue;
+                file.owner = child;
+                file.read = own->read;
+                if (!FileOperations::WriteAllBytes(file.path(), file.read.bytes)) {
+                    throw FileError("put back", file.path(),
+                                    std::make_error_code(std::errc::io_error));
+                }
+                Log::Warning("The {} of {} lay in another child's place, and is put back",
+                             isSave ? "save" : "last good copy", child);
+                if (there != held.end()) {
+                    *there = std::move(file);
+                } else {
+                    held.push_back(std::move(file));
+                }
+                wrote = true;
+            }
+        }
+    }
+    scanned->clear();
+    *savesPutBack = true;
+}
+
+/// What lies in a place whose every file that holds a profile names another child, such as a copy
+/// of one child's save under a number that is no child's; none where any is the place's own.
+struct OthersFiles {
+    SaveAsRead read;
+    /// Whether those children's own lie in their places, so that these are copies.
+    bool areCopies = true;
+    /// Whether none of them is what the child who plays before any is made played, which is handed
+    /// to the child who plays.
+    bool areSiblings = true;
+};
+
+/// Throws FileError.
+std::optional<OthersFiles> OnlyOthers(std::string_view fileId) {
+    std::optional<OthersFiles> found;
+    for (const bool isSave : {true, false}) {
+        auto held = ReadHeld(std::string(fileId), isSave);
+        if (!held) continue;
+        if (held->owner == fileId) return std::nullopt;
+        const bool isCopy = IsCopyOfTheirs(*held);
+        if (!found) found = OthersFiles{.read = std::move(held->read)};
+        found->areCopies = found->areCopies && isCopy;
+        found->areSiblings = found->areSiblings && !DefaultSaves::IsNobodys(held->owner);
+    }
+    return found;
+}
+
+/// The profile of a save read in a place, under the place's id. `savedFileId` is given the id that
+/// the save names itself by.
+std::shared_ptr<Profile> AsPlacesOwn(std::shared_ptr<Profile> profile, std::string_view fileId,
+                                     std::string* savedFileId) {
+    if (savedFileId) *savedFileId = profile->fileId;
+    // Under any other id it would be saved over a different child's file.
+    profile->fileId = fileId;
+    MakePlayable(*profile);
+    MendOutOfRange(*profile);
+    return profile;
+}
+
+/// Why a save is read, which decides what becomes of a copy of another child's that lies in its
+/// place.
+enum class Purpose {
+    /// As the save of the child whose place it is, who is to play it: a place that holds only
+    /// copies of siblings' saves holds nothing of theirs.
+    Play,
+    /// For the list of saves, which tells whose a copy is: it is left as it lies, untold.
+    List,
+    /// Among all the children's saves, as the migration reads them: it is passed over.
+    All,
+};
+
 /// Null if the file is missing, or was damaged and had no good copy. A damaged file is set aside,
 /// and the parent is told. `savedFileId` is given the id that the save names itself by, before it
 /// takes its place's. Throws FileError.
-std::shared_ptr<Profile> ParseFile(std::string_view fileId, std::string* savedFileId = nullptr) {
+std::shared_ptr<Profile> ParseFile(std::string_view fileId, Purpose purpose,
+                                   std::string* savedFileId = nullptr) {
     if (!Profile::ProfileExsists(fileId)) return nullptr;
+    PutSavesBack();
+    // Whose it is is decided before anything is restored or told.
+    if (const auto others = OnlyOthers(fileId); others && others->areCopies) {
+        switch (purpose) {
+            case Purpose::List: return AsPlacesOwn(others->read.profile, fileId, savedFileId);
+            case Purpose::All: return nullptr;
+            case Purpose::Play:
+                // What the default child played is handed to the child who plays.
+                if (!others->areSiblings) break;
+                Log::Warning(
+                    "The place of {} holds only copies of other children's saves, and "
+                    "their own is not found: what is there is kept aside",
+                    fileId);
+                SaveManager::KeepProfileAside(std::string(fileId), "Only other children's saves");
+                SaveNotices::Raise(SaveNotice::NotFound);
+                return nullptr;
+        }
+    }
     const auto file = Profile::GetSaveFilePath(fileId);
     std::shared_ptr<Profile> profile;
     try {
@@ -308,26 +528,7 @@ std::shared_ptr<Profile> ParseFile(std::string_view fileId, std::string* savedFi
         SaveNotices::Raise(profile ? SaveNotice::Restored : SaveNotice::Lost);
         if (!profile) return nullptr;
     }
-    if (savedFileId) *savedFileId = profile->fileId;
-    // Under any other id it would be saved over a different child's file.
-    profile->fileId = fileId;
-    MakePlayable(*profile);
-    MendOutOfRange(*profile);
-    return profile;
-}
-
-/// Whatever lies in a save's place counts, so that a save that is no file is never taken for
-/// absent; and so does a last good copy alone, which is what is left of a save (ProfileExsists).
-std::vector<std::string> FileIdsOnDisk() {
-    std::vector<std::string> ids;
-    for (auto file : Files::ListEntries(SaveManager::GetSavePath())) {
-        if (file.extension() == Profile::lastGoodCopyExtension) file.replace_extension();
-        if (file.extension() == Profile::fileExtension &&
-            std::ranges::find(ids, file.stem().string()) == ids.end()) {
-            ids.push_back(file.stem().string());
-        }
-    }
-    return ids;
+    return AsPlacesOwn(std::move(profile), fileId, savedFileId);
 }
 
 /// Throws FileError if the folder cannot be listed.
@@ -337,7 +538,7 @@ SaveManager::ProfileTable ScanProfiles() {
         try {
             // Not ReadProfile: a look at the list must not turn back a running play time.
             std::string savedFileId;
-            if (const auto profile = ParseFile(id, &savedFileId)) {
+            if (const auto profile = ParseFile(id, Purpose::List, &savedFileId)) {
                 ProfileInfo& info =
                     table.try_emplace(id, id, profile->name, profile->birthYear, profile->language)
                         .first->second;
@@ -481,7 +682,7 @@ std::vector<std::string> SaveManager::FileIdsOnDisk() {
 
 bool SaveManager::ProfileExists(std::string_view fileId) {
     try {
-        return ParseFile(fileId) != nullptr;
+        return ParseFile(fileId, Purpose::Play) != nullptr;
     } catch (const FileError& error) {
         // "No" would send the child to the introduction, which writes a new profile over this one.
         Log::Error(error.what());
@@ -490,7 +691,7 @@ bool SaveManager::ProfileExists(std::string_view fileId) {
 }
 
 std::shared_ptr<Profile> SaveManager::ReadProfile(std::string_view fileId) {
-    auto profile = ParseFile(fileId);
+    auto profile = ParseFile(fileId, Purpose::Play);
     if (profile) profile->AdoptReadPlayTime();
     return profile;
 }
@@ -498,7 +699,10 @@ std::shared_ptr<Profile> SaveManager::ReadProfile(std::string_view fileId) {
 std::vector<std::shared_ptr<Profile>> SaveManager::ReadAllProfiles() {
     std::vector<std::shared_ptr<Profile>> profiles;
     for (const std::string& id : FileIdsOnDisk()) {
-        if (auto profile = ReadProfile(id)) profiles.push_back(std::move(profile));
+        if (auto profile = ParseFile(id, Purpose::All)) {
+            profile->AdoptReadPlayTime();
+            profiles.push_back(std::move(profile));
+        }
     }
     return profiles;
 }

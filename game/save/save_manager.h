@@ -20,7 +20,8 @@ namespace Tumo::SaveManagment::v3 {
 ///     SaveManager::currentProfile()->Save();
 ///
 /// A file that does not hold a profile is renamed aside when it is met, and then counts as absent.
-/// A file that cannot be read just now is left alone, and is never taken for absent.
+/// A file that cannot be read just now is left alone, and is never taken for absent. Children's
+/// saves that lie in one another's places are put back before any is read.
 class SaveManager final {
 public:
     using ProfileTable = std::map<std::string, ProfileInfo, std::less<>>;
@@ -46,7 +47,8 @@ public:
     /// By file id, from the last scan of the folder.
     static ProfileTable profilesOnDisk();
     /// Scans the folder. A file that cannot be read is logged and left out, and so is every one
-    /// if the folder cannot be listed.
+    /// if the folder cannot be listed. A copy of another child's save is listed as it lies, by the
+    /// id that it names (ProfileInfo::savedFileId), and nothing else is done with it.
     static ProfileTable GetProfilesOnDisk();
     static void ReloadProfilesOnDisk();
     /// True, with an error in the log, if the folder cannot be listed.
@@ -56,10 +58,12 @@ public:
     static std::vector<std::string> FileIdsOnDisk();
     static bool ProfileExists(std::string_view fileId);
 
-    /// Null if there is none. Throws FileError if it cannot be read. All reading puts the stored
-    /// play time into its preference.
+    /// Null if there is none. A place that holds only copies of other children's saves holds none:
+    /// they are kept aside, and the parent is told that the save was not found. Throws FileError
+    /// if it cannot be read. All reading puts the stored play time into its preference.
     static std::shared_ptr<Profile> ReadProfile(std::string_view fileId);
-    /// By file id. Throws FileError unless every one can be read.
+    /// By file id, but for copies of other children's saves. Throws FileError unless every one can
+    /// be read.
     static std::vector<std::shared_ptr<Profile>> ReadAllProfiles();
     /// Null, with an error in the log, if the bytes are not a profile.
     static std::shared_ptr<Profile> ReadProfileFromBytes(std::string_view bytes);

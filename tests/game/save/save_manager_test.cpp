@@ -302,6 +302,35 @@ TEST_F(SaveManagerTest, ALastGoodCopyAloneThatNamesAnotherIsRestoredAndReplacesN
     }
 }
 
+TEST_F(SaveManagerTest, ACopyOfAnotherChildsSaveIsWhoseItIsBeforeAnythingIsRestoredOrTold) {
+    StartChild(Language::US_English, {.fileId = "bo", .name = "Bo", .stars = 4});
+    StartChild(Language::US_English, {.fileId = "cy", .name = "Cy", .stars = 9});
+    const std::string bos = BytesOf("bo");
+    Files::Write(Profile::GetLastGoodCopyPath("1004"), bos);
+    const auto files = SaveFiles();
+
+    // The list takes it as it lies, naming Bo; it is nobody's, and nothing comes of it.
+    StartApp();
+    const auto listed = SaveManager::profilesOnDisk();
+    ASSERT_TRUE(listed.contains("1004"));
+    EXPECT_EQ(listed.at("1004").savedFileId, "bo");
+    EXPECT_THAT(SaveManager::ReadAllProfiles(), SizeIs(2)) << "Passed over among all";
+    EXPECT_EQ(SaveFiles(), files);
+    EXPECT_EQ(Files::ReadBytes(Profile::GetLastGoodCopyPath("1004")), bos);
+    EXPECT_EQ(SaveNotices::Take(), std::nullopt);
+
+    // Cy's place given Bo's two files, Cy's own is nowhere: what is there is kept aside, whole.
+    for (const auto& file : {PathOf("cy"), Profile::GetLastGoodCopyPath("cy")})
+        Files::Write(file, bos);
+    StartApp();
+    EXPECT_EQ(SaveManager::ReadProfile("cy"), nullptr);
+    EXPECT_EQ(SaveNotices::Take(), SaveNotice::NotFound);
+    EXPECT_FALSE(Profile::ProfileExsists("cy"));
+    for (const char* aside : {"cy.profile.1.damaged", "cy.profile.lastgood.1.damaged"})
+        EXPECT_EQ(Files::ReadBytes(SaveManager::GetSavePath() / aside), bos) << aside;
+    EXPECT_EQ(BytesOf("bo"), bos);
+}
+
 TEST_F(SaveManagerTest, WhatComesAboutTogetherIsToldInOneMessageAndWhatComesLaterInAnother) {
     StartApp();
     SaveNotices::Raise(SaveNotice::Restored);
