@@ -50,9 +50,6 @@ public:
 };
 
 constexpr std::string_view damagedExtension = ".damaged";
-/// A real save is tens of kilobytes. One far larger is not a save, and reading it whole would hold
-/// the start for long.
-constexpr std::int64_t largestSave = 8 << 20;
 
 Static<std::shared_ptr<Profile>> current;
 /// Empty until the folder has been scanned, and again whenever the files may have changed.
@@ -86,7 +83,7 @@ void SetAside(const Files::Path& file) {
 
 /// Its bytes, unless it is too large to be a save. Throws FileError or FormatError.
 std::string ReadSave(const Files::Path& file) {
-    if (const auto size = Files::Size(file); size > largestSave) {
+    if (const auto size = Files::Size(file); size > Profile::largestSave) {
         throw FormatError(fmt::format("Error: Profile Could Not Load! It is {} bytes long.", size));
     }
     return Files::ReadBytes(file);
