@@ -108,6 +108,60 @@ SaveAsRead ParseSave(const Files::Path& file) {
     return read;
 }
 
+/// Whether the last good copy is a save that a strict reading takes. Throws FileError.
+bool HasSoundCopy(std::string_view fileId) {
+    const auto copy = Profile::GetLastGoodCopyPath(fileId);
+    if (Files::EntryAt(copy) != Files::Entry::File) return false;
+    try {
+        ParseSave(copy);
+        return true;
+    } catch (const FormatError&) {
+        return false;
+    }
+}
+
+/// A save that a strict reading refuses for a key given twice alone, where nothing sound can take
+/// its place: refused, it would cost the child everything for the sake of one value. It is read as
+/// older versions read it, the later value taken (the same one twice hides nothing), and kept
+/// aside as it was; the save as read then takes the places of the file and of its copy, the file
+/// first, so that a cut at any step leaves a save that reads. Nothing if the file is damaged
+/// otherwise. Throws FileError.
+std::optional<SaveAsRead> MendKeysGivenTwice(std::string_view fileId, const Files::Path& source) {
+    if (Files::EntryAt(source) != Files::Entry::File) return std::nullopt;
+    SaveAsRead mended;
+    try {
+        mended.bytes = WriteJson(ParseJson(ReadSave(source)), {.indented = true});
+        mended.profile = Parse(mended.bytes);
+    } catch (const FormatError&) {
+        return std::nullopt;
+    }
+    const Files::Path aside = Files::CopyAside(source);
+    const auto copy = Profile::GetLastGoodCopyPath(fileId);
+    // A copy that could not take the file's place is damaged, and is set aside as such.
+    if (source != copy && Files::EntryAt(copy) != Files::Entry::None) SetAside(copy);
+    for (const auto& place : {Profile::GetSaveFilePath(fileId), copy}) {
+        if (!FileOperations::WriteAllBytes(place, mended.bytes))
+            Log::Error("The mended save of {} is not yet in its place", fileId);
+    }
+    Log::Warning("The save of {} gives a key twice, and is kept as it was as {}", fileId,
+                 aside.filename().string());
+    SaveNotices::Raise(SaveNotice::Restored);
+    return mended;
+}
+
+/// A key given twice is damage only where a sound last good copy can take the file's place: then
+/// this throws FormatError, as for any other damage. Throws FileError.
+SaveAsRead ParseSaveOrMend(std::string_view fileId, const Files::Path& file) {
+    try {
+        return ParseSave(file);
+    } catch (const FormatError&) {
+        if (HasSoundCopy(fileId)) throw;
+        auto mended = MendKeysGivenTwice(fileId, file);
+        if (!mended) throw;
+        return std::move(*mended);
+    }
+}
+
 /// The first word of the child's book, if it has any.
 const std::string* FirstWordOfBook(const Profile& profile) {
     const auto first = std::ranges::find_if(profile.book.bookProgress, [](const auto& progress) {
@@ -220,6 +274,8 @@ std::shared_ptr<Profile> RestoreLastGoodCopy(std::string_view fileId) {
         if (Files::EntryAt(copy) != Files::Entry::File) throw FormatError("It is no file.");
         read = ParseSave(copy);
     } catch (const FormatError& error) {
+        // Nothing else is sound.
+        if (auto mended = MendKeysGivenTwice(fileId, copy)) return mended->profile;
         Log::Error("The last good copy is damaged too: {}", error.what());
         SetAside(copy);
         return nullptr;
@@ -295,7 +351,7 @@ std::shared_ptr<Profile> ParseFile(std::string_view fileId, std::string* savedFi
                     ? "Error: Profile Could Not Load! Only its last good copy is left."
                     : "Error: Profile Could Not Load! No file is in its place.");
         }
-        const SaveAsRead read = ParseSave(file);
+        const SaveAsRead read = ParseSaveOrMend(fileId, file);
         profile = read.profile;
         WeighSaveOfAnotherId(read, fileId);
     } catch (const FormatError& error) {

@@ -23,10 +23,11 @@
 // A walk over a real save, made by play: every value at every depth, the first item of every list
 // among them, is given null, a value of another kind and the ends of its range, every member of an
 // object is taken out, every object is given a member that this version does not know, and every
-// list that the game holds at its length is cut to each shorter length and given an item more.
-// Each is started as the family starts the game, a message is tapped away as a parent would, and
-// two missions are played. The whole walk is long, and so is its own label, `walk`; the endurance
-// tests take a fixed sample of it.
+// list that the game holds at its length is cut to each shorter length and given an item more;
+// and every member of every object is given twice, in the save, in its last good copy alone, and
+// in both. Each is started as the family starts the game, a message is tapped away as a parent
+// would, and two missions are played. The whole walk is long, and so is its own label, `walk`; the
+// endurance tests take a fixed sample of it.
 
 namespace {
 
@@ -41,15 +42,25 @@ struct Turn {
     /// A member that the object at `path` gains, if that is the change.
     std::string member{};
 
+    /// Which of the child's files give a key twice: the save, whose last good copy is sound; the
+    /// copy alone, the save being gone; or both.
+    enum class Place { File, LoneCopy, BothFiles };
+    Place place = Place::File;
+
     /// The member at `path` is given again after itself in the file's text, holding `value`.
     bool IsGivenTwice() const { return change == "given twice"; }
+    /// Where no sound copy can take the file's place.
+    bool IsMended() const { return IsGivenTwice() && place != Place::File; }
 
     std::string Describe() const {
         if (change == "absent") return path + " absent";
         if (IsGivenTwice()) {
+            const char* where = place == Place::LoneCopy    ? " in the last good copy alone"
+                                : place == Place::BothFiles ? " in the save and its copy"
+                                                            : "";
             return value.is_structured()
-                       ? path + " given twice, as it is"
-                       : fmt::format("{} given twice, then {}", path, value.dump());
+                       ? fmt::format("{} given twice{}, as it is", path, where)
+                       : fmt::format("{} given twice{}, then {}", path, where, value.dump());
         }
         return member.empty() ? fmt::format("{} {} ({})", path, change, value.dump())
                               : fmt::format("{} gains \"{}\": {}", path, member, value.dump());
@@ -183,6 +194,16 @@ std::vector<Turn> TurnsOf(const Json& save) {
     AddTurns(save, save, "", turns);
     // After the others, which keep their places in the cases.
     AddRepeatedKeyTurns(save, "", turns);
+    // Then the same where no sound copy can take the save's place.
+    std::vector<Turn> mended;
+    for (const Turn::Place place : {Turn::Place::LoneCopy, Turn::Place::BothFiles}) {
+        for (Turn turn : turns) {
+            if (!turn.IsGivenTwice()) continue;
+            turn.place = place;
+            mended.push_back(turn);
+        }
+    }
+    turns.insert(turns.end(), mended.begin(), mended.end());
     return turns;
 }
 
@@ -241,6 +262,9 @@ protected:
         {"/game/starsEarned", "given twice"},
     };
     static constexpr int givenTwiceDrawn = sampleCases;
+    /// Of those given twice where no sound copy can take the save's place, the stars and so many
+    /// more in each place.
+    static constexpr int mendedDrawn = sampleCases / 2;
     /// Three children, and the last one plays four missions in the book's last chapter: the save
     /// that the walk takes, whose bubbles have left results of their own, and whose chapters are
     /// all open and worlds all have missions done, so that a save which has lost any of them shows.
@@ -284,12 +308,26 @@ protected:
         sample.insert(sample.end(), others.begin(), others.end());
         std::vector<std::size_t> twice;
         for (std::size_t i = 0; i < all.size(); i++) {
+            if (all[i].IsMended()) continue;
             if (isIn(givenTwiceNamed, i)) sample.push_back(i);
             if (all[i].IsGivenTwice() && !isIn(givenTwiceNamed, i)) twice.push_back(i);
         }
         RandomGenerator(49).Shuffle(twice);
         twice.resize(givenTwiceDrawn);
         sample.insert(sample.end(), twice.begin(), twice.end());
+        for (const Turn::Place place : {Turn::Place::LoneCopy, Turn::Place::BothFiles}) {
+            std::vector<std::size_t> mended;
+            for (std::size_t i = 0; i < all.size(); i++) {
+                if (!all[i].IsMended() || all[i].place != place) continue;
+                if (isIn(givenTwiceNamed, i))
+                    sample.push_back(i);
+                else
+                    mended.push_back(i);
+            }
+            RandomGenerator(50).Shuffle(mended);
+            mended.resize(mendedDrawn);
+            sample.insert(sample.end(), mended.begin(), mended.end());
+        }
         for (std::size_t i = GetParam().index; i < sample.size(); i += sampleCases)
             mine.push_back(all[sample[i]]);
         return mine;
@@ -299,10 +337,14 @@ protected:
     static Earnings Expected(const Json& sound, const Turn& turn) {
         Json said = sound;
         const Json::json_pointer at(turn.path);
-        if (turn.member.empty() && !turn.IsGivenTwice() && turn.value.is_number_integer() &&
-            said[at].is_number_integer()) {
-            // The save itself said less, and a count below 0 is none.
-            said[at] = std::min(std::max(turn.value.get<int>(), 0), said[at].get<int>());
+        if (turn.member.empty() && turn.value.is_number_integer() && said[at].is_number_integer()) {
+            if (!turn.IsGivenTwice()) {
+                // The save itself said less, and a count below 0 is none.
+                said[at] = std::min(std::max(turn.value.get<int>(), 0), said[at].get<int>());
+            } else if (turn.IsMended()) {
+                // Nothing else tells which was meant, and the later is read.
+                said[at] = turn.value;
+            }
         }
         return Earnings::Of(said);
     }
@@ -313,11 +355,14 @@ protected:
         StartApp();
         const Child& child = children.back();
         const auto file = Profile::GetSaveFilePath(child.id);
+        const auto copy = Profile::GetLastGoodCopyPath(child.id);
         const auto others = OthersFiles();
         const Json harmed = turn.IsGivenTwice() ? sound : Applied(sound, turn);
         const std::string text =
             turn.IsGivenTwice() ? GivenTwice(sound, turn) : WriteJson(harmed, {.indented = true});
-        Files::Write(file, text);
+        if (turn.place == Turn::Place::LoneCopy) Files::Delete(file);
+        if (turn.place != Turn::Place::LoneCopy) Files::Write(file, text);
+        if (turn.place != Turn::Place::File) Files::Write(copy, text);
 
         StartApp();
         Launch();
@@ -333,8 +378,8 @@ protected:
         EXPECT_FALSE(Earnings::Of(*SaveManager::currentProfile()).IsBehind(expected))
             << "Had " << expected << ", and plays on with "
             << Earnings::Of(*SaveManager::currentProfile());
-        for (const auto& kept : {file, Profile::GetLastGoodCopyPath(child.id)}) {
-            const Json save = ParseJson(Files::ReadBytes(kept));
+        for (const auto& kept : {file, copy}) {
+            const Json save = ParseJson(Files::ReadBytes(kept), {.rejectRepeatedKeys = true});
             const Earnings earned = Earnings::Of(save);
             EXPECT_FALSE(earned.IsBehind(expected))
                 << kept.filename() << " had " << expected << ", and has " << earned;
@@ -342,6 +387,21 @@ protected:
         }
         EXPECT_EQ(OthersFiles(), others) << "Another child's file changed";
 
+        if (turn.IsMended()) {
+            // Nothing sound can take the save's place, so it is read as it is, the later value
+            // taken; each file that gave the key twice is kept aside whole, and the parent hears
+            // of it once.
+            EXPECT_EQ(messages, 1) << "A save mended";
+            std::vector<Files::Path> aside{copy.string() + ".1.damaged"};
+            if (turn.place == Turn::Place::BothFiles) aside.push_back(file.string() + ".1.damaged");
+            for (const auto& kept : aside) {
+                EXPECT_TRUE(Files::EntryAt(kept) == Files::Entry::File &&
+                            Files::ReadBytes(kept) == text)
+                    << kept.filename() << " was not kept whole";
+            }
+            ExpectEachListedOnce();
+            return;
+        }
         if (turn.IsGivenTwice()) {
             // The later value would hide the earlier, so the file is damaged: it is kept aside,
             // the last good copy takes its place, and the parent hears of it.
@@ -389,8 +449,11 @@ TEST_P(SaveWalk, EveryValueOfASaveIsReadByItsKindAndTheChildPlaysOn) {
     }
     int values = 0;
     int givenTwice = 0;
+    int mended = 0;
     for (std::size_t i = 0; i < all.size(); i++) {
-        if (all[i].IsGivenTwice())
+        if (all[i].IsMended())
+            ++mended;
+        else if (all[i].IsGivenTwice())
             ++givenTwice;
         else
             values += i == 0 || all[i].path != all[i - 1].path;
@@ -402,13 +465,14 @@ TEST_P(SaveWalk, EveryValueOfASaveIsReadByItsKindAndTheChildPlaysOn) {
     RecordProperty("values", std::to_string(values));
     RecordProperty("arrays held at their length", fmt::format("{}", fmt::join(arrays, " ")));
     RecordProperty("members given twice", std::to_string(givenTwice));
+    RecordProperty("given twice without a sound copy", std::to_string(mended));
     RecordProperty("turns", std::to_string(all.size()));
     RecordProperty("turns taken", std::to_string(mine.size()));
     RecordProperty("held", std::to_string(held));
     std::cout << fmt::format(
-                     "Of {} values and {} members given twice, {} turns in all: {} taken "
-                     "here, {} held\n",
-                     values, givenTwice, all.size(), mine.size(), held)
+                     "Of {} values and {} members given twice (and {} more where no sound copy "
+                     "can take the save's place), {} turns in all: {} taken here, {} held\n",
+                     values, givenTwice, mended, all.size(), mine.size(), held)
               << fmt::format("Arrays held at their length: {}\n", fmt::join(arrays, " "));
 }
 
