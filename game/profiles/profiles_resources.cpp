@@ -55,15 +55,18 @@ public:
     bool DefaultChildHasSave() override { return Profile::ProfileExsists(DefaultSaves::autoId); }
 
     std::vector<std::shared_ptr<Zevrin::Profiles::Profile>> Find(
-        const std::vector<std::string>& ids, const std::vector<std::string>& listed) override {
+        const std::vector<std::string>& ids, const std::vector<std::string>& listed,
+        bool isListRead) override {
         std::vector<std::shared_ptr<Zevrin::Profiles::Profile>> found;
         const int dataFormat = Globals::currentBuildVariation()->dataFormatInt;
         for (const auto& [id, save] : SaveManager::profilesOnDisk()) {
             if (!IsAmong(id, ids)) continue;
-            // The migration gives an older save to the child whose name it holds, under that
-            // child's id, and keeps it aside where it can give it to none: until then it is
-            // nobody's, and listed under its old id it would leave a child with no save.
-            if (save.dataFormatInt < dataFormat) continue;
+            // The migration gives an older save to the child of the list whose name it holds,
+            // under that child's id, and keeps it aside where it can give it to none: until then
+            // it is nobody's, and listed under its old id it would leave a child with no save. But
+            // where no list can be read, no child has another id for it: it is a child of the
+            // family, whose save the migration then leaves where it is.
+            if (save.dataFormatInt < dataFormat && isListRead) continue;
             // A save that names another child of the family, by their id, is a copy of theirs;
             // one that names the default child is a copy of what is played before any is made.
             if (!save.savedFileId.empty() && save.savedFileId != id &&

@@ -14,6 +14,8 @@
 #include "platform/storage/files.h"
 #include "platform/storage/folders.h"
 #include "platform/storage/json.h"
+#include "platform/text/strings.h"
+#include "platform/text/unicode.h"
 
 namespace {
 
@@ -108,12 +110,16 @@ private:
     };
 
     /// Unmarked is a file that may be preferences written before files were marked as this
-    /// store's, or anything else that reads as values.
-    enum class Outcome { Read, Unmarked, Missing, Damaged, Unreadable };
+    /// store's, or anything else that reads as values. Malformed is one of this store's that holds
+    /// bytes that are not UTF-8, and so reads only without the values where they are.
+    enum class Outcome { Read, Malformed, Unmarked, Missing, Damaged, Unreadable };
 
     /// Every file that this store writes holds it, and nothing else does.
     static constexpr std::string_view mark = "Preferences.format";
     static constexpr int format = 1;
+    /// Any other than U+FFFD tells where malformed bytes were; a noncharacter, which texts hardly
+    /// hold, makes no two keys alike.
+    static constexpr char32_t malformedStandIn = U'\uFFFE';
 
     void Change(Edit edit) {
         Open();
@@ -158,6 +164,12 @@ private:
                 Log::Warning("The preferences in {} are not this game's", file_.string());
             read = std::move(second);
             rewrite = first != Outcome::Unreadable;
+        } else if (first == Outcome::Malformed) {
+            // Nothing sound is left to restore the values that it lacks, but the others are kept.
+            read = std::move(main);
+        } else if (other == Outcome::Malformed) {
+            read = std::move(second);
+            rewrite = true;
         } else if (first == Outcome::Unmarked) {
             read = std::move(main);  // Written before files were marked.
         } else if (other == Outcome::Unmarked) {
@@ -176,12 +188,37 @@ private:
     }
 
     /// Each key is given once, as this store writes them: a key given twice, whose last value
-    /// would hide the others, is damage.
+    /// would hide the others, is damage. So are bytes that are not UTF-8, which it never writes:
+    /// read as U+FFFD, they would pass for a value that it wrote. Throws FormatError.
     static Values ReadValues(std::string_view bytes) {
-        return ReadJson<Values>(bytes, {.rejectRepeatedKeys = true});
+        return ReadJson<Values>(bytes, {.rejectRepeatedKeys = true, .rejectMalformedText = true});
     }
 
-    /// Leaves `values` as they were unless it can read them all.
+    /// The values of a file that holds bytes that are not UTF-8, without those where any of them
+    /// are, in the key or in the text: the others are as sound as in any file. Throws FormatError
+    /// where even those cannot be read.
+    static Values ValuesBesideMalformedBytes(std::string_view bytes,
+                                             std::vector<std::string>& leftOut) {
+        // Where the bytes lie, two readings with different stand-ins for them differ.
+        const Json read = ParseJson(bytes, {.rejectRepeatedKeys = true});
+        const Json other =
+            ParseJson(Unicode::FromBytes(bytes, malformedStandIn), {.rejectRepeatedKeys = true});
+        if (!read.is_object() || !other.is_object() || read.size() != other.size())
+            throw FormatError("It holds no values.");
+        Json sound = Json::object();
+        for (auto value = read.begin(), same = other.begin(); value != read.end();
+             ++value, ++same) {
+            if (value.key() == same.key() && *value == *same) {
+                sound[value.key()] = *value;
+            } else {
+                leftOut.push_back(Strings::Printable(value.key(), Strings::longestQuote));
+            }
+        }
+        return FromJson<Values>(sound);
+    }
+
+    /// Leaves `values` as they were unless it can read them all, or all but those where bytes that
+    /// are not UTF-8 lie.
     Outcome Load(const Files::Path& file, Values& values) {
         // Whatever else is in its place, such as a pipe, a link to one, or a folder, holds none.
         if (!Files::Exists(file)) return Outcome::Missing;
@@ -192,16 +229,25 @@ private:
             if (!unread_) Log::Error("The preferences cannot be read just now: {}", error.what());
             return Outcome::Unreadable;
         }
+        bool isWhole = true;
         try {
             values = ReadValues(bytes);
         } catch (const Error& error) {
-            Log::Warning("The preferences in {} are damaged: {}", file.string(), error.what());
-            return Outcome::Damaged;
+            std::vector<std::string> leftOut;
+            try {
+                values = ValuesBesideMalformedBytes(bytes, leftOut);
+            } catch (const Error&) {
+                Log::Warning("The preferences in {} are damaged: {}", file.string(), error.what());
+                return Outcome::Damaged;
+            }
+            Log::Warning("The preferences in {} are damaged: {}, in the values of {}",
+                         file.string(), error.what(), Strings::Join(leftOut, ", "));
+            isWhole = false;
         }
         const auto found = values.find(mark);
         if (found == values.end()) return Outcome::Unmarked;
         values.erase(found);
-        return Outcome::Read;
+        return isWhole ? Outcome::Read : Outcome::Malformed;
     }
 
     /// The spare beside a file that was read, for whoever finds one of its values damaged. It is

@@ -87,8 +87,20 @@ std::string Encode(char32_t character) {
 }
 
 std::string FromBytes(std::string_view bytes) {
+    return FromBytes(bytes, replacement);
+}
+
+std::string FromBytes(std::string_view bytes, char32_t standIn) {
     if (First(bytes) == U'\uFEFF') TakeFirst(bytes);
-    return Mapped(bytes, [](char32_t character) { return character; });
+    std::string text;
+    while (!bytes.empty()) {
+        const std::size_t before = bytes.size();
+        const char32_t character = TakeFirst(bytes);
+        // A malformed byte is taken alone, and U+FFFD itself is three.
+        const bool isMalformed = character == replacement && before - bytes.size() == 1;
+        Append(text, isMalformed ? standIn : character);
+    }
+    return text;
 }
 
 std::u16string ToUtf16(std::string_view text) {

@@ -22,6 +22,9 @@ char32_t TakeFirst(std::string_view& text);
 char32_t First(std::string_view text);
 /// Makes a text of bytes from outside: drops a byte-order mark and replaces what is malformed.
 std::string FromBytes(std::string_view bytes);
+/// The same, but each malformed byte becomes `standIn`, where a U+FFFD in the bytes stays one: two
+/// readings with different stand-ins differ exactly where the bytes were malformed.
+std::string FromBytes(std::string_view bytes, char32_t standIn);
 
 std::u16string ToUtf16(std::string_view text);
 std::string FromUtf16(std::u16string_view units);

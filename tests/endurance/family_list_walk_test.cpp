@@ -9,6 +9,7 @@
 #include "platform/storage/folders.h"
 #include "platform/storage/json.h"
 #include "platform/storage/preferences.h"
+#include "platform/text/strings.h"
 #include "tests/endurance/household_test.h"
 #include "tests/endurance/negative_counts.h"
 #include "tests/endurance/walk_share.h"
@@ -18,8 +19,9 @@
 // every member of the list and of each child in it is given null or a value of another kind, or is
 // taken out; every object gains a member that this version does not know; every entry of the list
 // is given null or a value of another kind, or is listed twice or taken out; the list is emptied,
-// and a new family's takes its place; and the list gains an entry of a later shape. Each is put in
-// the preferences, in their spare, or in both, and the family starts the game. The whole walk is
+// and a new family's takes its place; and the list gains an entry of a later shape; and every text
+// in it is given bytes that are not UTF-8, or an escape of half a pair of UTF-16 units. Each is put
+// in the preferences, in their spare, or in both, and the family starts the game. The whole walk is
 // long, and is in the label `walk`; the endurance tests take a sample.
 
 namespace {
@@ -34,7 +36,13 @@ struct Turn {
     bool isLater = false;
     /// Whether the list still names every child, and only its current child is none of them.
     bool isCurrentUnlisted = false;
+    /// What the file of preferences holds in place of `spoilt`, which `apply` puts in a text: bytes
+    /// that no JSON value can hold.
+    std::string spoiltWith{};
 };
+
+/// Stands in a text for what a file cannot be given through a JSON value.
+constexpr std::string_view spoilt = "<spoilt>";
 
 void AddTurns(const Json& value, const std::string& path, std::vector<Turn>& turns) {
     const auto set = [&](std::string change, Json to) {
@@ -92,6 +100,39 @@ void AddUnlistedCurrentTurns(std::vector<Turn>& turns) {
     }
 }
 
+/// Every text of the list, each of its children's included, given within it what is no text: bytes
+/// that are not UTF-8 in each way that they can fail to be, and an escape of half a pair of UTF-16
+/// units. These are as the file of preferences holds them, where the list is a text itself.
+void AddSpoiltTextTurns(const Json& value, const std::string& path, std::vector<Turn>& turns) {
+    const std::pair<std::string, std::string> spoils[]{
+        {"a byte 0xff", "\xff"},
+        {"a lone continuation byte", "\x80"},
+        {"an overlong form", "\xc0\xaf"},
+        {"a truncated sequence", "\xe2\x82"},
+        {"an encoded surrogate", "\xed\xa0\x80"},
+        // Within the list's own text, whose every backslash the file's text escapes.
+        {"a lone surrogate escape", R"(\\ud800)"},
+    };
+    if (value.is_string()) {
+        const std::string text = value.get<std::string>();
+        // After the first letter, as in A?da.
+        const std::string given = text.substr(0, 1) + std::string(spoilt) + text.substr(1);
+        for (const auto& [named, bytes] : spoils) {
+            turns.push_back(
+                {path, "given " + named,
+                 [at = Json::json_pointer(path), given](Json& list) { list[at] = given; }, false,
+                 false, bytes});
+        }
+    }
+    if (value.is_structured()) {
+        for (const auto& [key, member] : value.items()) {
+            const std::string below =
+                path + '/' + (value.is_array() ? key : nlohmann::detail::escape(key));
+            AddSpoiltTextTurns(member, below, turns);
+        }
+    }
+}
+
 /// Which of the two files of the preferences the turn is put in.
 enum class Where { Preferences, Spare, Both };
 
@@ -101,13 +142,14 @@ constexpr int wholeWalkCases = 16;
 constexpr int sampleCases = 2;
 constexpr int sampleTurnsEach = 4;
 constexpr int sampleUnlistedDrawn = 2;
+constexpr int sampleSpoiltDrawn = 1;
 
 struct Case {
     const Turn* turn;
     Where where;
 
     /// A list that names fewer children than have saves here was once taken as it was, and written
-    /// over a spare that named them all.
+    /// over a spare that named them all; and so was one whose texts were not UTF-8.
     bool IsOnceHarmful() const {
         constexpr std::tuple<std::string_view, std::string_view, Where> onceHarmful[]{
             {"", "a new family's", Where::Preferences},
@@ -116,6 +158,11 @@ struct Case {
             {"/current", "given \"auto\"", Where::Both},
             {"/current", "given \"2 \"", Where::Both},
             {"/current", "given 100,000 characters", Where::Preferences},
+            // A text that is not UTF-8 was read with U+FFFD in its place, as one that the game
+            // wrote: a name, or an id of nobody's, listed beside the child whose id it was.
+            {"/profiles/0/nickname", "given a byte 0xff", Where::Preferences},
+            {"/profiles/0/id", "given an overlong form", Where::Preferences},
+            {"/profiles/2/id", "given a truncated sequence", Where::Both},
         };
         return std::ranges::find(onceHarmful, std::tuple{std::string_view(turn->path),
                                                          std::string_view(turn->change), where}) !=
@@ -146,10 +193,13 @@ protected:
         return family;
     }
 
-    static void PutList(const Files::Path& preferences, const Json& list) {
+    static void PutList(const Files::Path& preferences, const Json& list,
+                        const std::string& spoiltWith) {
         Json values = ParseJson(Files::ReadBytes(preferences));
         values[listKey] = WriteJson(list);
-        Files::Write(preferences, WriteJson(values, {.indented = true}));
+        const std::string text = WriteJson(values, {.indented = true});
+        Files::Write(preferences,
+                     spoiltWith.empty() ? text : Strings::Replace(text, spoilt, spoiltWith));
     }
 
     /// Three children, and the last one plays two missions.
@@ -170,12 +220,18 @@ protected:
             for (const Where where : {Where::Preferences, Where::Spare, Where::Both})
                 all.push_back({&turn, where});
         }
-        // The current children whom the list does not name are drawn apart, so that the draw of
-        // the others stays as it was.
+        // The current children whom the list does not name, and the texts that are spoilt, are
+        // drawn apart, so that the draw of the others stays as it was.
         std::vector<std::size_t> chosen;
         std::vector<std::size_t> unlisted;
-        for (std::size_t i = 0; i < all.size(); i++)
-            (all[i].turn->isCurrentUnlisted ? unlisted : chosen).push_back(i);
+        std::vector<std::size_t> spoiltText;
+        for (std::size_t i = 0; i < all.size(); i++) {
+            const Turn& turn = *all[i].turn;
+            (turn.isCurrentUnlisted    ? unlisted
+             : turn.spoiltWith.empty() ? chosen
+                                       : spoiltText)
+                .push_back(i);
+        }
         int cases = wholeWalkCases;
         if (GetParam().sample) {
             // Those that once did harm, and then a draw of the others.
@@ -187,9 +243,11 @@ protected:
             };
             draw(chosen, 53, sampleCases * sampleTurnsEach);
             draw(unlisted, 63, sampleUnlistedDrawn);
+            draw(spoiltText, 73, sampleSpoiltDrawn);
             cases = sampleCases;
         }
         chosen.insert(chosen.end(), unlisted.begin(), unlisted.end());
+        chosen.insert(chosen.end(), spoiltText.begin(), spoiltText.end());
         std::vector<Case> mine;
         for (std::size_t i = GetParam().index; i < chosen.size(); i += cases)
             mine.push_back(all[chosen[i]]);
@@ -206,8 +264,9 @@ protected:
         walked.turn->apply(harmed);
         const Files::Path main = Folders::platform() / "preferences.json";
         const Files::Path spare = Folders::platform() / "preferences.spare.json";
-        if (walked.where != Where::Spare) PutList(main, harmed);
-        if (walked.where != Where::Preferences) PutList(spare, harmed);
+        const std::string& spoiltWith = walked.turn->spoiltWith;
+        if (walked.where != Where::Spare) PutList(main, harmed, spoiltWith);
+        if (walked.where != Where::Preferences) PutList(spare, harmed, spoiltWith);
 
         StartApp();
         Launch();
@@ -256,6 +315,7 @@ TEST_P(FamilyListWalk, EveryPartOfTheListIsReadByItsKindAndEachChildStaysListedO
     std::vector<Turn> turns;
     AddTurns(sound, "", turns);
     AddUnlistedCurrentTurns(turns);
+    AddSpoiltTextTurns(sound, "", turns);
     const auto mine = CasesOfThisShare(turns);
     int held = 0;
     for (const Case& walked : mine) {

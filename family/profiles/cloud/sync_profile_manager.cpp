@@ -92,8 +92,7 @@ Task<ProfilePtr> SyncProfileManager::SynchronizedCreate(std::string nickname,
     for (const ProfilePtr& held : profiles()) {
         if (held->id() == profile->id()) co_return held;
     }
-    OnCreatedOnService(profile);
-    Add(profile);
+    TakeInCreated(profile);
     co_return profile;
 }
 

@@ -71,12 +71,13 @@ public:
     ProfilePtr current() const override { return manager_->current(); }
     void SetCurrent(const ProfilePtr& profile) override { manager_->SetCurrent(profile); }
     void Add(ProfilePtr profile) override { manager_->Add(std::move(profile)); }
+    void AddAsCurrent(ProfilePtr profile) override { manager_->AddAsCurrent(std::move(profile)); }
     void SetState(const ProfileManagerState& state) override { manager_->SetState(state); }
     ProfileManagerState GetState() const override { return manager_->GetState(); }
 
 private:
-    /// Before the new child is added.
-    virtual void OnCreatedOnService(const ProfilePtr&) {}
+    /// Puts a child that the service has just made into the list.
+    virtual void TakeInCreated(const ProfilePtr& profile) { Add(profile); }
 
     std::shared_ptr<IProfileManager> manager_;
     std::shared_ptr<IProfileService> service_;

@@ -1,6 +1,7 @@
 #include "family/profiles/model/profile_manager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -81,12 +82,25 @@ void ProfileManager::SetCurrent(const ProfilePtr& profile) {
     onChanged_.Raise(GetState());
 }
 
-void ProfileManager::Add(ProfilePtr profile) {
+void ProfileManager::CheckAddable(const IProfile& profile) const {
     if (count() >= capacity_)
-        throw ProfileException(*profile, "{0} would provoke an excess of capacity");
-    if (Contains(*profile)) throw ProfileException(*profile, "{0} has already been added");
+        throw ProfileException(profile, "{0} would provoke an excess of capacity");
+    if (Contains(profile)) throw ProfileException(profile, "{0} has already been added");
+}
+
+void ProfileManager::Add(ProfilePtr profile) {
+    CheckAddable(*profile);
     profiles_.push_back(profile);
     onAdded_.Raise(profile);
+    onChanged_.Raise(GetState());
+}
+
+void ProfileManager::AddAsCurrent(ProfilePtr profile) {
+    CheckAddable(*profile);
+    profiles_.push_back(profile);
+    const bool isSelected = std::exchange(current_, profile->id()) != profile->id();
+    onAdded_.Raise(profile);
+    if (isSelected) onSelected_.Raise(profile);
     onChanged_.Raise(GetState());
 }
 

@@ -25,6 +25,9 @@ public:
     virtual void SetCurrent(const ProfilePtr& profile) = 0;
 
     virtual void Add(ProfilePtr profile) = 0;
+    /// Adds the child and makes them current in one change, of which the observers hear once, so
+    /// that what is stored of it never names the child without their being current.
+    virtual void AddAsCurrent(ProfilePtr profile) = 0;
     virtual void Remove(ProfilePtr profile) = 0;
     /// Raises neither onRemoved nor onSelected.
     virtual void Clear() = 0;
@@ -56,6 +59,7 @@ public:
     void SetCurrent(const ProfilePtr& profile) override;
 
     void Add(ProfilePtr profile) override;
+    void AddAsCurrent(ProfilePtr profile) override;
     void Remove(ProfilePtr profile) override;
     void Clear() override;
 
@@ -64,6 +68,9 @@ public:
     ProfileManagerState GetState() const override;
 
 private:
+    /// Throws where the child cannot be added.
+    void CheckAddable(const IProfile& profile) const;
+
     int capacity_;
     std::vector<ProfilePtr> profiles_;
     std::string current_;

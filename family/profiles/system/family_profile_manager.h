@@ -19,8 +19,13 @@ public:
           profileStateManagerFactory_(std::move(profileStateManagerFactory)) {}
 
 private:
-    void OnCreatedOnService(const Zevrin::Profiles::ProfilePtr& profile) override {
-        if (count() > 0 || !profileStateManagerFactory_) return;
+    void TakeInCreated(const Zevrin::Profiles::ProfilePtr& profile) override {
+        if (count() > 0 || !profileStateManagerFactory_) return Add(profile);
+        // The first child plays at once, with what was played before any child was made. The
+        // list names them as the current child in one write, before anything of that play is
+        // moved: a start after a cut finds the family as it was, or that child, whose entry into
+        // the game moves whatever is still to be moved.
+        AddAsCurrent(profile);
         Runtime::Profiles::ProfileAutoStateTransferor(profileStateManagerFactory_)
             .TryAutoStateTransfer(profile);
     }

@@ -31,16 +31,24 @@ std::optional<ProfileManagerState> ReadSpare(const ORVO::Persistence::IDataStora
 /// The stored list, or else the spare's, if either can be read.
 struct Stored {
     std::optional<ProfileManagerState> list;
-    /// Whether the spare was read for it, as it is when the stored one cannot be.
+    /// Whether the spare was read for it, as it is when the stored one is missing or cannot be
+    /// read.
     bool isSpareRead = false;
 };
 
 Stored ReadStored(const ORVO::Persistence::IDataStorage& storage, const std::string& key) {
-    if (!storage.HasKey(key)) return {};
-    if (auto state = Parse(storage.GetString(key, ""), "stored")) return {std::move(state)};
-    // The store's second copy was written with the first, and so holds the same children.
+    const bool isThere = storage.HasKey(key);
+    if (isThere) {
+        if (auto state = Parse(storage.GetString(key, ""), "stored")) return {std::move(state)};
+    }
+    // The store's second copy was written with the first, and so holds the same children. Where
+    // the first lacks the list, which the game takes out only with everything else, the second
+    // may be all that names them.
     Stored stored{ReadSpare(storage, key), true};
-    if (stored.list) Log::Warning("The list of profiles is taken from the spare copy");
+    if (stored.list) {
+        Log::Warning("The list of profiles is taken from the spare copy, as the stored one {}",
+                     isThere ? "cannot be read" : "is missing");
+    }
     return stored;
 }
 
@@ -77,7 +85,7 @@ std::optional<ProfileManagerState> ProfileManagerStorer::Read(
 }
 
 struct ProfileManagerStorer::Reading {
-    /// Whether a list was stored, whether or not it could be read.
+    /// Whether a list was stored, in either copy, whether or not it could be read.
     bool isStored = false;
     /// Whether the stored list, or else its spare, could be read.
     bool isReadable = false;
@@ -95,7 +103,9 @@ void ProfileManagerStorer::Initialize() {
         laterMembers_ = stored.list->later;
     }
     ProfileManagerState state = stored.list.value_or(ProfileManagerState());
-    Reading read{.isStored = storage_->HasKey(storageKey_), .isReadable = stored.list.has_value()};
+    Reading read{.isStored = storage_->HasKey(storageKey_) ||
+                             storage_->GetSpareString(storageKey_).has_value(),
+                 .isReadable = stored.list.has_value()};
     if (!stored.isSpareRead) read.spare = ReadSpare(*storage_, storageKey_);
     read.defaultChildPlays =
         savedChildren_ && !IsListed(state, state.current) && savedChildren_->DefaultChildHasSave();
@@ -120,7 +130,7 @@ bool ProfileManagerStorer::ListTheLost(ProfileManagerState& state, const Reading
     // family, such as one brought from elsewhere. Only where no list can be read at all are they
     // taken for children, lest a family's be hidden.
     if (!lost.empty() && !(read.defaultChildPlays && read.isReadable)) {
-        const auto found = savedChildren_->Find(lost, IdsOf(state));
+        const auto found = savedChildren_->Find(lost, IdsOf(state), read.isReadable);
         for (const auto& child : found) {
             if (!IsListed(state, child->id())) state.profiles.push_back(child);
         }
@@ -148,7 +158,12 @@ bool ProfileManagerStorer::ChooseCurrent(ProfileManagerState& state, const Readi
     } else if (read.defaultChildPlays) {
         return false;  // Nothing that was found takes their place.
     } else if (state.current.empty() && !lostWereListed) {
-        return false;  // A family that has chosen nobody, as a new one.
+        // A family that has chosen nobody, as a new one, or one whose children the account has
+        // brought. But a lone child with a save here, where nothing was played without a child, is
+        // a first child whom the hand-over of what was played had listed and not yet made current.
+        if (state.profiles.size() != 1 || !savedChildren_) return false;
+        chosen = savedChildren_->WrittenLast(IdsOf(state));
+        if (chosen.empty()) return false;
     } else {
         const std::vector<std::string> ids = IdsOf(state);
         // Saving follows play, so the newest save is of the child who played last.

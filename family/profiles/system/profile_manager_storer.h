@@ -22,10 +22,12 @@ public:
     /// Whether what is played before any child has been made has a save here.
     virtual bool DefaultChildHasSave() = 0;
     /// Those of `ids` who are children of a family that lists `listed`, with the names that their
-    /// saves hold. A copy of a listed child's save is not, nor is a save that waits to be brought
-    /// up to date, which is what decides whose it is.
+    /// saves hold. A copy of a listed child's save is not. Nor, where a list was read, is a save
+    /// that waits to be brought up to date, which is what decides whose it is, by the names that
+    /// the list holds; but where none could be read, nothing else can, and it is a child's.
     virtual std::vector<std::shared_ptr<Zevrin::Profiles::Profile>> Find(
-        const std::vector<std::string>& ids, const std::vector<std::string>& listed) = 0;
+        const std::vector<std::string>& ids, const std::vector<std::string>& listed,
+        bool isListRead) = 0;
     /// Of these, the one whose save, or its last good copy, was written last; empty where none of
     /// them has one.
     virtual std::string WrittenLast(const std::vector<std::string>& ids) = 0;
@@ -53,8 +55,9 @@ public:
           storage_(std::move(storage)),
           savedChildren_(std::move(savedChildren)) {}
 
-    /// Nothing if none is stored. One that cannot be read is logged, and is then read from the
-    /// store's spare copy, if it has one; if that cannot be read either, it gives nothing too.
+    /// Nothing if none is stored. One that is missing or cannot be read is logged, and is then read
+    /// from the store's spare copy, if it has one; if that cannot be read either, it gives nothing
+    /// too.
     static std::optional<Zevrin::Profiles::ProfileManagerState> Read(
         const ORVO::Persistence::IDataStorage& storage, const std::string& key);
 

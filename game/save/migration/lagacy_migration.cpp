@@ -39,9 +39,14 @@ void Solve(BookProgress& progress, const std::string& word, Language language) {
     progress.SetSolved();
 }
 
-/// The first child of that name; empty if there is none.
-std::string FamilyIdOf(const std::string& name, const ZevrinFamilyManager& family) {
-    for (const auto& child : family.ProfileManager->profiles()) {
+/// The child of the family whose save this is: the one under whose id it lies, as the saves of a
+/// list made from them do, or else the first with the name that it holds; empty if there is none.
+std::string FamilyIdOf(const std::string& fileId, const std::string& name,
+                       const ZevrinFamilyManager& family) {
+    const auto& children = family.ProfileManager->profiles();
+    if (std::ranges::find(children, fileId, &Zevrin::Profiles::IProfile::id) != children.end())
+        return fileId;
+    for (const auto& child : children) {
         if (child->nickname == name) return child->id();
     }
     return "";
@@ -101,7 +106,7 @@ std::string LagacyMigration::SaveThatTakesFamilyId(const std::string& childId,
                                                    const ZevrinFamilyManager& family) {
     const int dataFormat = Globals::currentBuildVariation()->dataFormatInt;
     for (const auto& [id, save] : SaveManager::profilesOnDisk()) {
-        if (save.dataFormatInt < dataFormat && FamilyIdOf(save.name, family) == childId)
+        if (save.dataFormatInt < dataFormat && FamilyIdOf(id, save.name, family) == childId)
             return WillTakeFamilyIds() ? id : "";
     }
     return "";
@@ -163,7 +168,7 @@ void LagacyMigration::MigrateTo_060002() {
     std::string idToLoad;
     std::vector<std::string> unclaimed;
     for (const auto& profile : SaveManager::ReadAllProfiles()) {
-        const std::string newId = FamilyIdOf(profile->name, *family);
+        const std::string newId = FamilyIdOf(profile->fileId, profile->name, *family);
         if (Strings::IsBlank(newId) || (newId != profile->fileId && !IsFileIdFree(newId))) {
             unclaimed.push_back(profile->fileId);
             continue;

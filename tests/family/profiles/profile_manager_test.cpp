@@ -41,6 +41,26 @@ TEST_F(ProfileManagerTest, RefusesWhatDoesNotFitAndTellsOnlyOfRealChanges) {
     EXPECT_THAT(stored, ElementsAre("0 ", "1 ", "2 ", "2 1", "1 1"));
 }
 
+TEST_F(ProfileManagerTest, AChildAddedAsCurrentIsToldOfOnceAndAlreadyCurrent) {
+    ProfileManager manager(2);
+    std::vector<std::string> told;
+    manager.Subscribe(AppLifetime(), [&](const ProfileManagerState& state) {
+        told.push_back(fmt::format("{} {}", state.profiles.size(), state.current));
+    });
+    manager.onAdded().Subscribe(
+        AppLifetime(), [&](const ProfilePtr& child) { told.push_back("added " + child->id()); });
+    manager.onSelected().Subscribe(
+        AppLifetime(), [&](const ProfilePtr& child) { told.push_back("selected " + child->id()); });
+
+    manager.AddAsCurrent(Child("1"));
+    manager.Add(Child("2"));
+    EXPECT_THROW(manager.AddAsCurrent(Child("2")), ProfileException);
+    EXPECT_THROW(manager.AddAsCurrent(Child("3")), ProfileException);
+
+    EXPECT_EQ(manager.current()->id(), "1");
+    EXPECT_THAT(told, ElementsAre("0 ", "added 1", "selected 1", "1 1", "added 2", "2 1"));
+}
+
 TEST_F(ProfileManagerTest, AStoredListComesBackWholeEvenIfItIsTooLong) {
     const std::string text =
         R"({"profiles":[{"id":"7","nickname":"Åsa","data":[]},{"id":"8","nickname":"Bo","data":[]}],"current":"8","capacity":0})";

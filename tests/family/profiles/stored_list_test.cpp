@@ -30,19 +30,21 @@ const std::string cy = R"({"id":"9","nickname":"Cy","data":[]})";
 const std::string newFamilys = List("", "");
 const std::string threeChildren = List(ada + "," + bo + "," + cy, "9");
 
-/// Ada, Bo and Cy have saves on the device, and the default child may have one too. Those listed
-/// again by their saves are named for them, and Cy's save was written last, then Ada's.
+/// Ada, Bo and Cy have saves on the device, unless `ids` says otherwise, and the default child may
+/// have one too. Those listed again by their saves are named for them, and Cy's save was written
+/// last, then Ada's.
 class SavedChildren final : public ZevrinFamily::Profiles::ISavedChildren {
 public:
+    std::vector<std::string> ids{"7", "8", "9"};
     bool defaultChildHasSave = false;
     std::vector<std::string> listedAgain;
     /// How many the parent was told of, and whether a list was stored.
     std::vector<std::pair<std::size_t, bool>> told;
 
-    std::vector<std::string> Ids() override { return {"7", "8", "9"}; }
+    std::vector<std::string> Ids() override { return ids; }
     bool DefaultChildHasSave() override { return defaultChildHasSave; }
     std::vector<std::shared_ptr<Profile>> Find(const std::vector<std::string>& ids,
-                                               const std::vector<std::string>&) override {
+                                               const std::vector<std::string>&, bool) override {
         std::vector<std::shared_ptr<Profile>> found;
         for (const std::string& id : ids) {
             found.push_back(std::make_shared<Profile>(id, "saved " + id));
@@ -52,7 +54,7 @@ public:
     }
     std::string WrittenLast(const std::vector<std::string>& ids) override {
         for (const char* id : {"9", "7", "8"}) {
-            if (std::ranges::find(ids, id) != ids.end()) return id;
+            if (std::ranges::count(ids, id) > 0 && std::ranges::count(this->ids, id) > 0) return id;
         }
         return "";
     }
@@ -98,6 +100,8 @@ TEST_F(StoredList, AnythingButAChildInTheListIsDamage) {
         ListWith(R"({"id":"7","nickname":"Ada"},)" + bo),
         R"({"profiles":null,"current":"8","capacity":0})",
         R"({"current":"8","capacity":0})",
+        // Every version writes the current child, if only as the empty text.
+        R"({"profiles":[)" + ada + "," + bo + R"(],"capacity":0})",
         R"({"profiles":[],"current":null,"capacity":0})",
         R"({"profiles":[],"current":8,"capacity":0})",
         R"({"profiles":[],"current":"8"})",
@@ -116,6 +120,19 @@ TEST_F(StoredList, AnythingButAChildInTheListIsDamage) {
         ASSERT_TRUE(fromSpare);
         EXPECT_EQ(fromSpare->profiles.size(), 2u);
     }
+    ExpectError("cannot be read");
+}
+
+TEST_F(StoredList, AListThatTheStoreHasLostIsTakenFromTheSpare) {
+    StoreWithSpare store;
+    EXPECT_FALSE(ProfileManagerStorer::Read(store, key)) << "A new family's store has none";
+    // As where the spare is all that names the children, whose saves the list no longer leads to.
+    store.spare = ListWith(ada + "," + bo);
+    const auto fromSpare = ProfileManagerStorer::Read(store, key);
+    ASSERT_TRUE(fromSpare);
+    EXPECT_EQ(WriteJson(*fromSpare), ListWith(ada + "," + bo));
+    store.spare = "?";
+    EXPECT_FALSE(ProfileManagerStorer::Read(store, key));
     ExpectError("cannot be read");
 }
 
@@ -305,6 +322,55 @@ TEST_F(StoredList, TheChildWhoPlayedPlaysOnAndNoSaveFoundTakesTheDefaultChildsPl
         storer->Dispose();
     }
     ExpectError("cannot be read");
+}
+
+struct Unchosen {
+    const char* what;
+    std::string stored;
+    std::string spare;
+    std::vector<std::string> saved;
+    bool defaultChildHasSave;
+    std::string current;
+};
+
+TEST_F(StoredList, ALoneChildWithASaveWhomNobodyChosePlaysOnAndAFamilyThatChoseNobodyStaysSo) {
+    const std::string adaAlone = List(ada, "");
+    const Unchosen cases[]{
+        // As a first child's hand-over that was cut short once left her.
+        {"a lone child with a save", adaAlone, adaAlone, {"7"}, false, "7"},
+        {"a lone child with a save, and a new family's spare",
+         adaAlone,
+         newFamilys,
+         {"7"},
+         false,
+         "7"},
+        {"a lone child beside the default child's save", adaAlone, adaAlone, {"7"}, true, ""},
+        {"a lone child without a save", adaAlone, adaAlone, {}, false, ""},
+        {"two children with saves",
+         List(ada + "," + bo, ""),
+         List(ada + "," + bo, ""),
+         {"7", "8"},
+         false,
+         ""},
+    };
+    for (const Unchosen& unchosen : cases) {
+        SCOPED_TRACE(unchosen.what);
+        const auto store = std::make_shared<StoreWithSpare>();
+        store->values.SetString(key, unchosen.stored);
+        store->spare = unchosen.spare;
+        const auto saves = std::make_shared<SavedChildren>();
+        saves->ids = unchosen.saved;
+        saves->defaultChildHasSave = unchosen.defaultChildHasSave;
+        const auto manager = std::make_shared<ProfileManager>(4);
+        const auto storer = std::make_shared<ProfileManagerStorer>(key, manager, store, saves);
+
+        storer->Initialize();
+        EXPECT_EQ(manager->GetState().current, unchosen.current);
+        EXPECT_EQ(ReadJson<ProfileManagerState>(store->GetString(key, "")).current,
+                  unchosen.current);
+        EXPECT_THAT(saves->told, testing::IsEmpty());
+        storer->Dispose();
+    }
 }
 
 }  // namespace

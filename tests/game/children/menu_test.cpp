@@ -191,6 +191,28 @@ TEST_F(ProfileMenu, OnlyTheFirstChildTakesOverWhatWasPlayedBefore) {
     EXPECT_EQ(ActiveScene(), "Introduction_3");
 }
 
+TEST_F(ProfileMenu, ASignedInParentWhoseChildrenNobodyHasChosenChoosesFirst) {
+    StartOnline();
+    for (const char* name : {"Ada", "Bo"}) {
+        OpenMenu();
+        CreateChild(name);
+        PlayTo(5);
+        Await(family().ProfileSessionManager->GetCurrent()->Quit());
+    }
+    // As the account's list brings them before anyone has chosen.
+    auto unchosen = family().ProfileManager->GetState();
+    unchosen.current.clear();
+    Preferences::SetString("ZevrinFamilyProfiles", WriteJson(unchosen));
+
+    StartOnline();
+    EXPECT_FALSE(family().ProfileManager->current());
+    family().GoToGame().Forget();
+    ASSERT_TRUE(RunUntil([] { return ActiveScene() == FamilyScenes::gameMenu; }));
+    RunFor(2);
+    EXPECT_EQ(ActiveScene(), FamilyScenes::gameMenu);
+    EXPECT_FALSE(SaveManager::ProfileLoaded());
+}
+
 TEST_F(ProfileMenu, WhatWasPlayedBeforeStaysIfItCannotBeHandedOver) {
     StartOffline();
     WriteSave("auto", 7);

@@ -16,6 +16,7 @@
 #include "platform/scene/scenes.h"
 #include "platform/storage/folders.h"
 #include "platform/storage/preferences.h"
+#include "platform/text/strings.h"
 #include "platform/ui/native_dialog.h"
 #include "services/analytics/analytics_client.h"
 #include "tests/game/save/fake_family.h"
@@ -157,6 +158,29 @@ TEST_F(MigrationTest, FilesTakeTheFamilysIdsAndTheChildWhoPlaysStays) {
     EXPECT_THAT(Unclaimed(), ElementsAre("c", "d"));
 }
 
+TEST_F(MigrationTest, ASaveUnderAListedChildsIdStaysTheirsWhateverNameItHolds) {
+    // As a list made from the saves themselves names them, where no other list was found.
+    AddOldChild("b", "Bo", 4);
+    AddOldChild("c", "Bo", 5);
+    AddOldChild("e", "Eva", 6);
+    AddOldChild("x", "Ada", 7);
+    family->AddChild("b", "Bo");
+    family->AddChild("c", "Bo");
+    family->AddChild("e", "Evie");
+    family->AddChild("family-ada", "Ada");
+    SaveManager::ChangeProfile("c");
+
+    ASSERT_TRUE(Migrate());
+    EXPECT_EQ(SaveManager::currentProfile()->fileId, "c");
+    for (const auto& [id, stars] :
+         std::map<std::string, int>{{"b", 4}, {"c", 5}, {"e", 6}, {"family-ada", 7}}) {
+        EXPECT_EQ(Stored(id)["game"]["starsEarned"], stars) << id;
+        EXPECT_EQ(Stored(id)["dataFormatInt"], 1) << id;
+    }
+    EXPECT_FALSE(Profile::ProfileExsists("x")) << "Moved to Ada's id, by her name";
+    EXPECT_THAT(Unclaimed(), IsEmpty());
+}
+
 /// What the record of the saves that no child took held in the preferences and in their spare
 /// before the migration, and what it holds after.
 struct UnclaimedRecord {
@@ -175,6 +199,8 @@ TEST_F(MigrationTest, TheSavesThatNoChildTookAreAddedToTheirRecordOnce) {
         {"one that holds no ids", R"({"x":1})", R"(["x"])", {"x", "c", "d"}},
         {"one that is no list of texts", R"([7])", R"(["x"])", {"x", "c", "d"}},
         {"a damaged one with a damaged spare", R"(["x")", R"(["x")", {"c", "d"}},
+        // Read as U+FFFD, it would name a save that is not there, and leave x's to the list.
+        {"one whose id is not UTF-8", "[\"d\",\"x\xFF\"]", R"(["d","x"])", {"d", "x", "c"}},
     };
     int device = 0;
     for (const UnclaimedRecord& record : cases) {
@@ -188,7 +214,8 @@ TEST_F(MigrationTest, TheSavesThatNoChildTookAreAddedToTheirRecordOnce) {
             const Files::Path file = Folders::platform() / "preferences.json";
             Json values = ParseJson(Files::ReadBytes(file));
             values[UnclaimedSaves::preferenceKey] = record.main;
-            Files::Write(file, WriteJson(values));
+            // What is not UTF-8 goes to the file as it is, where writing JSON would replace it.
+            Files::Write(file, Strings::Replace(WriteJson(values), "\uFFFD", "\xFF"));
             StartApp();
         }
         Prepare();

@@ -4,6 +4,7 @@
 #include "platform/storage/file_faults.h"
 #include "platform/storage/files.h"
 #include "platform/storage/folders.h"
+#include "platform/text/strings.h"
 #include "tests/harness/app_test.h"
 
 using testing::HasSubstr;
@@ -118,6 +119,66 @@ TEST_F(PreferencesTest, SurviveADamagedFile) {
     EXPECT_TRUE(Preferences::Save());
     EXPECT_EQ(Files::ReadText(Folders::platform() / "preferences.json.1.damaged"), "?");
     EXPECT_EQ(Files::ReadText(Folders::platform() / "preferences.spare.json.1.damaged"), "{");
+}
+
+TEST_F(PreferencesTest, BytesThatAreNotUtf8AreDamageThatCostsOnlyTheValuesThatHoldThem) {
+    Preferences::SetString("Profiles", "Ada");
+    Preferences::SetString("name", "Åse \uFFFD");
+    Preferences::SetInt("stars", 3);
+    QuitApp();
+    const std::string sound = Files::ReadBytes(spare);
+    // A byte that is never one, a continuation byte alone, an overlong form, a sequence cut short,
+    // and half of a UTF-16 pair in UTF-8.
+    for (const std::string malformed : {"\xFF", "\x80", "\xC0\xAF", "\xE2\x82", "\xED\xA0\x80"}) {
+        SCOPED_TRACE(Strings::Printable(malformed));
+        const std::string spoilt = Strings::Replace(sound, "Ada", "A" + malformed + "da");
+        const std::string badKey = Strings::Replace(sound, "stars", "st" + malformed + "ars");
+
+        // Read as U+FFFD, they would pass for what the game wrote: the spare restores the file.
+        QuitApp();
+        Files::Write(file, spoilt);
+        Files::Write(spare, sound);
+        StartApp();
+        EXPECT_EQ(Preferences::GetString("Profiles"), "Ada");
+        RunFrames();
+        EXPECT_EQ(Files::ReadBytes(file), sound);
+
+        QuitApp();
+        Files::Write(file, sound);
+        Files::Write(spare, spoilt);
+        StartApp();
+        EXPECT_EQ(Preferences::GetString("Profiles"), "Ada");
+        EXPECT_FALSE(Preferences::SpareString("Profiles"));
+
+        // With nothing sound to restore them from, only the values where the bytes are go: the
+        // others, a U+FFFD that was written as one among them, are read, and nothing is set aside.
+        struct Case {
+            std::string first, second, profiles;
+            int stars;
+        };
+        for (const auto& [first, second, profiles, stars] : {Case{spoilt, spoilt, "", 3},
+                                                             {spoilt, badKey, "", 3},
+                                                             {"", spoilt, "", 3},
+                                                             {"{", badKey, "Ada", 0}}) {
+            SCOPED_TRACE(Strings::Printable(first + " and " + second, Strings::longestQuote));
+            QuitApp();
+            Files::Write(file, first);
+            Files::Write(spare, second);
+            StartApp();
+            EXPECT_EQ(Preferences::Has("Profiles"), !profiles.empty());
+            EXPECT_EQ(Preferences::GetString("Profiles"), profiles);
+            EXPECT_EQ(Preferences::GetInt("stars"), stars);
+            EXPECT_EQ(Preferences::GetString("name"), "Åse \uFFFD");
+            EXPECT_THAT(Preferences::Keys(), testing::Each(testing::Not(HasSubstr("\uFFFD"))));
+            Preferences::SetInt("later", 1);
+            ASSERT_TRUE(Preferences::Save());
+            for (const auto& path : {file, spare}) {
+                EXPECT_THAT(Files::ReadBytes(path), testing::Not(HasSubstr(malformed)));
+                EXPECT_THAT(Files::ReadBytes(path), testing::Not(HasSubstr("A\uFFFD")));
+            }
+            EXPECT_FALSE(Files::Exists(Folders::platform() / "preferences.json.1.damaged"));
+        }
+    }
 }
 
 TEST_F(PreferencesTest, FilesThatCannotBeReadAreNotWrittenOverUntilTheyCanBe) {

@@ -28,6 +28,8 @@ TEST(Unicode, ReplacesWhatIsMalformed) {
     EXPECT_EQ(Unicode::Decode("a\xC3"), U"a\uFFFD");
     EXPECT_EQ(Unicode::Decode("\xC0\xAFz"), U"\uFFFD\uFFFDz");
     EXPECT_EQ(Unicode::FromBytes("\xEF\xBB\xBFø\xFF"), "ø\uFFFD");
+    // Where the bytes were malformed, and not where they held U+FFFD.
+    EXPECT_EQ(Unicode::FromBytes("\xEF\xBB\xBF\xC0\xAF\uFFFD\xE2\x82", U'?'), "??\uFFFD??");
     EXPECT_EQ(Unicode::FromUtf16(std::u16string{0xD83D, u'a'}), "\uFFFDa");
 }
 
