@@ -60,8 +60,11 @@ std::shared_ptr<Profile> Parse(std::string_view bytes) {
     if (bytes.empty()) throw FormatError("Profile json is null or empty!");
     try {
         // The game writes each key once, so one given twice is damage, whose later value would
-        // hide the earlier: a count of stars written over with a smaller one, say.
-        const Json json = ParseJson(bytes, {.rejectRepeatedKeys = true});
+        // hide the earlier: a count of stars written over with a smaller one, say. So are bytes
+        // that are not UTF-8, which it never writes: read as U+FFFD, they would pass for a text
+        // that it wrote, a name or an id, and be written back over a sound copy.
+        const Json json =
+            ParseJson(bytes, {.rejectRepeatedKeys = true, .rejectMalformedText = true});
         if (json.is_null()) throw FormatError("It holds nothing.");
         // Every save names its file. An object without that, such as {}, would pass for a
         // new child with nothing done, and replace the save that it was meant to be.
@@ -120,13 +123,13 @@ bool HasSoundCopy(std::string_view fileId) {
     }
 }
 
-/// A save that a strict reading refuses for a key given twice alone, where nothing sound can take
-/// its place: refused, it would cost the child everything for the sake of one value. It is read as
-/// older versions read it, the later value taken (the same one twice hides nothing), and kept
-/// aside as it was; the save as read then takes the places of the file and of its copy, the file
-/// first, so that a cut at any step leaves a save that reads. Nothing if the file is damaged
-/// otherwise. Throws FileError.
-std::optional<SaveAsRead> MendKeysGivenTwice(std::string_view fileId, const Files::Path& source) {
+/// A save that a strict reading refuses for a key given twice or bytes that are not UTF-8 alone,
+/// where nothing sound can take its place: refused, it would cost the child everything for the
+/// sake of one value. It is read as older versions read it, the later value taken (the same one
+/// twice hides nothing) and such bytes as U+FFFD, and kept aside as it was; the save as read then
+/// takes the places of the file and of its copy, the file first, so that a cut at any step leaves
+/// a save that reads. Nothing if the file is damaged otherwise. Throws FileError.
+std::optional<SaveAsRead> ReadAsItIs(std::string_view fileId, const Files::Path& source) {
     if (Files::EntryAt(source) != Files::Entry::File) return std::nullopt;
     SaveAsRead mended;
     try {
@@ -143,20 +146,23 @@ std::optional<SaveAsRead> MendKeysGivenTwice(std::string_view fileId, const File
         if (!FileOperations::WriteAllBytes(place, mended.bytes))
             Log::Error("The mended save of {} is not yet in its place", fileId);
     }
-    Log::Warning("The save of {} gives a key twice, and is kept as it was as {}", fileId,
-                 aside.filename().string());
+    Log::Warning(
+        "The save of {} gives a key twice or holds bytes that are not UTF-8, and is kept "
+        "as it was as {}",
+        fileId, aside.filename().string());
     SaveNotices::Raise(SaveNotice::Restored);
     return mended;
 }
 
-/// A key given twice is damage only where a sound last good copy can take the file's place: then
-/// this throws FormatError, as for any other damage. Throws FileError.
+/// A key given twice, or bytes that are not UTF-8, are damage only where a sound last good copy
+/// can take the file's place: then this throws FormatError, as for any other damage. Throws
+/// FileError.
 SaveAsRead ParseSaveOrMend(std::string_view fileId, const Files::Path& file) {
     try {
         return ParseSave(file);
     } catch (const FormatError&) {
         if (HasSoundCopy(fileId)) throw;
-        auto mended = MendKeysGivenTwice(fileId, file);
+        auto mended = ReadAsItIs(fileId, file);
         if (!mended) throw;
         return std::move(*mended);
     }
@@ -275,7 +281,7 @@ std::shared_ptr<Profile> RestoreLastGoodCopy(std::string_view fileId) {
         read = ParseSave(copy);
     } catch (const FormatError& error) {
         // Nothing else is sound.
-        if (auto mended = MendKeysGivenTwice(fileId, copy)) return mended->profile;
+        if (auto mended = ReadAsItIs(fileId, copy)) return mended->profile;
         Log::Error("The last good copy is damaged too: {}", error.what());
         SetAside(copy);
         return nullptr;

@@ -24,10 +24,11 @@
 // among them, is given null, a value of another kind and the ends of its range, every member of an
 // object is taken out, every object is given a member that this version does not know, and every
 // list that the game holds at its length is cut to each shorter length and given an item more;
-// and every member of every object is given twice, in the save, in its last good copy alone, and
-// in both. Each is started as the family starts the game, a message is tapped away as a parent
-// would, and two missions are played. The whole walk is long, and so is its own label, `walk`; the
-// endurance tests take a fixed sample of it.
+// every member of every object is given twice, in the save, in its last good copy alone, and in
+// both; and every text is given a byte that is not UTF-8, in the same three places. Each is started
+// as the family starts the game, a message is tapped away as a parent would, and two missions are
+// played. The whole walk is long, and so is its own label, `walk`; the endurance tests take a fixed
+// sample of it.
 
 namespace {
 
@@ -42,8 +43,8 @@ struct Turn {
     /// A member that the object at `path` gains, if that is the change.
     std::string member{};
 
-    /// Which of the child's files give a key twice: the save, whose last good copy is sound; the
-    /// copy alone, the save being gone; or both.
+    /// Which of the child's files give a key twice, or hold the byte: the save, whose last good
+    /// copy is sound; the copy alone, the save being gone; or both.
     enum class Place { File, LoneCopy, BothFiles };
     Place place = Place::File;
 
@@ -51,13 +52,18 @@ struct Turn {
     bool IsGivenTwice() const { return change == "given twice"; }
     /// Where no sound copy can take the file's place.
     bool IsMended() const { return IsGivenTwice() && place != Place::File; }
+    /// The text at `path` holds a byte that is not UTF-8 in its middle.
+    bool IsMalformed() const { return change == "not UTF-8"; }
+    /// Damage that a sound copy takes the place of, and that is read as it is where none can.
+    bool IsReadAsItIsAlone() const { return IsGivenTwice() || IsMalformed(); }
 
     std::string Describe() const {
         if (change == "absent") return path + " absent";
+        const char* where = place == Place::LoneCopy    ? " in the last good copy alone"
+                            : place == Place::BothFiles ? " in the save and its copy"
+                                                        : "";
+        if (IsMalformed()) return fmt::format("{} not UTF-8{}", path, where);
         if (IsGivenTwice()) {
-            const char* where = place == Place::LoneCopy    ? " in the last good copy alone"
-                                : place == Place::BothFiles ? " in the save and its copy"
-                                                            : "";
             return value.is_structured()
                        ? fmt::format("{} given twice{}, as it is", path, where)
                        : fmt::format("{} given twice{}, then {}", path, where, value.dump());
@@ -189,6 +195,40 @@ std::string GivenTwice(const Json& save, const Turn& turn) {
     return text;
 }
 
+/// Stands for the byte while the save is JSON, which holds only UTF-8.
+constexpr std::string_view malformedMarker = "@MALFORMED@";
+
+/// Every text that is not empty, at every depth and in the first item of every list, where the
+/// byte read as U+FFFD leaves a save that the game reads: in a date, say, it is damage besides.
+void AddMalformedTextTurns(const Json& save, const Json& value, const std::string& path,
+                           std::vector<Turn>& turns) {
+    if (value.is_array() && !value.empty()) {
+        AddMalformedTextTurns(save, value.front(), path + "/0", turns);
+    } else if (value.is_object()) {
+        for (const auto& [key, member] : value.items())
+            AddMalformedTextTurns(save, member, path + '/' + nlohmann::detail::escape(key), turns);
+    } else if (value.is_string() && !value.get_ref<const std::string&>().empty()) {
+        Json read = save;
+        std::string& text = read[Json::json_pointer(path)].get_ref<std::string&>();
+        text.insert(text.size() / 2, "\uFFFD");
+        try {
+            FromJson<std::shared_ptr<Profile>>(read, {.strict = true});
+            turns.push_back({path, "not UTF-8", nullptr});
+        } catch (const FormatError&) {
+        }
+    }
+}
+
+/// The text of the save with a byte that is not UTF-8 in the middle of the text at the turn's path.
+std::string Malformed(const Json& save, const Turn& turn) {
+    Json marked = save;
+    std::string& text = marked[Json::json_pointer(turn.path)].get_ref<std::string&>();
+    text.insert(text.size() / 2, malformedMarker);
+    std::string bytes = WriteJson(marked, {.indented = true});
+    bytes.replace(bytes.find(malformedMarker), malformedMarker.size(), "\xff");
+    return bytes;
+}
+
 std::vector<Turn> TurnsOf(const Json& save) {
     std::vector<Turn> turns;
     AddTurns(save, save, "", turns);
@@ -204,6 +244,16 @@ std::vector<Turn> TurnsOf(const Json& save) {
         }
     }
     turns.insert(turns.end(), mended.begin(), mended.end());
+    // Then bytes that are not UTF-8, in each place.
+    std::vector<Turn> malformed;
+    AddMalformedTextTurns(save, save, "", malformed);
+    for (const Turn::Place place :
+         {Turn::Place::File, Turn::Place::LoneCopy, Turn::Place::BothFiles}) {
+        for (Turn turn : malformed) {
+            turn.place = place;
+            turns.push_back(turn);
+        }
+    }
     return turns;
 }
 
@@ -265,6 +315,11 @@ protected:
     /// Of those given twice where no sound copy can take the save's place, the stars and so many
     /// more in each place.
     static constexpr int mendedDrawn = sampleCases / 2;
+    /// Of the texts given a byte that is not UTF-8, the name and so many more in each place.
+    static inline const std::pair<std::string, std::string> malformedNamed[]{
+        {"/name", "not UTF-8"},
+    };
+    static constexpr int malformedDrawn = 2;
     /// Three children, and the last one plays four missions in the book's last chapter: the save
     /// that the walk takes, whose bubbles have left results of their own, and whose chapters are
     /// all open and worlds all have missions done, so that a save which has lost any of them shows.
@@ -300,7 +355,7 @@ protected:
         }
         std::vector<std::size_t> others;
         for (std::size_t i = 0; i < all.size(); i++) {
-            if (!all[i].IsGivenTwice() && std::ranges::find(sample, i) == sample.end())
+            if (!all[i].IsReadAsItIsAlone() && std::ranges::find(sample, i) == sample.end())
                 others.push_back(i);
         }
         RandomGenerator(48).Shuffle(others);
@@ -327,6 +382,20 @@ protected:
             RandomGenerator(50).Shuffle(mended);
             mended.resize(mendedDrawn);
             sample.insert(sample.end(), mended.begin(), mended.end());
+        }
+        for (const Turn::Place place :
+             {Turn::Place::File, Turn::Place::LoneCopy, Turn::Place::BothFiles}) {
+            std::vector<std::size_t> malformed;
+            for (std::size_t i = 0; i < all.size(); i++) {
+                if (!all[i].IsMalformed() || all[i].place != place) continue;
+                if (isIn(malformedNamed, i))
+                    sample.push_back(i);
+                else
+                    malformed.push_back(i);
+            }
+            RandomGenerator(51).Shuffle(malformed);
+            malformed.resize(malformedDrawn);
+            sample.insert(sample.end(), malformed.begin(), malformed.end());
         }
         for (std::size_t i = GetParam().index; i < sample.size(); i += sampleCases)
             mine.push_back(all[sample[i]]);
@@ -357,9 +426,10 @@ protected:
         const auto file = Profile::GetSaveFilePath(child.id);
         const auto copy = Profile::GetLastGoodCopyPath(child.id);
         const auto others = OthersFiles();
-        const Json harmed = turn.IsGivenTwice() ? sound : Applied(sound, turn);
-        const std::string text =
-            turn.IsGivenTwice() ? GivenTwice(sound, turn) : WriteJson(harmed, {.indented = true});
+        const Json harmed = turn.IsReadAsItIsAlone() ? sound : Applied(sound, turn);
+        const std::string text = turn.IsGivenTwice()  ? GivenTwice(sound, turn)
+                                 : turn.IsMalformed() ? Malformed(sound, turn)
+                                                      : WriteJson(harmed, {.indented = true});
         if (turn.place == Turn::Place::LoneCopy) Files::Delete(file);
         if (turn.place != Turn::Place::LoneCopy) Files::Write(file, text);
         if (turn.place != Turn::Place::File) Files::Write(copy, text);
@@ -379,7 +449,8 @@ protected:
             << "Had " << expected << ", and plays on with "
             << Earnings::Of(*SaveManager::currentProfile());
         for (const auto& kept : {file, copy}) {
-            const Json save = ParseJson(Files::ReadBytes(kept), {.rejectRepeatedKeys = true});
+            const Json save = ParseJson(Files::ReadBytes(kept),
+                                        {.rejectRepeatedKeys = true, .rejectMalformedText = true});
             const Earnings earned = Earnings::Of(save);
             EXPECT_FALSE(earned.IsBehind(expected))
                 << kept.filename() << " had " << expected << ", and has " << earned;
@@ -387,10 +458,10 @@ protected:
         }
         EXPECT_EQ(OthersFiles(), others) << "Another child's file changed";
 
-        if (turn.IsMended()) {
+        if (turn.IsReadAsItIsAlone() && turn.place != Turn::Place::File) {
             // Nothing sound can take the save's place, so it is read as it is, the later value
-            // taken; each file that gave the key twice is kept aside whole, and the parent hears
-            // of it once.
+            // taken and the byte as U+FFFD; each file that gave the key twice or held the byte is
+            // kept aside whole, and the parent hears of it once.
             EXPECT_EQ(messages, 1) << "A save mended";
             std::vector<Files::Path> aside{copy.string() + ".1.damaged"};
             if (turn.place == Turn::Place::BothFiles) aside.push_back(file.string() + ".1.damaged");
@@ -402,10 +473,11 @@ protected:
             ExpectEachListedOnce();
             return;
         }
-        if (turn.IsGivenTwice()) {
-            // The later value would hide the earlier, so the file is damaged: it is kept aside,
-            // the last good copy takes its place, and the parent hears of it.
-            EXPECT_EQ(messages, 1) << "A key given twice is damage";
+        if (turn.IsReadAsItIsAlone()) {
+            // The later value would hide the earlier, and U+FFFD would be written back over the
+            // copy, so the file is damaged: it is kept aside, the last good copy takes its place,
+            // and the parent hears of it.
+            EXPECT_EQ(messages, 1) << "A key given twice or a byte that is not UTF-8 is damage";
             const Files::Path aside = file.string() + ".1.damaged";
             EXPECT_EQ(Files::EntryAt(aside), Files::Entry::File) << "The damaged save was not kept";
             if (Files::EntryAt(aside) == Files::Entry::File)
@@ -450,8 +522,11 @@ TEST_P(SaveWalk, EveryValueOfASaveIsReadByItsKindAndTheChildPlaysOn) {
     int values = 0;
     int givenTwice = 0;
     int mended = 0;
+    int malformed = 0;
     for (std::size_t i = 0; i < all.size(); i++) {
-        if (all[i].IsMended())
+        if (all[i].IsMalformed())
+            malformed += all[i].place == Turn::Place::File;
+        else if (all[i].IsMended())
             ++mended;
         else if (all[i].IsGivenTwice())
             ++givenTwice;
@@ -466,13 +541,15 @@ TEST_P(SaveWalk, EveryValueOfASaveIsReadByItsKindAndTheChildPlaysOn) {
     RecordProperty("arrays held at their length", fmt::format("{}", fmt::join(arrays, " ")));
     RecordProperty("members given twice", std::to_string(givenTwice));
     RecordProperty("given twice without a sound copy", std::to_string(mended));
+    RecordProperty("texts not UTF-8", std::to_string(malformed));
     RecordProperty("turns", std::to_string(all.size()));
     RecordProperty("turns taken", std::to_string(mine.size()));
     RecordProperty("held", std::to_string(held));
     std::cout << fmt::format(
-                     "Of {} values and {} members given twice (and {} more where no sound copy "
-                     "can take the save's place), {} turns in all: {} taken here, {} held\n",
-                     values, givenTwice, mended, all.size(), mine.size(), held)
+                     "Of {} values, {} members given twice (and {} more where no sound copy "
+                     "can take the save's place) and {} texts not UTF-8 in each of three places, "
+                     "{} turns in all: {} taken here, {} held\n",
+                     values, givenTwice, mended, malformed, all.size(), mine.size(), held)
               << fmt::format("Arrays held at their length: {}\n", fmt::join(arrays, " "));
 }
 
