@@ -78,13 +78,21 @@ bool Profile::InitProfile(const ProfileInfo& profileInfo, std::string_view reaso
     return true;
 }
 
-bool Profile::Save() const {
+bool Profile::Save() {
     if (!IsValidFileId(fileId)) return false;
     std::string bytes;
     try {
         bytes = ToBytes();
+        while (bytes.size() > roomForSave && KeepHistoriesShort()) bytes = ToBytes();
     } catch (const std::exception& error) {
         Log::Error("Profile failed to serialize! {}", error.what());
+        return false;
+    }
+    if (bytes.size() > largestSave) {
+        // The file keeps the last save that can be read.
+        Log::Error("The profile of {} is {} bytes long, more than a save can be", fileId,
+                   bytes.size());
+        SaveNotices::Raise(SaveNotice::NotSaved);
         return false;
     }
     const auto path = GetSaveFilePath();
@@ -97,6 +105,26 @@ bool Profile::Save() const {
     }
     SaveLastGoodCopy(bytes);
     return true;
+}
+
+bool Profile::KeepHistoriesShort() {
+    bool shortened = false;
+    const auto keepNewerHalf = [&](auto& history) {
+        if (history.size() <= historyKept) return;
+        const std::size_t kept = std::max(historyKept, (history.size() + 1) / 2);
+        history.erase(history.begin(), history.end() - static_cast<std::ptrdiff_t>(kept));
+        shortened = true;
+    };
+    keepNewerHalf(curriculum.writingLockResults);
+    keepNewerHalf(curriculum.plateLockResults);
+    keepNewerHalf(curriculum.spinnerLockResult);
+    keepNewerHalf(curriculum.bubbleResults);
+    keepNewerHalf(curriculum.plateLockProgression.history);
+    keepNewerHalf(curriculum.spinnerLockProgression.history);
+    keepNewerHalf(curriculum.plateLockProgress.wordsAnsweredCorrectlyOnFirstTry);
+    keepNewerHalf(book.lastPuzzledWords);
+    if (shortened) Log::Warning("The histories of {} keep their newer halves", fileId);
+    return shortened;
 }
 
 void Profile::SaveLastGoodCopy(std::string_view bytes) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -63,8 +64,9 @@ public:
     [[nodiscard]] bool InitProfile(const ProfileInfo& profileInfo, std::string_view reason);
 
     /// Whether the file now holds this profile for good. A failure is logged, and the parent told.
-    /// Then the file's last good copy is brought up to date too.
-    bool Save() const;
+    /// Then the file's last good copy is brought up to date too. Histories that would make the
+    /// save too large to be read keep their newer entries (KeepHistoriesShort).
+    bool Save();
     /// What the file holds, and the cloud copy too.
     std::string ToJson() const;
     std::string ToBytes() const { return ToJson(); }
@@ -83,6 +85,10 @@ public:
     static bool IsValidFileId(std::string_view fileId);
     static std::string PlayTimeKey(std::string_view fileId);
 
+    /// A real save is tens of kilobytes. One far larger is not a save, and reading it whole would
+    /// hold the start for long: the game reads none larger, and writes none.
+    static constexpr std::int64_t largestSave = 8 << 20;
+
     static constexpr std::string_view fileExtension = ".profile";
     static constexpr std::string_view lastGoodCopyExtension = ".lastgood";
 
@@ -96,6 +102,17 @@ public:
     void AdoptReadPlayTime();
 
 private:
+    /// Play adds to the results of the reading tests, to the scores of the locks and to the words
+    /// puzzled over, and nothing ever takes from them: a save that they have made this long lets
+    /// go of their older halves, so that it stays well within what the game reads. The lists of
+    /// the learning report hold each letter or word once, and are kept whole.
+    static constexpr std::size_t roomForSave = largestSave / 2;
+    /// Of each history, at least the newest so many are kept, for the locks and bubbles that
+    /// help a beginner count them.
+    static constexpr std::size_t historyKept = 64;
+    /// Whether any history was shortened.
+    bool KeepHistoriesShort();
+
     /// Written the way the file is, after it. A failure is logged; the file holds the progress.
     void SaveLastGoodCopy(std::string_view bytes) const;
 };

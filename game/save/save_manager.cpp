@@ -51,9 +51,6 @@ public:
 };
 
 constexpr std::string_view damagedExtension = ".damaged";
-/// A real save is tens of kilobytes. One far larger is not a save, and reading it whole would hold
-/// the start for long.
-constexpr std::int64_t largestSave = 8 << 20;
 
 Static<std::shared_ptr<Profile>> current;
 /// Empty until the folder has been scanned, and again whenever the files may have changed.
@@ -66,8 +63,11 @@ std::shared_ptr<Profile> Parse(std::string_view bytes) {
     if (bytes.empty()) throw FormatError("Profile json is null or empty!");
     try {
         // The game writes each key once, so one given twice is damage, whose later value would
-        // hide the earlier: a count of stars written over with a smaller one, say.
-        const Json json = ParseJson(bytes, {.rejectRepeatedKeys = true});
+        // hide the earlier: a count of stars written over with a smaller one, say. So are bytes
+        // that are not UTF-8, which it never writes: read as U+FFFD, they would pass for a text
+        // that it wrote, a name or an id, and be written back over a sound copy.
+        const Json json =
+            ParseJson(bytes, {.rejectRepeatedKeys = true, .rejectMalformedText = true});
         if (json.is_null()) throw FormatError("It holds nothing.");
         // Every save names its file. An object without that, such as {}, would pass for a
         // new child with nothing done, and replace the save that it was meant to be.
@@ -89,7 +89,7 @@ void SetAside(const Files::Path& file) {
 
 /// Its bytes, unless it is too large to be a save. Throws FileError or FormatError.
 std::string ReadSave(const Files::Path& file) {
-    if (const auto size = Files::Size(file); size > largestSave) {
+    if (const auto size = Files::Size(file); size > Profile::largestSave) {
         throw FormatError(fmt::format("Error: Profile Could Not Load! It is {} bytes long.", size));
     }
     return Files::ReadBytes(file);
@@ -112,6 +112,63 @@ SaveAsRead ParseSave(const Files::Path& file) {
         read.profile = Parse(read.bytes);
     }
     return read;
+}
+
+/// Whether the last good copy is a save that a strict reading takes. Throws FileError.
+bool HasSoundCopy(std::string_view fileId) {
+    const auto copy = Profile::GetLastGoodCopyPath(fileId);
+    if (Files::EntryAt(copy) != Files::Entry::File) return false;
+    try {
+        ParseSave(copy);
+        return true;
+    } catch (const FormatError&) {
+        return false;
+    }
+}
+
+/// A save that a strict reading refuses for a key given twice or bytes that are not UTF-8 alone,
+/// where nothing sound can take its place: refused, it would cost the child everything for the
+/// sake of one value. It is read as older versions read it, the later value taken (the same one
+/// twice hides nothing) and such bytes as U+FFFD, and kept aside as it was; the save as read then
+/// takes the places of the file and of its copy, the file first, so that a cut at any step leaves
+/// a save that reads. Nothing if the file is damaged otherwise. Throws FileError.
+std::optional<SaveAsRead> ReadAsItIs(std::string_view fileId, const Files::Path& source) {
+    if (Files::EntryAt(source) != Files::Entry::File) return std::nullopt;
+    SaveAsRead mended;
+    try {
+        mended.bytes = WriteJson(ParseJson(ReadSave(source)), {.indented = true});
+        mended.profile = Parse(mended.bytes);
+    } catch (const FormatError&) {
+        return std::nullopt;
+    }
+    const Files::Path aside = Files::CopyAside(source);
+    const auto copy = Profile::GetLastGoodCopyPath(fileId);
+    // A copy that could not take the file's place is damaged, and is set aside as such.
+    if (source != copy && Files::EntryAt(copy) != Files::Entry::None) SetAside(copy);
+    for (const auto& place : {Profile::GetSaveFilePath(fileId), copy}) {
+        if (!FileOperations::WriteAllBytes(place, mended.bytes))
+            Log::Error("The mended save of {} is not yet in its place", fileId);
+    }
+    Log::Warning(
+        "The save of {} gives a key twice or holds bytes that are not UTF-8, and is kept "
+        "as it was as {}",
+        fileId, aside.filename().string());
+    SaveNotices::Raise(SaveNotice::Restored);
+    return mended;
+}
+
+/// A key given twice, or bytes that are not UTF-8, are damage only where a sound last good copy
+/// can take the file's place: then this throws FormatError, as for any other damage. Throws
+/// FileError.
+SaveAsRead ParseSaveOrMend(std::string_view fileId, const Files::Path& file) {
+    try {
+        return ParseSave(file);
+    } catch (const FormatError&) {
+        if (HasSoundCopy(fileId)) throw;
+        auto mended = ReadAsItIs(fileId, file);
+        if (!mended) throw;
+        return std::move(*mended);
+    }
 }
 
 /// The first word of the child's book, if it has any.
@@ -226,6 +283,8 @@ std::shared_ptr<Profile> RestoreLastGoodCopy(std::string_view fileId) {
         if (Files::EntryAt(copy) != Files::Entry::File) throw FormatError("It is no file.");
         read = ParseSave(copy);
     } catch (const FormatError& error) {
+        // Nothing else is sound.
+        if (auto mended = ReadAsItIs(fileId, copy)) return mended->profile;
         Log::Error("The last good copy is damaged too: {}", error.what());
         SetAside(copy);
         return nullptr;
@@ -518,7 +577,7 @@ std::shared_ptr<Profile> ParseFile(std::string_view fileId, Purpose purpose,
                     ? "Error: Profile Could Not Load! Only its last good copy is left."
                     : "Error: Profile Could Not Load! No file is in its place.");
         }
-        const SaveAsRead read = ParseSave(file);
+        const SaveAsRead read = ParseSaveOrMend(fileId, file);
         profile = read.profile;
         WeighSaveOfAnotherId(read, fileId);
     } catch (const FormatError& error) {

@@ -150,6 +150,11 @@ Path FolderOf(const Path& path) {
     return path.has_parent_path() ? path.parent_path() : ".";
 }
 
+/// Where SetAside puts a file.
+Path AsideName(const Path& path, int number) {
+    return fmt::format("{}.{}.damaged", path.string(), number);
+}
+
 }  // namespace
 
 bool Exists(const Path& file) {
@@ -271,7 +276,7 @@ void Move(const Path& from, const Path& to) {
 
 Path SetAside(const Path& path) {
     for (int number = 1;; ++number) {
-        const Path aside = fmt::format("{}.{}.damaged", path.string(), number);
+        const Path aside = AsideName(path, number);
         if (EntryAt(aside) != Entry::None) continue;
         const std::string action = fmt::format("move {} to", path.string());
         const Step step(Kind::Move, action, aside, path);
@@ -280,6 +285,15 @@ Path SetAside(const Path& path) {
             return aside;
         if (errno == EINVAL && ::rename(path.c_str(), aside.c_str()) == 0) return aside;
         if (errno != EEXIST) step.Fail();
+    }
+}
+
+Path CopyAside(const Path& file) {
+    for (int number = 1;; ++number) {
+        const Path aside = AsideName(file, number);
+        if (EntryAt(aside) != Entry::None) continue;
+        Copy(file, aside);
+        return aside;
     }
 }
 

@@ -75,6 +75,9 @@ void Append(const Path& file, std::string_view bytes);
 /// Renames whatever is at the path, a link not followed, to the first free name of the form
 /// "NAME.N.damaged", and gives that name: it is kept for whoever looks into what put it there.
 Path SetAside(const Path& path);
+/// Copies the file to the first free name that SetAside would move it to, and gives that name:
+/// the file itself stays where it is.
+Path CopyAside(const Path& file);
 
 /// Both replace what is there in one step. A folder in the place of the file, which no rename can
 /// replace, is set aside first.

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <set>
 
 #include <fmt/format.h>
@@ -37,39 +36,66 @@ std::string Explain(std::string_view message) {
     return Strings::Replace(message.substr(0, message.find("; last read")), "parse error at ", "");
 }
 
-/// Follows the parser through the document, to refuse a key that an object gives twice.
-class RepeatedKeys {
+/// Follows the parser through the document, to refuse a key that an object gives twice. It keeps
+/// nothing of the values: the library's own reader, which a callback can follow, looks through the
+/// whole of a list after each object in it, and so takes a time that grows with the square of the
+/// list's length.
+class RepeatedKeys final : public nlohmann::json_sax<Json> {
 public:
-    bool operator()(int /*depth*/, Json::parse_event_t event, const Json& parsed) {
-        using enum Json::parse_event_t;
-        if (event == object_start || event == array_start || event == value) {
-            if (!open_.empty() && open_.back().isList) open_.back().index++;
-        }
-        if (event == object_start || event == array_start) open_.push_back({event == array_start});
-        if (event == object_end || event == array_end) open_.pop_back();
-        if (event == key) {
-            Open& object = open_.back();
-            object.key = parsed.get<std::string>();
-            if (!object.keys.insert(object.key).second) throw FormatError(Path() + ": given twice");
-        }
+    bool null() override { return Value(); }
+    bool boolean(bool /*value*/) override { return Value(); }
+    bool number_integer(number_integer_t /*value*/) override { return Value(); }
+    bool number_unsigned(number_unsigned_t /*value*/) override { return Value(); }
+    bool number_float(number_float_t /*value*/, const string_t& /*text*/) override {
+        return Value();
+    }
+    bool string(string_t& /*value*/) override { return Value(); }
+    bool binary(binary_t& /*value*/) override { return Value(); }
+    bool start_object(std::size_t /*elements*/) override { return Open(false); }
+    bool start_array(std::size_t /*elements*/) override { return Open(true); }
+    bool end_object() override { return Close(); }
+    bool end_array() override { return Close(); }
+    bool key(string_t& key) override {
+        Opened& object = open_.back();
+        object.key = key;
+        if (!object.keys.insert(object.key).second) throw FormatError(Path() + ": given twice");
         return true;
+    }
+    /// The library's reader then says what is wrong.
+    bool parse_error(std::size_t /*position*/, const std::string& /*last*/,
+                     const nlohmann::detail::exception& /*error*/) override {
+        return false;
     }
 
 private:
-    struct Open {
+    struct Opened {
         bool isList;
         int index = -1;
         std::string key{};
         std::set<std::string> keys{};
     };
 
+    bool Value() {
+        if (!open_.empty() && open_.back().isList) open_.back().index++;
+        return true;
+    }
+    bool Open(bool isList) {
+        Value();
+        open_.push_back({isList});
+        return true;
+    }
+    bool Close() {
+        open_.pop_back();
+        return true;
+    }
+
     std::string Path() const {
         std::string path;
-        for (const Open& open : open_) JsonReader::AddToPath(path, open.key, open.index);
+        for (const Opened& open : open_) JsonReader::AddToPath(path, open.key, open.index);
         return path;
     }
 
-    std::vector<Open> open_;
+    std::vector<Opened> open_;
 };
 
 std::string Plain(const Json& value) {
@@ -112,10 +138,12 @@ Json ParseJson(std::string_view text, const JsonOptions& options) {
     if (valid.find('\0') != valid.npos) throw FormatError("the text holds a zero byte");
     CheckDepth(valid);
     try {
-        if (!options.rejectRepeatedKeys) return Json::parse(valid);
-        // The library keeps the last value of a key, and the callback sees each as it comes.
-        RepeatedKeys keys;
-        return Json::parse(valid, std::ref(keys));
+        // The library keeps the last value of a key.
+        if (options.rejectRepeatedKeys) {
+            RepeatedKeys keys;
+            Json::sax_parse(valid, &keys);
+        }
+        return Json::parse(valid);
     } catch (const Json::exception& error) {
         throw FormatError(Explain(error.what()));
     }

@@ -23,10 +23,12 @@
 // A walk over a real save, made by play: every value at every depth, the first item of every list
 // among them, is given null, a value of another kind and the ends of its range, every member of an
 // object is taken out, every object is given a member that this version does not know, and every
-// list that the game holds at its length is cut to each shorter length and given an item more.
-// Each is started as the family starts the game, a message is tapped away as a parent would, and
-// two missions are played. The whole walk is long, and so is its own label, `walk`; the endurance
-// tests take a fixed sample of it.
+// list that the game holds at its length is cut to each shorter length and given an item more;
+// every member of every object is given twice, in the save, in its last good copy alone, and in
+// both; and every text is given a byte that is not UTF-8, in the same three places. Each is started
+// as the family starts the game, a message is tapped away as a parent would, and two missions are
+// played. The whole walk is long, and so is its own label, `walk`; the endurance tests take a fixed
+// sample of it.
 
 namespace {
 
@@ -41,15 +43,30 @@ struct Turn {
     /// A member that the object at `path` gains, if that is the change.
     std::string member{};
 
+    /// Which of the child's files give a key twice, or hold the byte: the save, whose last good
+    /// copy is sound; the copy alone, the save being gone; or both.
+    enum class Place { File, LoneCopy, BothFiles };
+    Place place = Place::File;
+
     /// The member at `path` is given again after itself in the file's text, holding `value`.
     bool IsGivenTwice() const { return change == "given twice"; }
+    /// Where no sound copy can take the file's place.
+    bool IsMended() const { return IsGivenTwice() && place != Place::File; }
+    /// The text at `path` holds a byte that is not UTF-8 in its middle.
+    bool IsMalformed() const { return change == "not UTF-8"; }
+    /// Damage that a sound copy takes the place of, and that is read as it is where none can.
+    bool IsReadAsItIsAlone() const { return IsGivenTwice() || IsMalformed(); }
 
     std::string Describe() const {
         if (change == "absent") return path + " absent";
+        const char* where = place == Place::LoneCopy    ? " in the last good copy alone"
+                            : place == Place::BothFiles ? " in the save and its copy"
+                                                        : "";
+        if (IsMalformed()) return fmt::format("{} not UTF-8{}", path, where);
         if (IsGivenTwice()) {
             return value.is_structured()
-                       ? path + " given twice, as it is"
-                       : fmt::format("{} given twice, then {}", path, value.dump());
+                       ? fmt::format("{} given twice{}, as it is", path, where)
+                       : fmt::format("{} given twice{}, then {}", path, where, value.dump());
         }
         return member.empty() ? fmt::format("{} {} ({})", path, change, value.dump())
                               : fmt::format("{} gains \"{}\": {}", path, member, value.dump());
@@ -178,11 +195,65 @@ std::string GivenTwice(const Json& save, const Turn& turn) {
     return text;
 }
 
+/// Stands for the byte while the save is JSON, which holds only UTF-8.
+constexpr std::string_view malformedMarker = "@MALFORMED@";
+
+/// Every text that is not empty, at every depth and in the first item of every list, where the
+/// byte read as U+FFFD leaves a save that the game reads: in a date, say, it is damage besides.
+void AddMalformedTextTurns(const Json& save, const Json& value, const std::string& path,
+                           std::vector<Turn>& turns) {
+    if (value.is_array() && !value.empty()) {
+        AddMalformedTextTurns(save, value.front(), path + "/0", turns);
+    } else if (value.is_object()) {
+        for (const auto& [key, member] : value.items())
+            AddMalformedTextTurns(save, member, path + '/' + nlohmann::detail::escape(key), turns);
+    } else if (value.is_string() && !value.get_ref<const std::string&>().empty()) {
+        Json read = save;
+        std::string& text = read[Json::json_pointer(path)].get_ref<std::string&>();
+        text.insert(text.size() / 2, "\uFFFD");
+        try {
+            FromJson<std::shared_ptr<Profile>>(read, {.strict = true});
+            turns.push_back({path, "not UTF-8", nullptr});
+        } catch (const FormatError&) {
+        }
+    }
+}
+
+/// The text of the save with a byte that is not UTF-8 in the middle of the text at the turn's path.
+std::string Malformed(const Json& save, const Turn& turn) {
+    Json marked = save;
+    std::string& text = marked[Json::json_pointer(turn.path)].get_ref<std::string&>();
+    text.insert(text.size() / 2, malformedMarker);
+    std::string bytes = WriteJson(marked, {.indented = true});
+    bytes.replace(bytes.find(malformedMarker), malformedMarker.size(), "\xff");
+    return bytes;
+}
+
 std::vector<Turn> TurnsOf(const Json& save) {
     std::vector<Turn> turns;
     AddTurns(save, save, "", turns);
     // After the others, which keep their places in the cases.
     AddRepeatedKeyTurns(save, "", turns);
+    // Then the same where no sound copy can take the save's place.
+    std::vector<Turn> mended;
+    for (const Turn::Place place : {Turn::Place::LoneCopy, Turn::Place::BothFiles}) {
+        for (Turn turn : turns) {
+            if (!turn.IsGivenTwice()) continue;
+            turn.place = place;
+            mended.push_back(turn);
+        }
+    }
+    turns.insert(turns.end(), mended.begin(), mended.end());
+    // Then bytes that are not UTF-8, in each place.
+    std::vector<Turn> malformed;
+    AddMalformedTextTurns(save, save, "", malformed);
+    for (const Turn::Place place :
+         {Turn::Place::File, Turn::Place::LoneCopy, Turn::Place::BothFiles}) {
+        for (Turn turn : malformed) {
+            turn.place = place;
+            turns.push_back(turn);
+        }
+    }
     return turns;
 }
 
@@ -241,6 +312,14 @@ protected:
         {"/game/starsEarned", "given twice"},
     };
     static constexpr int givenTwiceDrawn = sampleCases;
+    /// Of those given twice where no sound copy can take the save's place, the stars and so many
+    /// more in each place.
+    static constexpr int mendedDrawn = sampleCases / 2;
+    /// Of the texts given a byte that is not UTF-8, the name and so many more in each place.
+    static inline const std::pair<std::string, std::string> malformedNamed[]{
+        {"/name", "not UTF-8"},
+    };
+    static constexpr int malformedDrawn = 2;
     /// Three children, and the last one plays four missions in the book's last chapter: the save
     /// that the walk takes, whose bubbles have left results of their own, and whose chapters are
     /// all open and worlds all have missions done, so that a save which has lost any of them shows.
@@ -276,7 +355,7 @@ protected:
         }
         std::vector<std::size_t> others;
         for (std::size_t i = 0; i < all.size(); i++) {
-            if (!all[i].IsGivenTwice() && std::ranges::find(sample, i) == sample.end())
+            if (!all[i].IsReadAsItIsAlone() && std::ranges::find(sample, i) == sample.end())
                 others.push_back(i);
         }
         RandomGenerator(48).Shuffle(others);
@@ -284,12 +363,40 @@ protected:
         sample.insert(sample.end(), others.begin(), others.end());
         std::vector<std::size_t> twice;
         for (std::size_t i = 0; i < all.size(); i++) {
+            if (all[i].IsMended()) continue;
             if (isIn(givenTwiceNamed, i)) sample.push_back(i);
             if (all[i].IsGivenTwice() && !isIn(givenTwiceNamed, i)) twice.push_back(i);
         }
         RandomGenerator(49).Shuffle(twice);
         twice.resize(givenTwiceDrawn);
         sample.insert(sample.end(), twice.begin(), twice.end());
+        for (const Turn::Place place : {Turn::Place::LoneCopy, Turn::Place::BothFiles}) {
+            std::vector<std::size_t> mended;
+            for (std::size_t i = 0; i < all.size(); i++) {
+                if (!all[i].IsMended() || all[i].place != place) continue;
+                if (isIn(givenTwiceNamed, i))
+                    sample.push_back(i);
+                else
+                    mended.push_back(i);
+            }
+            RandomGenerator(50).Shuffle(mended);
+            mended.resize(mendedDrawn);
+            sample.insert(sample.end(), mended.begin(), mended.end());
+        }
+        for (const Turn::Place place :
+             {Turn::Place::File, Turn::Place::LoneCopy, Turn::Place::BothFiles}) {
+            std::vector<std::size_t> malformed;
+            for (std::size_t i = 0; i < all.size(); i++) {
+                if (!all[i].IsMalformed() || all[i].place != place) continue;
+                if (isIn(malformedNamed, i))
+                    sample.push_back(i);
+                else
+                    malformed.push_back(i);
+            }
+            RandomGenerator(51).Shuffle(malformed);
+            malformed.resize(malformedDrawn);
+            sample.insert(sample.end(), malformed.begin(), malformed.end());
+        }
         for (std::size_t i = GetParam().index; i < sample.size(); i += sampleCases)
             mine.push_back(all[sample[i]]);
         return mine;
@@ -299,10 +406,14 @@ protected:
     static Earnings Expected(const Json& sound, const Turn& turn) {
         Json said = sound;
         const Json::json_pointer at(turn.path);
-        if (turn.member.empty() && !turn.IsGivenTwice() && turn.value.is_number_integer() &&
-            said[at].is_number_integer()) {
-            // The save itself said less, and a count below 0 is none.
-            said[at] = std::min(std::max(turn.value.get<int>(), 0), said[at].get<int>());
+        if (turn.member.empty() && turn.value.is_number_integer() && said[at].is_number_integer()) {
+            if (!turn.IsGivenTwice()) {
+                // The save itself said less, and a count below 0 is none.
+                said[at] = std::min(std::max(turn.value.get<int>(), 0), said[at].get<int>());
+            } else if (turn.IsMended()) {
+                // Nothing else tells which was meant, and the later is read.
+                said[at] = turn.value;
+            }
         }
         return Earnings::Of(said);
     }
@@ -313,11 +424,15 @@ protected:
         StartApp();
         const Child& child = children.back();
         const auto file = Profile::GetSaveFilePath(child.id);
+        const auto copy = Profile::GetLastGoodCopyPath(child.id);
         const auto others = OthersFiles();
-        const Json harmed = turn.IsGivenTwice() ? sound : Applied(sound, turn);
-        const std::string text =
-            turn.IsGivenTwice() ? GivenTwice(sound, turn) : WriteJson(harmed, {.indented = true});
-        Files::Write(file, text);
+        const Json harmed = turn.IsReadAsItIsAlone() ? sound : Applied(sound, turn);
+        const std::string text = turn.IsGivenTwice()  ? GivenTwice(sound, turn)
+                                 : turn.IsMalformed() ? Malformed(sound, turn)
+                                                      : WriteJson(harmed, {.indented = true});
+        if (turn.place == Turn::Place::LoneCopy) Files::Delete(file);
+        if (turn.place != Turn::Place::LoneCopy) Files::Write(file, text);
+        if (turn.place != Turn::Place::File) Files::Write(copy, text);
 
         StartApp();
         Launch();
@@ -333,8 +448,9 @@ protected:
         EXPECT_FALSE(Earnings::Of(*SaveManager::currentProfile()).IsBehind(expected))
             << "Had " << expected << ", and plays on with "
             << Earnings::Of(*SaveManager::currentProfile());
-        for (const auto& kept : {file, Profile::GetLastGoodCopyPath(child.id)}) {
-            const Json save = ParseJson(Files::ReadBytes(kept));
+        for (const auto& kept : {file, copy}) {
+            const Json save = ParseJson(Files::ReadBytes(kept),
+                                        {.rejectRepeatedKeys = true, .rejectMalformedText = true});
             const Earnings earned = Earnings::Of(save);
             EXPECT_FALSE(earned.IsBehind(expected))
                 << kept.filename() << " had " << expected << ", and has " << earned;
@@ -342,10 +458,26 @@ protected:
         }
         EXPECT_EQ(OthersFiles(), others) << "Another child's file changed";
 
-        if (turn.IsGivenTwice()) {
-            // The later value would hide the earlier, so the file is damaged: it is kept aside,
-            // the last good copy takes its place, and the parent hears of it.
-            EXPECT_EQ(messages, 1) << "A key given twice is damage";
+        if (turn.IsReadAsItIsAlone() && turn.place != Turn::Place::File) {
+            // Nothing sound can take the save's place, so it is read as it is, the later value
+            // taken and the byte as U+FFFD; each file that gave the key twice or held the byte is
+            // kept aside whole, and the parent hears of it once.
+            EXPECT_EQ(messages, 1) << "A save mended";
+            std::vector<Files::Path> aside{copy.string() + ".1.damaged"};
+            if (turn.place == Turn::Place::BothFiles) aside.push_back(file.string() + ".1.damaged");
+            for (const auto& kept : aside) {
+                EXPECT_TRUE(Files::EntryAt(kept) == Files::Entry::File &&
+                            Files::ReadBytes(kept) == text)
+                    << kept.filename() << " was not kept whole";
+            }
+            ExpectEachListedOnce();
+            return;
+        }
+        if (turn.IsReadAsItIsAlone()) {
+            // The later value would hide the earlier, and U+FFFD would be written back over the
+            // copy, so the file is damaged: it is kept aside, the last good copy takes its place,
+            // and the parent hears of it.
+            EXPECT_EQ(messages, 1) << "A key given twice or a byte that is not UTF-8 is damage";
             const Files::Path aside = file.string() + ".1.damaged";
             EXPECT_EQ(Files::EntryAt(aside), Files::Entry::File) << "The damaged save was not kept";
             if (Files::EntryAt(aside) == Files::Entry::File)
@@ -389,8 +521,14 @@ TEST_P(SaveWalk, EveryValueOfASaveIsReadByItsKindAndTheChildPlaysOn) {
     }
     int values = 0;
     int givenTwice = 0;
+    int mended = 0;
+    int malformed = 0;
     for (std::size_t i = 0; i < all.size(); i++) {
-        if (all[i].IsGivenTwice())
+        if (all[i].IsMalformed())
+            malformed += all[i].place == Turn::Place::File;
+        else if (all[i].IsMended())
+            ++mended;
+        else if (all[i].IsGivenTwice())
             ++givenTwice;
         else
             values += i == 0 || all[i].path != all[i - 1].path;
@@ -402,13 +540,16 @@ TEST_P(SaveWalk, EveryValueOfASaveIsReadByItsKindAndTheChildPlaysOn) {
     RecordProperty("values", std::to_string(values));
     RecordProperty("arrays held at their length", fmt::format("{}", fmt::join(arrays, " ")));
     RecordProperty("members given twice", std::to_string(givenTwice));
+    RecordProperty("given twice without a sound copy", std::to_string(mended));
+    RecordProperty("texts not UTF-8", std::to_string(malformed));
     RecordProperty("turns", std::to_string(all.size()));
     RecordProperty("turns taken", std::to_string(mine.size()));
     RecordProperty("held", std::to_string(held));
     std::cout << fmt::format(
-                     "Of {} values and {} members given twice, {} turns in all: {} taken "
-                     "here, {} held\n",
-                     values, givenTwice, all.size(), mine.size(), held)
+                     "Of {} values, {} members given twice (and {} more where no sound copy "
+                     "can take the save's place) and {} texts not UTF-8 in each of three places, "
+                     "{} turns in all: {} taken here, {} held\n",
+                     values, givenTwice, mended, malformed, all.size(), mine.size(), held)
               << fmt::format("Arrays held at their length: {}\n", fmt::join(arrays, " "));
 }
 

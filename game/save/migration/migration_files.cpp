@@ -5,7 +5,7 @@
 #include "game/save/save_manager.h"
 #include "platform/core/error.h"
 
-void SaveMigrated(const Profile& profile) {
+void SaveMigrated(Profile& profile) {
     if (!profile.Save()) throw Error("The migration could not save the profile " + profile.fileId);
 }
 

@@ -8,7 +8,7 @@
 // How the migration writes. A failure throws, and so ends the migration before the profile is
 // stamped as up to date: the next launch then tries again.
 
-void SaveMigrated(const Profile& profile);
+void SaveMigrated(Profile& profile);
 
 /// Whether a profile can take this id without replacing another one's file.
 bool IsFileIdFree(std::string_view fileId);

@@ -1,3 +1,5 @@
+#include <map>
+
 #include "game/content/packs/asset_bundle_manager.h"
 #include "game/foundation/event_helper.h"
 #include "game/save/account.h"
@@ -276,6 +278,148 @@ TEST_F(SaveManagerTest, AKeyGivenTwiceAtAnyDepthIsDamageAndTheLastGoodCopyTakesI
         EXPECT_EQ(SaveNotices::Take(), SaveNotice::Restored);
         EXPECT_EQ(SaveNotices::Take(), std::nullopt);
     }
+}
+
+/// A key given twice in a child's files, where no sound copy can take their place.
+struct GivenTwice {
+    const char* name;
+    /// The text that gives it twice, in place of the first.
+    std::string what;
+    std::string twice;
+    /// What the file and its last good copy hold: the save with the key given twice, nothing, or
+    /// this text.
+    std::string file;
+    std::string copy;
+    /// That the child plays on with; -1 where the save is lost.
+    int stars;
+};
+
+constexpr const char* starsOnce = R"("starsEarned": 12,)";
+constexpr const char* keyTwice = "twice";
+constexpr const char* noFile = "";
+
+std::string Harmed(const std::string& sound, const GivenTwice& given, const std::string& as) {
+    if (as != keyTwice) return as;
+    const auto at = sound.find(given.what);
+    EXPECT_NE(at, sound.npos);
+    return std::string(sound).replace(at, given.what.size(), given.twice);
+}
+
+TEST_F(SaveManagerTest, AKeyGivenTwiceWhereNothingSoundCanTakeItsPlaceIsReadWithItsLaterValue) {
+    ExpectError("Error: Profile Could Not Load!");
+    ExpectError("The damaged profile is kept");
+    ExpectError("The last good copy is damaged too");
+    ExpectError("Profile not found!");
+    const GivenTwice cases[]{
+        {"the copy alone, the same twice", starsOnce, R"("starsEarned": 12, "starsEarned": 12,)",
+         noFile, keyTwice, 12},
+        {"the copy alone, less later", starsOnce, R"("starsEarned": 12, "starsEarned": 3,)", noFile,
+         keyTwice, 3},
+        {"the copy alone, in a mission of a list", R"("complete": )",
+         R"("complete": true, "complete": )", noFile, keyTwice, 12},
+        {"both files", starsOnce, R"("starsEarned": 12, "starsEarned": 3,)", keyTwice, keyTwice, 3},
+        {"the file, beside a damaged copy", starsOnce, R"("starsEarned": 12, "starsEarned": 3,)",
+         keyTwice, "{", 3},
+        {"the copy, beside a damaged file", starsOnce, R"("starsEarned": 12, "starsEarned": 3,)",
+         "{", keyTwice, 3},
+        {"the copy alone, damaged besides", starsOnce, R"("starsEarned": 12, "starsEarned": null,)",
+         noFile, keyTwice, -1},
+    };
+    for (const GivenTwice& given : cases) {
+        SCOPED_TRACE(given.name);
+        StartApp();
+        SaveManager::DeleteAllData("test");
+        StartChild(Language::US_English, {.fileId = "ada", .stars = 12});
+        const std::string sound = BytesOf("ada");
+        std::map<std::string, std::string> harmed;
+        for (const auto& [place, as] : {std::pair{PathOf("ada"), given.file},
+                                        {Profile::GetLastGoodCopyPath("ada"), given.copy}}) {
+            Files::Delete(place);
+            if (as == noFile) continue;
+            harmed[place.filename()] = Harmed(sound, given, as);
+            Files::Write(place, harmed[place.filename()]);
+        }
+
+        for (int start = 0; start < 2; start++) {
+            SCOPED_TRACE(start == 0 ? "first start" : "second start");
+            StartApp();
+            const auto told = start == 0 ? std::optional(given.stars < 0 ? SaveNotice::Lost
+                                                                         : SaveNotice::Restored)
+                                         : std::nullopt;
+            if (given.stars < 0) {
+                EXPECT_FALSE(SaveManager::ChangeProfile("ada")) << "Other damage is damage";
+                EXPECT_EQ(SaveNotices::Take(), told);
+                continue;
+            }
+            ASSERT_TRUE(SaveManager::ChangeProfile("ada"));
+            EXPECT_EQ(SaveManager::currentProfile()->game.starsEarned, given.stars);
+            EXPECT_EQ(SaveNotices::Take(), told) << "Told once";
+            // Each file is kept aside as it was, and both places hold the save as it is read.
+            std::vector<std::string> files{"ada.profile", "ada.profile.lastgood"};
+            for (const auto& [name, text] : harmed) {
+                const auto aside = SaveManager::GetSavePath() / (name + ".1.damaged");
+                files.push_back(aside.filename());
+                EXPECT_TRUE(Files::Exists(aside) && Files::ReadBytes(aside) == text)
+                    << name << " was not kept as it was";
+            }
+            std::ranges::sort(files);
+            EXPECT_EQ(SaveFiles(), files);
+            for (const auto& place : {PathOf("ada"), Profile::GetLastGoodCopyPath("ada")}) {
+                const Json save = ParseJson(Files::ReadBytes(place), {.rejectRepeatedKeys = true});
+                EXPECT_EQ(save["game"]["starsEarned"], given.stars) << place.filename();
+            }
+        }
+    }
+}
+
+TEST_F(SaveManagerTest, AMendOfAKeyGivenTwiceCutShortAtAnyStepLeavesTheSaveReadable) {
+    ExpectError("Error: Profile Could Not Load!");
+    ExpectError("The damaged profile is kept");
+    StartChild(Language::US_English, {.fileId = "ada", .stars = 12});
+    const GivenTwice given{"", starsOnce, R"("starsEarned": 12, "starsEarned": 3,)", "", "", 3};
+    const std::string twice = Harmed(BytesOf("ada"), given, keyTwice);
+    const Files::Path device = commandLine.runtime.dataDir;
+    for (const bool inBoth : {false, true}) {
+        SCOPED_TRACE(inBoth ? "in both files" : "in the copy alone");
+        commandLine.runtime.dataDir = device;
+        StartApp();
+        for (const auto& file : Files::List(SaveManager::GetSavePath())) {
+            if (file.filename().string().ends_with(".damaged")) Files::Delete(file);
+        }
+        Files::Write(Profile::GetLastGoodCopyPath("ada"), twice);
+        Files::Delete(PathOf("ada"));
+        if (inBoth) Files::Write(PathOf("ada"), twice);
+        const Files::Path cuts = temporaryFolder() / (inBoth ? "both" : "alone");
+        std::filesystem::create_directories(cuts);
+        QuitApp();
+
+        // A kill before any step of the saves leaves the disk as it was then.
+        int steps = 0;
+        FileFaults::Set([&](const FileOperation& operation) {
+            const auto folder = operation.path.parent_path();
+            if (folder == device / "saves" || folder == device / "saves" / ".Temp") {
+                std::filesystem::copy(device, cuts / std::to_string(steps++),
+                                      std::filesystem::copy_options::recursive);
+            }
+            return FileFault::None;
+        });
+        StartApp();
+        ASSERT_TRUE(SaveManager::ChangeProfile("ada"));
+        FileFaults::Clear();
+        ASSERT_GT(steps, 4) << "The copy kept aside and the two files written";
+
+        for (int step = 0; step < steps; step++) {
+            SCOPED_TRACE(fmt::format("a cut before step {}", step));
+            commandLine.runtime.dataDir = cuts / std::to_string(step);
+            for (int start = 0; start < 2; start++) {
+                StartApp();
+                ASSERT_TRUE(SaveManager::ChangeProfile("ada"));
+                EXPECT_EQ(SaveManager::currentProfile()->game.starsEarned, 3);
+            }
+            EXPECT_EQ(SaveNotices::Take(), std::nullopt) << "Told once, at most";
+        }
+    }
+    commandLine.runtime.dataDir = device;
 }
 
 TEST_F(SaveManagerTest, ALastGoodCopyAloneThatNamesAnotherIsRestoredAndReplacesNothing) {

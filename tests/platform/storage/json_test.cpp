@@ -1,5 +1,6 @@
 #include "platform/storage/json.h"
 
+#include <chrono>
 #include <cmath>
 #include <tuple>
 
@@ -366,6 +367,24 @@ TEST(Json, ARepeatedKeyAndMalformedTextAreRefusedWhereAsked) {
                             exact)
                   .name,
               "ø");
+}
+
+TEST(Json, LookingForRepeatedKeysTakesNoLongerAsAListOfObjectsGrows) {
+    using Clock = std::chrono::steady_clock;
+    const auto secondsToRead = [](std::size_t objects, const JsonOptions& options) {
+        std::string text = "[";
+        for (std::size_t i = 0; i < objects; i++) text += R"({"solved": true, "attempts": 1},)";
+        text.back() = ']';
+        const auto begun = Clock::now();
+        EXPECT_EQ(ParseJson(text, options).size(), objects);
+        return std::chrono::duration<double>(Clock::now() - begun).count();
+    };
+    // Ten times as many objects take some ten times as long, not a hundred.
+    const JsonOptions exact{.rejectRepeatedKeys = true};
+    constexpr std::size_t few = 4'000;
+    const double forFew = secondsToRead(few, exact);
+    const double forMany = secondsToRead(10 * few, exact);
+    EXPECT_LT(forMany, 30 * forFew + 0.05) << forFew << " s for " << few;
 }
 
 TEST(Json, ARecordWithLaterMembersKeepsWhatItDoesNotKnowForItsNextWriting) {
