@@ -248,15 +248,14 @@ void MendOutOfRange(Profile& profile) {
             profile.book.bookProgress, [](const auto& word) { return word && word->isSolved(); });
         AtLeast(game.starsEarned, static_cast<int>(solved), profile.fileId, "stars");
     }
-    // Below the first, the step of the tutorial is nearest to the steps that it has done, the
-    // complete ones at its head; with none, the first.
+    // The step of the tutorial is never behind the steps that it has done, the complete ones at
+    // its head: there the map would offer one already done, and nothing else. Below the first, it
+    // is nearest to them too; with none, the first.
     MissionsOnMap& missions = profile.map.missionsOnMap;
-    if (missions.tutorialProgressIndex < 0) {
-        const auto done = std::ranges::find_if_not(
-            missions.tutorial, [](const auto& record) { return record.complete; });
-        AtLeast(missions.tutorialProgressIndex, static_cast<int>(done - missions.tutorial.begin()),
-                profile.fileId, "as the step of the tutorial");
-    }
+    const auto done = std::ranges::find_if_not(missions.tutorial,
+                                               [](const auto& record) { return record.complete; });
+    AtLeast(missions.tutorialProgressIndex, static_cast<int>(done - missions.tutorial.begin()),
+            profile.fileId, "as the step of the tutorial");
     // A vowel that no Verozero eats has nobody to play it. A mission left with none is replaced
     // by the map.
     for (auto* records :

@@ -255,6 +255,12 @@ void NegativeTutorialStep(Json& save) {
     save["map"]["missionsOnMap"]["tutorialProgressIndex"] = -3;
 }
 
+/// Behind the tutorial's steps that are complete, as only damage or a later value given for it can
+/// leave it.
+void TutorialStepBehindThoseDone(Json& save) {
+    save["map"]["missionsOnMap"]["tutorialProgressIndex"] = 1;
+}
+
 void NegativeStars(Json& save) {
     save["game"]["starsEarned"] = std::numeric_limits<int>::min();
 }
@@ -365,6 +371,8 @@ INSTANTIATE_TEST_SUITE_P(
         Harm{"VowelsThatNoVerozeroHas", &Spoiled<&Changed<&VowelsThatNoVerozeroHas>>, 0,
              Language::US_English, 12},
         Harm{"NegativeTutorialStep", &Spoiled<&Changed<&NegativeTutorialStep>>, 0,
+             Language::US_English, 12, &StaysPastTheTutorial},
+        Harm{"TutorialStepBehindThoseDone", &Spoiled<&Changed<&TutorialStepBehindThoseDone>>, 0,
              Language::US_English, 12, &StaysPastTheTutorial},
         Harm{"NegativeStars", &Spoiled<&Changed<&NegativeStars>>, 0, Language::US_English, 12},
         Harm{"LanguageOfAnotherBook", &Spoiled<&Changed<&NorwegianSaysTheSave>>, 0,

@@ -138,7 +138,7 @@ void AddTurns(const Json& save, const Json& value, const std::string& path,
 }
 
 /// Another value of the same kind: fewer of a count (12 stars become 2), the other truth, an empty
-/// text; a list, a record or null is given again as it is.
+/// text, a time in another year; a list, a record or null is given again as it is.
 Json AnotherOfItsKind(const Json& value) {
     if (value.is_boolean()) return !value.get<bool>();
     if (value.is_number_integer()) {
@@ -146,7 +146,13 @@ Json AnotherOfItsKind(const Json& value) {
         return number != 0 ? number / 6 : 1;
     }
     if (value.is_number_float()) return value.get<double>() != 0 ? value.get<double>() / 2 : 1.0;
-    if (value.is_string()) return value.get_ref<const std::string&>().empty() ? "a" : "";
+    if (value.is_string()) {
+        const std::string& text = value.get_ref<const std::string&>();
+        // An empty text is no time, and would be damage besides.
+        static const std::regex time(R"(\d{4}-\d\d-\d\dT.*)");
+        if (std::regex_match(text, time)) return "2001" + text.substr(4);
+        return text.empty() ? "a" : "";
+    }
     return value;
 }
 
@@ -418,6 +424,31 @@ protected:
         return Earnings::Of(said);
     }
 
+    /// As ReachMapTappingMessages, but where the save says that the child has not yet escaped the
+    /// cage, as a later value given for that may, the game begins with it again, and the robot
+    /// escapes it on the way.
+    int ReachMapEscapingTheCage() {
+        constexpr double secondsToTheCage = 20;
+        constexpr double secondsToEscape = 300;
+        int messages = 0;
+        const auto onMap = [&] {
+            if (NativeDialog::isShowing()) {
+                ++messages;
+                Tap(Target(0.03f, 0.03f));
+            }
+            return Scenes::active()->name == "MapScene" && IsInGame() && !NativeDialog::isShowing();
+        };
+        const auto inCage = [] { return Scenes::active()->name == "MainMenu_Escape"; };
+        if (!RunUntil([&] { return onMap() || inCage(); }, secondsToTheCage))
+            throw Error("The map was not reached in " + Scenes::active()->name);
+        if (inCage()) {
+            Robot robot(*this);
+            if (!robot.PlayUntil(onMap, secondsToEscape))
+                throw Error("The cage was not escaped: " + robot.Describe());
+        }
+        return messages;
+    }
+
     void Walk(const Turn& turn, const Json& sound) {
         SCOPED_TRACE(turn.Describe());
         RestoreData();
@@ -436,7 +467,8 @@ protected:
 
         StartApp();
         Launch();
-        const int messages = ReachMapTappingMessages();
+        const int messages =
+            turn.IsMended() ? ReachMapEscapingTheCage() : ReachMapTappingMessages();
         EXPECT_LE(messages, 1);
         ASSERT_TRUE(SaveManager::ProfileLoaded());
         EXPECT_EQ(SaveManager::currentProfile()->fileId, child.id);
@@ -515,7 +547,12 @@ TEST_P(SaveWalk, EveryValueOfASaveIsReadByItsKindAndTheChildPlaysOn) {
     int held = 0;
     for (const Turn& turn : mine) {
         const int failuresBefore = FailuresSoFar();
-        Walk(turn, sound);
+        // A turn that cannot reach the map fails alone, and the walk goes on.
+        try {
+            Walk(turn, sound);
+        } catch (const Error& error) {
+            ADD_FAILURE() << turn.Describe() << ": " << error.what();
+        }
         held += FailuresSoFar() == failuresBefore;
         if (HasFatalFailure()) break;
     }
